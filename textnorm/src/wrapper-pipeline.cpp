@@ -335,6 +335,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_room_counts);
         r = then(std::move(r), text, en_clock_halves);
         r = then(std::move(r), text, en_service_codes);
+        r = then(std::move(r), text, en_angle_signs);
         r = then(std::move(r), text, en_concrete_classes);
         r = then(std::move(r), text, en_number_sign_labels);
         r = then(std::move(r), text, en_opening_hours);
@@ -544,6 +545,27 @@ std::optional<lang::common::ChessWords> chess_words(std::string_view code) {
                      U"roque pequeno", U"roque grande", U"empate"}},
         {"ro", Words{U"RDTNC", {U"rege", U"damă", U"turn", U"nebun", U"cal"}, U"ia", U"șah", U"mat", U"rocada mică",
                      U"rocada mare", U"remiză"}},
+        {"ru", Words{U"KФЛСКKQRBN", {U"король", U"ферзь", U"ладья", U"слон", U"конь"}, U"берёт", U"шах", U"мат",
+                     U"короткая рокировка", U"длинная рокировка", U"ничья", U", ", U", ", U";", U"Кр",
+                     {U"а", U"бэ", U"цэ", U"дэ", U"е", U"эф", U"же", U"аш"}}},
+        {"uk", Words{U"KФТСКKQRBN", {U"король", U"ферзь", U"тура", U"слон", U"кінь"}, U"б'є", U"шах", U"мат",
+                     U"коротка рокіровка", U"довга рокіровка", U"нічия", U", ", U", ", U";", U"Кр",
+                     {U"а", U"бе", U"це", U"де", U"е", U"еф", U"же", U"аш"}}},
+        {"bg", Words{U"ЦДТОКKQRBN", {U"цар", U"дама", U"топ", U"офицер", U"кон"}, U"взима", U"шах", U"мат",
+                     U"малка рокада", U"голяма рокада", U"реми", U", ", U", ", U";", U"",
+                     {U"а", U"бе", U"це", U"де", U"е", U"еф", U"же", U"аш"}}},
+        {"de", Words{U"KDTLS", {U"König", U"Dame", U"Turm", U"Läufer", U"Springer"}, U"schlägt", U"Schach", U"matt",
+                     U"kurze Rochade", U"lange Rochade", U"remis"}},
+        {"nl", Words{U"KDTLP", {U"koning", U"dame", U"toren", U"loper", U"paard"}, U"slaat", U"schaak", U"mat",
+                     U"korte rokade", U"lange rokade", U"remise"}},
+        {"nb", Words{U"KDTLS", {U"konge", U"dronning", U"tårn", U"løper", U"springer"}, U"slår", U"sjakk", U"matt",
+                     U"kort rokade", U"lang rokade", U"remis"}},
+        {"da", Words{U"KDTLS", {U"konge", U"dronning", U"tårn", U"løber", U"springer"}, U"slår", U"skak", U"mat",
+                     U"kort rokade", U"lang rokade", U"remis"}},
+        {"sv", Words{U"KDTLS", {U"kung", U"dam", U"torn", U"löpare", U"springare"}, U"slår", U"schack", U"matt",
+                     U"kort rockad", U"lång rockad", U"remi"}},
+        {"fi", Words{U"KDTLR", {U"kuningas", U"daami", U"torni", U"lähetti", U"ratsu"}, U"lyö", U"shakki", U"matti",
+                     U"lyhyt linnoitus", U"pitkä linnoitus", U"tasapeli"}},
         {"tr", Words{U"ŞVKFA", {U"Şah", U"Vezir", U"Kale", U"Fil", U"At"}, U"alır", U"şah", U"mat", U"kısa rok",
                      U"uzun rok", U"berabere"}},
         {"el", Words{U"ΡΒΠΑΙ", {U"Ρήγας", U"Βασίλισσα", U"Πύργος", U"Αξιωματικός", U"Ίππος"}, U"παίρνει", U"σαχ",

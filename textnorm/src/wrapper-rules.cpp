@@ -5852,6 +5852,15 @@ Rewrite en_service_codes(std::string_view text) {
     return said ? std::optional<std::string>(text::encode_utf8(*said)) : std::nullopt;
 }
 
+Rewrite en_angle_signs(std::string_view text) {
+    if (text.find("\u2220") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "∠ABC = 90°": the angle at its points' letters, one by one.
+    const std::optional<std::u32string> said = lang::common::angle_signs_as(text::decode_utf8(text), U"angle");
+    return said ? std::optional<std::string>(text::encode_utf8(*said)) : std::nullopt;
+}
+
 Rewrite en_hex_literals(std::string_view text) {
     if (text.find("0x") == std::string_view::npos && text.find("0X") == std::string_view::npos) {
         return std::nullopt;
@@ -8437,21 +8446,6 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += root->second;
         out.push_back(' ');
         return operand;
-    }
-    // "∠ABC = 90°": the angle at its points' letters, one by one.
-    const bool angle = x == U'\u2220' && free_before;
-    const size_t vertices = angle ? one_blank_past(c, i + 1) : i;
-    size_t vertices_end = vertices;
-    while (angle && vertices_end < c.size() && vertices_end < vertices + 3 && is_ascii_capital(c[vertices_end])) {
-        ++vertices_end;
-    }
-    if (vertices_end > vertices && !word_at(c, vertices_end)) {
-        out += "angle";
-        for (size_t k = vertices; k < vertices_end; ++k) {
-            out += ' ';
-            out.push_back(static_cast<char>(c[k]));
-        }
-        return vertices_end;
     }
     // "|x| < 3": the absolute value of a short term.
     size_t bar = i + 1;

@@ -182,6 +182,7 @@ Rewrite en_ipv6_addresses(std::string_view text);
 Rewrite en_concrete_classes(std::string_view text);
 // A code dialed on a phone ("*100#", "*#06#") said key by key.
 Rewrite en_service_codes(std::string_view text);
+Rewrite en_angle_signs(std::string_view text);
 // A hex literal ("0x80070005") spelled digit by digit and letter by letter.
 Rewrite en_hex_literals(std::string_view text);
 

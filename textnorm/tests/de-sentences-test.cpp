@@ -1837,6 +1837,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         // Castlings; a score of nil all stays.
         {"Weiß spielt 0-0-0, Schwarz spielt O-O, das Hinspiel endete 0-0.",
          "Weiß spielt lange Rochade, Schwarz spielt kurze Rochade, das Hinspiel endete null zu null."},
+        // A game's moves with their pieces named, and a drawn result.
+        {"Die Partie: 1. e4 e5 2. Sf3 Sc6 3. Lb5 a6 4. 0-0 Sf6, am Ende ½–½.",
+         "Die Partie: eins, e vier, e fünf; zwei, Springer f drei, Springer c sechs; drei, Läufer b fünf, a sechs; vier, kurze Rochade, Springer f sechs, am Ende remis."},
         // An invitation's shortened asking for an answer and a start on the hour.
         {"u. A. w. g. bis 1.3., Beginn 20.00 Uhr s. t.",
          "um antwort wird gebeten bis ersten märz, Beginn zwanzig uhr sine tempore."},

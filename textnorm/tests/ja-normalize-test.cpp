@@ -962,7 +962,7 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"開場 18:30 開演 19:00", "開場十八時三十分開演十九時"},
         {"合計 2,347円（税込）", "合計二千三百四十七円（税込）"},
         {"絞り f/2.8、シャッター 1/250秒", "絞り f 二点八、シャッター二百五十分の一秒"},
-        {"∠ABC = 90°", "角ABC イコール九十度"},
+        {"∠ABC = 90°", "角 A B C イコール九十度"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -980,7 +980,7 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
          "十二、后吃 d 五将军， 十三、长易位，车吃 d 一将死"},
         {"已知 a : b = 2 : 3", "已知 a比b 等于二比三"},
         {"门票 120元，18:30入场", "门票一百二十元，十八点三十分入场"},
-        {"∠ABC = 90°", "角ABC 等于九十度"},
+        {"∠ABC = 90°", "角 A B C 等于九十度"},
     };
     textnorm_test::check(cases, "zh");
 }

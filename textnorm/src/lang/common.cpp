@@ -25958,7 +25958,7 @@ std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32
         out->push_back(' ');
         append_apart(*out, chars.substr(from, end - from));
         copied = end;
-        if (starts_with(chars, end, U" = ")) {
+        if (!equals.empty() && starts_with(chars, end, U" = ")) {
             out->append(U" ").append(equals).append(U" ");
             copied = end + 3;
         }
@@ -26080,39 +26080,6 @@ std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> castlings_named(std::u32string_view chars, std::u32string_view long_name,
-                                              std::u32string_view short_name) {
-    const auto loose = [&](size_t at) { return !is_alphanumeric(char_at(chars, at)) && char_at(chars, at) != '-'; };
-    const auto after_move_number = [&](size_t at) {
-        size_t k = at;
-        while (k > 0 && chars[k - 1] == ' ') {
-            --k;
-        }
-        while (k > 0 && chars[k - 1] == '.') {
-            --k;
-        }
-        return k < at && k > 0 && chars[k - 1] != ' ' && is_ascii_digit(chars[k - 1]) && chars[at - 1] == ' ';
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        const char32_t ring = chars[at];
-        if ((ring != '0' && ring != 'O') || (at > 0 && !loose(at - 1))) {
-            continue;
-        }
-        const auto ring_at = [&](size_t k) { return char_at(chars, k) == '-' && char_at(chars, k + 1) == ring; };
-        const bool long_one = ring_at(at + 1) && ring_at(at + 3) && loose(at + 5);
-        const bool short_one = !long_one && ring_at(at + 1) && loose(at + 3) && (ring == 'O' || after_move_number(at));
-        if (!long_one && !short_one) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, long_one ? long_name : short_name);
-        copied = at + (long_one ? 5 : 3);
-        at = copied - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> currencies) {
     const auto currency_before = [&](size_t slash) {
@@ -26141,125 +26108,6 @@ std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
         }
         insert_at(out, chars, copied, slash, U" / ");
         copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-namespace {
-
-// A chess move at `at` in words and its end, as chess_moves_said reads it; a plain "0-0" only
-// when `numbered`.
-std::optional<std::pair<std::u32string, size_t>> chess_move_at(std::u32string_view chars, size_t at,
-                                                               const ChessNames & names, bool numbered) {
-    std::u32string words;
-    size_t end = at;
-    const auto say = [&](std::u32string_view word) {
-        if (!words.empty()) {
-            words.push_back(' ');
-        }
-        words.append(word);
-    };
-    const auto is_file = [&](size_t k) { return char_at(chars, k) >= 'a' && char_at(chars, k) <= 'h'; };
-    const auto is_rank = [&](size_t k) { return char_at(chars, k) >= '1' && char_at(chars, k) <= '8'; };
-    for (const char32_t o : {U'0', U'O'}) {
-        const std::u32string three = {o, '-', o, '-', o};
-        if (chars.substr(at, 5) == three) {
-            say(names.long_castling);
-            end = at + 5;
-        } else if (chars.substr(at, 3) == three.substr(0, 3) && (o == 'O' || numbered) &&
-                   char_at(chars, at + 3) != '-') {
-            say(names.short_castling);
-            end = at + 3;
-        }
-    }
-    if (end == at) {
-        for (const auto & [letters, name] : names.pieces) {
-            if (chars.substr(at, letters.size()) == letters) {
-                say(name);
-                end = at + letters.size();
-                break;
-            }
-        }
-        const size_t square_from = end;
-        size_t square = end;
-        while (is_file(square) || is_rank(square) || char_at(chars, square) == 'x' || char_at(chars, square) == ':') {
-            ++square;
-        }
-        if (square < end + 2 || !is_file(square - 2) || !is_rank(square - 1) || square - square_from > 5) {
-            return std::nullopt;
-        }
-        for (size_t k = square_from; k < square; ++k) {
-            const bool last_square = k + 2 >= square;
-            if (is_file(k)) {
-                say(names.files[chars[k] - 'a']);
-            } else if (is_rank(k) && (last_square || !is_rank(k - 1))) {
-                say(names.ranks[chars[k] - '1']);
-            } else if (!last_square && (chars[k] == 'x' || chars[k] == ':') && k + 3 == square) {
-                say(names.takes);
-            } else {
-                return std::nullopt;
-            }
-        }
-        end = square;
-    }
-    if (char_at(chars, end) == '+' || char_at(chars, end) == '#') {
-        say(chars[end] == '+' ? names.check : names.mate);
-        ++end;
-    }
-    while (char_at(chars, end) == '!' || char_at(chars, end) == '?') {
-        ++end;
-    }
-    if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-' || char_at(chars, end) == '/') {
-        return std::nullopt;
-    }
-    return std::pair{words, end};
-}
-
-// The end of a move's number at `at` ("12. ", "12...", "3...", its point perhaps set apart), after no
-// letter or digit; `at` when there is none.
-size_t chess_number_end(std::u32string_view chars, size_t at) {
-    if (!is_ascii_digit(char_at(chars, at)) || (at > 0 && is_alphanumeric(chars[at - 1]))) {
-        return at;
-    }
-    size_t end = digit_run_end(chars, at);
-    end += chars.substr(end, 2) == U" ." ? 1 : 0;
-    if (end - at > 4 || char_at(chars, end) != '.') {
-        return at;
-    }
-    end += chars.substr(end, 3) == U"..." ? 3 : 1;
-    return char_at(chars, end) == ' ' ? end + 1 : end;
-}
-
-}  // namespace
-
-std::optional<std::u32string> chess_moves_said(std::u32string_view chars, const ChessNames & names) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        if (at > 0 && (is_alphanumeric(chars[at - 1]) || text::among(U"-:.,/", chars[at - 1]))) {
-            continue;
-        }
-        size_t move = chess_number_end(chars, at);
-        const bool numbered = move > at;
-        if (!numbered && chars.substr(at, 5) != U"0-0-0" && chars.substr(at, 3) != U"O-O") {
-            continue;
-        }
-        std::optional<std::pair<std::u32string, size_t>> said = chess_move_at(chars, move, names, numbered);
-        while (said) {
-            insert_at(out, chars, copied, move, said->first);
-            copied = said->second;
-            at = copied;
-            if (char_at(chars, at) != ' ' || !numbered) {
-                break;
-            }
-            move = chess_number_end(chars, at + 1);
-            move = move > at + 1 ? move : at + 1;
-            said = chess_move_at(chars, move, names, true);
-        }
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26316,49 +26164,6 @@ std::optional<std::u32string> counts_times_prices_by(std::u32string_view chars,
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> half_point_draws_as(std::u32string_view chars, std::u32string_view draw) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 3 <= chars.size(); ++at) {
-        if (chars[at] != U'½' || chars[at + 2] != U'½' || !text::among(U"-–:", chars[at + 1]) ||
-            (at > 0 && is_alphanumeric(chars[at - 1])) || is_alphanumeric(char_at(chars, at + 3))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, draw);
-        copied = at + 3;
-        at += 2;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> price_slashes_as(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> currencies,
-                                               std::u32string_view joint) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = 1; slash + 1 < chars.size(); ++slash) {
-        if (chars[slash] != '/' || !is_ascii_digit(chars[slash + 1])) {
-            continue;
-        }
-        const bool priced = std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
-            if (c.size() >= slash || chars.substr(slash - c.size(), c.size()) != c) {
-                return false;
-            }
-            const size_t amount = slash - c.size() - (chars[slash - c.size() - 1] == ' ' ? 1 : 0);
-            return amount > 0 && is_ascii_digit(chars[amount - 1]);
-        });
-        if (priced) {
-            insert_at(out, chars, copied, slash, joint);
-            copied = slash + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> signs,
@@ -26420,17 +26225,24 @@ size_t chess_move_end(std::u32string_view chars, size_t at, bool zeros, const Ch
         end = castling_end(chars, at, '0', words, move);
     }
     if (end == at) {
-        const size_t piece = end < chars.size() && is_alphabetic(chars[end]) && !(chars[end] >= 'a' && chars[end] <= 'z')
+        const bool king = !words.king.empty() && starts_with(chars, end, words.king);
+        const size_t piece = king ? 0
+                             : end < chars.size() && is_alphabetic(chars[end]) && !(chars[end] >= 'a' && chars[end] <= 'z')
                                  ? words.piece_letters.find(chars[end])
                                  : std::u32string_view::npos;
         if (piece != std::u32string_view::npos) {
-            move.append(words.pieces[piece]).append(U" ");
-            ++end;
+            move.append(words.pieces[piece % 5]).append(U" ");
+            end += king ? words.king.size() : 1;
         }
+        const auto file_said = [&](char32_t file) {
+            const std::u32string_view name = file >= 'a' && file <= 'h' ? words.files[file - 'a'] : U"";
+            move.append(name.empty() ? std::u32string(1, file) : std::u32string(name));
+        };
         // A file or a rank that tells two pieces apart.
         if ((chess_file(chars, end) || chess_rank(chars, end)) &&
             (char_at(chars, end + 1) == 'x' || (chess_file(chars, end + 1) && chess_rank(chars, end + 2)))) {
-            move.append(1, chars[end]).append(U" ");
+            file_said(chars[end]);
+            move.append(U" ");
             ++end;
         }
         if (char_at(chars, end) == 'x') {
@@ -26440,12 +26252,13 @@ size_t chess_move_end(std::u32string_view chars, size_t at, bool zeros, const Ch
         if (!chess_file(chars, end) || !chess_rank(chars, end + 1)) {
             return at;
         }
-        move.append(1, chars[end]).append(U" ").append(1, chars[end + 1]);
+        file_said(chars[end]);
+        move.append(U" ").append(1, chars[end + 1]);
         end += 2;
         const size_t promoted =
             char_at(chars, end) == '=' ? words.piece_letters.find(char_at(chars, end + 1)) : std::u32string_view::npos;
-        if (promoted != std::u32string_view::npos && promoted > 0) {
-            move.append(U" ").append(words.pieces[promoted]);
+        if (promoted != std::u32string_view::npos && promoted % 5 > 0) {
+            move.append(U" ").append(words.pieces[promoted % 5]);
             end += 2;
         }
     }
@@ -26699,19 +26512,6 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
         if (term(left, at - 1) && term(at + 2, right)) {
             insert_at(out, chars, copied, at - 1, as);
             copied = at + 2;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view as) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'\u2220'); at != std::u32string_view::npos; at = chars.find(U'\u2220', at + 1)) {
-        const size_t point = at + (char_at(chars, at + 1) == ' ' ? 2 : 1);
-        if (char_at(chars, point) >= 'A' && char_at(chars, point) <= 'Z') {
-            insert_at(out, chars, copied, at, as);
-            copied = point;
         }
     }
     return with_rest(std::move(out), chars, copied);

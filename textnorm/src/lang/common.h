@@ -7430,11 +7430,11 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
                                                                    std::u32string_view slash);
 
 // The text with each angle sign before the one to three capitals of its points, a blank between
-// if any, written as `angle` and the capitals apart, a spaced "=" after them as `equals`
+// if any, written as `angle` and the capitals apart, a spaced "=" after them as `equals` (if given)
 // ("∠ABC = 90°" as "angle A B C equals 90°"): no letter or digit after the capitals. Nothing when
 // the text holds none.
 std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view angle,
-                                             std::u32string_view equals);
+                                             std::u32string_view equals = {});
 
 // The text with each colon of a proportion written as `ratio` ("a : b = 2 : 3" as "a banding b = 2
 // banding 3") and a lone one, which divides, as `division` ("12 : 4 = 3" as "12 dibagi 4 = 3"), in
@@ -7451,12 +7451,6 @@ std::optional<std::u32string> equation_colons_as(std::u32string_view chars, std:
 std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view chars, char32_t decimal,
                                                              std::initializer_list<std::u32string_view> words);
 
-// The text with a chess castling written as its name: "0-0-0" or "O-O-O" as `long_name`, "O-O"
-// as `short_name`, and "0-0" as `short_name` only after a move's number ("12. 0-0"), so that a
-// score "0-0" stays; after no letter, digit or hyphen and before none. Nothing when the text
-// holds none.
-std::optional<std::u32string> castlings_named(std::u32string_view chars, std::u32string_view long_name,
-                                              std::u32string_view short_name);
 
 // The text with blanks about the slash between two prices ("120 kr./80 kr." as "120 kr. / 80
 // kr.", "€ 12/€ 8" as "€ 12 / € 8"), so that the second amount reads as one too: the slash after
@@ -7476,11 +7470,16 @@ std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
 
 // The words a chess player says for a game's moves.
 struct ChessWords {
-    std::u32string_view piece_letters;          // king, queen, rook, bishop and knight: "RDTFC"
+    std::u32string_view piece_letters;          // king, queen, rook, bishop and knight: "RDTFC" (a second
+                                                // five for another notation: "КрФЛСК" is "ФЛСКKQRBN" with `king`)
     std::array<std::u32string_view, 5> pieces;  // their names, in that order
     std::u32string_view takes, check, mate, short_castle, long_castle, draw;
     // What follows a move's number, what parts a turn's two moves, and what ends a turn.
     std::u32string_view after_number = U", ", between = U", ", turn_end = U";";
+    // The king's letters where they are more than one ("Кр"), and the names of the files a to h
+    // where the letters are not said as they are.
+    std::u32string_view king = {};
+    std::array<std::u32string_view, 8> files = {};
 };
 
 // The text with a chess game's moves after their numbers read as players say them ("1. e4 e5 2.
@@ -7504,9 +7503,6 @@ std::optional<std::u32string> shares_after_labels_total_first(std::u32string_vie
 // comma beyond. Nothing when the text holds none.
 std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as);
 
-// The text with each angle sign before the capital of a point ("∠ABC", "∠ A") written as `as`
-// ("açı ABC"), a blank after the sign dropped. Nothing when the text holds none.
-std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view as);
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -7524,24 +7520,6 @@ std::optional<std::u32string> equation_ratio_colons_as(std::u32string_view chars
 
 namespace talvex_textnorm::lang::common {
 
-// The words a language says the moves of a chess game with: each piece's letters and name
-// (longer letters first), the names of the files a to h, the ranks 1 to 8, and the words of a
-// capture, a check, a mate and the two castlings.
-struct ChessNames {
-    std::vector<std::pair<std::u32string, std::u32string>> pieces;
-    std::array<std::u32string_view, 8> files;
-    std::array<std::u32string_view, 8> ranks;
-    std::u32string_view takes, check, mate, short_castling, long_castling;
-};
-
-// The text with the moves of a game in algebraic notation written in words ("1. e4 e5 2. Кf3" as
-// "1. е четыре е пять 2. конь эф три"): after a move's number ("12." or "12...", after no letter
-// or digit) each move, parted by blanks, with the numbers between them kept; a move is a castling
-// ("0-0", "O-O-O") or perhaps a piece's letters, a file or rank it leaves, a capture's "x" or ":"
-// and a square, then perhaps "+" or "#" and marks "!" or "?", no letter or digit after it. Outside
-// such a run only "0-0-0" and castlings with the letter O are taken (a plain "0-0" is a score).
-// Nothing when the text holds none.
-std::optional<std::u32string> chess_moves_said(std::u32string_view chars, const ChessNames & names);
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -7561,20 +7539,11 @@ std::optional<std::u32string> counts_times_prices_by(std::u32string_view chars,
 
 namespace talvex_textnorm::lang::common {
 
-// The text with each drawn game's result, half a point each ("½–½", "½-½", "½:½"), written as
-// `draw` ("ничья"): no letter or digit on either side. Nothing when the text holds none.
-std::optional<std::u32string> half_point_draws_as(std::u32string_view chars, std::u32string_view draw);
 
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
 
-// The text with the slash between two prices written as `joint` ("12 лв./8 лв.", "1200 ₽/800 ₽"
-// as "12 лв., 8 лв."): one of `currencies` after an ASCII digit and perhaps a blank, the slash,
-// then an ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> price_slashes_as(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> currencies,
-                                               std::u32string_view joint);
 
 }  // namespace talvex_textnorm::lang::common
 

@@ -106,31 +106,8 @@ public:
              match_scores_on, common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
              [](std::u32string_view c) {
-                 // "1. e4 e5 2. Кf3" едно. е четири е пет две. кон еф три; "0-0-0" голяма рокада.
-                 static const common::ChessNames NAMES = {
-                     {{U"Ц", U"цар"},
-                      {U"Д", U"дама"},
-                      {U"Т", U"топ"},
-                      {U"О", U"офицер"},
-                      {U"К", U"кон"},
-                      {U"K", U"цар"},
-                      {U"Q", U"дама"},
-                      {U"R", U"топ"},
-                      {U"B", U"офицер"},
-                      {U"N", U"кон"}},
-                     {U"а", U"бе", U"це", U"де", U"е", U"еф", U"же", U"аш"},
-                     {U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем"},
-                     U"взима",
-                     U"шах",
-                     U"мат",
-                     U"малка рокада",
-                     U"голяма рокада"};
-                 return common::chess_moves_said(c, NAMES);
-             },
-             [](std::u32string_view c) { return common::half_point_draws_as(c, U"реми"); },
-             [](std::u32string_view c) {
                  // "Вход 12 лв./8 лв." дванадесет лева, осем лева.
-                 return common::price_slashes_as(c, {U"лв.", U"лв", U"€", U"$"}, U", ");
+                 return common::amount_slashes_as(c, {U"лв.", U"лв", U"€", U"$"}, U", ");
              },
              [](std::u32string_view c) {
                  // "8 таблеток/24 ч": a count over a span of hours.

@@ -70,7 +70,6 @@ class Danish : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {// 0-0-0, 12. 0-0: a castling in chess.
-             [](std::u32string_view c) { return common::castlings_named(c, U"lang rokade", U"kort rokade"); },
              // 120 kr./80 kr.: two prices, each read whole.
              [](std::u32string_view c) {
                  return common::price_slashes_spaced(c, {U"kr.", U"kr"});

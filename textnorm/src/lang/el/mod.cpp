@@ -278,7 +278,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          // a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς "); },
          // ∠ABC: an angle by its name (γωνία ABC).
-         [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία "); },
+         [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία", U"ίσον"); },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build"}, U"τελεία", 1);

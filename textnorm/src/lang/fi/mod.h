@@ -173,7 +173,6 @@ public:
         return common::rewrite_in_turn(
             chars, std::move(out),
             {// 0-0-0, 12. 0-0: a castling in chess.
-             [](std::u32string_view c) { return common::castlings_named(c, U"pitkä linnoitus", U"lyhyt linnoitus"); },
              // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // "*100#": a service code dialled, its signs said and its digits one by one.

@@ -2202,7 +2202,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
         input, volts,
         {dois,
          // ∠ABC: an angle by its name (זווית ABC).
-         [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית "); },
+         [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית", U"שווה"); },
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, expiry_month_points,
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"בילד"}, U"נקודה", 1);

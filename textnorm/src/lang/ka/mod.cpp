@@ -1674,7 +1674,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
         original, std::nullopt,
         {dois,
          // ∠ABC: an angle by its name (კუთხე ABC).
-         [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე "); },
+         [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
          // HP 1,250/2,000: so much of a total (2000-დან 1250).
          [](std::u32string_view c) {
              return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"-დან ");

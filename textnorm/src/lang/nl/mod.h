@@ -305,7 +305,6 @@ class Dutch : public pipeline::Grammar {
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // 0-0-0, 12. 0-0: a castling in chess.
-             [](std::u32string_view c) { return common::castlings_named(c, U"lange rokade", U"korte rokade"); },
              // 120 kr./80 kr.: two prices, each read whole.
              [](std::u32string_view c) {
                  return common::price_slashes_spaced(c, {U"€", U"euro"});

@@ -427,31 +427,8 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
          [](std::u32string_view c) {
-             // "1. e4 e5 2. Кf3" один. е четыре е пять два. конь эф три; "0-0-0" длинная рокировка.
-             static const common::ChessNames NAMES = {
-                 {{U"Кр", U"король"},
-                  {U"К", U"конь"},
-                  {U"С", U"слон"},
-                  {U"Л", U"ладья"},
-                  {U"Ф", U"ферзь"},
-                  {U"K", U"король"},
-                  {U"N", U"конь"},
-                  {U"B", U"слон"},
-                  {U"R", U"ладья"},
-                  {U"Q", U"ферзь"}},
-                 {U"а", U"бэ", U"цэ", U"дэ", U"е", U"эф", U"же", U"аш"},
-                 {U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь"},
-                 U"берёт",
-                 U"шах",
-                 U"мат",
-                 U"короткая рокировка",
-                 U"длинная рокировка"};
-             return common::chess_moves_said(c, NAMES);
-         },
-         [](std::u32string_view c) { return common::half_point_draws_as(c, U"ничья"); },
-         [](std::u32string_view c) {
              // "Вход 1200 ₽/800 ₽" тысяча двести рублей, восемьсот рублей.
-             return common::price_slashes_as(c, {U"₽", U"руб.", U"р.", U"€", U"$"}, U", ");
+             return common::amount_slashes_as(c, {U"₽", U"руб.", U"р.", U"€", U"$"}, U", ");
          },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
          [](std::u32string_view c) {

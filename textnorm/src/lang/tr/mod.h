@@ -211,7 +211,7 @@ class Turkish : public pipeline::Grammar {
              // a : b = 2 : 3: a ratio's or a division's colon (iki bölü üç), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" bölü "); },
              // ∠ABC: an angle by its name (açı ABC).
-             [](std::u32string_view c) { return common::angle_signs_as(c, U"açı "); }, quarters_of_years,
+             [](std::u32string_view c) { return common::angle_signs_as(c, U"açı", U"eşittir"); }, quarters_of_years,
              [](std::u32string_view c) {
                  // A tracking or card number in groups of four, digit by digit ("1234 5678 9012").
                  return common::digit_groups_said(

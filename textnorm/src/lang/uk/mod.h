@@ -110,31 +110,8 @@ public:
              common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"мінус", U"плюс"); },
              [](std::u32string_view c) {
-                 // "1. e4 e5 2. Кf3" один. е чотири е п'ять два. кінь еф три; "0-0-0" довга рокіровка.
-                 static const common::ChessNames NAMES = {
-                     {{U"Кр", U"король"},
-                      {U"К", U"кінь"},
-                      {U"С", U"слон"},
-                      {U"Т", U"тура"},
-                      {U"Ф", U"ферзь"},
-                      {U"K", U"король"},
-                      {U"N", U"кінь"},
-                      {U"B", U"слон"},
-                      {U"R", U"тура"},
-                      {U"Q", U"ферзь"}},
-                     {U"а", U"бе", U"це", U"де", U"е", U"еф", U"же", U"аш"},
-                     {U"один", U"два", U"три", U"чотири", U"п'ять", U"шість", U"сім", U"вісім"},
-                     U"б'є",
-                     U"шах",
-                     U"мат",
-                     U"коротка рокіровка",
-                     U"довга рокіровка"};
-                 return common::chess_moves_said(c, NAMES);
-             },
-             [](std::u32string_view c) { return common::half_point_draws_as(c, U"нічия"); },
-             [](std::u32string_view c) {
                  // "Вхід 200 грн/150 грн" двісті гривень, сто п'ятдесят гривень.
-                 return common::price_slashes_as(c, {U"грн", U"грн.", U"₴", U"€", U"$"}, U", ");
+                 return common::amount_slashes_as(c, {U"грн", U"грн.", U"₴", U"€", U"$"}, U", ");
              },
              [](std::u32string_view c) {
                  // "8 таблеток/24 ч": a count over a span of hours.
