@@ -830,7 +830,6 @@ public:
             text, std::move(out),
             {// f/1.4, f/2,8: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
-             // 0-0-0, 12. 0-0: a castling in chess.
              // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height;
              // Urt. v. 12.03.2024: a ruling of a day.
              [](std::u32string_view c) {

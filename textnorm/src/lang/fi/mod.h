@@ -172,8 +172,7 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// 0-0-0, 12. 0-0: a castling in chess.
-             // ml/min/1,73 m²: a rate per a body's surface.
+            {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // "*100#": a service code dialled, its signs said and its digits one by one.
              [](std::u32string_view c) {

@@ -95,8 +95,7 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// 0-0-0, 12. 0-0: a castling in chess.
-             // 120 kr./80 kr.: two prices, each read whole.
+            {// 120 kr./80 kr.: two prices, each read whole.
              [](std::u32string_view c) {
                  return common::price_slashes_spaced(c, {U"kr", U"kr."});
              },

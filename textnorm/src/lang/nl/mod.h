@@ -304,7 +304,6 @@ class Dutch : public pipeline::Grammar {
             chars, std::move(out),
             {// ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
-             // 0-0-0, 12. 0-0: a castling in chess.
              // 120 kr./80 kr.: two prices, each read whole.
              [](std::u32string_view c) {
                  return common::price_slashes_spaced(c, {U"€", U"euro"});
