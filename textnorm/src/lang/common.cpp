@@ -25971,88 +25971,6 @@ std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32
 
 namespace talvex_textnorm::lang::common {
 
-std::optional<std::u32string> equation_ratio_colons_as(std::u32string_view chars, std::u32string_view word,
-                                                       std::u32string_view equals) {
-    const auto equals_at = [&](size_t k) {
-        return char_at(chars, k) == '=' || (!equals.empty() && chars.substr(k, equals.size()) == equals);
-    };
-    const auto equals_before = [&](size_t k) {
-        return char_at(chars, k - 1) == '=' ||
-               (k >= equals.size() && chars.substr(k - equals.size(), equals.size()) == equals);
-    };
-    const auto bare = [&](size_t k) {
-        return !is_alphanumeric(char_at(chars, k)) && !text::among(U":.,", char_at(chars, k));
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 1; at + 2 < chars.size(); ++at) {
-        if (chars[at] != ':' || chars[at + 1] != ' ') {
-            continue;
-        }
-        const size_t left_end = chars[at - 1] == ' ' ? at - 1 : at;
-        size_t left = left_end;
-        while (left > 0 && left_end - left < 4 && is_ascii_digit(chars[left - 1])) {
-            --left;
-        }
-        left -= left == left_end && left > 0 && is_ascii_letter(chars[left - 1]) ? 1 : 0;
-        size_t right = at + 2;
-        while (right < chars.size() && right - at - 2 < 4 && is_ascii_digit(chars[right])) {
-            ++right;
-        }
-        right += right == at + 2 && is_ascii_letter(char_at(chars, right)) ? 1 : 0;
-        const bool equated = (char_at(chars, right) == ' ' && equals_at(right + 1)) ||
-                             (left >= 2 && chars[left - 1] == ' ' && equals_before(left - 1));
-        if (left < left_end && right > at + 2 && (left == 0 || bare(left - 1)) && bare(right) && equated) {
-            insert_at(out, chars, copied, left_end, U" ");
-            out->append(word).push_back(' ');
-            copied = at + 2;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> equation_colons_as(std::u32string_view chars, std::u32string_view ratio,
-                                                 std::u32string_view division, std::u32string_view equals) {
-    if (chars.find(U'=') == std::u32string_view::npos && chars.find(equals) == std::u32string_view::npos) {
-        return std::nullopt;
-    }
-    // Whether an operand ends right before `end`, and one starts at `start`.
-    const auto operand_before = [&](size_t end) {
-        size_t start = end;
-        while (start > 0 && end - start < 3 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        if (start == end && start > 0 && is_ascii_letter(chars[start - 1])) {
-            --start;
-        }
-        return start < end && !(start > 0 && is_alphanumeric(chars[start - 1]));
-    };
-    const auto operand_after = [&](size_t start) {
-        size_t end = start;
-        while (end < chars.size() && end - start < 3 && is_ascii_digit(chars[end])) {
-            ++end;
-        }
-        if (end == start && is_ascii_letter(char_at(chars, start))) {
-            ++end;
-        }
-        return end > start && !is_alphanumeric(char_at(chars, end));
-    };
-    std::vector<size_t> colons;
-    for (size_t at = 2; at + 2 < chars.size(); ++at) {
-        if (chars[at] == ':' && chars[at - 1] == ' ' && chars[at + 1] == ' ' && operand_before(at - 1) &&
-            operand_after(at + 2)) {
-            colons.push_back(at);
-        }
-    }
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (const size_t at : colons) {
-        insert_at(out, chars, copied, at, colons.size() > 1 ? ratio : division);
-        copied = at + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view chars, char32_t decimal,
                                                              std::initializer_list<std::u32string_view> words) {
     std::optional<std::u32string> out;
@@ -26480,7 +26398,11 @@ std::optional<std::u32string> shares_after_labels_total_first(std::u32string_vie
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as) {
+std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as,
+                                               std::u32string_view division, std::optional<std::u32string_view> equals) {
+    if (equals && chars.find(U'=') == std::u32string_view::npos && chars.find(*equals) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
     const auto is_alnum = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); };
     // Whether the term from `from` to `to` is one letter or one to four digits, with no letter,
     // digit nor a decimal's point or comma beyond.
@@ -26495,8 +26417,7 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
                ((t.size() == 1 && is_ascii_letter(t[0])) ||
                 (!t.empty() && t.size() <= 4 && digit_run_end(t, 0) == t.size()));
     };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
+    std::vector<size_t> colons;
     for (size_t at = 1; at + 2 < chars.size(); ++at) {
         if (chars.substr(at - 1, 3) != U" : ") {
             continue;
@@ -26510,9 +26431,16 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
             ++right;
         }
         if (term(left, at - 1) && term(at + 2, right)) {
-            insert_at(out, chars, copied, at - 1, as);
-            copied = at + 2;
+            colons.push_back(at);
         }
+    }
+    // (One colon alone in an equation divides; two or more make a proportion.)
+    const std::u32string_view word = colons.size() == 1 && !division.empty() ? division : as;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (const size_t at : colons) {
+        insert_at(out, chars, copied, at - 1, word);
+        copied = at + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }

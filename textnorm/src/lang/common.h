@@ -7436,13 +7436,6 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
 std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view angle,
                                              std::u32string_view equals = {});
 
-// The text with each colon of a proportion written as `ratio` ("a : b = 2 : 3" as "a banding b = 2
-// banding 3") and a lone one, which divides, as `division` ("12 : 4 = 3" as "12 dibagi 4 = 3"), in
-// a text that holds "=" or `equals` (the words the pre-rules wrote for it): a colon with one blank
-// on each side between two operands, each one ASCII letter or one to three ASCII digits, no letter
-// or digit beyond them. Nothing when the text holds none.
-std::optional<std::u32string> equation_colons_as(std::u32string_view chars, std::u32string_view ratio,
-                                                 std::u32string_view division, std::u32string_view equals);
 
 // The text with each count in thousands written short before a blank and one of `words` ("2.5K
 // pengikut", "1.2K likes") in its full digits ("2500 pengikut"): one to three ASCII digits not led
@@ -7500,21 +7493,17 @@ std::optional<std::u32string> shares_after_labels_total_first(std::u32string_vie
 // The text with each colon set apart by blanks between two terms of a ratio or a division written
 // as `as` ("a : b = 2 : 3" as "a 대 b = 2 대 3"), where no clock is meant: a blank, the colon and a
 // blank, on each side one ASCII letter or one to four ASCII digits with no letter, digit, point or
-// comma beyond. Nothing when the text holds none.
-std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as);
+// comma beyond. With `division`, a colon alone in the text is written so ("12 : 4 = 3"); with
+// `equals`, only in a text that holds "=" or that word. Nothing when the text holds none.
+std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u32string_view as,
+                                               std::u32string_view division = {},
+                                               std::optional<std::u32string_view> equals = std::nullopt);
 
 
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
 
-// The text with each colon of a ratio in an equation ("a : b = 2 : 3") written as `word`
-// ("a अनुपात b = 2 अनुपात 3"): a blank after the colon and perhaps one before it, each term one
-// ASCII letter or one to four ASCII digits with no letter, digit, colon or point beside the pair,
-// and an equals sign or `equals` (its word, already said) after one blank beside it. Nothing when
-// the text holds none.
-std::optional<std::u32string> equation_ratio_colons_as(std::u32string_view chars, std::u32string_view word,
-                                                       std::u32string_view equals);
 
 }  // namespace talvex_textnorm::lang::common
 

@@ -1649,7 +1649,7 @@ std::optional<std::u32string> dashed_counts_before_classifiers(std::u32string_vi
 
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) const {
     // A ratio's colons in an equation are said before its signs are ("a : b = 2 : 3").
-    const std::optional<std::u32string> ratios = common::equation_ratio_colons_as(written, U"অনুপাত", U"সমান");
+    const std::optional<std::u32string> ratios = common::spaced_colons_as(written, U" অনুপাত ", {}, U"সমান");
     const std::u32string_view chars = ratios ? std::u32string_view(*ratios) : written;
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").

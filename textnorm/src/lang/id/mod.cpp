@@ -599,7 +599,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides.
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::equation_colons_as(c, U"banding", U"dibagi", U"sama dengan"); },
+        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" banding ", U" dibagi ", U"sama dengan"); },
          [](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
          // "21-18, 19-21": a lost game reads as a score, no range.
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" banding "); },

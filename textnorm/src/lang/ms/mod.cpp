@@ -604,7 +604,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "2.5K pengikut" a count in thousands.
     std::optional<std::u32string> hex = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::equation_colons_as(c, U"berbanding", U"bahagi", U"sama dengan"); },
+        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" berbanding ", U" bahagi ", U"sama dengan"); },
          [](std::u32string_view c) {
              return common::thousands_before_words_in_full(c, U'.',
                                                            {U"pengikut", U"suka", U"tontonan", U"komen", U"pelanggan",

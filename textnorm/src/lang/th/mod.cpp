@@ -3573,7 +3573,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "ถูกใจ 1.2K" thousands, no kelvin.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::equation_colons_as(c, U"ต่อ", U"หาร", U"เท่ากับ"); },
+        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" ต่อ ", U" หาร ", U"เท่ากับ"); },
          count_thousands_small,
          [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
          // "*123#": a service code dialled, its signs said and its digits one by one.

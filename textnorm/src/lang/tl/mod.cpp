@@ -363,7 +363,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
     // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "2.5K followers" a count in thousands.
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::equation_colons_as(c, U"sa", U"hinati sa", U"ay katumbas ng"); },
+        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" sa ", U" hinati sa ", U"ay katumbas ng"); },
          [](std::u32string_view c) {
              return common::thousands_before_words_in_full(
                  c, U'.', {U"follower", U"like", U"view", U"subscriber", U"share", U"komento", U"tagasunod"});

@@ -795,7 +795,7 @@ constexpr common::TextPairs GREEK_NAMES = {
 
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) const {
     // A ratio's colons in an equation are said before its signs are ("a : b = 2 : 3").
-    const std::optional<std::u32string> ratios = common::equation_ratio_colons_as(written, U"نسبت", U"برابر");
+    const std::optional<std::u32string> ratios = common::spaced_colons_as(written, U" نسبت ", {}, U"برابر");
     const std::u32string_view chars = ratios ? std::u32string_view(*ratios) : written;
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
     // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").

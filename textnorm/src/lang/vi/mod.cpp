@@ -718,7 +718,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "a : b = 2 : 3": a colon of an equation divides.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::equation_colons_as(c, U"chia", U"chia", U"bằng"); },
+        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" chia ", {}, U"bằng"); },
          [](std::u32string_view c) {
              return common::feet_inch_heights_worded(c, U"foot", U"inch", {U"cao", U"Cao"});
          },
