@@ -25998,38 +25998,6 @@ std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
-                                                   std::initializer_list<std::u32string_view> currencies) {
-    const auto currency_before = [&](size_t slash) {
-        return std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
-            if (slash < c.size() || chars.substr(slash - c.size(), c.size()) != c) {
-                return false;
-            }
-            size_t k = slash - c.size();
-            k = k > 0 && chars[k - 1] == ' ' ? k - 1 : k;
-            return k > 0 && is_ascii_digit(chars[k - 1]);
-        });
-    };
-    const auto currency_after = [&](size_t slash) {
-        return std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
-            return starts_with(chars, slash + 1, c) && !is_alphabetic(char_at(chars, slash + 1 + c.size()));
-        });
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        const bool after_price =
-            currency_before(slash) && (is_ascii_digit(char_at(chars, slash + 1)) || currency_after(slash));
-        const bool before_price = slash > 0 && is_ascii_digit(chars[slash - 1]) && currency_after(slash);
-        if (!after_price && !before_price) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" / ");
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
@@ -26084,27 +26052,34 @@ std::optional<std::u32string> counts_times_prices_by(std::u32string_view chars,
 namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
-                                                std::initializer_list<std::u32string_view> signs,
+                                                std::initializer_list<std::u32string_view> currencies,
                                                 std::u32string_view between) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
-        if (chars[pos] != '/' || !is_ascii_digit(chars[pos + 1])) {
-            continue;
-        }
-        const bool after_amount = std::any_of(signs.begin(), signs.end(), [&](std::u32string_view sign) {
-            if (sign.size() > pos || chars.substr(pos - sign.size(), sign.size()) != sign) {
+    const auto currency_before = [&](size_t slash) {
+        return std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
+            if (slash < c.size() || chars.substr(slash - c.size(), c.size()) != c) {
                 return false;
             }
-            const size_t before = pos - sign.size();
-            const size_t digit = before > 0 && chars[before - 1] == ' ' ? before - 1 : before;
-            return digit > 0 && is_ascii_digit(chars[digit - 1]);
+            size_t k = slash - c.size();
+            k = k > 0 && chars[k - 1] == ' ' ? k - 1 : k;
+            return k > 0 && is_ascii_digit(chars[k - 1]);
         });
-        if (!after_amount) {
+    };
+    const auto currency_after = [&](size_t slash) {
+        return std::any_of(currencies.begin(), currencies.end(), [&](std::u32string_view c) {
+            return starts_with(chars, slash + 1, c) && !is_alphabetic(char_at(chars, slash + 1 + c.size()));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const bool after_price =
+            currency_before(slash) && (is_ascii_digit(char_at(chars, slash + 1)) || currency_after(slash));
+        const bool before_price = slash > 0 && is_ascii_digit(chars[slash - 1]) && currency_after(slash);
+        if (!after_price && !before_price) {
             continue;
         }
-        insert_at(out, chars, copied, pos, between);
-        copied = pos + 1;
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7445,20 +7445,14 @@ std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view
                                                              std::initializer_list<std::u32string_view> words);
 
 
-// The text with blanks about the slash between two prices ("120 kr./80 kr." as "120 kr. / 80
-// kr.", "€ 12/€ 8" as "€ 12 / € 8"), so that the second amount reads as one too: the slash after
-// an ASCII digit and perhaps a blank and one of `currencies`, with an ASCII digit or one of
-// `currencies` after it, or after an ASCII digit with one of `currencies` after it. A unit after
-// the slash ("kr/kg") keeps it. Nothing when the text holds none.
-std::optional<std::u32string> price_slashes_spaced(std::u32string_view chars,
-                                                   std::initializer_list<std::u32string_view> currencies);
 
-// The text with the slash between two amounts of one currency ("12 €/8 €", "12 lei/8 lei")
-// written as `between` (" ou ", ", "), so that the two prices read one after the other: an
-// ASCII digit, a blank or none and one of `signs` before the slash, an ASCII digit after it.
-// Nothing when the text holds none.
+// The text with the slash between two prices ("12 €/8 €", "120 kr./80 kr.", "€ 12/€ 8") written
+// as `between` (" ou ", ", ", " / "), so that the two read one after the other: one of
+// `currencies` after an ASCII digit and perhaps a blank before the slash, an ASCII digit or one of
+// `currencies` after it, or an ASCII digit before it and one of `currencies` after it. A unit after
+// the slash ("kr/kg") keeps it. Nothing when the text holds none.
 std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
-                                                std::initializer_list<std::u32string_view> signs,
+                                                std::initializer_list<std::u32string_view> currencies,
                                                 std::u32string_view between);
 
 // The words a chess player says for a game's moves.

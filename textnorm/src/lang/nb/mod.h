@@ -97,7 +97,7 @@ class Norwegian : public pipeline::Grammar {
             chars, std::nullopt,
             {// 120 kr./80 kr.: two prices, each read whole.
              [](std::u32string_view c) {
-                 return common::price_slashes_spaced(c, {U"kr", U"kr."});
+                 return common::amount_slashes_as(c, {U"kr", U"kr."}, U" / ");
              },
              // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height.
              [](std::u32string_view c) {

@@ -306,7 +306,7 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // 120 kr./80 kr.: two prices, each read whole.
              [](std::u32string_view c) {
-                 return common::price_slashes_spaced(c, {U"€", U"euro"});
+                 return common::amount_slashes_as(c, {U"€", U"euro"}, U" / ");
              },
              // 24 mnd., tot: a shortened unit's point before a comma.
              [](std::u32string_view c) {
