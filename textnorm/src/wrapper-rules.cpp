@@ -7160,7 +7160,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         return i + 1;
     }
     // "2/$5", "3/£6": a price for so many.
-    if (end > i && end + 2 < c.size() && c[end] == '/' && text::among(U"$\u00A3\u20AC", c[end + 1]) &&
+    if (end > i && end <= i + 2 && end + 2 < c.size() && c[end] == '/' && text::among(U"$\u00A3\u20AC", c[end + 1]) &&
         ascii_digit_at(c, end + 2)) {
         return with(end, " for ", end + 1);
     }

@@ -1043,6 +1043,7 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Bedankt @anna_m! #EK2024", "Bedankt apenstaartje anna laag streepje m! hashtag EK twee nul twee vier"},
         // A photo of so many, no fraction.
         {"Foto 1/5, batterij 15%.", "Foto een van vijf, batterij vijftien procent."},
+        {"Kaart 7/52, pas geldig tot kaart 09/27.", "Kaart zeven van tweeënvijftig, pas geldig tot kaart september zevenentwintig."},
         // A receipt's lines.
         {"2 × 1,99 € = 3,98 €, btw 21% = € 4,07, statiegeld € 0,15.",
          "twee maal een euro en negenennegentig cent is gelijk aan drie euro en achtennegentig cent, btw eenentwintig "

@@ -25918,7 +25918,9 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at < chars.size(); ++at) {
-        if (!is_ascii_digit(chars[at]) || !label_glued_or_apart_before(chars, at, labels)) {
+        // (A share led by a zero is a month: "kaart 09/27".)
+        if (!is_ascii_digit(chars[at]) || (chars[at] == '0' && is_ascii_digit(char_at(chars, at + 1))) ||
+            !label_glued_or_apart_before(chars, at, labels)) {
             continue;
         }
         const auto [points_end, points] = grouped_at(at);

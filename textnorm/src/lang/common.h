@@ -7388,7 +7388,7 @@ std::optional<std::u32string> words_after_labelled_numbers_as(std::u32string_vie
 
 // The text with the slash of each share of a total after one of `labels` and a blank written as a
 // blank, `of` and a blank ("HP 1250/2000" as "HP 1250 из 2000", "HP 1,250/2,000" as "HP 1,250
-// dari 2,000"), so that no fraction nor date reads it: ASCII digits, grouped in threes by points,
+// dari 2,000"), so that no fraction nor date reads it: ASCII digits not led by 0, grouped in threes by points,
 // commas or blanks (no-break ones too) or not, the slash and a number no smaller, no letter, digit
 // or slash after it, nor a blank and a capital (a phone's memory, "HP 8/128 GB"). A label counts
 // after no ASCII letter or digit, so that one glued to a Thai word counts too. Nothing when the

@@ -630,8 +630,10 @@ void dates(const Span & s, Out & out) {
         const std::string_view a = parts[0];
         const std::string_view b = parts[1];
         const std::string_view c = parts[2];
-        // A receipt's "14.03.26" takes a year of two digits after a day and a month of two.
-        const bool short_year = a.size() == 2 && b.size() == 2 && c.size() == 2 && small_number(c, 10, 99);
+        // A receipt's "14.03.26" takes a year of two digits after a day and a month of two ("10-10-10"
+        // is a fertilizer's shares).
+        const bool short_year =
+            separator != '-' && a.size() == 2 && b.size() == 2 && c.size() == 2 && small_number(c, 10, 99);
         if (small_number(a, 1, 31) && small_number(b, 1, 12) && (four_digit_year(c) || short_year)) {
             push(out, s, 1080000, DATE_ID);
         }
