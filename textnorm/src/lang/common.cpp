@@ -26318,7 +26318,8 @@ std::optional<std::u32string> abbreviations_before_words_as(
         }
         for (const auto & [written, said] : words) {
             const size_t start = point + 1 - std::min(point + 1, written.size());
-            if (chars.substr(start, written.size()) != written || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+            if (chars.substr(start, written.size()) != written ||
+                (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '/')) ||
                 (start >= 2 && chars[start - 1] == ' ' &&
                  (is_ascii_digit(chars[start - 2]) ||
                   (start >= 3 && chars[start - 2] == '.' && is_ascii_digit(chars[start - 3]))))) {

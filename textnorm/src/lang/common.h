@@ -7554,8 +7554,9 @@ namespace talvex_textnorm::lang::common {
 
 // The text with each abbreviation of `words` ({"min.", "minimální"}) that stands before a blank and
 // a small letter written as its word ("min. objednávka" as "minimální objednávka"), so that no unit
-// is heard: the abbreviation after no letter or digit, nor after a digit, perhaps with a point, and
-// a blank ("5 min. pauza", "do 20. min. nic" stay). Nothing when the text holds none.
+// is heard: the abbreviation after no letter, digit or slash, nor after a digit, perhaps with a
+// point, and a blank ("5 min. pauza", "do 20. min. nic", "16/min. porazila" stay). Nothing when the
+// text holds none.
 std::optional<std::u32string> abbreviations_before_words_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> words);
 

@@ -276,7 +276,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
         original, std::nullopt,
         {dois,
          // a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
-         [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς "); },
+         [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
          // ∠ABC: an angle by its name (γωνία ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία", U"ίσον"); },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },

@@ -190,7 +190,7 @@ public:
             text, std::nullopt,
             {dois,
              // a : b = 2 : 3: a ratio's colon (二対三), no clock.
-             [](std::u32string_view c) { return common::spaced_colons_as(c, U"対"); },
+             [](std::u32string_view c) { return common::spaced_colons_as(c, U"対", {}, U"イコール"); },
              // ∠ABC: an angle by its name (角ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
              // f/2.8: a lens's aperture, its slash unsaid (f二点八).

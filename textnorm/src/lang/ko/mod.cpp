@@ -653,7 +653,7 @@ class Ko : public pipeline::Grammar {
             text, per_unit_prices(text),
             {reference_codes,
              // a : b = 2 : 3: a ratio's colon (이 대 삼), no clock.
-             [](std::u32string_view c) { return common::spaced_colons_as(c, U" 대 "); },
+             [](std::u32string_view c) { return common::spaced_colons_as(c, U" 대 ", {}, U"이퀄"); },
              // ∠ABC: an angle by its name (각 ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"각"); },
              // f/2.8: a lens's aperture, its slash unsaid (f 이점팔); +0.7EV: an exposure's step apart

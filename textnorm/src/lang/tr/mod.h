@@ -209,7 +209,7 @@ class Turkish : public pipeline::Grammar {
             text, std::nullopt,
             {dois,
              // a : b = 2 : 3: a ratio's or a division's colon (iki bölü üç), no clock.
-             [](std::u32string_view c) { return common::spaced_colons_as(c, U" bölü "); },
+             [](std::u32string_view c) { return common::spaced_colons_as(c, U" bölü ", {}, U"eşittir"); },
              // ∠ABC: an angle by its name (açı ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"açı", U"eşittir"); }, quarters_of_years,
              [](std::u32string_view c) {

@@ -248,7 +248,7 @@ class Zh : public pipeline::Grammar {
             text, std::nullopt,
             {dois,
              // a : b = 2 : 3: a ratio's colon (二比三), no clock.
-             [](std::u32string_view c) { return common::spaced_colons_as(c, U"比"); },
+             [](std::u32string_view c) { return common::spaced_colons_as(c, U"比", {}, U"等于"); },
              // ∠ABC: an angle by its name (角ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
              // HP 1,250/2,000: so much of a total (两千分之一千二百五十).
