@@ -1420,6 +1420,7 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // a least order and a top speed, no minutes
         {"Doprava 39 Kč, min. objednávka 300 Kč.", "Doprava třicet devět korun, minimální objednávka tři sta korun."},
         {"Tep 16/min., 20-22 ot./min.", "Tep šestnáct za minutu, dvacet až dvacet dva otáček za minutu."},
+        {"Skóre 2:1*, pak 89:76. 0-0.", "Skóre dva jedna, pak osmdesát devět sedmdesát šest. nula nula."},
         {"Max. rychlost 50 km/h, čekání 5 min.", "Maximální rychlost padesát kilometrů za hodinu, čekání pět minut."},
     };
     textnorm_test::check(cases, "cs");

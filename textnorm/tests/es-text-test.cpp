@@ -1583,6 +1583,7 @@ TEST(SpanishText, PrintedSentences) {
         {"12. Dxf7+ Rd8 13. Txe8#, luego 0-0-0 y O-O; resultado ½–½.",
          "doce, dama por f siete jaque, rey d ocho; trece, torre por e ocho jaque mate, luego enroque largo y enroque "
          "corto; resultado tablas."},
+        {"Tira 2d6 y después 3.000.001.", "Tira dos de seis y después tres millones uno."},
         {"Foto 1/5 😀 x3, carta 7/52.", "Foto uno de cinco 😀 por tres, carta siete de cincuenta y dos."},
         {"STS 1234/2024, de 12 de marzo, rec. 567/2023.",
          "STS mil doscientos treinta y cuatro barra dos mil veinticuatro, de doce de marzo, recurso quinientos sesenta "

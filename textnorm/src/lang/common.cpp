@@ -26133,8 +26133,8 @@ size_t chess_move_end(std::u32string_view chars, size_t at, bool zeros, const Ch
             const std::u32string_view name = file >= 'a' && file <= 'h' ? words.files[file - 'a'] : U"";
             move.append(name.empty() ? std::u32string(1, file) : std::u32string(name));
         };
-        // A file or a rank that tells two pieces apart.
-        if ((chess_file(chars, end) || chess_rank(chars, end)) &&
+        // A file or a rank that tells two pieces apart (a rank only after its piece: "2d6" is dice).
+        if ((chess_file(chars, end) || (piece != std::u32string_view::npos && chess_rank(chars, end))) &&
             (char_at(chars, end + 1) == 'x' || (chess_file(chars, end + 1) && chess_rank(chars, end + 2)))) {
             file_said(chars[end]);
             move.append(U" ");
@@ -26175,7 +26175,7 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
-        if (is_alphanumeric(before) || text::among(U".,-/", before)) {
+        if (is_alphanumeric(before) || text::among(U".,-/:", before)) {
             continue;
         }
         if (chars[pos] == U'½' && text::among(U"-–", char_at(chars, pos + 1)) && char_at(chars, pos + 2) == U'½' &&
@@ -26246,7 +26246,7 @@ namespace {
 bool hotel_star_at(std::u32string_view chars, size_t star) {
     const size_t count = star - 1;
     return star > 0 && chars[count] >= '1' && chars[count] <= '7' &&
-           (count == 0 || (!is_alphanumeric(chars[count - 1]) && !text::among(U".,/*+-", chars[count - 1]))) &&
+           (count == 0 || (!is_alphanumeric(chars[count - 1]) && !text::among(U".,/*+-:", chars[count - 1]))) &&
            !is_alphanumeric(char_at(chars, star + 1)) && char_at(chars, star + 1) != '*';
 }
 
