@@ -477,7 +477,7 @@ std::optional<std::u32string> hour_after_po(std::u32string_view chars) {
             --digits;
         }
         const size_t end = pos + 6;
-        if (digits == pos || common::is_ascii_digit(chars[digits - 1]) ||
+        if (digits == pos || (digits > 0 && common::is_ascii_digit(chars[digits - 1])) ||
             !common::word_before_either_case(chars, digits, U"po") || word_letter(common::char_at(chars, end))) {
             continue;
         }
