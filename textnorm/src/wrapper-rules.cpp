@@ -1453,7 +1453,7 @@ size_t iban_end(const std::u32string & c, size_t k) {
         // (Only the last group may be shorter.)
         group = group_end - group == 4 && c.compare(group_end, 1, U" ") == 0 ? group_end + 1 : c.size();
     }
-    return end;
+    return end > k ? end : 0;
 }
 
 // Whether a bank's sort code stands before k ("Sort code 12-34-56", "sort code: 12-34-56").

@@ -1818,6 +1818,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"MRP ₹499 (incl. of all taxes); AUD $24.95 inc. GST; paneer tikka (8 pcs).",
          "MRP four hundred and ninety nine rupees (inclusive of all taxes); AUD twenty four dollars ninety five cents "
          "including GST; paneer tikka (eight pieces)."},
+        // No account's groups where the first runs on (this shape once never ended).
+        {"The IBAN GB29123456 is short.", "The IBAN GB two nine one two three four five six is short."},
         // A dash between blanks at the very start.
         {" – £6.50 a day", "– six pounds fifty pence a day"},
         // An item's number whose group after the dash leads with a zero, and a stock unit's number, as codes;
