@@ -14371,9 +14371,7 @@ void ThousandthsLapTimes::materialize(std::u32string_view chars, size_t start, l
 
 namespace {
 
-
 }  // namespace
-
 
 std::optional<std::u32string> slashes_between_codes_spaced(std::u32string_view chars) {
     std::optional<std::u32string> out;
@@ -25969,10 +25967,6 @@ std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view chars, char32_t decimal,
                                                              std::initializer_list<std::u32string_view> words) {
     std::optional<std::u32string> out;
@@ -25999,10 +25993,6 @@ std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> counts_times_prices_by(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> currencies,
@@ -26048,10 +26038,6 @@ std::optional<std::u32string> counts_times_prices_by(std::u32string_view chars,
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> currencies,
@@ -26236,10 +26222,6 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
     return with_rest(std::move(out), chars, copied);
 }
 
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 namespace {
 
 // Whether the "*" at `star` marks a hotel's stars, as hotel_stars_as takes them.
@@ -26302,10 +26284,6 @@ std::optional<std::u32string> word_slashes_per_spans_as(
     }
     return with_rest(std::move(out), chars, copied);
 }
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> abbreviations_before_words_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> words) {

@@ -5512,7 +5512,6 @@ std::optional<std::u32string> open_count_plus_signs_as(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> nouns,
                                                        std::initializer_list<std::u32string_view> age_words);
 
-
 // The text with `slash` for the slash of a device's memory and storage before one of `units`
 // ("8/256 GB" as "8 lomeno 256 GB"), not a fraction: two whole numbers, the first at least 2
 // and after no letter, digit, point, comma or slash, the second more than twice the first, then
@@ -5766,7 +5765,6 @@ std::optional<std::u32string> plus_after_words_as(std::u32string_view chars, std
 std::optional<std::u32string> counts_plus_before_nouns_as(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> nouns,
                                                           std::u32string_view before, std::u32string_view after);
-
 
 // The text with the last slash of a list of ordinals in digits written as `last`, each slash
 // before it as `between` ("1./2./3. plass" as "1., 2. og 3. plass" for ", " and " og ",
@@ -6263,7 +6261,6 @@ std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars,
 std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
                                                             std::u32string_view more);
 
-
 // The text with each equals sign between blanks after a word in a script and before a number
 // ("22 ਟਾਂਕੇ × 30 ਕਤਾਰਾਂ = 10 cm", a knitting gauge) written as `equals`: a letter past U+02FF before
 // the first blank, an ASCII digit after the second. Nothing when the text holds none.
@@ -6319,8 +6316,6 @@ std::optional<std::u32string> big_scaled_currency_amounts_named(std::u32string_v
 // between them. Nothing when the text ends otherwise.
 std::optional<std::u32string> final_room_and_aperture_points_apart(std::u32string_view chars,
                                                                    std::initializer_list<std::u32string_view> rooms);
-
-
 
 // The text with the slash between two measures of a sound device's sheet ("24 bit/192 kHz", "89
 // dB/1 W/1 m") written as a blank, so that both read: an ASCII digit, perhaps a blank or a
@@ -6526,7 +6521,6 @@ std::optional<std::u32string> alcohol_volume_marks_as(std::u32string_view chars,
 std::optional<std::u32string> hour_ranges_after_weekdays_as(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> weekdays,
                                                             std::u32string_view to);
-
 
 // The text with a video's resolution and its progressive frame rate over a slash or a blank ("8K/30p",
 // "4K 60p") written as "8K 30 p", so that neither a thousand nor minutes are heard: one digit after
@@ -7436,15 +7430,12 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
 std::optional<std::u32string> angle_signs_as(std::u32string_view chars, std::u32string_view angle,
                                              std::u32string_view equals = {});
 
-
 // The text with each count in thousands written short before a blank and one of `words` ("2.5K
 // pengikut", "1.2K likes") in its full digits ("2500 pengikut"): one to three ASCII digits not led
 // by 0, `decimal` and one or two digits if any, then "K" or "k", no letter, digit or mark of a number
 // before it; a word that starts with one of `words` after. Nothing when the text holds none.
 std::optional<std::u32string> thousands_before_words_in_full(std::u32string_view chars, char32_t decimal,
                                                              std::initializer_list<std::u32string_view> words);
-
-
 
 // The text with the slash between two prices ("12 €/8 €", "120 kr./80 kr.", "€ 12/€ 8") written
 // as `between` (" ou ", ", ", " / "), so that the two read one after the other: one of
@@ -7493,21 +7484,6 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
                                                std::u32string_view division = {},
                                                std::optional<std::u32string_view> equals = std::nullopt);
 
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 // The text with the times sign of a receipt's line between a count or a weight and a price
 // written as `by` ("2 × 89,99 ₽" as "2 по 89,99 ₽", "1,2 кг × 129,90 ₽/кг"): "×", "x" between
 // blanks or `times` as the shared steps write a spaced sign (" умножить на "), after one to three ASCII digits with no
@@ -7517,20 +7493,6 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> counts_times_prices_by(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> currencies,
                                                      std::u32string_view times, std::u32string_view by);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with each hotel's stars glued to their count (hotel_stars_as: "5*") written as the
 // compound adjective of `stems` (the count's stem, 1 to 7) and `adjective` ("pětihvězdičkový"), the
@@ -7547,10 +7509,6 @@ std::optional<std::u32string> hotel_star_adjectives_as(std::u32string_view chars
 std::optional<std::u32string> word_slashes_per_spans_as(
     std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> spans);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
 
 // The text with each abbreviation of `words` ({"min.", "minimální"}) that stands before a blank and
 // a small letter written as its word ("min. objednávka" as "minimální objednávka"), so that no unit
