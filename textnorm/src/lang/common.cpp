@@ -26117,7 +26117,11 @@ size_t chess_move_end(std::u32string_view chars, size_t at, bool zeros, const Ch
         }
         const auto file_said = [&](char32_t file) {
             const std::u32string_view name = file >= 'a' && file <= 'h' ? words.files[file - 'a'] : U"";
-            move.append(name.empty() ? std::u32string(1, file) : std::u32string(name));
+            if (name.empty()) {
+                move.push_back(file);
+            } else {
+                move.append(name);
+            }
         };
         // A file or a rank that tells two pieces apart (a rank only after its piece: "2d6" is dice).
         if ((chess_file(chars, end) || (piece != std::u32string_view::npos && chess_rank(chars, end))) &&

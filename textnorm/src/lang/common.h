@@ -7448,8 +7448,9 @@ std::optional<std::u32string> amount_slashes_as(std::u32string_view chars,
 
 // The words a chess player says for a game's moves.
 struct ChessWords {
-    std::u32string_view piece_letters;          // king, queen, rook, bishop and knight: "RDTFC" (a second
-                                                // five for another notation: "КрФЛСК" is "ФЛСКKQRBN" with `king`)
+    // The letters of king, queen, rook, bishop and knight ("RDTFC"), perhaps a second five of another
+    // notation after them ("KФЛСКKQRBN").
+    std::u32string_view piece_letters;
     std::array<std::u32string_view, 5> pieces;  // their names, in that order
     std::u32string_view takes, check, mate, short_castle, long_castle, draw;
     // What follows a move's number, what parts a turn's two moves, and what ends a turn.
@@ -7461,10 +7462,10 @@ struct ChessWords {
 };
 
 // The text with a chess game's moves after their numbers read as players say them ("1. e4 e5 2.
-// Cf3 Cc6" as "1, e 4, e 5; 2, cavalier f 3, cavalier c 6", the joints as `words` gives them): a piece's letter as its name, a
-// capture's "x" as `takes`, "+" and "#" as `check` and `mate`; castling "O-O", "O-O-O" (or with
-// zeros after a move's number, and "0-0-0" anywhere) as its words, and a drawn game "½–½" as
-// `draw`. Nothing when the text holds none.
+// Cf3 Cc6" as "1, e 4, e 5; 2, cavalier f 3, cavalier c 6", with the joints of `words`): a piece's
+// letter as its name, a capture's "x" as `takes`, "+" and "#" as `check` and `mate`; castling
+// "O-O", "O-O-O" (or with zeros after a move's number, and "0-0-0" anywhere) as its words, and a
+// drawn game "½–½" as `draw`. Nothing when the text holds none.
 std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const ChessWords & words);
 
 // The text with each share of a total after one of `labels` and a blank (as shares_after_labels_as

@@ -1307,6 +1307,9 @@ std::optional<std::u32string> hour_range_day_parts(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// The letters of an equation's unknowns: س, ص and ع.
+constexpr std::u32string_view UNKNOWNS = U"سصع";
+
 // "3 مجموعات × 12 تكراراً", "الطول 120 سم × العرض 60 سم", "π × نق²": a times sign after a counted noun,
 // a unit or pi, "في" (between two numbers it is ضرب), and a plus sign after a word, "زائد"; "M6×40": a
 // screw's size, as "M6x40" is written.
@@ -1337,7 +1340,7 @@ std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
         // ("2س": a count glued to its unknown, apart, before a sign of a sum or a power only: "2س 35د" is two
         // hours; "∠أ ب ج": the angle's sign, الزاوية, said once after its word.)
         const char32_t sign = common::char_at(chars, i + 1) == ' ' ? common::char_at(chars, i + 2) : 0;
-        const bool unknown = text::among(U"سصع", chars[i]) && i > 0 && common::is_ascii_digit(chars[i - 1]) &&
+        const bool unknown = text::among(UNKNOWNS, chars[i]) && i > 0 && common::is_ascii_digit(chars[i - 1]) &&
                              (text::among(U"\u00B2\u00B3", common::char_at(chars, i + 1)) ||
                               (sign != 0 && text::among(U"+-\u2212=", sign)));
         const bool angle = chars[i] == U'\u2220';
@@ -1502,7 +1505,6 @@ std::optional<std::u32string> hours_and_minutes(std::u32string_view chars) {
 // subtracts, ناقص (after a number the shared sign words say it already), as the minus sign after
 // an angle's degrees, "180° − 65°" ("20° - 25°" is a range).
 std::optional<std::u32string> minus_after_letter_terms(std::u32string_view chars) {
-    static constexpr std::u32string_view UNKNOWNS = U"سصع";
     const auto term_before = [&](size_t blank) {
         size_t start = blank;
         bool letter = false;
