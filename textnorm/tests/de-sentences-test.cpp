@@ -543,6 +543,8 @@ TEST(GermanSentences, Measures) {
         // The x of a term of a sum is a variable.
         {"Löse 2x + 1 = 0 und 1x + 4 = 8.", "Löse zwei x plus eins gleich null und eins x plus vier gleich acht."},
         {"Löse 2x = 15, nimm 2 x täglich.", "Löse zwei x gleich fünfzehn, nimm zwei mal täglich."},
+        {"Für f(x) = 2x − 1 ist f(3) = 5, aber Kaufhof(x) und f(xy) bleiben.",
+         "Für f von x gleich zwei x minus eins ist f von drei gleich fünf, aber Kaufhof(x) und f(xy) bleiben."},
         {"Das ist 3-fach besser.", "Das ist drei fach besser."},
         {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
         {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},

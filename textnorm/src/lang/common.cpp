@@ -26405,4 +26405,29 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 3 < chars.size(); ++at) {
+        if (!text::among(U"fgh", chars[at]) || chars[at + 1] != '(' || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        const bool variable = chars[at + 2] >= 'a' && chars[at + 2] <= 'z';
+        const size_t close = variable ? at + 3 : digit_run_end(chars, at + 2);
+        if (close == at + 2 || close - at - 2 > 3 || char_at(chars, close) != ')' ||
+            is_alphanumeric(char_at(chars, close + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, chars.substr(at, 1));
+        out->push_back(' ');
+        if (!of.empty()) {
+            out->append(of).push_back(' ');
+        }
+        out->append(chars.substr(at + 2, close - at - 2));
+        copied = close + 1;
+        at = close;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7519,4 +7519,10 @@ std::optional<std::u32string> word_slashes_per_spans_as(
 std::optional<std::u32string> abbreviations_before_words_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> words);
 
+// The text with each function's value "f(x)", "g(t)", "h(3)" written as its letter, `of` and its
+// argument ("f von x"; "f x" when `of` is empty), so that no bracket is heard: one of "f", "g" and
+// "h" after no letter or digit, then the brackets round one small ASCII letter or one to three
+// ASCII digits, no letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

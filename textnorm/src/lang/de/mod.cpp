@@ -830,6 +830,8 @@ public:
             text, std::move(out),
             {// f/1.4, f/2,8: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
+             // f(x) = 2x − 1: a function's value, "f von x".
+             [](std::u32string_view c) { return common::function_values_as(c, U"von"); },
              // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height;
              // Urt. v. 12.03.2024: a ruling of a day.
              [](std::u32string_view c) {
