@@ -584,12 +584,42 @@ std::optional<lang::common::ChessWords> chess_words(std::string_view code) {
     return entry_of(WORDS, code);
 }
 
+// The castlings after a verb whose object they are, in the languages that decline them.
+std::optional<std::u32string> castlings_as_objects(std::u32string_view chars, std::string_view code) {
+    using lang::common::castlings_after_verbs_as;
+    if (code == "cs") {
+        return castlings_after_verbs_as(chars, {U"zahrá", U"hrál", U"zvoli", U"provedl", U"uděla"}, U"malou rošádu",
+                                        U"velkou rošádu");
+    }
+    if (code == "sk") {
+        return castlings_after_verbs_as(chars, {U"zahral", U"hral", U"zvoli", U"urobi", U"spravi"}, U"malú rošádu",
+                                        U"veľkú rošádu");
+    }
+    if (code == "pl") {
+        return castlings_after_verbs_as(chars, {U"zagra", U"wykona", U"zrobi", U"wybra"}, U"krótką roszadę",
+                                        U"długą roszadę");
+    }
+    if (code == "ru") {
+        return castlings_after_verbs_as(chars, {U"сыгра", U"игра", U"сдела", U"провё", U"провел", U"выполни", U"выбра"},
+                                        U"короткую рокировку", U"длинную рокировку");
+    }
+    if (code == "uk") {
+        return castlings_after_verbs_as(chars, {U"зігра", U"зроби", U"викона", U"обра"}, U"коротку рокіровку",
+                                        U"довгу рокіровку");
+    }
+    return std::nullopt;
+}
+
 Rewrite chess_moves(std::string_view text, std::string_view code) {
     const auto words = chess_words(code);
     if (!words || (text.find_first_of(".-") == std::string_view::npos && text.find("\u00BD") == std::string_view::npos)) {
         return std::nullopt;
     }
-    const std::optional<std::u32string> out = lang::common::chess_moves_named(text::decode_utf8(text), *words);
+    const std::u32string chars = text::decode_utf8(text);
+    std::optional<std::u32string> out = castlings_as_objects(chars, code);
+    if (std::optional<std::u32string> moves = lang::common::chess_moves_named(out ? *out : chars, *words)) {
+        out = std::move(moves);
+    }
     return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 

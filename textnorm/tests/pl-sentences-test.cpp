@@ -1643,9 +1643,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "jeden, e cztery, e pięć; dwa, skoczek f trzy, skoczek c sześć; trzy, goniec b pięć, a sześć"},
         {"4. Gxc6 dxc6 5. 0-0 Hd6",
          "cztery, goniec bije c sześć, d bije c sześć; pięć, krótka roszada, hetman d sześć"},
-        {"12. 0-0-0 Sf6 13. Kb1",
-         "dwanaście, długa roszada, skoczek f sześć; trzynaście, król b jeden"},
+        {"12. 0-0-0 Sf6 13. Kb1", "dwanaście, długa roszada, skoczek f sześć; trzynaście, król b jeden"},
         {"Mecz zakończył się 0-0.", "Mecz zakończył się zero do zera."},
+        {"Zagrał 0-0-0, a czarni wykonali O-O.", "Zagrał długą roszadę, a czarni wykonali krótką roszadę."},
         {"Partia zakończyła się 1–0.", "Partia zakończyła się jeden do zera."},
         {"Obiektyw 50 mm f/1.8, czas 1/250 s, ISO 3200.",
          "Obiektyw pięćdziesiąt milimetrów f jeden przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy, ISO "

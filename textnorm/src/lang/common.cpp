@@ -26430,4 +26430,40 @@ std::optional<std::u32string> function_values_as(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> verbs,
+                                                       std::u32string_view short_castle,
+                                                       std::u32string_view long_castle) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at + 2 < chars.size(); ++at) {
+        const char32_t o = chars[at];
+        if ((o != 'O' && o != '0') || chars[at - 1] != ' ' || chars[at + 1] != '-' || chars[at + 2] != o) {
+            continue;
+        }
+        const bool long_side = char_at(chars, at + 3) == '-' && char_at(chars, at + 4) == o;
+        const size_t end = at + (long_side ? 5 : 3);
+        if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-') {
+            continue;
+        }
+        size_t word = at - 1;
+        while (word > copied && is_alphabetic(chars[word - 1])) {
+            --word;
+        }
+        const std::u32string_view before = chars.substr(word, at - 1 - word);
+        // The verb may open a sentence ("Zahral O-O").
+        const bool after_verb = std::any_of(verbs.begin(), verbs.end(), [&](std::u32string_view verb) {
+            return before.size() >= verb.size() && before.substr(1, verb.size() - 1) == verb.substr(1) &&
+                   (before[0] == verb[0] || text::lower_mapping(before[0]) == verb.substr(0, 1));
+        });
+        if (before.empty() || (word > 0 && is_ascii_digit(chars[word - 1])) || !after_verb) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, long_side ? long_castle : short_castle);
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7525,4 +7525,13 @@ std::optional<std::u32string> abbreviations_before_words_as(
 // ASCII digits, no letter or digit after them. Nothing when the text holds none.
 std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of);
 
+// The text with each castling written "O-O", "0-0", "O-O-O" or "0-0-0" after a verb that starts
+// with one of `verbs` ("zahrál", "сыграл") and a blank written as the castling in the case of an
+// object (`short_castle`, `long_castle`: "velkou rošádu"), no letter, digit or "-" after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> verbs,
+                                                       std::u32string_view short_castle,
+                                                       std::u32string_view long_castle);
+
 }  // namespace talvex_textnorm::lang::common
