@@ -627,6 +627,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     Rewrite r = then(chess_moves(text, code), text, [&](std::string_view t) { return hotel_stars(t, code); });
     r = then(std::move(r), text, marking_asterisks);
     r = then(std::move(r), text, estimated_signs_dropped);
+    r = then(std::move(r), text, ticker_pluses_dropped);
     if (const std::optional<std::string_view> kelvin = kelvin_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return kelvin_after_powers(t, *kelvin); });
     }
@@ -756,6 +757,10 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     // (A lens's powers keep their signs until they are read together.)
     if (code == "en") {
         r = then(std::move(r), text, en_lens_prescriptions);
+        r = then(std::move(r), text, en_doctor_titles);
+        r = then(std::move(r), text, en_knitting_stitches);
+        r = then(std::move(r), text, en_quantities_per_quantities);
+        r = then(std::move(r), text, en_international_prefixes);
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });

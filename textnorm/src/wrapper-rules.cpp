@@ -839,6 +839,23 @@ Rewrite en_colon_pairs(std::string_view text) {
             out.push_back(' ');
             i = lead_end;
             changed = true;
+            // "Gen 1:1-2:3": to a verse of another chapter.
+            const size_t chapter = second_end + 1;
+            const size_t chapter_end = short_run_end(c, chapter, 3);
+            const size_t verse_end = short_run_end(c, chapter_end + 1, 3);
+            if (second_len > 0 && c.compare(second_end, 1, U"-") == 0 && chapter_end > chapter &&
+                c.compare(chapter_end, 1, U":") == 0 && verse_end > chapter_end + 1 && ends_free_number(c, verse_end)) {
+                out += text::encode_utf8(std::u32string_view(c.data() + lead_end + 1, second_len)) + " to " +
+                       text::encode_utf8(std::u32string_view(c.data() + chapter, chapter_end - chapter)) + " " +
+                       text::encode_utf8(std::u32string_view(c.data() + chapter_end + 1, verse_end - chapter_end - 1));
+                i = verse_end - 1;
+            }
+            // "Luke 2:1ff.": and the verses after it.
+            const size_t marks = c.compare(second_end, 1, U" ") == 0 ? second_end + 1 : second_end;
+            if (second_len > 0 && i == lead_end && c.compare(marks, 3, U"ff.") == 0) {
+                out += text::encode_utf8(std::u32string_view(c.data() + lead_end + 1, second_len)) + " and following";
+                i = marks + (marks + 3 == c.size() ? 1 : 2);  // the text's last point stays
+            }
             continue;
         }
         // "won in 27:34", "10K 50:42", "Time: 59:59": minutes and seconds after what a time taken
@@ -2674,6 +2691,36 @@ Rewrite estimated_signs_dropped(std::string_view text) {
             return i;
         }
         return sign + 1;
+    });
+}
+
+Rewrite ticker_pluses_dropped(std::string_view text) {
+    if (text.find("+++") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '+' || (i > 0 && c[i - 1] != ' ')) {
+            return i;
+        }
+        size_t end = i;
+        while (end < c.size() && c[end] == '+') {
+            ++end;
+        }
+        if (end - i < 3 || (end < c.size() && c[end] != ' ')) {
+            return i;
+        }
+        const size_t next = end < c.size() ? end + 1 : end;
+        // (The blank before the marks is written already.)
+        if (i > 0 && next < c.size()) {
+            out.pop_back();
+            if (!text::among(U",.;:!?", c[i - 2])) {
+                out += ",";
+            }
+            out += " ";
+        } else if (i > 0) {
+            out.pop_back();
+        }
+        return next;
     });
 }
 
@@ -6097,6 +6144,133 @@ Rewrite en_zulu_times(std::string_view text) {
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " Zulu";
         return end + 1;
+    });
+}
+
+Rewrite en_doctor_titles(std::string_view text) {
+    if (text.find("Dr ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // (After a capitalized word it is a street's "Drive": "Elm Dr".)
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        const bool after_name = !before.empty() && is_ascii_capital(before[0]);
+        if (!starts_word(c, i) || c.compare(i, 3, U"Dr ") != 0 || i + 3 >= c.size() || !is_ascii_capital(c[i + 3]) ||
+            after_name) {
+            return i;
+        }
+        out += "Dr.";
+        return i + 2;
+    });
+}
+
+Rewrite en_knitting_stitches(std::string_view text) {
+    if (text.find_first_of("kps") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "22 sts x 30 rows", "10 sts x 12 rnds": a gauge's stitches by its rows.
+        if (c.compare(i, 7, U" sts x ") == 0 && ascii_digit_at(c, i + 7)) {
+            const size_t rows = one_blank_past(c, short_run_end(c, i + 7, 3));
+            const std::u32string_view counted = word_starting_at(c, rows);
+            if (rows > i + 8 && (counted == U"rows" || counted == U"rnds" || counted == U"rounds")) {
+                out += " sts by ";
+                return i + 7;
+            }
+        }
+        if (!starts_word(c, i) || (c[i] != 'k' && c[i] != 'p') || !ascii_digit_at(c, i + 1)) {
+            return i;
+        }
+        const size_t count_end = short_run_end(c, i + 1, 2);
+        const bool together = c.compare(count_end, 3, U"tog") == 0;
+        const size_t end = together ? count_end + 3 : count_end;
+        if (word_at(c, end)) {
+            return i;
+        }
+        // A knit and a purl side by side ("k2, p2", "k1 p1"); a decrease alone ("k2tog").
+        const auto stitch_at = [&](size_t k, char32_t kind) {
+            return k < c.size() && c[k] == kind && ascii_digit_at(c, k + 1) && !word_at(c, short_run_end(c, k + 1, 2));
+        };
+        const size_t next = c.compare(end, 2, U", ") == 0 ? end + 2 : one_blank_past(c, end);
+        const bool paired = (c[i] == 'k' && stitch_at(next, 'p')) ||
+                            (c[i] == 'p' && i >= 3 &&
+                             (stitch_at(i - 3, 'k') || stitch_at(i - 4, 'k') || (i >= 5 && stitch_at(i - 5, 'k'))));
+        if (!together && !paired) {
+            return i;
+        }
+        out += c[i] == 'k' ? "knit " : "purl ";
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, count_end - i - 1));
+        out += together ? " together" : "";
+        return end;
+    });
+}
+
+Rewrite en_quantities_per_quantities(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // The units, each with its kind: a length, a weight, a volume, an energy.
+    static constexpr std::pair<std::u32string_view, int> UNITS[] = {{U"m", 0},  {U"cm", 0}, {U"mm", 0},   {U"km", 0},
+                                                                    {U"yd", 0}, {U"g", 1},  {U"kg", 1},   {U"oz", 1},
+                                                                    {U"ml", 2}, {U"l", 2},  {U"kcal", 3}, {U"kJ", 3}};
+    const auto kind = [](std::u32string_view unit) {
+        const auto found =
+            std::find_if(std::begin(UNITS), std::end(UNITS), [&](const auto & u) { return u.first == unit; });
+        return found == std::end(UNITS) ? -1 : found->second;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '/' || i < 4 || c[i - 1] == ' ') {
+            return i;
+        }
+        const std::u32string_view first = word_ending_at(c, i);
+        const size_t number = i - first.size() - 1;
+        const size_t amount = one_blank_past(c, i + 1);
+        const size_t amount_end = short_run_end(c, i + 1, 4);
+        const size_t unit = one_blank_past(c, amount_end);
+        const std::u32string_view second = word_starting_at(c, unit);
+        // (Two units of one kind are the same amount twice: "1046 kJ/250 kcal".)
+        if (kind(first) < 0 || c[number] != ' ' || !ascii_digit_at(c, number - 1) || amount_end == amount ||
+            kind(second) < 0 || kind(second) == kind(first)) {
+            return i;
+        }
+        out += " per ";
+        return i + 1;
+    });
+}
+
+Rewrite en_international_prefixes(std::string_view text) {
+    if (text.find("00") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) || c.compare(i, 2, U"00") != 0 || c.compare(i, 3, U"000") == 0) {
+            return i;
+        }
+        // The prefix and a country's code of one to three digits, then two groups or more.
+        const size_t country_end = short_run_end(c, i, 5);
+        size_t end = country_end;
+        size_t groups = 0;
+        size_t digits = country_end - i;
+        while (end + 2 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {
+            const size_t group_end = short_run_end(c, end + 1, 4);
+            if (group_end - end - 1 < 2 || ascii_digit_at(c, group_end)) {
+                break;
+            }
+            digits += group_end - end - 1;
+            end = group_end;
+            ++groups;
+        }
+        if (country_end < i + 3 || groups < 2 || digits < 11 || digits > 15 || word_at(c, end)) {
+            return i;
+        }
+        for (size_t k = i; k < end; ++k) {
+            if (c[k] == ' ') {
+                out += ",";
+            } else {
+                out += (k > i ? " " : "") + std::string(DIGIT_WORDS[c[k] - '0']);
+            }
+        }
+        return end;
     });
 }
 

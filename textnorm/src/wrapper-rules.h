@@ -195,6 +195,16 @@ Rewrite en_countdown_times(std::string_view text);
 Rewrite en_zulu_times(std::string_view text);
 
 Rewrite en_lens_prescriptions(std::string_view text);
+// "Dr Smith", "Dr K. Lang": the title without its point before a name, read as "Dr." is.
+Rewrite en_doctor_titles(std::string_view text);
+// A knitting pattern's stitches: "k2, p2" knit 2, purl 2; "k2tog" knit 2 together; "22 sts x 30
+// rows" by.
+Rewrite en_knitting_stitches(std::string_view text);
+// A quantity per a quantity of another kind, "150 m/50 g", "250 kcal/100 g": "150 m per 50 g".
+Rewrite en_quantities_per_quantities(std::string_view text);
+// A phone number after the international prefix "00" in its groups, "0044 20 7946 0958", each
+// group's digits one by one: "zero zero four four, two zero, ...".
+Rewrite en_international_prefixes(std::string_view text);
 // Calculus and set notation: "f(x)" "f of x", "f'(x)" "f prime of x", "dy/dx" "d y by d x", "∫" "the
 // integral of", "ℝ" "the real numbers".
 Rewrite en_calculus_notation(std::string_view text);
@@ -372,6 +382,9 @@ Rewrite season_slash(std::string_view text, bool whole_years = false);
 // start of a line. Between two operands ("5*3") or alone between blanks they stay.
 Rewrite marking_asterisks(std::string_view text);
 Rewrite estimated_signs_dropped(std::string_view text);
+// A news ticker's marks, runs of three or more plus signs alone between blanks ("+++ Eilmeldung
+// +++"), go; one between words leaves a comma after the word before it.
+Rewrite ticker_pluses_dropped(std::string_view text);
 
 // The words for the signs < and > before a number, said before it or, with `after`, after it.
 struct ComparisonWords {

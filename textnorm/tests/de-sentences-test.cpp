@@ -674,7 +674,7 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Ein 3D-Drucker und ein 2D-Mammogram", "Ein drei-D-Drucker und ein zwei-D-Mammogram"},
         {"Zimmer Nr. 5", "Zimmer nummer fünf"},
         {"Das 3D Kino", "Das drei-D Kino"},
-        {"Ein 3DX-Modell", "Ein 3DX-Modell"},  // nothing may start inside the word after 3D
+        {"Ein 3DX-Modell", "Ein 3DX-Modell"},        // nothing may start inside the word after 3D
         {"Z.B. bleibt so", "Z punkt B. bleibt so"},  // keys match with their case; this is an address
         {"abc5km xyz", "abc5km xyz"},
         {"Es sind ca. 5 kg, u.a. Äpfel bzw. Birnen usw. im 19. Jh. und Mitte des 20. Jhs.",
@@ -686,11 +686,11 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Video in 4K und 8K", "Video in vier K und acht K"},
         {"Das Handy hat 5G, Typ 25G und 13D nicht.",
          "Das Handy hat fünf G, Typ fünf und zwanzig G und dreizehn D nicht."},
-        // Signs of approximation and comparison; the plus sign of a news ticker stays.
+        // Signs of approximation and comparison; a news ticker's plus signs go.
         {"Es kostet ~5 Euro, ≈ 3 Meter bei ±0,5 mm.",
          "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},
         {"Werte ≤ 5 und ≥ 18", "Werte kleiner gleich fünf und größer gleich achtzehn"},
-        {"+++ Eilmeldung +++", "+++ Eilmeldung +++"},
+        {"+++ Eilmeldung +++", "Eilmeldung"},
         // Ca. at the start of a sentence, and f. and ff. after a page number.
         {"Ca. 1,2 Mio. Einwohner", "circa eins komma zwei millionen Einwohner"},
         {"Siehe Seite 5 ff. und S. 12 f. dazu", "Siehe Seite fünf folgende und seite zwölf folgende dazu"},

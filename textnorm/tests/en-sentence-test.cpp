@@ -1879,6 +1879,26 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Bxf7+ Kxf7 Ng5+ and Black resigns; a 12\" pizza £11.99.",
          "bishop takes f seven check, king takes f seven, knight g five check and Black resigns; a twelve inch "
          "pizza eleven pounds ninety nine pence."},
+        // Verses across two chapters and the verses after one.
+        {"Gen 1:1-2:3 and Luke 2:1ff. are read; see Luke 2:1 ff.",
+         "Genesis one one to two three and Luke two one and following are read; see Luke two one and following."},
+        // A citation's footnote, section, comparison, editor and university.
+        {"Ed. by K. Meyer, Univ. of Vienna; cf. fn. 34 and Sec. 2.3.",
+         "Edited by K. Meyer, University of Vienna; compare footnote thirty four and section two point three."},
+        // A doctor's title without its point and a doctor's degree; a weekday before a time; a street's
+        // drive.
+        {"Your appointment: Tue, 9:15 am with Dr K. Lang, MD, at 5 Elm Dr.",
+         "Your appointment: Tuesday, nine fifteen AM with doctor K. Lang, MD, at five Elm Drive."},
+        // A knitting pattern's gauge, rib, decrease and round; a yarn's length per weight and energy per
+        // weight.
+        {"Gauge: 22 sts x 30 rows; k2, p2 rib; Rnd 12: k2tog to end. Yarn 150 m/50 g, 250 kcal/100 g; K2 and p2.",
+         "Gauge: twenty two stitches by thirty rows; knit two, purl two rib; Round twelve: knit two together to "
+         "end. Yarn one hundred and fifty meters per fifty grams, two hundred and fifty kilocalories per one "
+         "hundred grams; K two and p two."},
+        // A ticker's marks; a number after the international prefix in its groups.
+        {"+++ Breaking +++ Call 0044 20 7946 0958 or 001 212 555 0199. +++",
+         "Breaking, Call zero zero four four, two zero, seven nine four six, zero nine five eight or zero zero one, "
+         "two one two, five five five, zero one nine nine."},
     });
 }
 

@@ -291,7 +291,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Morgen +5 \xC2\xB0"
          "C, \xE2\x89\x88 3 meter en \xE2\x89\xA5 18 jaar.",
          "Morgen plus vijf graden Celsius, ongeveer drie meter en groter dan of gelijk aan achttien jaar."},
-        {"+++ Breaking +++", "+++ Breaking +++"},
+        {"+++ Breaking +++", "Breaking"},
         {"Van 12 t/m 15 maart", "Van twaalf tot en met vijftien maart"},
         {"Het weegt 1,5 t bij 9,81 m/s\xC2\xB2, 0,1 mol/l en 100 Mbit/s.",
          "Het weegt een komma vijf ton bij negen komma eenentachtig meter per seconde kwadraat, nul komma een mol "

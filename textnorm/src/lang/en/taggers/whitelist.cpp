@@ -430,7 +430,7 @@ bool day_and_month_at(std::u32string_view chars, size_t p) {
 }
 
 // A weekday abbreviation where it cannot be a word: in a range ("Mon-Fri"), before a
-// number ("Tue 9:00"), before a comma and a date ("Sun, 5 Jun 2024"), with its point
+// number ("Tue 9:00"), before a comma and a date or a time ("Sun, 5 Jun 2024"), with its point
 // ("Wed."; "Sun." may be the star, but not after "on"), paired with another ("Sat & Sun") or before its hours
 // ("Sat: 9am-1pm").
 template <typename Propose> void weekday_readings(std::u32string_view chars, size_t start, const Propose & propose) {
@@ -459,6 +459,11 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
         start >= 4 && (chars.substr(start - 4, 4) == U"The " || chars.substr(start - 4, 4) == U"the ");
     const bool date_after = char_at(chars, after, U',') && char_at(chars, after + 1, U' ') && !after_the &&
                             day_and_month_at(chars, after + 2);
+    // "Tue, 9:15 am": before a comma and a clock time.
+    const size_t clock = after + 2;
+    const bool time_after =
+        char_at(chars, after, U',') && char_at(chars, after + 1, U' ') && digit_at(chars, clock) &&
+        (char_at(chars, clock + 1, U':') || (digit_at(chars, clock + 1) && char_at(chars, clock + 2, U':')));
     const bool paired = weekday_pair_joint(chars, after) != after || weekday_pair_before(chars, start);
     const bool hours_after = !after_the && char_at(chars, after, U':') && char_at(chars, after + 1, U' ') &&
                              (digit_at(chars, after + 2) || starts_with(chars, after + 2, U"closed") ||
@@ -483,7 +488,7 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
         start >= 4 && chars[start - 1] == U' ' && is_ascii_digit(chars[start - 4]) &&
         std::find(std::begin(SUFFIXES), std::end(SUFFIXES), chars.substr(start - 3, 2)) != std::end(SUFFIXES);
     const bool picked = ordinal_before || common::any_word_before(chars, start, PICKING);
-    if ((number_after || date_after || paired || hours_after || clock_before || picked ||
+    if ((number_after || date_after || time_after || paired || hours_after || clock_before || picked ||
          (dot && (day != 6 || on_before))) &&
         lazy::keep_end(chars, reading_end)) {
         propose(reading_end, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, reading_end));
@@ -643,17 +648,28 @@ std::optional<std::pair<size_t, std::string>> estimate_span(std::u32string_view 
     return std::make_pair(start + 4, std::string(year ? "estimate" : "estimated"));
 }
 
-// Whether `start` begins a doctor's name after "Dr.", "Dr. Smith, MD" (not a town and its state),
-// the name one word or two.
+// Whether `start` begins a doctor's name after "Dr." or "Dr" ("Dr. Smith, MD", "Dr K. Lang, MD":
+// not a town and its state), the name up to three words or initials.
 bool doctor_named(std::u32string_view chars, size_t start) {
-    if (common::word_before(chars, start, U"Dr.")) {
-        return true;
+    size_t first = start;
+    for (int words = 0; words < 3; ++words) {
+        if (common::word_before(chars, first, U"Dr.") || common::word_before(chars, first, U"Dr")) {
+            return true;
+        }
+        if (first < 2 || chars[first - 1] != U' ') {
+            return false;
+        }
+        const size_t end = chars[first - 2] == U'.' ? first - 2 : first - 1;
+        size_t word = end;
+        while (word > 0 && common::is_ascii_letter(chars[word - 1]) && end - word < 24) {
+            --word;
+        }
+        if (word == end || !is_capital(chars, word)) {
+            return false;
+        }
+        first = word;
     }
-    size_t first = start > 1 && chars[start - 1] == U' ' ? start - 1 : start;
-    while (first > 0 && common::is_ascii_letter(chars[first - 1]) && start - first < 24) {
-        --first;
-    }
-    return first + 1 < start && is_capital(chars, first) && common::word_before(chars, first, U"Dr.");
+    return false;
 }
 
 }  // namespace
