@@ -3541,6 +3541,15 @@ Rewrite en_reference_words(std::string_view text) {
             out += "edition";
             return short_word_point_goes(c, end, false) ? end + 1 : end;
         }
+        // "2nd rev. edn", "3rd rev. ed.": a revised edition.
+        const std::u32string_view revised = c.compare(end, 2, U". ") == 0 ? word_starting_at(c, end + 2) : U"";
+        if (word == U"rev" && ordinal_number(before) && (revised == U"ed" || revised == U"edn")) {
+            out += "revised edition";
+            const size_t edition_end = end + 2 + revised.size();
+            return c.compare(edition_end, 1, U".") == 0 && short_word_point_goes(c, edition_end, false)
+                       ? edition_end + 1
+                       : edition_end;
+        }
         // "3rd edn, Vol. 2"; "Davies, R. (ed.)", "(eds)": an editor in brackets.
         if (word == U"edn" && ordinal_number(before) && !word_at(c, end) && c.compare(end, 1, U".") != 0) {
             out += "edition";
@@ -6168,7 +6177,9 @@ Rewrite en_knitting_stitches(std::string_view text) {
     if (text.find_first_of("kps") == std::string_view::npos) {
         return std::nullopt;
     }
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+    // Where the last stitch read ends: after one, the text is a pattern.
+    size_t last_stitch_end = 0;
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         // "22 sts x 30 rows", "10 sts x 12 rnds": a gauge's stitches by its rows.
         if (c.compare(i, 7, U" sts x ") == 0 && ascii_digit_at(c, i + 7)) {
             const size_t rows = one_blank_past(c, short_run_end(c, i + 7, 3));
@@ -6191,13 +6202,15 @@ Rewrite en_knitting_stitches(std::string_view text) {
         const auto stitch_at = [&](size_t k, char32_t kind) {
             return k < c.size() && c[k] == kind && ascii_digit_at(c, k + 1) && !word_at(c, short_run_end(c, k + 1, 2));
         };
-        const size_t next = c.compare(end, 2, U", ") == 0 ? end + 2 : one_blank_past(c, end);
-        const bool paired = (c[i] == 'k' && stitch_at(next, 'p')) ||
-                            (c[i] == 'p' && i >= 3 &&
-                             (stitch_at(i - 3, 'k') || stitch_at(i - 4, 'k') || (i >= 5 && stitch_at(i - 5, 'k'))));
+        // (The next may follow a repeat's star: "k1, *p2".)
+        const size_t comma = c.compare(end, 2, U", ") == 0 ? end + 2 : one_blank_past(c, end);
+        const size_t next = c.compare(comma, 1, U"*") == 0 ? comma + 1 : comma;
+        const char32_t other = c[i] == 'k' ? 'p' : 'k';
+        const bool paired = stitch_at(next, other) || last_stitch_end > 0;
         if (!together && !paired) {
             return i;
         }
+        last_stitch_end = end;
         out += c[i] == 'k' ? "knit " : "purl ";
         out += text::encode_utf8(std::u32string_view(c.data() + i + 1, count_end - i - 1));
         out += together ? " together" : "";
@@ -6239,18 +6252,21 @@ Rewrite en_quantities_per_quantities(std::string_view text) {
 }
 
 Rewrite en_international_prefixes(std::string_view text) {
-    if (text.find("00") == std::string_view::npos) {
+    if (text.find("00") == std::string_view::npos && text.find("011 ") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        if (!starts_word(c, i) || c.compare(i, 2, U"00") != 0 || c.compare(i, 3, U"000") == 0) {
+        // The prefix, "00" or America's "011", and a country's code of one to three digits, perhaps
+        // after a blank, then two groups or more.
+        const size_t prefix = c.compare(i, 4, U"011 ") == 0 ? 3 : c.compare(i, 2, U"00") == 0 ? 2 : 0;
+        if (!starts_word(c, i) || prefix == 0 || c.compare(i + prefix, 1, U"0") == 0) {
             return i;
         }
-        // The prefix and a country's code of one to three digits, then two groups or more.
-        const size_t country_end = short_run_end(c, i, 5);
+        const size_t country = one_blank_past(c, i + prefix);
+        const size_t country_end = short_run_end(c, country, 3);
         size_t end = country_end;
         size_t groups = 0;
-        size_t digits = country_end - i;
+        size_t digits = prefix + country_end - country;
         while (end + 2 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {
             const size_t group_end = short_run_end(c, end + 1, 4);
             if (group_end - end - 1 < 2 || ascii_digit_at(c, group_end)) {
@@ -6260,7 +6276,8 @@ Rewrite en_international_prefixes(std::string_view text) {
             end = group_end;
             ++groups;
         }
-        if (country_end < i + 3 || groups < 2 || digits < 11 || digits > 15 || word_at(c, end)) {
+        if (country_end == country || ascii_digit_at(c, country_end) || groups < 2 || digits < 11 || digits > 16 ||
+            word_at(c, end)) {
             return i;
         }
         for (size_t k = i; k < end; ++k) {
@@ -6275,11 +6292,12 @@ Rewrite en_international_prefixes(std::string_view text) {
 }
 
 Rewrite en_lens_prescriptions(std::string_view text) {
-    if (text.find('/') == std::string_view::npos) {
+    if (text.find('/') == std::string_view::npos && text.find(" x ") == std::string_view::npos &&
+        text.find(" DS") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "OD −2.25/−0.75×90": a lens's sphere, its cylinder and the cylinder's axis, "−2.25, −0.75
-    // axis 90".
+    // "OD −2.25/−0.75×90", "OD -1.75 -0.50 x 90": a lens's sphere, its cylinder and the cylinder's
+    // axis, "−2.25, −0.75 axis 90"; "-2.00 DS": a sphere alone.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const auto power_end = [&](size_t k) {
             const bool sign = k < c.size() && text::among(U"+-\u2212", c[k]);
@@ -6294,18 +6312,22 @@ Rewrite en_lens_prescriptions(std::string_view text) {
             return i;
         }
         const size_t sphere_end = power_end(i);
-        const size_t cylinder_end =
-            sphere_end > i && c.compare(sphere_end, 1, U"/") == 0 ? power_end(sphere_end + 1) : sphere_end + 1;
-        const bool times = cylinder_end < c.size() && (c[cylinder_end] == U'\u00d7' || c[cylinder_end] == 'x');
-        const size_t axis_end = times ? short_run_end(c, cylinder_end + 1, 3) : cylinder_end;
-        if (sphere_end == i || cylinder_end <= sphere_end + 1 || axis_end == cylinder_end + 1 || !times ||
-            word_at(c, axis_end)) {
+        if (sphere_end > i && c.compare(sphere_end, 3, U" DS") == 0 && !word_at(c, sphere_end + 3)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, sphere_end - i)) + " sphere";
+            return sphere_end + 3;
+        }
+        const bool apart = sphere_end < c.size() && (c[sphere_end] == '/' || c[sphere_end] == ' ');
+        const size_t cylinder_end = sphere_end > i && apart ? power_end(sphere_end + 1) : sphere_end + 1;
+        const size_t sign = c.compare(cylinder_end, 3, U" x ") == 0 ? cylinder_end + 1 : cylinder_end;
+        const bool times = sign < c.size() && (c[sign] == U'\u00d7' || c[sign] == 'x');
+        const size_t axis = sign > cylinder_end ? sign + 2 : sign + 1;
+        const size_t axis_end = times ? short_run_end(c, axis, 3) : axis;
+        if (sphere_end == i || cylinder_end <= sphere_end + 1 || axis_end == axis || !times || word_at(c, axis_end)) {
             return i;
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, sphere_end - i)) + ", " +
                text::encode_utf8(std::u32string_view(c.data() + sphere_end + 1, cylinder_end - sphere_end - 1)) +
-               " axis " +
-               text::encode_utf8(std::u32string_view(c.data() + cylinder_end + 1, axis_end - cylinder_end - 1));
+               " axis " + text::encode_utf8(std::u32string_view(c.data() + axis, axis_end - axis));
         return axis_end;
     });
 }

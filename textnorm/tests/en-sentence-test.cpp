@@ -1891,10 +1891,18 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Your appointment: Tuesday, nine fifteen AM with doctor K. Lang, MD, at five Elm Drive."},
         // A knitting pattern's gauge, rib, decrease and round; a yarn's length per weight and energy per
         // weight.
-        {"Gauge: 22 sts x 30 rows; k2, p2 rib; Rnd 12: k2tog to end. Yarn 150 m/50 g, 250 kcal/100 g; K2 and p2.",
+        {"Gauge: 22 sts x 30 rows; k2, p2 rib; Rnd 12: k2tog to end, k1. Yarn 150 m/50 g, 250 kcal/100 g.",
          "Gauge: twenty two stitches by thirty rows; knit two, purl two rib; Round twelve: knit two together to "
-         "end. Yarn one hundred and fifty meters per fifty grams, two hundred and fifty kilocalories per one "
-         "hundred grams; K two and p two."},
+         "end, knit one. Yarn one hundred and fifty meters per fifty grams, two hundred and fifty kilocalories per "
+         "one hundred grams."},
+        {"He climbed K2; see p2 of the report.", "He climbed K two; see p two of the report."},
+        // Psalms and verses; a revised edition; a lens's powers apart by blanks and a sphere alone.
+        {"Ps 96 (vv. 1-3); 2nd rev. edn; Rx: OD -1.75 -0.50 x 90, OS -2.00 DS.",
+         "Psalm ninety six (verses one to three); second revised edition; Rx: OD minus one point seven five, minus "
+         "zero point five zero axis ninety, OS minus two point zero zero sphere."},
+        {"Dial 00 1 212 555 0199 or 011 44 20 7946 0958.",
+         "Dial zero zero, one, two one two, five five five, zero one nine nine or zero one one, four four, two zero, "
+         "seven nine four six, zero nine five eight."},
         // A ticker's marks; a number after the international prefix in its groups.
         {"+++ Breaking +++ Call 0044 20 7946 0958 or 001 212 555 0199. +++",
          "Breaking, Call zero zero four four, two zero, seven nine four six, zero nine five eight or zero zero one, "
