@@ -1018,6 +1018,19 @@ TEST(ArSentences, EverydayTexts) {
         // Two of a home's rooms and of children in the dual.
         {"شقة 3 غرف نوم و2 حمام ومطبخ، في 2 طابق، ولديه 2 ولد و2 بنت.",
          "شقة ثلاث غرف نوم وحمامان ومطبخ، في طابقين، ولديه ولدان وبنتان."},
+        // A citation's edition and part written short; degrees Celsius with a blank before م.
+        {"علم الأصوات، ط 2، ج 3، ص 45. الحرارة 38.5° م، ويقدم بدرجة 8-10° م.",
+         "علم الأصوات، الطبعة الثانية، الجزء الثالث، صفحة خمسة وأربعون. الحرارة ثمانية وثلاثون وخمسة من عشرة درجة "
+         "مئوية، ويقدم بدرجة ثماني إلى عشر درجات مئوية."},
+        // Added time; so many or more after the conjunction; a lap of so many.
+        {"في الدقيقة 85، و45+2 وقت بدل ضائع، و1200+ قتيل، واللفة 45/57.",
+         "في الدقيقة الخامسة والثمانين، وخمسة وأربعون زائد اثنان وقت بدل ضائع، وألف ومئتان قتيل فأكثر، واللفة "
+         "خمسة وأربعون من سبعة وخمسين."},
+        // A time zone's offset with its minutes, after the conjunction too; a number after the international
+        // prefix.
+        {"الهند UTC+05:30، وGMT+2، وUTC+5:45؛ اتصل على 00966 11 123 4567.",
+         "الهند UTC زائد خمسة ونصف، و GMT زائد اثنان، و UTC زائد خمسة وثلاثة أرباع؛ اتصل على صفر صفر تسعة ستة ستة "
+         "واحد واحد واحد اثنان ثلاثة أربعة خمسة ستة سبعة."},
     };
     check(cases, "ar");
 }

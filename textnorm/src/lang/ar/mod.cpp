@@ -628,16 +628,18 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
 // agrees with its noun.
 std::optional<std::u32string> counts_and_more(std::u32string_view chars) {
     static constexpr std::u32string_view NOUNS[] = {U"سنوات", U"سنة",  U"أعوام", U"عام",  U"سنين", U"ساعات",
-                                                    U"ساعة",  U"أيام", U"يوم",   U"أشهر", U"شهر",  U"أشخاص"};
+                                                    U"ساعة",  U"أيام", U"يوم",   U"أشهر", U"شهر",  U"أشخاص",
+                                                    U"شخص",   U"قتيل", U"قتلى",  U"مصاب", U"متابع"};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        const size_t end = (i == 0 || char_util::is_boundary(chars[i - 1])) && common::is_ascii_digit(chars[i]) &&
-                                   (i == 0 || !common::is_ascii_digit(chars[i - 1]))
+        // ("و1200+ قتيل": after the conjunction too.)
+        const size_t end = (i == 0 || char_util::is_boundary(chars[i - 1]) || chars[i - 1] == U'و') &&
+                                   common::is_ascii_digit(chars[i]) && (i == 0 || !common::is_ascii_digit(chars[i - 1]))
                                ? common::digit_run_end(chars, i)
                                : i;
         const auto noun = std::find_if(std::begin(NOUNS), std::end(NOUNS), [&](std::u32string_view n) {
-            return end > i && end - i <= 3 && common::starts_with(chars, end, U"+ ") &&
+            return end > i && end - i <= 5 && common::starts_with(chars, end, U"+ ") &&
                    common::starts_with(chars, end + 2, n) && char_util::right_edge(chars, end + 2 + n.size());
         });
         if (noun == std::end(NOUNS)) {
@@ -837,15 +839,19 @@ std::optional<std::u32string> western_digits(std::u32string_view chars) {
     return out;
 }
 
-// The text with a blank between the conjunction و and a hashtag or a handle it leads
-// ("و#السعودية" as "و #السعودية"), so that the tag is read as one; nothing when it has none.
+// The text with a blank between the conjunction و and a hashtag, a handle or a time zone's offset it
+// leads ("و#السعودية" as "و #السعودية", "وGMT+2"), so that the tag is read as one; nothing when it
+// has none.
 std::optional<std::u32string> conjunction_before_tags_apart(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
+        const bool zone = (common::starts_with(chars, i + 1, U"UTC") || common::starts_with(chars, i + 1, U"GMT")) &&
+                          text::among(U"+-\u2212", common::char_at(chars, i + 4));
         const bool leads = chars[i] == U'و' && (i == 0 || !common::is_alphanumeric(chars[i - 1])) &&
-                           (common::char_at(chars, i + 1) == '#' || common::char_at(chars, i + 1) == '@') &&
-                           common::is_alphabetic(common::char_at(chars, i + 2));
+                           (((common::char_at(chars, i + 1) == '#' || common::char_at(chars, i + 1) == '@') &&
+                             common::is_alphabetic(common::char_at(chars, i + 2))) ||
+                            zone);
         out.push_back(chars[i]);
         if (leads) {
             out.push_back(' ');
@@ -2218,6 +2224,98 @@ std::optional<std::u32string> setting_alternatives(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "ط 2، ج 3": a citation's edition and part written short before their numbers, after a comma or a
+// bracket, so that they read as ordinals ("الطبعة الثانية، الجزء الثالث").
+std::optional<std::u32string> citation_abbreviations(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool cited = i >= 2 && (chars[i - 1] == ' ' && (chars[i - 2] == U'،' || chars[i - 2] == ',')) &&
+                           (chars[i] == U'ط' || chars[i] == U'ج') && common::starts_with(chars, i + 1, U" ") &&
+                           common::is_ascii_digit(char_util::char_at(chars, i + 2));
+        out.append(!cited ? std::u32string(1, chars[i]) : chars[i] == U'ط' ? U"الطبعة" : U"الجزء");
+        changed = changed || cited;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "38.5° م", "8-10° م": the degree sign and م apart by a blank are degrees Celsius, as "°م" is.
+std::optional<std::u32string> celsius_marks_joined(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool apart = chars[i] == U'\u00B0' && common::starts_with(chars, i + 1, U" م") &&
+                           !char_util::is_arabic_letter(char_util::char_at(chars, i + 3));
+        out.push_back(chars[i]);
+        if (apart) {
+            ++i;
+        }
+        changed = changed || apart;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "45+2", "و90+4": added time, a plus between two numbers written together, said with its word
+// between them.
+std::optional<std::u32string> glued_plus_signs_apart(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool edge = char_util::left_edge(chars, i) || (i > 0 && chars[i - 1] == U'و');
+        const size_t end = edge && common::is_ascii_digit(chars[i]) ? common::digit_run_end(chars, i) : i;
+        const size_t added_end = end > i && end - i <= 3 && char_util::char_at(chars, end) == '+'
+                                     ? common::digit_run_end(chars, end + 1)
+                                     : end;
+        if (added_end <= end + 1 || added_end - end > 3 || !char_util::right_edge(chars, added_end) ||
+            char_util::char_at(chars, added_end) == '.') {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars.substr(i, end - i)).append(U" زائد ").append(chars.substr(end + 1, added_end - end - 1));
+        i = added_end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "00966 11 123 4567": a number after the international prefix in its groups, joined so that its
+// digits read one by one as a dialled number's do.
+std::optional<std::u32string> international_numbers_joined(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        // The prefix and a country's code of one to three digits, then two groups or more.
+        const size_t country_end = common::starts_with(chars, i, U"00") ? common::digit_run_end(chars, i) : i;
+        const bool prefix =
+            char_util::left_edge(chars, i) && country_end >= i + 3 && country_end <= i + 5 && chars[i + 2] != '0';
+        size_t end = country_end;
+        size_t groups = 0;
+        size_t digits = end - i;
+        while (prefix && digits <= 16 && char_util::char_at(chars, end) == ' ' &&
+               common::is_ascii_digit(char_util::char_at(chars, end + 1))) {
+            const size_t group_end = common::digit_run_end(chars, end + 1);
+            if (group_end - end - 1 < 2 || group_end - end - 1 > 4) {
+                break;
+            }
+            digits += group_end - end - 1;
+            end = group_end;
+            ++groups;
+        }
+        if (!prefix || groups < 2 || digits < 11 || digits > 16 || !char_util::right_edge(chars, end)) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        for (size_t k = i; k < end; ++k) {
+            if (chars[k] != ' ') {
+                out.push_back(chars[k]);
+            }
+        }
+        i = end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "ص 45", "ص 123-145": ص before a number is a page (after one, "10 ص", it is the morning; after
 // حرف, the letter).
 std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
@@ -2240,12 +2338,13 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
+         international_numbers_joined, citation_abbreviations, celsius_marks_joined, glued_plus_signs_apart,
          // ("01/10/2026–31/12/2026": a range of dates.)
          [](std::u32string_view c) { return common::date_ranges_joined(c, U" إلى ", {}); },
          // ("الصورة 1/5", "الصفحة 3/10": one of so many.)
          [](std::u32string_view c) {
-             return common::shares_after_labels_as(c, {U"الصورة", U"صورة", U"الصفحة", U"صفحة", U"الحلقة", U"الخطوة"},
-                                                   U"من");
+             return common::shares_after_labels_as(
+                 c, {U"الصورة", U"صورة", U"الصفحة", U"صفحة", U"الحلقة", U"الخطوة", U"اللفة", U"الجولة"}, U"من");
          },
          // ("الطابق 4/7": a floor of a building of so many.)
          [](std::u32string_view c) { return common::floors_of_building_as(c, {U"الطابق"}, U" من "); }, with_year_word,

@@ -258,8 +258,13 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
             while (e < n && e - sign <= 2 && common::is_ascii_digit(chars[e])) {
                 ++e;
             }
-            if (e > sign + 1 && e - sign <= 3 && char_util::right_edge(chars, e) && char_util::char_at(chars, e) != ':') {
-                return propose(e, ZONE);
+            // ("UTC+05:30": its minutes after a colon.)
+            const bool minutes = char_util::char_at(chars, e) == ':' && common::digit_run_end(chars, e + 1) == e + 3 &&
+                                 chars[e + 1] <= '5';
+            const size_t end = minutes ? e + 3 : e;
+            if (e > sign + 1 && e - sign <= 3 && char_util::right_edge(chars, end) &&
+                char_util::char_at(chars, end) != ':') {
+                return propose(end, ZONE);
             }
         }
     }
@@ -339,10 +344,25 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
     case CHAIN:
         words = dotted_words(text);
         break;
-    case ZONE:
-        words = text.substr(0, 3) + (text[3] == '+' ? " زائد " : " ناقص ") +
-                exponent_words(std::string_view(text).substr(text[3] == '+' || text[3] == '-' ? 4 : 6));
+    case ZONE: {
+        // The offset's hours, and its minutes as a quarter, a half, three quarters or so many minutes.
+        const std::string_view offset = std::string_view(text).substr(text[3] == '+' || text[3] == '-' ? 4 : 6);
+        const size_t colon = offset.find(':');
+        const std::string_view hours =
+            offset.substr(offset[0] == '0' && colon == 2 ? 1 : 0, colon - (offset[0] == '0' && colon == 2 ? 1 : 0));
+        words = text.substr(0, 3) + (text[3] == '+' ? " زائد " : " ناقص ") + exponent_words(hours);
+        const std::string_view minutes = colon == std::string_view::npos ? "00" : offset.substr(colon + 1);
+        static constexpr std::pair<std::string_view, std::string_view> PARTS[] = {
+            {"15", " وربع"}, {"30", " ونصف"}, {"45", " وثلاثة أرباع"}};
+        const auto part =
+            std::find_if(std::begin(PARTS), std::end(PARTS), [&](const auto & p) { return p.first == minutes; });
+        if (part != std::end(PARTS)) {
+            words += part->second;
+        } else if (minutes != "00") {
+            words += " و" + exponent_words(minutes) + " دقيقة";
+        }
         break;
+    }
     case SQUARE: {
         const std::string_view base(text.data(), text.size() - 2);  // ² and ³ are two bytes
         words = std::string(base) + (common::ends_with(text, "²") ? " تربيع" : " تكعيب");
