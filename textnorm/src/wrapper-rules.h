@@ -154,8 +154,6 @@ Rewrite en_fraction_ranges(std::string_view text);
 // A range of two days written month and day, or day and month, without a year after "from" or
 // "between": "from 3/7 to 6/27" March 7 to June 27, where one of the numbers tells the order.
 Rewrite en_short_date_ranges(std::string_view text);
-// A chess game's moves after their numbers, "1. e4 e5 2. Nf3", the pieces named.
-Rewrite en_chess_moves(std::string_view text);
 // A price hyphened to its span, "£300,000-a-week", with blanks instead.
 Rewrite en_rate_hyphens(std::string_view text);
 // A range of prices per a unit, "$25–30/hr", with the slash said: "$25–30 per hr".

@@ -1879,6 +1879,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Bxf7+ Kxf7 Ng5+ and Black resigns; a 12\" pizza £11.99.",
          "bishop takes f seven check, king takes f seven, knight g five check and Black resigns; a twelve inch "
          "pizza eleven pounds ninety nine pence."},
+        // Castling with zeros after its move's number; a promotion that checks.
+        {"12. 0-0-0 Nf6 13. Kb1, then 40. e8=Q+ Kxe8.",
+         "twelve, castles queenside, knight f six; thirteen, king b one, then forty, e eight promotes to queen "
+         "check, king takes e eight."},
         // Verses across two chapters and the verses after one.
         {"Gen 1:1-2:3 and Luke 2:1ff. are read; see Luke 2:1 ff.",
          "Genesis one one to two three and Luke two one and following are read; see Luke two one and following."},

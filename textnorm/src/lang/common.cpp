@@ -26143,7 +26143,8 @@ size_t chess_move_end(std::u32string_view chars, size_t at, bool zeros, const Ch
         const size_t promoted =
             char_at(chars, end) == '=' ? words.piece_letters.find(char_at(chars, end + 1)) : std::u32string_view::npos;
         if (promoted != std::u32string_view::npos && promoted % 5 > 0) {
-            move.append(U" ").append(words.pieces[promoted % 5]);
+            move.append(U" ").append(words.promotes.empty() ? U"" : words.promotes);
+            move.append(words.promotes.empty() ? U"" : U" ").append(words.pieces[promoted % 5]);
             end += 2;
         }
     }
@@ -26168,8 +26169,8 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
         if (is_alphanumeric(before) || text::among(U".,-/:", before)) {
             continue;
         }
-        if (chars[pos] == U'½' && text::among(U"-–", char_at(chars, pos + 1)) && char_at(chars, pos + 2) == U'½' &&
-            !is_alphanumeric(char_at(chars, pos + 3))) {
+        if (!words.draw.empty() && chars[pos] == U'½' && text::among(U"-–", char_at(chars, pos + 1)) &&
+            char_at(chars, pos + 2) == U'½' && !is_alphanumeric(char_at(chars, pos + 3))) {
             insert_at(out, chars, copied, pos, words.draw);
             copied = pos + 3;
             pos = copied - 1;
@@ -26185,6 +26186,22 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
             pos = copied - 1;
             continue;
         }
+        // "Bxf7+ Kxf7": a piece's move alone that takes or checks.
+        const bool piece = words.loose_moves && chars[pos] >= 'A' && chars[pos] <= 'Z' &&
+                           words.piece_letters.find(chars[pos]) != std::u32string_view::npos;
+        const size_t loose = piece ? chess_move_end(chars, pos, false, words, said) : pos;
+        if (loose > pos && (char_at(chars, pos + 1) == 'x' || char_at(chars, pos + 2) == 'x' ||
+                            text::among(U"+#", chars[loose - 1]))) {
+            std::u32string next;
+            if (char_at(chars, loose) == ' ' && chess_move_end(chars, loose + 1, false, words, next) > loose + 1) {
+                said.append(U",");
+            }
+            insert_at(out, chars, copied, pos, said);
+            copied = loose;
+            pos = copied - 1;
+            continue;
+        }
+        said.clear();
         const size_t number_end = digit_run_end(chars, pos);
         const size_t dots = starts_with(chars, number_end, U"...") ? 3 : char_at(chars, number_end) == '.' ? 1 : 0;
         if (number_end == pos || number_end > pos + 3 || dots == 0) {
@@ -26207,7 +26224,11 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
         const bool pawn = words.piece_letters.find(chars[first]) == std::u32string_view::npos && chars[first] != '0' &&
                           chars[first] != 'O';
         const char32_t next = char_at(chars, white_end + 1);
-        if (!answered && pawn && (first == number_end + dots || (is_alphanumeric(next) && !is_ascii_digit(next)))) {
+        // (A first move glued to its number, "1.d4", off a paper size's file.)
+        const bool opening = words.loose_moves && number_end == pos + 1 && chars[pos] == '1' && dots == 1 &&
+                             chars[first] != 'a' && chars[first] != 'b';
+        if (!answered && pawn && !opening &&
+            (first == number_end + dots || (is_alphanumeric(next) && !is_ascii_digit(next)))) {
             pos = number_end;
             continue;
         }

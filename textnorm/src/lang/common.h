@@ -7459,13 +7459,18 @@ struct ChessWords {
     // where the letters are not said as they are.
     std::u32string_view king = {};
     std::array<std::u32string_view, 8> files = {};
+    // What comes before a promoted pawn's new piece ("promotes to"; a blank when empty).
+    std::u32string_view promotes = {};
+    // Whether a piece's move without its number reads where it takes or checks ("Bxf7+ Kxf7"), a
+    // comma between two such, and a first move glued to its number ("1.d4") on files c to h.
+    bool loose_moves = false;
 };
 
 // The text with a chess game's moves after their numbers read as players say them ("1. e4 e5 2.
 // Cf3 Cc6" as "1, e 4, e 5; 2, cavalier f 3, cavalier c 6", with the joints of `words`): a piece's
 // letter as its name, a capture's "x" as `takes`, "+" and "#" as `check` and `mate`; castling
 // "O-O", "O-O-O" (or with zeros after a move's number, and "0-0-0" anywhere) as its words, and a
-// drawn game "½–½" as `draw`. Nothing when the text holds none.
+// drawn game "½–½" as `draw` (if given). Nothing when the text holds none.
 std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const ChessWords & words);
 
 // The text with each share of a total after one of `labels` and a blank (as shares_after_labels_as
