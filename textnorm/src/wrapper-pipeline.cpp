@@ -950,6 +950,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_knitting_stitches);
         r = then(std::move(r), text, en_quantities_per_quantities);
         r = then(std::move(r), text, en_international_prefixes);
+        r = then(std::move(r), text, en_journal_volumes_apart);
+        r = then(std::move(r), text, en_lap_minutes);
+        r = then(std::move(r), text, en_zone_slashes_apart);
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });

@@ -6133,6 +6133,78 @@ Rewrite en_quantities_per_quantities(std::string_view text) {
     });
 }
 
+Rewrite en_journal_volumes_apart(std::string_view text) {
+    if (text.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // The volume after ";" or the issue's ")", then ":" and the first page.
+        if ((c[i] != ';' && c[i] != ')') || i == 0 || !ascii_digit_at(c, i - 1)) {
+            return i;
+        }
+        const size_t volume_end = c[i] == ';' ? short_run_end(c, i + 1, 4) : i + 1;
+        const size_t colon = c[i] == ';' ? volume_end : i + 1;
+        // ("2020 Mar 14;395(10227)": the volume before its issue.)
+        if (c[i] == ';' && volume_end > i + 1 && c.compare(volume_end, 1, U"(") == 0) {
+            out += "; " + text::encode_utf8(std::u32string_view(c.data() + i + 1, volume_end - i - 1));
+            return volume_end;
+        }
+        if ((c[i] == ';' && volume_end == i + 1) || c.compare(colon, 1, U":") != 0 || !ascii_digit_at(c, colon + 1)) {
+            return i;
+        }
+        if (c[i] == ';') {
+            out += "; " + text::encode_utf8(std::u32string_view(c.data() + i + 1, volume_end - i - 1)) + ": ";
+        } else {
+            out += "): ";
+        }
+        return colon + 1;
+    });
+}
+
+Rewrite en_lap_minutes(std::string_view text) {
+    if (text.find("m ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // (After its hours a span reads whole: "02h 31m 49s".)
+        const bool after_hours = i > 2 && c[i - 1] == ' ' && c[i - 2] == 'h' && ascii_digit_at(c, i - 3);
+        if (!starts_word(c, i) || !ascii_digit_at(c, i) || after_hours) {
+            return i;
+        }
+        const size_t minutes_end = short_run_end(c, i, 2);
+        if (c.compare(minutes_end, 2, U"m ") != 0 || !ascii_digit_at(c, minutes_end + 2)) {
+            return i;
+        }
+        const size_t seconds = minutes_end + 2;
+        const size_t seconds_end = short_run_end(c, seconds, 2);
+        const size_t fraction_end =
+            c.compare(seconds_end, 1, U".") == 0 ? short_run_end(c, seconds_end + 1, 3) : seconds_end;
+        if (seconds_end != seconds + 2 || two_digit_value(c, seconds) > 59 || c.compare(fraction_end, 1, U"s") != 0 ||
+            word_at(c, fraction_end + 1)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, minutes_end - i)) + " min " +
+               text::encode_utf8(std::u32string_view(c.data() + seconds, fraction_end - seconds)) + " s";
+        return fraction_end + 1;
+    });
+}
+
+Rewrite en_zone_slashes_apart(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    static constexpr std::u32string_view ZONES[] = {U"UTC", U"GMT", U"BST", U"CET",  U"CEST", U"EST", U"EDT",
+                                                    U"CST", U"CDT", U"MST", U"MDT",  U"PST",  U"PDT", U"IST",
+                                                    U"JST", U"ET",  U"PT",  U"AEST", U"AEDT"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '/' || !ascii_digit_at(c, i + 1) || !listed(ZONES, word_ending_at(c, i))) {
+            return i;
+        }
+        out += " / ";
+        return i + 1;
+    });
+}
+
 Rewrite en_international_prefixes(std::string_view text) {
     if (text.find("00") == std::string_view::npos && text.find("011 ") == std::string_view::npos) {
         return std::nullopt;

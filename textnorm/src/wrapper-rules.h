@@ -200,6 +200,13 @@ Rewrite en_doctor_titles(std::string_view text);
 Rewrite en_knitting_stitches(std::string_view text);
 // A quantity per a quantity of another kind, "150 m/50 g", "250 kcal/100 g": "150 m per 50 g".
 Rewrite en_quantities_per_quantities(std::string_view text);
+// A journal's volume and pages glued to its year or issue, "2021;374:123-9", "(10227):912-920": a
+// blank after the semicolon and the colon, so that no ratio is read.
+Rewrite en_journal_volumes_apart(std::string_view text);
+// A lap time in minutes and seconds written with letters, "1m 18.234s": minutes, not metres.
+Rewrite en_lap_minutes(std::string_view text);
+// Times apart by slashes after their zones, "3pm CEST/2pm BST": the slashes set apart.
+Rewrite en_zone_slashes_apart(std::string_view text);
 // A phone number after the international prefix "00" in its groups, "0044 20 7946 0958", each
 // group's digits one by one: "zero zero four four, two zero, ...".
 Rewrite en_international_prefixes(std::string_view text);

@@ -1879,6 +1879,12 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Bxf7+ Kxf7 Ng5+ and Black resigns; a 12\" pizza £11.99.",
          "bishop takes f seven check, king takes f seven, knight g five check and Black resigns; a twelve inch "
          "pizza eleven pounds ninety nine pence."},
+        // A journal's volume and pages after its year and issue; a lap time in minutes written with a letter;
+        // times apart by slashes after their zones.
+        {"Science 2021;374:123-9 and Lancet 2020;395(10227):912-920; lap 1m 18.234s; at 3pm CEST/2pm BST.",
+         "Science twenty twenty one; three hundred and seventy four: one hundred and twenty three to nine and Lancet "
+         "twenty twenty; three hundred and ninety five(one zero two two seven): nine hundred and twelve to nine "
+         "hundred and twenty; lap one minute eighteen point two three four seconds; at three PM CEST, two PM BST."},
         // Castling with zeros after its move's number; a promotion that checks.
         {"12. 0-0-0 Nf6 13. Kb1, then 40. e8=Q+ Kxe8.",
          "twelve, castles queenside, knight f six; thirteen, king b one, then forty, e eight promotes to queen "
