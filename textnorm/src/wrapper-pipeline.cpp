@@ -801,7 +801,10 @@ std::optional<std::u32string> castlings_as_objects(std::u32string_view chars, st
 
 Rewrite chess_moves(std::string_view text, std::string_view code) {
     const auto words = chess_words(code);
-    if (!words || (text.find_first_of(".-") == std::string_view::npos && text.find("\u00BD") == std::string_view::npos)) {
+    // (A move alone that takes or checks needs no number.)
+    const std::string_view marks = words && words->loose_moves ? ".-x+#" : ".-";
+    if (!words ||
+        (text.find_first_of(marks) == std::string_view::npos && text.find("\u00BD") == std::string_view::npos)) {
         return std::nullopt;
     }
     const std::u32string chars = text::decode_utf8(text);

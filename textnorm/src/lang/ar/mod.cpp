@@ -2261,13 +2261,15 @@ std::optional<std::u32string> glued_plus_signs_apart(std::u32string_view chars) 
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        const bool edge = char_util::left_edge(chars, i) || (i > 0 && chars[i - 1] == U'و');
+        // (Between blanks, not in a range, a time or a code: "50-1+23", "12:60+0,3", "COVID-19+00".)
+        const bool conjunction = i > 0 && chars[i - 1] == U'و' && (i == 1 || chars[i - 2] == ' ');
+        const bool edge = i == 0 || chars[i - 1] == ' ' || conjunction;
         const size_t end = edge && common::is_ascii_digit(chars[i]) ? common::digit_run_end(chars, i) : i;
         const size_t added_end = end > i && end - i <= 3 && char_util::char_at(chars, end) == '+'
                                      ? common::digit_run_end(chars, end + 1)
                                      : end;
         if (added_end <= end + 1 || added_end - end > 3 || !char_util::right_edge(chars, added_end) ||
-            char_util::char_at(chars, added_end) == '.') {
+            text::among(U".,:-/+", char_util::char_at(chars, added_end))) {
             out.push_back(chars[i]);
             continue;
         }
