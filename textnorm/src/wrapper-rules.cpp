@@ -6039,15 +6039,22 @@ Rewrite en_zulu_times(std::string_view text) {
 }
 
 Rewrite en_doctor_titles(std::string_view text) {
-    if (text.find("Dr ") == std::string_view::npos) {
+    if (text.find("Dr ") == std::string_view::npos && text.find("Fr. ") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) || i + 4 >= c.size()) {
+            return i;
+        }
+        // "Fr. O'Brien": a priest.
+        if (c.compare(i, 4, U"Fr. ") == 0 && is_ascii_capital(c[i + 4])) {
+            out += "Father";
+            return i + 3;
+        }
         // (After a capitalized word it is a street's "Drive": "Elm Dr".)
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
         const bool after_name = !before.empty() && is_ascii_capital(before[0]);
-        if (!starts_word(c, i) || c.compare(i, 3, U"Dr ") != 0 || i + 3 >= c.size() || !is_ascii_capital(c[i + 3]) ||
-            after_name) {
+        if (c.compare(i, 3, U"Dr ") != 0 || !is_ascii_capital(c[i + 3]) || after_name) {
             return i;
         }
         out += "Dr.";

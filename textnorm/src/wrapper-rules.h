@@ -193,7 +193,8 @@ Rewrite en_countdown_times(std::string_view text);
 Rewrite en_zulu_times(std::string_view text);
 
 Rewrite en_lens_prescriptions(std::string_view text);
-// "Dr Smith", "Dr K. Lang": the title without its point before a name, read as "Dr." is.
+// "Dr Smith", "Dr K. Lang": the title without its point before a name, read as "Dr." is; "Fr.
+// O'Brien" a priest.
 Rewrite en_doctor_titles(std::string_view text);
 // A knitting pattern's stitches: "k2, p2" knit 2, purl 2; "k2tog" knit 2 together; "22 sts x 30
 // rows" by.

@@ -1899,6 +1899,7 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // drive.
         {"Your appointment: Tue, 9:15 am with Dr K. Lang, MD, at 5 Elm Dr.",
          "Your appointment: Tuesday, nine fifteen AM with doctor K. Lang, MD, at five Elm Drive."},
+        {"Mass at 9:30 on Sun.; Fr. O'Brien presides.", "Mass at nine thirty on Sunday; Father O'Brien presides."},
         // A knitting pattern's gauge, rib, decrease and round; a yarn's length per weight and energy per
         // weight.
         {"Gauge: 22 sts x 30 rows; k2, p2 rib; Rnd 12: k2tog to end, k1. Yarn 150 m/50 g, 250 kcal/100 g.",
