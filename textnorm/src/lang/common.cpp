@@ -26502,7 +26502,8 @@ std::optional<std::u32string> verses_after_books_named(std::u32string_view chars
             const bool ranged =
                 text::among(U"-\u2013", char_at(chars, verse_end)) && short_number(verse_end + 1) > verse_end + 1;
             const size_t end = ranged ? short_number(verse_end + 1) : verse_end;
-            if (is_alphanumeric(char_at(chars, end))) {
+            // "Мф. 5:3–6:4" runs into another chapter.
+            if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
                 continue;
             }
             insert_at(out, chars, copied, at, name);
