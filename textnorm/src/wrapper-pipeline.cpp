@@ -785,12 +785,13 @@ std::optional<std::u32string> castlings_as_objects(std::u32string_view chars, st
                                         U"długą roszadę");
     }
     if (code == "ru") {
-        return castlings_after_verbs_as(chars, {U"сыгра", U"игра", U"сдела", U"провё", U"провел", U"выполни", U"выбра"},
-                                        U"короткую рокировку", U"длинную рокировку");
+        return castlings_after_verbs_as(
+            chars, {U"сыгра", U"игра", U"сдела", U"провё", U"провел", U"выполни", U"выбра", U"соверши", U"предпоч"},
+            U"короткую рокировку", U"длинную рокировку");
     }
     if (code == "uk") {
-        return castlings_after_verbs_as(chars, {U"зігра", U"зроби", U"викона", U"обра"}, U"коротку рокіровку",
-                                        U"довгу рокіровку");
+        return castlings_after_verbs_as(chars, {U"зігра", U"зроби", U"викона", U"обра", U"вибра", U"прові", U"здійсни"},
+                                        U"коротку рокіровку", U"довгу рокіровку");
     }
     // ("castles O-O": the verb is said once.)
     if (code == "en") {

@@ -22583,13 +22583,26 @@ std::optional<std::u32string> powers_of_ten_per_units_as(
 
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
     std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words) {
-    const size_t slash = span.find('/');
-    if (slash == std::string_view::npos || slash < 2 || slash > 3 || span.size() - slash - 1 < 2 ||
-        span.size() - slash - 1 > 3 || span[0] == '0' || span[slash + 1] == '0' ||
-        !all_ascii_digits(span.substr(0, slash)) || !all_ascii_digits(span.substr(slash + 1)) ||
-        !any_word_before(chars, start, words)) {
+    const auto size_pair = [](std::string_view pair) {
+        const size_t slash = pair.find('/');
+        return slash != std::string_view::npos && slash >= 2 && slash <= 3 && pair.size() - slash - 1 >= 2 &&
+               pair.size() - slash - 1 <= 3 && pair[0] != '0' && pair[slash + 1] != '0' &&
+               all_ascii_digits(pair.substr(0, slash)) && all_ascii_digits(pair.substr(slash + 1));
+    };
+    if (!size_pair(span)) {
         return std::nullopt;
     }
+    // "размер 44/46 (48/50)": the bracketed pair is the next size.
+    size_t first = start >= 2 && chars[start - 1] == '(' && chars[start - 2] == ' ' ? start - 2 : start;
+    while (first < start && first > 0 && start - first < 10 &&
+           (is_ascii_digit(chars[first - 1]) || chars[first - 1] == '/')) {
+        --first;
+    }
+    const bool after_pair = first + 2 < start && size_pair(text::encode_utf8(chars.substr(first, start - 2 - first)));
+    if (!any_word_before(chars, after_pair ? first : start, words)) {
+        return std::nullopt;
+    }
+    const size_t slash = span.find('/');
     return std::make_pair(span.substr(0, slash), span.substr(slash + 1));
 }
 
@@ -26483,6 +26496,48 @@ std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars
         insert_at(out, chars, copied, at, long_side ? long_castle : short_castle);
         copied = end;
         at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> verses_after_books_named(std::u32string_view chars, TextPairs books,
+                                                       std::u32string_view verses) {
+    const auto short_number = [&](size_t from) {
+        const size_t end = digit_run_end(chars, from);
+        return end > from && end <= from + 3 ? end : from;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (at > 0 && chars[at - 1] != ' ' && chars[at - 1] != '(') {
+            continue;
+        }
+        for (const auto & [short_form, name] : books) {
+            const size_t chapter = at + short_form.size() + 1;
+            const size_t colon = short_number(chapter);
+            const size_t verse_end = char_at(chars, colon) == ':' ? short_number(colon + 1) : colon + 1;
+            if (!starts_with(chars, at, short_form) || char_at(chars, chapter - 1) != ' ' || colon == chapter ||
+                verse_end == colon + 1) {
+                continue;
+            }
+            const bool ranged =
+                text::among(U"-\u2013", char_at(chars, verse_end)) && short_number(verse_end + 1) > verse_end + 1;
+            const size_t end = ranged ? short_number(verse_end + 1) : verse_end;
+            // "Мф. 5:3–6:4" runs into another chapter.
+            if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+                continue;
+            }
+            insert_at(out, chars, copied, at, name);
+            out->append(U" ").append(chars.substr(chapter, colon - chapter));
+            if (ranged) {
+                out->append(U", ").append(verses);
+            }
+            out->push_back(' ');
+            out->append(chars.substr(colon + 1, end - colon - 1));
+            copied = end;
+            at = end - 1;
+            break;
+        }
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6681,7 +6681,8 @@ std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
                                                  std::initializer_list<WrittenAndSaid> units);
 
 // A pair of clothing sizes, `span` at `start`, after one of `words` and a blank ("размер 48/50",
-// "зріст 170/176"): two or three ASCII digits not led by a zero, a slash and two or three more.
+// "зріст 170/176") or in brackets after such a pair ("размер 44/46 (48/50)"): two or three ASCII
+// digits not led by a zero, a slash and two or three more.
 // The two sizes as written; nothing for another span.
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
     std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words);
@@ -7538,5 +7539,14 @@ std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> verbs,
                                                        std::u32string_view short_castle,
                                                        std::u32string_view long_castle);
+
+// The text with each book of the Bible written short before its chapter and verse ("Ин. 3:16",
+// "1 Кор. 13:4–7") written as the book's name of `books`, the chapter and the verse ("Иоанна 3
+// 16"), a range of verses after a comma and `verses` ("Коринфянам 13, стихи 4–7"), so that no
+// clock time is heard: the short form at the text's start or after a blank or an opening
+// bracket, a blank, one to three ASCII digits, a colon, one to three ASCII digits, perhaps "-"
+// or "–" and one to three more, no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> verses_after_books_named(std::u32string_view chars, TextPairs books,
+                                                       std::u32string_view verses);
 
 }  // namespace talvex_textnorm::lang::common

@@ -89,6 +89,35 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
         [](std::string_view letter) { return std::optional<std::string>(readings::spelled(letter)); }, U", ");
 }
 
+std::optional<std::u32string> scripture_references_named(std::u32string_view chars) {
+    return common::verses_after_books_named(chars,
+                                            {{U"Бит.", U"Битие"},
+                                             {U"Изх.", U"Изход"},
+                                             {U"Пс.", U"Псалом"},
+                                             {U"Псалом", U"Псалом"},
+                                             {U"Пр.", U"Притчи"},
+                                             {U"Ис.", U"Исая"},
+                                             {U"Мат.", U"Матей"},
+                                             {U"Матей", U"Матей"},
+                                             {U"Мк.", U"Марк"},
+                                             {U"Марк", U"Марк"},
+                                             {U"Лк.", U"Лука"},
+                                             {U"Лука", U"Лука"},
+                                             {U"1 Йоан", U"Първо съборно послание на Йоан"},
+                                             {U"Йн.", U"Йоан"},
+                                             {U"Йоан", U"Йоан"},
+                                             {U"Деян.", U"Деяния"},
+                                             {U"Рим.", U"Послание към римляни"},
+                                             {U"1 Кор.", U"Първо послание към коринтяни"},
+                                             {U"2 Кор.", U"Второ послание към коринтяни"},
+                                             {U"Гал.", U"Послание към галатяни"},
+                                             {U"Еф.", U"Послание към ефесяни"},
+                                             {U"Евр.", U"Послание към евреи"},
+                                             {U"Як.", U"Яков"},
+                                             {U"Откр.", U"Откровение"}},
+                                            U"стихове");
+}
+
 std::optional<std::u32string> match_scores_on(std::u32string_view chars) {
     // How far back a word of a match may stand in its clause.
     constexpr size_t REACH = 40;

@@ -33,6 +33,10 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
 // 1 1 5, 5 6 2"; nothing when it holds none.
 std::optional<std::u32string> part_numbers(std::u32string_view chars);
 
+// The text with each scripture reference, "Йоан 3:16", "1 Кор. 13:4–7", as its book's name,
+// chapter and verse: "Йоан 3 16", "Първо послание към коринтяни 13, стихове 4–7"; nothing when
+// it holds none.
+std::optional<std::u32string> scripture_references_named(std::u32string_view chars);
 // A match's score with a colon after a word of a match ("победи с 2:1", "Резултат 0:3") with
 // " на " for its colon: a score reads "две на едно", a ratio "три към едно".
 std::optional<std::u32string> match_scores_on(std::u32string_view chars);
@@ -99,11 +103,14 @@ public:
             common::equations_powers_and_ranges(years ? *years : source, U"е равно на", U"минус");
         return common::rewrite_in_turn(
             source, out ? out : years,
-            {[](std::u32string_view c) {
+            {scripture_references_named,
+             [](std::u32string_view c) {
                  // "25:23, 23:25": a row of set scores, no clock time.
                  return common::clock_like_set_scores_as(c, U" на ");
              },
-             match_scores_on, common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
+             // "f(x) = 2x − 1" еф от хикс.
+             [](std::u32string_view c) { return common::function_values_as(c, U"от"); }, match_scores_on,
+             common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
              [](std::u32string_view c) {
                  // "Вход 12 лв./8 лв." дванадесет лева, осем лева.

@@ -387,6 +387,40 @@ std::optional<std::u32string> quarters_before_years_named(std::u32string_view ch
     return out;
 }
 
+// "Ин. 3:16" Иоанна три шестнадцать, "1 Кор. 13:4–7" первое к Коринфянам тринадцать, стихи от
+// четырёх до семи: no clock time.
+std::optional<std::u32string> scripture_references_named(std::u32string_view chars) {
+    return common::verses_after_books_named(chars,
+                                            {{U"Быт.", U"Бытие"},
+                                             {U"Исх.", U"Исход"},
+                                             {U"Пс.", U"Псалом"},
+                                             {U"Пс", U"Псалом"},
+                                             {U"Псалом", U"Псалом"},
+                                             {U"Притч.", U"Притчи"},
+                                             {U"Ис.", U"Исаия"},
+                                             {U"Мф.", U"Матфея"},
+                                             {U"Мф", U"Матфея"},
+                                             {U"Мк.", U"Марка"},
+                                             {U"Мк", U"Марка"},
+                                             {U"Лк.", U"Луки"},
+                                             {U"Лк", U"Луки"},
+                                             {U"1 Ин.", U"первое Иоанна"},
+                                             {U"Ин.", U"Иоанна"},
+                                             {U"Ин", U"Иоанна"},
+                                             {U"Деян.", U"Деяния"},
+                                             {U"Рим.", U"к Римлянам"},
+                                             {U"1 Кор.", U"первое к Коринфянам"},
+                                             {U"2 Кор.", U"второе к Коринфянам"},
+                                             {U"Гал.", U"к Галатам"},
+                                             {U"Еф.", U"к Ефесянам"},
+                                             {U"Флп.", U"к Филиппийцам"},
+                                             {U"Евр.", U"к Евреям"},
+                                             {U"Иак.", U"Иакова"},
+                                             {U"1 Пет.", U"первое Петра"},
+                                             {U"Откр.", U"Откровение"}},
+                                            U"стихи");
+}
+
 }  // namespace
 
 Russian::Russian()
@@ -421,10 +455,13 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
     return common::rewrite_in_turn(
         text, out ? out : years,
-        {[](std::u32string_view c) {
+        {scripture_references_named,
+         [](std::u32string_view c) {
              // "25:23, 23:25": a row of set scores, no clock time.
              return common::clock_like_set_scores_as(c, U" ");
          },
+         // "f(x) = 2x − 1" эф от икс.
+         [](std::u32string_view c) { return common::function_values_as(c, U"от"); },
          common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
          [](std::u32string_view c) {
              // "Вход 1200 ₽/800 ₽" тысяча двести рублей, восемьсот рублей.

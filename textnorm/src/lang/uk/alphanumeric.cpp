@@ -65,13 +65,26 @@ void add_letters_number(std::string_view text, std::vector<Reading> & out) {
     if (rest.empty() || rest.size() > 6) {
         return;
     }
-    // Five digits and more are a code's, read one by one: «FA123456» еф ей один два три ...
-    if (const std::optional<std::string> w =
-            rest.size() > 4 && common::all_ascii_digits(rest) ? digit_by_digit(rest) : number(rest, false, false)) {
+    // Five digits and more, or a leading zero, are a code's, read one by one: «FA123456» еф ей один
+    // два три ..., «J06» джей нуль шість.
+    const bool code = (rest.size() > 4 || rest[0] == '0') && common::all_ascii_digits(rest);
+    if (const std::optional<std::string> w = code ? digit_by_digit(rest) : number(rest, false, false)) {
         // A lone E is a European road or a food additive: «E40» е сорок.
         const std::string letters = text.substr(0, n) == "E" ? "е" : spelled(text.substr(0, n), " ");
         out.push_back({letters + " " + *w, 5});
     }
+}
+
+// A diagnosis's code, a capital Latin letter, two digits, a point and one or two digits: «J06.9»
+// джей нуль шість крапка дев'ять.
+void add_diagnosis_code(std::string_view text, std::vector<Reading> & out) {
+    if (text.size() < 5 || text.size() > 6 || text[0] < 'A' || text[0] > 'Z' || text[3] != '.' ||
+        !common::all_ascii_digits(text.substr(1, 2)) || !common::all_ascii_digits(text.substr(4))) {
+        return;
+    }
+    out.push_back({spelled(text.substr(0, 1), " ") + " " + digit_by_digit(text.substr(1, 2)) + " крапка " +
+                       digit_by_digit(text.substr(4)),
+                   5});
 }
 
 // A batch's or a serial's code of three or more digits between Latin letters: «A1234B» ей один
@@ -312,6 +325,7 @@ void append_alphanumeric(std::string_view text, std::vector<Reading> & out) {
     add_screw_size(text, out);
     add_oil_grade(text, out);
     add_letters_number(text, out);
+    add_diagnosis_code(text, out);
     add_enclosed_serial(text, out);
     add_memory_module(text, out);
     add_convocation(text, out);

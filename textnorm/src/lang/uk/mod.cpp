@@ -2664,6 +2664,38 @@ std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
          }});
 }
 
+std::optional<std::u32string> scripture_references_named(std::u32string_view chars) {
+    return common::verses_after_books_named(chars,
+                                            {{U"Бут.", U"Буття"},
+                                             {U"Вих.", U"Вихід"},
+                                             {U"Пс.", U"Псалом"},
+                                             {U"Псалом", U"Псалом"},
+                                             {U"Прип.", U"Приповістей"},
+                                             {U"Іс.", U"Ісаї"},
+                                             {U"Мт.", U"Матвія"},
+                                             {U"Мт", U"Матвія"},
+                                             {U"Мк.", U"Марка"},
+                                             {U"Мк", U"Марка"},
+                                             {U"Лк.", U"Луки"},
+                                             {U"Лк", U"Луки"},
+                                             {U"1 Ів.", U"перше Івана"},
+                                             {U"Ів.", U"Івана"},
+                                             {U"Ів", U"Івана"},
+                                             {U"Ін.", U"Івана"},
+                                             {U"Дії", U"Дії"},
+                                             {U"Рим.", U"до Римлян"},
+                                             {U"1 Кор.", U"перше до Коринтян"},
+                                             {U"2 Кор.", U"друге до Коринтян"},
+                                             {U"Гал.", U"до Галатів"},
+                                             {U"Еф.", U"до Ефесян"},
+                                             {U"Євр.", U"до Євреїв"},
+                                             {U"Як.", U"Якова"},
+                                             {U"1 Пет.", U"перше Петра"},
+                                             {U"Об.", U"Об'явлення"},
+                                             {U"Одкр.", U"Одкровення"}},
+                                            U"вірші");
+}
+
 std::optional<std::u32string> match_minutes(std::u32string_view chars) {
     return common::match_minutes_as_ordinals(
         chars, {U"на"},

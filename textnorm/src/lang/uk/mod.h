@@ -41,6 +41,10 @@ std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
 // дев'ятсот двадцять на тисячу вісімдесят, "2×8 ГБ" два по вісім); nothing when it holds none.
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars);
 
+// The text with each scripture reference written short, "Ів. 3:16", "1 Кор. 13:4–7", as its book's
+// name, chapter and verse: "Івана 3 16", "перше до Коринтян 13, вірші 4–7"; nothing when it holds
+// none.
+std::optional<std::u32string> scripture_references_named(std::u32string_view chars);
 // The text with each minute of a match written with a mark, "на 90′" or "45+2'", as an ordinal:
 // "на 90-й хвилині", "45-а плюс 2-а хвилина"; nothing when it holds none.
 std::optional<std::u32string> match_minutes(std::u32string_view chars);
@@ -103,10 +107,13 @@ public:
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
         return common::rewrite_in_turn(
             text, out ? out : years,
-            {[](std::u32string_view c) {
+            {scripture_references_named,
+             [](std::u32string_view c) {
                  // "25:23, 23:25": a row of set scores, no clock time.
                  return common::clock_like_set_scores_as(c, U" до ");
              },
+             // "f(x) = 2x − 1" еф від ікс.
+             [](std::u32string_view c) { return common::function_values_as(c, U"від"); },
              common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"мінус", U"плюс"); },
              [](std::u32string_view c) {
