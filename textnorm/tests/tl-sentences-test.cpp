@@ -674,6 +674,19 @@ TEST(TlSentences, PrintedTexts) {
         {"Ihalo ang 2 tasang harina at 3 itlog.", "Ihalo ang dalawang tasang harina at tatlong itlog."},
         {"Lindol na may magnitude 5.8 sa Batangas.", "Lindol na may magnitude lima punto walo sa Batangas."},
         {"Umakyat sa 3.7% ang inflation.", "Umakyat sa tatlo punto pitong porsiyento ang inflation."},
+        // An offset in hours and minutes; a function of x, "f ng x" (a clause's "f(3)" stays).
+        {"Oras: UTC+1, GMT−5, UTC−03:30.",
+         "Oras: UTC plus isa, GMT minus lima, UTC minus tatlong oras at tatlumpung minuto."},
+        {"Kung f(x) = 2x + 1, ang f(3) = 7.",
+         "Kung f ng x ay katumbas ng dalawa x dagdag isa, ang f(3) ay katumbas ng pito."},
+        // A book's number before its name is an ordinal.
+        {"Ikalawang pagbasa: 1 Corinto 13:4-7 at 2 Pedro 1:3.",
+         "Ikalawang pagbasa: Unang Corinto kabanata labintatlo, talata apat hanggang pito at Ikalawang Pedro kabanata "
+         "isa, talata tatlo."},
+        // A DOI is a code, its digits one by one.
+        {"Journal ng Agham, Tomo 3, Blg. 2, p. 45-67, doi:10.1000/182.",
+         "Journal ng Agham, Tomo tatlo, bilang dalawa, pahina apatnapu't lima hanggang animnapu't pito, doi: isa wala "
+         "tuldok isa wala wala wala slash isa walo dalawa."},
     };
     check(cases, "tl");
 }

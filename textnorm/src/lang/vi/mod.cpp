@@ -704,6 +704,33 @@ std::optional<std::u32string> day_month_pair_ranges(std::u32string_view chars) {
     return out;
 }
 
+// The text without each ticker's mark "+++" that stands alone ("+++ Tin nóng +++" as "Tin nóng"),
+// with its blank: two or more "+" after the text's start or a blank, before a blank or the end.
+// Nothing when it holds none.
+std::optional<std::u32string> ticker_marks_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"++"); at != std::u32string_view::npos; at = chars.find(U"++", at)) {
+        size_t end = at;
+        while (end < chars.size() && chars[end] == '+') {
+            ++end;
+        }
+        if ((at == 0 || chars[at - 1] == ' ') && (end == chars.size() || chars[end] == ' ')) {
+            const size_t from = at > copied && end == chars.size() ? at - 1 : at;
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, from - copied));
+            copied = end == chars.size() ? end : end + 1;
+        }
+        at = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
@@ -718,7 +745,42 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "a : b = 2 : 3": a colon of an equation divides.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" chia ", {}, U"bằng"); },
+        {// f(x) = 2x + 1: a function's value, "f của x".
+         [](std::u32string_view c) { return common::function_values_as(c, U"của"); },
+         // "doi:10.1000/182": a DOI is a code, its digits one by one.
+         [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"chấm", U"gạch chéo"); },
+         ticker_marks_dropped,
+         // "Ga 3,16": a book of the Bible before its chapter and verse, "Gioan chương 3 câu 16".
+         [](std::u32string_view c) {
+             return common::books_before_verses_named(c,
+                                                      {{U"St", U"Sáng thế"},
+                                                       {U"Xh", U"Xuất hành"},
+                                                       {U"Lv", U"Lêvi"},
+                                                       {U"Ds", U"Dân số"},
+                                                       {U"Đnl", U"Đệ nhị luật"},
+                                                       {U"Tv", U"Thánh vịnh"},
+                                                       {U"Thánh vịnh", U"Thánh vịnh"},
+                                                       {U"Cn", U"Châm ngôn"},
+                                                       {U"Is", U"Isaia"},
+                                                       {U"Gr", U"Giêrêmia"},
+                                                       {U"Ed", U"Êdêkiel"},
+                                                       {U"Mt", U"Mátthêu"},
+                                                       {U"Mc", U"Máccô"},
+                                                       {U"Lc", U"Luca"},
+                                                       {U"Ga", U"Gioan"},
+                                                       {U"Cv", U"Công vụ Tông đồ"},
+                                                       {U"Rm", U"Rôma"},
+                                                       {U"Cr", U"Côrintô"},
+                                                       {U"Gl", U"Galát"},
+                                                       {U"Ep", U"Êphêxô"},
+                                                       {U"Pl", U"Philípphê"},
+                                                       {U"Cl", U"Côlôxê"},
+                                                       {U"Dt", U"Do thái"},
+                                                       {U"Gc", U"Giacôbê"},
+                                                       {U"Kh", U"Khải huyền"}},
+                                                      U',', U"chương", U"câu");
+         },
+         [](std::u32string_view c) { return common::spaced_colons_as(c, U" chia ", {}, U"bằng"); },
          [](std::u32string_view c) {
              return common::feet_inch_heights_worded(c, U"foot", U"inch", {U"cao", U"Cao"});
          },
