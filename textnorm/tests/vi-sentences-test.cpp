@@ -422,6 +422,9 @@ TEST(ViSentences, TelephoneNumbers) {
         // A number at the very end of the text.
         {"Liên hệ 0912 345 678", "Liên hệ không chín một hai, ba bốn năm, sáu bảy tám"},
         {"hotline 1900 1234", "hotline một chín không không, một hai ba bốn"},
+        // A number dialled abroad after 00 reads in its groups.
+        {"Gọi sang Anh: 0044 20 7946 0958.",
+         "Gọi sang Anh: không không bốn bốn, hai không, bảy chín bốn sáu, không chín năm tám."},
     };
     check(cases, "vi");
 }
@@ -827,6 +830,10 @@ TEST(ViSentences, PrintedTexts) {
         {"Tạp chí Khoa học, tập 3, số 2, tr. 45-67, doi:10.1000/182.",
          "Tạp chí Khoa học, tập ba, số hai, trang bốn mươi lăm đến sáu mươi bảy, doi: một không chấm một không không "
          "không gạch chéo một tám hai."},
+        // A diagnosis's code says its point and the digits after it one by one.
+        {"Mã ICD-10 J06.9, K35.80; huyết áp 120/80 mmHg, BMI 24,3 kg/m².",
+         "Mã ICD mười J không sáu chấm chín, K ba mươi lăm chấm tám không; huyết áp một trăm hai mươi trên tám mươi mi "
+         "li mét thủy ngân, BMI hai mươi tư phẩy ba ki lô gam trên mét vuông."},
     };
     check(cases, "vi");
 }

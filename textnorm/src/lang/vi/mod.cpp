@@ -731,6 +731,37 @@ std::optional<std::u32string> ticker_marks_dropped(std::u32string_view chars) {
     return out;
 }
 
+// The text with the point of each diagnosis's code ("J06.9", "K35.80") written as " chấm " and the
+// digits after it one by one, so that no decimal comma is heard: a capital ASCII letter after no letter or digit, two
+// ASCII digits, the point and one or two digits, then no letter or digit, nor a point or a comma before a digit.
+// Nothing when it holds none.
+std::optional<std::u32string> diagnosis_code_points_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t end = common::digit_run_end(chars, point + 1);
+        if (point < 3 || common::digit_run_end(chars, point - 2) != point || chars[point - 3] < 'A' ||
+            chars[point - 3] > 'Z' || (point > 3 && common::is_alphanumeric(chars[point - 4])) || end == point + 1 ||
+            end > point + 3 || common::is_alphanumeric(common::char_at(chars, end)) ||
+            (text::among(U".,", common::char_at(chars, end)) &&
+             common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).append(U" chấm");
+        for (size_t digit = point + 1; digit < end; ++digit) {
+            out->append(U" ").push_back(chars[digit]);
+        }
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
@@ -750,6 +781,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          // "doi:10.1000/182": a DOI is a code, its digits one by one.
          [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"chấm", U"gạch chéo"); },
          ticker_marks_dropped,
+         // "ICD-10 J06.9": a diagnosis's code, its point said.
+         diagnosis_code_points_said,
          // "Ga 3,16": a book of the Bible before its chapter and verse, "Gioan chương 3 câu 16".
          [](std::u32string_view c) {
              return common::books_before_verses_named(c,
