@@ -687,6 +687,9 @@ TEST(TlSentences, PrintedTexts) {
         {"Journal ng Agham, Tomo 3, Blg. 2, p. 45-67, doi:10.1000/182.",
          "Journal ng Agham, Tomo tatlo, bilang dalawa, pahina apatnapu't lima hanggang animnapu't pito, doi: isa wala "
          "tuldok isa wala wala wala slash isa walo dalawa."},
+        {"2 Timoteo 3:16 at 1 Samuel 17:45.",
+         "Ikalawang Timoteo kabanata tatlo, talata labing-anim at Unang Samuel kabanata labimpito, talata apatnapu't "
+         "lima."},
     };
     check(cases, "tl");
 }
