@@ -536,6 +536,10 @@ TEST(TlSentences, MoneyAndMeasures) {
         // An alcohol's strength by volume and of alcohol.
         {"Serbesa 5 % alc./vol., alak 12 % alc.",
          "Serbesa limang porsiyento alkohol ayon sa bolyum, alak labindalawang porsiyento alkohol."},
+        // A count per minute glued to its number.
+        {"Presyon ng dugo 120/80 mmHg, pulso 72/min, hininga 16/min.",
+         "Presyon ng dugo isang daan at dalawampu sa walumpung milimetro ng mercury, pulso pitumpu't dalawa kada "
+         "minuto, hininga labing-anim kada minuto."},
     };
     check(cases, "tl");
 }

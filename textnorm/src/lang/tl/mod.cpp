@@ -95,6 +95,29 @@ std::optional<std::u32string> per_unit_after_counted_word(std::u32string_view ch
     return out;
 }
 
+// The text with each count per minute glued to its number ("pulso 72/min") written with "kada
+// minuto": an ASCII digit, "/min", no letter or digit after it. Nothing when it holds none.
+std::optional<std::u32string> counts_per_minute_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"/min"); slash != std::u32string_view::npos;
+         slash = chars.find(U"/min", slash + 1)) {
+        if (slash == 0 || !common::is_ascii_digit(chars[slash - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, slash + 4))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" kada minuto");
+        copied = slash + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The length at `pos`, hours, minutes and seconds ("1:02:30") or minutes and seconds ("3:45").
 std::optional<common::RaceDuration> length_at(std::u32string_view chars, size_t pos) {
     if (std::optional<common::RaceDuration> hours = common::race_duration(chars, pos, U'0', {}, U"")) {
@@ -366,6 +389,8 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
         {// f(x) = 2x + 1: a function's value, "f ng x" ("f(3)" may be a clause's label); UTC−03:30 an offset in hours
          // and minutes.
          [](std::u32string_view c) { return common::function_values_as(c, U"ng", false); },
+         // "pulso 72/min": a count per minute.
+         counts_per_minute_said,
          // "doi:10.1000/182": a DOI is a code, its digits one by one.
          [](std::u32string_view c) {
              return common::doi_words(
