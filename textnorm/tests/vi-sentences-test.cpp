@@ -834,6 +834,12 @@ TEST(ViSentences, PrintedTexts) {
         {"Mã ICD-10 J06.9, K35.80; huyết áp 120/80 mmHg, BMI 24,3 kg/m².",
          "Mã ICD mười J không sáu chấm chín, K ba mươi lăm chấm tám không; huyết áp một trăm hai mươi trên tám mươi mi "
          "li mét thủy ngân, BMI hai mươi tư phẩy ba ki lô gam trên mét vuông."},
+        // A range of weekdays after thứ names both days; a priest's title in full.
+        {"BS. Lê Văn B khám thứ 2-6, Lm. Phêrô dâng lễ.",
+         "bác sĩ Lê Văn B khám thứ hai đến thứ sáu, linh mục Phêrô dâng lễ."},
+        {"Thứ 2–7 mở cửa, thứ 3-5 nghỉ.", "Thứ hai đến thứ bảy mở cửa, thứ ba đến thứ năm nghỉ."},
+        {"Bài đọc: Lc 2,1-14; Cv 2,42.",
+         "Bài đọc: Luca chương hai câu một đến mười bốn; Công vụ Tông đồ chương hai câu bốn mươi hai."},
     };
     check(cases, "vi");
 }

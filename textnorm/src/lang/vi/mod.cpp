@@ -762,6 +762,34 @@ std::optional<std::u32string> diagnosis_code_points_said(std::u32string_view cha
     return out;
 }
 
+// The text with each range of weekdays after "thứ" ("thứ 2-6", "Thứ 2–7") written with both days
+// ("thứ 2 đến thứ 6"), so that no minus is heard: "thứ" or "Thứ" after no letter, a blank, a digit
+// from 2 to 7, a hyphen or an en dash, and a later digit up to 7, no digit after it. Nothing when
+// it holds none.
+std::optional<std::u32string> weekday_ranges_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t day = chars.find(U"hứ "); day != std::u32string_view::npos; day = chars.find(U"hứ ", day + 1)) {
+        const size_t first = day + 3;
+        const char32_t last = common::char_at(chars, first + 2);
+        if (day == 0 || !text::among(U"tT", chars[day - 1]) || (day > 1 && common::is_alphanumeric(chars[day - 2])) ||
+            !text::among(U"234567", common::char_at(chars, first)) ||
+            !text::among(U"-–", common::char_at(chars, first + 1)) || last <= chars[first] || last > '7' ||
+            common::is_ascii_digit(common::char_at(chars, first + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first + 1 - copied)).append(U" đến thứ ").push_back(last);
+        copied = first + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
@@ -783,6 +811,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          ticker_marks_dropped,
          // "ICD-10 J06.9": a diagnosis's code, its point said.
          diagnosis_code_points_said,
+         // "khám thứ 2-6": a range of weekdays, "thứ hai đến thứ sáu".
+         weekday_ranges_said,
          // "Ga 3,16": a book of the Bible before its chapter and verse, "Gioan chương 3 câu 16".
          [](std::u32string_view c) {
              return common::books_before_verses_named(c,
