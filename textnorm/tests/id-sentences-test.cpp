@@ -653,6 +653,8 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
         {"Jurnal Sains, Vol. 3, No. 2, hlm. 45-67, doi:10.1000/182.",
          "Jurnal Sains, volume tiga, nomor dua, halaman empat puluh lima sampai enam puluh tujuh, doi: satu nol titik "
          "satu nol nol nol garis miring satu delapan dua."},
+        // A year written short with its point reads tahun, the point gone.
+        {"Cetakan ke-2, dicetak ulang th. 2020.", "Cetakan kedua, dicetak ulang tahun dua ribu dua puluh."},
     };
     check(cases, "id");
 }
