@@ -540,6 +540,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Presyon ng dugo 120/80 mmHg, pulso 72/min, hininga 16/min.",
          "Presyon ng dugo isang daan at dalawampu sa walumpung milimetro ng mercury, pulso pitumpu't dalawa kada "
          "minuto, hininga labing-anim kada minuto."},
+        // "tig-" before a number: each, the number with its linker before its unit.
+        {"3 rolyo ng sinulid, tig-50 g.", "tatlong rolyo ng sinulid, tig limampung gramo."},
+        {"Tig-2 kilo ang bigas.", "Tig dalawang kilo ang bigas."},
     };
     check(cases, "tl");
 }

@@ -118,6 +118,32 @@ std::optional<std::u32string> counts_per_minute_said(std::u32string_view chars) 
     return out;
 }
 
+// The text with the hyphen of each "tig-" before a number ("tig-50 g", each fifty grams) written as
+// a blank, so the number reads with its linker before its unit ("tig limampung gramo"): "tig" or
+// "Tig" after no letter, the hyphen and an ASCII digit. Nothing when it holds none.
+std::optional<std::u32string> each_prefixes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find(U"ig-"); hyphen != std::u32string_view::npos; hyphen = chars.find(U"ig-", hyphen)) {
+        hyphen += 2;
+        const size_t start = hyphen - 3;
+        if (hyphen < 3 || !text::among(U"tT", chars[start]) ||
+            (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
+            !common::is_ascii_digit(common::char_at(chars, hyphen + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, hyphen - copied)).push_back(' ');
+        copied = hyphen + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The length at `pos`, hours, minutes and seconds ("1:02:30") or minutes and seconds ("3:45").
 std::optional<common::RaceDuration> length_at(std::u32string_view chars, size_t pos) {
     if (std::optional<common::RaceDuration> hours = common::race_duration(chars, pos, U'0', {}, U"")) {
@@ -391,6 +417,8 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          [](std::u32string_view c) { return common::function_values_as(c, U"ng", false); },
          // "pulso 72/min": a count per minute.
          counts_per_minute_said,
+         // "tig-50 g": each fifty grams.
+         each_prefixes_apart,
          // "doi:10.1000/182": a DOI is a code, its digits one by one.
          [](std::u32string_view c) {
              return common::doi_words(
