@@ -634,6 +634,27 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
         {"Posisi 6°10′ LS 106°49′ BT.",
          "Posisi enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh sembilan menit Bujur "
          "Timur."},
+        // An offset in hours and minutes; a function of x, "f x" (a clause's "f(3)" stays).
+        {"Zona waktu UTC+1, GMT−5, UTC−03:30.",
+         "Zona waktu U T C plus satu, G M T minus lima, U T C minus tiga jam tiga puluh menit."},
+        {"UTC+05:30 dan UTC+5:00", "U T C plus lima jam tiga puluh menit dan U T C plus lima jam"},
+        {"Jika f(x) = 2x + 1, maka f(3) = 7.", "Jika f x sama dengan dua x tambah satu, maka f(3) sama dengan tujuh."},
+        // A book written short before its chapter and verse; a count per a span of time.
+        {"Bacaan: Yoh. 3:16 dan Mat. 5:3-12.",
+         "Bacaan: Yohanes pasal tiga ayat enam belas dan Matius pasal lima ayat tiga sampai dua belas."},
+        {"Bacaan kedua: 1 Kor. 13:4-7, pukul 10:30.",
+         "Bacaan kedua: satu Korintus pasal tiga belas ayat empat sampai tujuh, pukul sepuluh lewat tiga puluh menit."},
+        {"Tekanan darah 120/80 mmHg, nadi 72 kali/menit, minum 3 kali/hari.",
+         "Tekanan darah seratus dua puluh per delapan puluh milimeter air raksa, nadi tujuh puluh dua kali per menit, "
+         "minum tiga kali sehari."},
+        {"Kacamata: SPH -2,25 CYL -0,50 AX 180.",
+         "Kacamata: SPH negatif dua koma dua lima CYL negatif nol koma lima nol AX seratus delapan puluh."},
+        // A DOI is a code, its digits one by one.
+        {"Jurnal Sains, Vol. 3, No. 2, hlm. 45-67, doi:10.1000/182.",
+         "Jurnal Sains, volume tiga, nomor dua, halaman empat puluh lima sampai enam puluh tujuh, doi: satu nol titik "
+         "satu nol nol nol garis miring satu delapan dua."},
+        // A year written short with its point reads tahun, the point gone.
+        {"Cetakan ke-2, dicetak ulang th. 2020.", "Cetakan kedua, dicetak ulang tahun dua ribu dua puluh."},
     };
     check(cases, "id");
 }

@@ -539,6 +539,20 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         {"Kedudukan 3°08′ U 101°41′ T, sudut 30°15′ T-shirt.",
          "Kedudukan tiga darjah lapan minit utara seratus satu darjah empat puluh satu minit timur, sudut tiga puluh "
          "darjah lima belas minit T-shirt."},
+        // An offset in hours and minutes; a function of x, "f x" (a clause's "f(3)" stays).
+        {"Zon waktu UTC+1, GMT−5, UTC−03:30.",
+         "Zon waktu U T C plus satu, G M T tolak lima, U T C tolak tiga jam tiga puluh minit."},
+        {"Jika f(x) = 2x + 1, maka f(3) = 7.", "Jika f x sama dengan dua x tambah satu, maka f(3) sama dengan tujuh."},
+        // A book written short before its chapter and verse, a name before a time no book; a count per a span of time.
+        {"Bacaan: Yoh 3:16 dan Mat 5:3-12.",
+         "Bacaan: Yohanes pasal tiga ayat enam belas dan Matius pasal lima ayat tiga sampai dua belas."},
+        {"Mat datang pukul 5:30 petang.", "Mat datang pukul lima tiga puluh minit petang."},
+        {"Nadi 72 kali/minit, makan ubat 3 kali/hari.",
+         "Nadi tujuh puluh dua kali seminit, makan ubat tiga kali sehari."},
+        // A DOI is a code, its digits one by one.
+        {"Jurnal Sains, Jil. 3, Bil. 2, hlm. 45-67, doi:10.1000/182.",
+         "Jurnal Sains, jilid tiga, bilangan dua, halaman empat puluh lima sampai enam puluh tujuh, doi: satu kosong "
+         "titik satu kosong kosong kosong garis miring satu lapan dua."},
     };
     check(cases, "ms");
 }

@@ -353,6 +353,8 @@ TEST(ThSentences, TimeZoneOffsets) {
         {"UTC+5:30", "ยูทีซีบวกห้าชั่วโมงสามสิบนาที"},
         {"GMT-3", "จีเอ็มทีลบสาม"},
         {"UTC+15", "UTC+สิบห้า"},
+        // A minus sign after the zone is said; an offset in hours and minutes is no clock time.
+        {"UTC+1,GMT−5,UTC−03:30", "ยูทีซีบวกหนึ่ง,จีเอ็มทีลบห้า,ยูทีซีลบสามชั่วโมงสามสิบนาที"},
     };
     check(cases, "th");
 }
@@ -662,6 +664,16 @@ TEST(ThSentences, TitlesSectionsVersesAndMedicalUnits) {
         // A dash between digits is no minus sign.
         {"ยา 1-0-1 หลังอาหาร", "ยาหนึ่ง-ศูนย์-หนึ่งหลังอาหาร"},
         {"-5 องศา", "ลบห้าองศา"},
+        // A unit over a square; a letter with digits after it starts a code, no joule; ADD holds no era.
+        {"BMI 24.3 kg/m² รหัสโรค ICD-10 J06.9", "BMIยี่สิบสี่จุดสามกิโลกรัมต่อตารางเมตรรหัสโรคICD-สิบJศูนย์หกจุดเก้า"},
+        {"ค่าสายตา SPH -2.25 CYL -0.50 AXIS 180 ADD +2.00",
+         "ค่าสายตาSPHลบสองจุดสองห้าCYLลบศูนย์จุดห้าศูนย์AXISหนึ่งร้อยแปดสิบADDบวกสองจุดศูนย์ศูนย์"},
+        // A lap time says its minutes and seconds, so the minute written after it goes.
+        {"เวลาต่อรอบ 1:23.456 นาที ช้ากว่า +0.345 วินาที", "เวลาต่อรอบหนึ่งนาทียี่สิบสามจุดสี่ห้าหกวินาทีช้ากว่าบวกศูนย์จุดสามสี่ห้าวินาที"},
+        {"อ่านยอห์น 3:16 และ 1 โครินธ์ 13:4-7", "อ่านยอห์นบทที่สามข้อสิบหกและหนึ่งโครินธ์บทที่สิบสามข้อสี่ถึงเจ็ด"},
+        // A DOI is a code, its digits one by one.
+        {"อ้างอิง doi:10.1000/182 พิมพ์ครั้งที่ 2 พ.ศ. 2562",
+         "อ้างอิงdoi:หนึ่งศูนย์จุดหนึ่งศูนย์ศูนย์ศูนย์ทับหนึ่งแปดสองพิมพ์ครั้งที่สองพุทธศักราชสองพันห้าร้อยหกสิบสอง"},
     };
     check(cases, "th");
 }
@@ -909,6 +921,8 @@ TEST(ThSentences, SchoolMathematicsSigns) {
         {"2× ต่อวัน", "สอง×ต่อวัน"},
         {"3 × 10⁸ m/s", "สามคูณสิบยกกำลังแปดเมตรต่อวินาที"},
         {"10⁻³ m", "สิบยกกำลังลบสามเมตร"},
+        // A function of x and its value at a number, "f ของ x".
+        {"หาค่า f(x) = 2x + 1 เมื่อ f(3) = 7", "หาค่าfของxเท่ากับสองxบวกหนึ่งเมื่อfของสามเท่ากับเจ็ด"},
     };
     check(cases, "th");
 }

@@ -536,6 +536,13 @@ TEST(TlSentences, MoneyAndMeasures) {
         // An alcohol's strength by volume and of alcohol.
         {"Serbesa 5 % alc./vol., alak 12 % alc.",
          "Serbesa limang porsiyento alkohol ayon sa bolyum, alak labindalawang porsiyento alkohol."},
+        // A count per minute glued to its number.
+        {"Presyon ng dugo 120/80 mmHg, pulso 72/min, hininga 16/min.",
+         "Presyon ng dugo isang daan at dalawampu sa walumpung milimetro ng mercury, pulso pitumpu't dalawa kada "
+         "minuto, hininga labing-anim kada minuto."},
+        // "tig-" before a number: each, the number with its linker before its unit.
+        {"3 rolyo ng sinulid, tig-50 g.", "tatlong rolyo ng sinulid, tig limampung gramo."},
+        {"Tig-2 kilo ang bigas.", "Tig dalawang kilo ang bigas."},
     };
     check(cases, "tl");
 }
@@ -674,6 +681,22 @@ TEST(TlSentences, PrintedTexts) {
         {"Ihalo ang 2 tasang harina at 3 itlog.", "Ihalo ang dalawang tasang harina at tatlong itlog."},
         {"Lindol na may magnitude 5.8 sa Batangas.", "Lindol na may magnitude lima punto walo sa Batangas."},
         {"Umakyat sa 3.7% ang inflation.", "Umakyat sa tatlo punto pitong porsiyento ang inflation."},
+        // An offset in hours and minutes; a function of x, "f ng x" (a clause's "f(3)" stays).
+        {"Oras: UTC+1, GMT−5, UTC−03:30.",
+         "Oras: UTC plus isa, GMT minus lima, UTC minus tatlong oras at tatlumpung minuto."},
+        {"Kung f(x) = 2x + 1, ang f(3) = 7.",
+         "Kung f ng x ay katumbas ng dalawa x dagdag isa, ang f(3) ay katumbas ng pito."},
+        // A book's number before its name is an ordinal.
+        {"Ikalawang pagbasa: 1 Corinto 13:4-7 at 2 Pedro 1:3.",
+         "Ikalawang pagbasa: Unang Corinto kabanata labintatlo, talata apat hanggang pito at Ikalawang Pedro kabanata "
+         "isa, talata tatlo."},
+        // A DOI is a code, its digits one by one.
+        {"Journal ng Agham, Tomo 3, Blg. 2, p. 45-67, doi:10.1000/182.",
+         "Journal ng Agham, Tomo tatlo, bilang dalawa, pahina apatnapu't lima hanggang animnapu't pito, doi: isa wala "
+         "tuldok isa wala wala wala slash isa walo dalawa."},
+        {"2 Timoteo 3:16 at 1 Samuel 17:45.",
+         "Ikalawang Timoteo kabanata tatlo, talata labing-anim at Unang Samuel kabanata labimpito, talata apatnapu't "
+         "lima."},
     };
     check(cases, "tl");
 }

@@ -422,6 +422,9 @@ TEST(ViSentences, TelephoneNumbers) {
         // A number at the very end of the text.
         {"Liên hệ 0912 345 678", "Liên hệ không chín một hai, ba bốn năm, sáu bảy tám"},
         {"hotline 1900 1234", "hotline một chín không không, một hai ba bốn"},
+        // A number dialled abroad after 00 reads in its groups.
+        {"Gọi sang Anh: 0044 20 7946 0958.",
+         "Gọi sang Anh: không không bốn bốn, hai không, bảy chín bốn sáu, không chín năm tám."},
     };
     check(cases, "vi");
 }
@@ -505,6 +508,9 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         // A range whose first end is negative.
         {"Sa Pa -3-5°C", "Sa Pa âm ba đến năm độ C"},
         {"Nhiệt độ -5–10 °C.", "Nhiệt độ âm năm đến mười độ C."},
+        // A function of x and its value at a number, "f của x"; an offset in hours and minutes.
+        {"Cho f(x) = 2x + 1, tính f(3).", "Cho f của x bằng hai x cộng một, tính f của ba."},
+        {"Múi giờ UTC+1, GMT−5, UTC−03:30.", "Múi giờ UTC cộng một, GMT trừ năm, UTC trừ ba giờ ba mươi phút."},
     };
     check(cases, "vi");
 }
@@ -807,6 +813,33 @@ TEST(ViSentences, PrintedTexts) {
         {"Vé 2 × VIP, kích thước 2 × 3 m, gió 35 kn.", "Vé hai VIP, kích thước hai nhân ba mét, gió ba mươi lăm nút."},
         // A house's energy use per square metre and year.
         {"Tiêu thụ 120 kWh/(m²·a).", "Tiêu thụ một trăm hai mươi ki lô oát giờ trên mét vuông mỗi năm."},
+        // A book of the Bible written short before its chapter and verse; a decimal stays one.
+        {"Bài đọc: Ga 3,16 và Mt 5,3-12.",
+         "Bài đọc: Gioan chương ba câu mười sáu và Mátthêu chương năm câu ba đến mười hai."},
+        {"Bài đọc 2: 1 Cr 13,4-7; Tv 23,1-4.",
+         "Bài đọc hai: một Côrintô chương mười ba câu bốn đến bảy; Thánh vịnh chương hai mươi ba câu một đến bốn."},
+        {"Giá 3,5 triệu, tỷ lệ 3,16.", "Giá ba phẩy năm triệu, tỷ lệ ba phẩy một sáu."},
+        // A ticker's "+++" that stands alone is not heard; an energy class's is.
+        {"+++ Tin nóng +++ Đội nhà thắng 1-0, xếp hạng A+++.",
+         "Tin nóng Đội nhà thắng một không, xếp hạng A cộng cộng cộng."},
+        {"Kính cận: SPH -2,25 CYL -0,50 AX 180.",
+         "Kính cận: SPH âm hai phẩy hai năm CYL âm không phẩy năm không AX một trăm tám mươi."},
+        {"Thời gian vòng: 1:23,456, chậm hơn +0,345 giây.",
+         "Thời gian vòng: một phút hai mươi ba phẩy bốn năm sáu giây, chậm hơn cộng không phẩy ba bốn năm giây."},
+        // A DOI is a code, its digits one by one.
+        {"Tạp chí Khoa học, tập 3, số 2, tr. 45-67, doi:10.1000/182.",
+         "Tạp chí Khoa học, tập ba, số hai, trang bốn mươi lăm đến sáu mươi bảy, doi: một không chấm một không không "
+         "không gạch chéo một tám hai."},
+        // A diagnosis's code says its point and the digits after it one by one.
+        {"Mã ICD-10 J06.9, K35.80; huyết áp 120/80 mmHg, BMI 24,3 kg/m².",
+         "Mã ICD mười J không sáu chấm chín, K ba mươi lăm chấm tám không; huyết áp một trăm hai mươi trên tám mươi mi "
+         "li mét thủy ngân, BMI hai mươi tư phẩy ba ki lô gam trên mét vuông."},
+        // A range of weekdays after thứ names both days; a priest's title in full.
+        {"BS. Lê Văn B khám thứ 2-6, Lm. Phêrô dâng lễ.",
+         "bác sĩ Lê Văn B khám thứ hai đến thứ sáu, linh mục Phêrô dâng lễ."},
+        {"Thứ 2–7 mở cửa, thứ 3-5 nghỉ.", "Thứ hai đến thứ bảy mở cửa, thứ ba đến thứ năm nghỉ."},
+        {"Bài đọc: Lc 2,1-14; Cv 2,42.",
+         "Bài đọc: Luca chương hai câu một đến mười bốn; Công vụ Tông đồ chương hai câu bốn mươi hai."},
     };
     check(cases, "vi");
 }

@@ -14612,7 +14612,7 @@ size_t fraction_start_before(std::u32string_view chars, size_t end) {
 
 std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
                                            std::u32string_view minute, std::u32string_view second,
-                                           bool point_groups_thousands) {
+                                           bool point_groups_thousands, std::u32string_view unit_after) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 0; p < chars.size(); ++p) {
@@ -14645,8 +14645,9 @@ std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32st
             out->append(thousandths_apart && d > mark + 1 ? U" " : U"").push_back(chars[d]);
         }
         out->append(U" ").append(second);
-        copied = end;
-        p = end - 1;
+        const size_t unit = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        copied = !unit_after.empty() && starts_with(chars, unit, unit_after) ? unit + unit_after.size() : end;
+        p = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26439,7 +26440,7 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of) {
+std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of, bool numbers) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at + 3 < chars.size(); ++at) {
@@ -26447,7 +26448,7 @@ std::optional<std::u32string> function_values_as(std::u32string_view chars, std:
             continue;
         }
         const bool variable = chars[at + 2] >= 'a' && chars[at + 2] <= 'z';
-        const size_t close = variable ? at + 3 : digit_run_end(chars, at + 2);
+        const size_t close = variable ? at + 3 : numbers ? digit_run_end(chars, at + 2) : at + 2;
         if (close == at + 2 || close - at - 2 > 3 || char_at(chars, close) != ')' ||
             is_alphanumeric(char_at(chars, close + 1))) {
             continue;
@@ -26536,6 +26537,70 @@ std::optional<std::u32string> verses_after_books_named(std::u32string_view chars
             out->append(chars.substr(colon + 1, end - colon - 1));
             copied = end;
             at = end - 1;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zone_offsets_in_minutes_as(std::u32string_view chars, std::u32string_view plus,
+                                                         std::u32string_view minus, std::u32string_view hours,
+                                                         std::u32string_view joint, std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 7 < chars.size(); ++at) {
+        const std::u32string_view zone = chars.substr(at, 3);
+        if ((zone != U"UTC" && zone != U"GMT") || (at > 0 && is_alphanumeric(chars[at - 1])) ||
+            !text::among(U"+-\u2212\u2013", chars[at + 3])) {
+            continue;
+        }
+        const size_t colon = digit_run_end(chars, at + 4);
+        const size_t end = digit_run_end(chars, colon + 1);
+        if (colon == at + 4 || colon > at + 6 || char_at(chars, colon) != ':' || end != colon + 3 ||
+            chars[colon + 1] > '5' || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        const std::u32string_view hour = chars.substr(at + 4, colon - at - 4);
+        const int hour_value = hour.size() == 1 ? hour[0] - '0' : (hour[0] - '0') * 10 + (hour[1] - '0');
+        if (hour_value > 14) {
+            continue;
+        }
+        const std::u32string_view sign = chars[at + 3] == '+' ? plus : minus;
+        insert_at(out, chars, copied, at, sign.empty() ? chars.substr(at, 4) : zone);
+        if (!sign.empty()) {
+            out->append(U" ").append(sign).append(U" ");
+        }
+        out->append(hour.size() == 2 && hour[0] == '0' ? hour.substr(1) : hour).append(U" ").append(hours);
+        if (chars.substr(colon + 1, 2) != U"00") {
+            out->append(U" ").append(joint).append(joint.empty() ? U"" : U" ");
+            out->append(chars.substr(colon + 1, 2)).append(U" ").append(minutes);
+        }
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books, char32_t mark,
+                                                        std::u32string_view chapter, std::u32string_view verse) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (at > 0 && chars[at - 1] != ' ' && chars[at - 1] != '(') {
+            continue;
+        }
+        for (const auto & [short_form, name] : books) {
+            const size_t digits = at + short_form.size() + 1;
+            const size_t colon = digit_run_end(chars, digits);
+            if (!starts_with(chars, at, short_form) || char_at(chars, digits - 1) != ' ' || colon == digits ||
+                colon > digits + 3 || char_at(chars, colon) != mark || !is_ascii_digit(char_at(chars, colon + 1))) {
+                continue;
+            }
+            insert_at(out, chars, copied, at, name);
+            out->append(U" ").append(chapter).append(U" ").append(chars.substr(digits, colon - digits));
+            out->append(U" ").append(verse).append(U" ");
+            copied = colon + 1;
+            at = colon;
             break;
         }
     }

@@ -4725,10 +4725,11 @@ std::optional<std::u32string> tyre_load_indexes_parted(
 // digits after no letter, digit, colon, point or comma, a colon, two digits below 60, a point or a
 // comma and three digits, not "000" nor, where `point_groups_thousands`, a round hundred after "1:"
 // and a point (a scale's "1:25.000", "1:12.500"), then no digit, nor a colon, point or comma before a
-// digit. Nothing when it holds none.
+// digit. A non-empty `unit_after` written after the time, perhaps after a blank ("1:23.456 นาที"),
+// goes, as the time says its own units. Nothing when it holds none.
 std::optional<std::u32string> lap_times_as(std::u32string_view chars, std::u32string_view point, bool thousandths_apart,
                                            std::u32string_view minute, std::u32string_view second,
-                                           bool point_groups_thousands = false);
+                                           bool point_groups_thousands = false, std::u32string_view unit_after = {});
 
 // The text with each vehicle identification number after "VIN", perhaps a colon, and one blank
 // written one character by one, each digit by `digits` and each letter as its capital, all apart
@@ -7528,8 +7529,30 @@ std::optional<std::u32string> abbreviations_before_words_as(
 // The text with each function's value "f(x)", "g(t)", "h(3)" written as its letter, `of` and its
 // argument ("f von x"; "f x" when `of` is empty), so that no bracket is heard: one of "f", "g" and
 // "h" after no letter or digit, then the brackets round one small ASCII letter or one to three
-// ASCII digits, no letter or digit after them. Nothing when the text holds none.
-std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of);
+// ASCII digits (with `numbers` false only a letter: "f(2)" may be a clause's label), no letter or
+// digit after them. Nothing when the text holds none.
+std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of,
+                                                 bool numbers = true);
+
+// The text with each offset from universal time in hours and minutes written in words about its
+// digits ("UTC−03:30" as "UTC minus 3 jam 30 menit"; "UTC+5:00" as "UTC plus 5 jam"), so that no
+// clock time is heard: "UTC" or "GMT" after no letter or digit, "+", "-", "−" or "–", one or two
+// ASCII digits of hours up to 14, a colon and two of minutes under 60, no digit or letter after.
+// The hours lose a leading zero; `hours` and `minutes` follow their numbers, `joint` (perhaps
+// empty) parts the two. With `plus` and `minus` empty the zone, its sign and its hours stay
+// glued ("UTC−3 jam 30 menit") for the grammar's own reader of an offset. Nothing when the text
+// holds none.
+std::optional<std::u32string> zone_offsets_in_minutes_as(std::u32string_view chars, std::u32string_view plus,
+                                                         std::u32string_view minus, std::u32string_view hours,
+                                                         std::u32string_view joint, std::u32string_view minutes);
+
+// The text with each book of the Bible written short before its chapter and verse ("Joh. 3:16",
+// "Ga 3,16") written as the book's name of `books`, then `chapter`, the chapter's digits, `verse`
+// and the rest ("Yohanes pasal 3 ayat 16"): the short form at the text's start or after a
+// blank or an opening bracket, a blank, one to three ASCII digits, `mark` and an ASCII digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books, char32_t mark,
+                                                        std::u32string_view chapter, std::u32string_view verse);
 
 // The text with each castling written "O-O", "0-0", "O-O-O" or "0-0-0" after a verb that starts
 // with one of `verbs` ("zahrál", "сыграл") and a blank written as the castling in the case of an

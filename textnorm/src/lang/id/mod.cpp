@@ -599,7 +599,78 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides.
     std::optional<std::u32string> out = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" banding ", U" dibagi ", U"sama dengan"); },
+        {// f(x) = 2x + 1: a function's value, "f x" ("f(2)" may be a clause's label); UTC−03:30 an offset in hours and
+         // minutes.
+         [](std::u32string_view c) { return common::function_values_as(c, {}, false); },
+         // "doi:10.1000/182": a DOI is a code, its digits one by one.
+         [](std::u32string_view c) {
+             return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"titik", U"garis miring");
+         },
+         // "72 kali/menit": a count per a span of time.
+         [](std::u32string_view c) {
+             return common::word_slashes_per_spans_as(
+                 c, {U"kali"},
+                 {{U"menit", U"per menit"}, {U"jam", U"per jam"}, {U"hari", U"sehari"}, {U"minggu", U"seminggu"}});
+         },
+         // "Yoh. 3:16": a book written short before its chapter and verse.
+         [](std::u32string_view c) {
+             return common::books_before_verses_named(c,
+                                                      {{U"Kej.", U"Kejadian"},
+                                                       {U"Kej", U"Kejadian"},
+                                                       {U"Kel.", U"Keluaran"},
+                                                       {U"Kel", U"Keluaran"},
+                                                       {U"Bil.", U"Bilangan"},
+                                                       {U"Bil", U"Bilangan"},
+                                                       {U"Yos.", U"Yosua"},
+                                                       {U"Yos", U"Yosua"},
+                                                       {U"Hak.", U"Hakim-hakim"},
+                                                       {U"Hak", U"Hakim-hakim"},
+                                                       {U"Mzm.", U"Mazmur"},
+                                                       {U"Mzm", U"Mazmur"},
+                                                       {U"Ams.", U"Amsal"},
+                                                       {U"Ams", U"Amsal"},
+                                                       {U"Pkh.", U"Pengkhotbah"},
+                                                       {U"Pkh", U"Pengkhotbah"},
+                                                       {U"Yes.", U"Yesaya"},
+                                                       {U"Yes", U"Yesaya"},
+                                                       {U"Yer.", U"Yeremia"},
+                                                       {U"Yer", U"Yeremia"},
+                                                       {U"Yeh.", U"Yehezkiel"},
+                                                       {U"Yeh", U"Yehezkiel"},
+                                                       {U"Mat.", U"Matius"},
+                                                       {U"Mat", U"Matius"},
+                                                       {U"Mrk.", U"Markus"},
+                                                       {U"Mrk", U"Markus"},
+                                                       {U"Luk.", U"Lukas"},
+                                                       {U"Luk", U"Lukas"},
+                                                       {U"Yoh.", U"Yohanes"},
+                                                       {U"Yoh", U"Yohanes"},
+                                                       {U"Kis.", U"Kisah Para Rasul"},
+                                                       {U"Kis", U"Kisah Para Rasul"},
+                                                       {U"Rm.", U"Roma"},
+                                                       {U"Rm", U"Roma"},
+                                                       {U"Kor.", U"Korintus"},
+                                                       {U"Kor", U"Korintus"},
+                                                       {U"Gal.", U"Galatia"},
+                                                       {U"Gal", U"Galatia"},
+                                                       {U"Ef.", U"Efesus"},
+                                                       {U"Ef", U"Efesus"},
+                                                       {U"Flp.", U"Filipi"},
+                                                       {U"Flp", U"Filipi"},
+                                                       {U"Kol.", U"Kolose"},
+                                                       {U"Kol", U"Kolose"},
+                                                       {U"Ibr.", U"Ibrani"},
+                                                       {U"Ibr", U"Ibrani"},
+                                                       {U"Yak.", U"Yakobus"},
+                                                       {U"Yak", U"Yakobus"},
+                                                       {U"Ptr.", U"Petrus"},
+                                                       {U"Ptr", U"Petrus"},
+                                                       {U"Why.", U"Wahyu"},
+                                                       {U"Why", U"Wahyu"}},
+                                                      U':', U"pasal", U"ayat");
+         },
+         [](std::u32string_view c) { return common::zone_offsets_in_minutes_as(c, {}, {}, U"jam", {}, U"menit"); },
+         [](std::u32string_view c) { return common::spaced_colons_as(c, U" banding ", U" dibagi ", U"sama dengan"); },
          [](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
          // "21-18, 19-21": a lost game reads as a score, no range.
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" banding "); },

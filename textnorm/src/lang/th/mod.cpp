@@ -1101,6 +1101,11 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
         return;
     }
     const auto found = measure::unit(span);
+    // A unit's letter that a digit follows starts a code ("ICD-10 J06.9"), no unit.
+    if (found && common::is_ascii_letter(static_cast<unsigned char>(span.back())) &&
+        is_digit(common::char_at(chars, end))) {
+        return;
+    }
     if (flags.item && found && found->second == "กรัม" && ends_with(span, "ก.")) {
         return;
     }
@@ -2853,10 +2858,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             // Past 11 code points a date from a digit names a month or is a number and an era suffix.
             const bool date_reach =
                 points.size() <= MAX_SHORT_DATE || flags.month || !flags.digit_start || flags.number_then_blank;
+            // An era's letters end a word: "180 ADD" holds no "AD".
+            const bool era = (ends_with(span, "BC") || ends_with(span, "AD") || ends_with(span, "CE")) &&
+                             !common::is_ascii_letter(common::char_at(chars, end));
             if (!flags.colon && date_reach && !no_date_left(flags) &&
                 ((flags.digit_start && (flags.dot || flags.slash || flags.range || ends_with(span, "s") ||
-                                        flags.month || ends_with(span, "BC") || ends_with(span, "AD") ||
-                                        ends_with(span, "CE") || ends_with(span, "ล"))) ||
+                                        flags.month || era || ends_with(span, "ล"))) ||
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]),
                       flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"),
@@ -3573,7 +3580,12 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "ถูกใจ 1.2K" thousands, no kelvin.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" ต่อ ", U" หาร ", U"เท่ากับ"); },
+        {// f(x) = 2x + 1: a function's value, "f ของ x"; GMT−5 an offset whose minus is a hyphen.
+         [](std::u32string_view c) { return common::function_values_as(c, U"ของ"); },
+         // "doi:10.1000/182": a DOI is a code, its digits one by one.
+         [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"จุด", U"ทับ"); },
+         common::zone_offset_minus_as_hyphen,
+         [](std::u32string_view c) { return common::spaced_colons_as(c, U" ต่อ ", U" หาร ", U"เท่ากับ"); },
          count_thousands_small,
          [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, number::number); },
          // "*123#": a service code dialled, its signs said and its digits one by one.
@@ -3696,7 +3708,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"ดาว", U"ดาว"); },
          common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
-         [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที"); },
+         [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที", false, U"นาที"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"เส้นผ่านศูนย์กลาง"); },
          [](std::u32string_view c) { return common::times_between_inches(c, U"คูณ"); }, common::inch_marks_after_blank,

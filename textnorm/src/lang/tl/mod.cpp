@@ -95,6 +95,55 @@ std::optional<std::u32string> per_unit_after_counted_word(std::u32string_view ch
     return out;
 }
 
+// The text with each count per minute glued to its number ("pulso 72/min") written with "kada
+// minuto": an ASCII digit, "/min", no letter or digit after it. Nothing when it holds none.
+std::optional<std::u32string> counts_per_minute_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"/min"); slash != std::u32string_view::npos;
+         slash = chars.find(U"/min", slash + 1)) {
+        if (slash == 0 || !common::is_ascii_digit(chars[slash - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, slash + 4))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" kada minuto");
+        copied = slash + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with the hyphen of each "tig-" before a number ("tig-50 g", each fifty grams) written as
+// a blank, so the number reads with its linker before its unit ("tig limampung gramo"): "tig" or
+// "Tig" after no letter, the hyphen and an ASCII digit. Nothing when it holds none.
+std::optional<std::u32string> each_prefixes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find(U"ig-"); hyphen != std::u32string_view::npos; hyphen = chars.find(U"ig-", hyphen)) {
+        hyphen += 2;
+        const size_t start = hyphen - 3;
+        if (hyphen < 3 || !text::among(U"tT", chars[start]) ||
+            (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
+            !common::is_ascii_digit(common::char_at(chars, hyphen + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, hyphen - copied)).push_back(' ');
+        copied = hyphen + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The length at `pos`, hours, minutes and seconds ("1:02:30") or minutes and seconds ("3:45").
 std::optional<common::RaceDuration> length_at(std::u32string_view chars, size_t pos) {
     if (std::optional<common::RaceDuration> hours = common::race_duration(chars, pos, U'0', {}, U"")) {
@@ -363,7 +412,43 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
     // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "2.5K followers" a count in thousands.
     std::optional<std::u32string> first = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" sa ", U" hinati sa ", U"ay katumbas ng"); },
+        {// f(x) = 2x + 1: a function's value, "f ng x" ("f(3)" may be a clause's label); UTC−03:30 an offset in hours
+         // and minutes.
+         [](std::u32string_view c) { return common::function_values_as(c, U"ng", false); },
+         // "pulso 72/min": a count per minute.
+         counts_per_minute_said,
+         // "tig-50 g": each fifty grams.
+         each_prefixes_apart,
+         // "doi:10.1000/182": a DOI is a code, its digits one by one.
+         [](std::u32string_view c) {
+             return common::doi_words(
+                 c, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"},
+                 U"tuldok", U"slash");
+         },
+         // "1 Corinto 13:4": a book's number before its name is an ordinal, "Unang Corinto".
+         [](std::u32string_view c) {
+             return common::short_labels_before_numbers_named(c, {{U"1 Samuel", U"Unang Samuel"},
+                                                                  {U"2 Samuel", U"Ikalawang Samuel"},
+                                                                  {U"1 Hari", U"Unang Hari"},
+                                                                  {U"2 Hari", U"Ikalawang Hari"},
+                                                                  {U"1 Cronica", U"Unang Cronica"},
+                                                                  {U"2 Cronica", U"Ikalawang Cronica"},
+                                                                  {U"1 Corinto", U"Unang Corinto"},
+                                                                  {U"2 Corinto", U"Ikalawang Corinto"},
+                                                                  {U"1 Tesalonica", U"Unang Tesalonica"},
+                                                                  {U"2 Tesalonica", U"Ikalawang Tesalonica"},
+                                                                  {U"1 Timoteo", U"Unang Timoteo"},
+                                                                  {U"2 Timoteo", U"Ikalawang Timoteo"},
+                                                                  {U"1 Pedro", U"Unang Pedro"},
+                                                                  {U"2 Pedro", U"Ikalawang Pedro"},
+                                                                  {U"1 Juan", U"Unang Juan"},
+                                                                  {U"2 Juan", U"Ikalawang Juan"},
+                                                                  {U"3 Juan", U"Ikatlong Juan"}});
+         },
+         [](std::u32string_view c) {
+             return common::zone_offsets_in_minutes_as(c, U"plus", U"minus", U"oras", U"at", U"minuto");
+         },
+         [](std::u32string_view c) { return common::spaced_colons_as(c, U" sa ", U" hinati sa ", U"ay katumbas ng"); },
          [](std::u32string_view c) {
              return common::thousands_before_words_in_full(
                  c, U'.', {U"follower", U"like", U"view", U"subscriber", U"share", U"komento", U"tagasunod"});

@@ -1080,8 +1080,9 @@ void WordEnd::code() {
 void verse(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ChapterVerse> found = common::chapter_verse(
         chars, position,
-        {U"Genesis", U"Exodo", U"Awit", U"Kawikaan", U"Isaias", U"Jeremias", U"Mateo", U"Marcos", U"Lucas", U"Juan",
-         U"Gawa", U"Roma", U"Corinto", U"Galacia", U"Efeso", U"Hebreo", U"Santiago", U"Pedro", U"Pahayag"},
+        {U"Genesis",  U"Exodo", U"Awit",    U"Kawikaan", U"Isaias",  U"Jeremias", U"Mateo",      U"Marcos",
+         U"Lucas",    U"Juan",  U"Gawa",    U"Roma",     U"Corinto", U"Galacia",  U"Efeso",      U"Hebreo",
+         U"Santiago", U"Pedro", U"Pahayag", U"Samuel",   U"Hari",    U"Cronica",  U"Tesalonica", U"Timoteo"},
         U'0');
     if (!found) {
         return;

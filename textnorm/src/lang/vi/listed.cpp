@@ -26,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 81> WHITELIST_LABELS = {{
+constexpr std::array<Row, 82> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -76,6 +76,7 @@ constexpr std::array<Row, 81> WHITELIST_LABELS = {{
     {U"GS.", "giáo sư"},
     {U"ThS.", "thạc sĩ"},
     {U"BS.", "bác sĩ"},
+    {U"Lm.", "linh mục"},
     {U"DS.", "dược sĩ"},
     {U"KS.", "kỹ sư"},
     {U"CN.", "cử nhân"},

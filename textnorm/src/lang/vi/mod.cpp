@@ -704,6 +704,92 @@ std::optional<std::u32string> day_month_pair_ranges(std::u32string_view chars) {
     return out;
 }
 
+// The text without each ticker's mark "+++" that stands alone ("+++ Tin nóng +++" as "Tin nóng"),
+// with its blank: two or more "+" after the text's start or a blank, before a blank or the end.
+// Nothing when it holds none.
+std::optional<std::u32string> ticker_marks_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"++"); at != std::u32string_view::npos; at = chars.find(U"++", at)) {
+        size_t end = at;
+        while (end < chars.size() && chars[end] == '+') {
+            ++end;
+        }
+        if ((at == 0 || chars[at - 1] == ' ') && (end == chars.size() || chars[end] == ' ')) {
+            const size_t from = at > copied && end == chars.size() ? at - 1 : at;
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, from - copied));
+            copied = end == chars.size() ? end : end + 1;
+        }
+        at = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with the point of each diagnosis's code ("J06.9", "K35.80") written as " chấm " and the
+// digits after it one by one, so that no decimal comma is heard: a capital ASCII letter after no letter or digit, two
+// ASCII digits, the point and one or two digits, then no letter or digit, nor a point or a comma before a digit.
+// Nothing when it holds none.
+std::optional<std::u32string> diagnosis_code_points_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t end = common::digit_run_end(chars, point + 1);
+        if (point < 3 || common::digit_run_end(chars, point - 2) != point || chars[point - 3] < 'A' ||
+            chars[point - 3] > 'Z' || (point > 3 && common::is_alphanumeric(chars[point - 4])) || end == point + 1 ||
+            end > point + 3 || common::is_alphanumeric(common::char_at(chars, end)) ||
+            (text::among(U".,", common::char_at(chars, end)) &&
+             common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).append(U" chấm");
+        for (size_t digit = point + 1; digit < end; ++digit) {
+            out->append(U" ").push_back(chars[digit]);
+        }
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each range of weekdays after "thứ" ("thứ 2-6", "Thứ 2–7") written with both days
+// ("thứ 2 đến thứ 6"), so that no minus is heard: "thứ" or "Thứ" after no letter, a blank, a digit
+// from 2 to 7, a hyphen or an en dash, and a later digit up to 7, no digit after it. Nothing when
+// it holds none.
+std::optional<std::u32string> weekday_ranges_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t day = chars.find(U"hứ "); day != std::u32string_view::npos; day = chars.find(U"hứ ", day + 1)) {
+        const size_t first = day + 3;
+        const char32_t last = common::char_at(chars, first + 2);
+        if (day == 0 || !text::among(U"tT", chars[day - 1]) || (day > 1 && common::is_alphanumeric(chars[day - 2])) ||
+            !text::among(U"234567", common::char_at(chars, first)) ||
+            !text::among(U"-–", common::char_at(chars, first + 1)) || last <= chars[first] || last > '7' ||
+            common::is_ascii_digit(common::char_at(chars, first + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first + 1 - copied)).append(U" đến thứ ").push_back(last);
+        copied = first + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
@@ -718,7 +804,46 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "a : b = 2 : 3": a colon of an equation divides.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {[](std::u32string_view c) { return common::spaced_colons_as(c, U" chia ", {}, U"bằng"); },
+        {// f(x) = 2x + 1: a function's value, "f của x".
+         [](std::u32string_view c) { return common::function_values_as(c, U"của"); },
+         // "doi:10.1000/182": a DOI is a code, its digits one by one.
+         [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"chấm", U"gạch chéo"); },
+         ticker_marks_dropped,
+         // "ICD-10 J06.9": a diagnosis's code, its point said.
+         diagnosis_code_points_said,
+         // "khám thứ 2-6": a range of weekdays, "thứ hai đến thứ sáu".
+         weekday_ranges_said,
+         // "Ga 3,16": a book of the Bible before its chapter and verse, "Gioan chương 3 câu 16".
+         [](std::u32string_view c) {
+             return common::books_before_verses_named(c,
+                                                      {{U"St", U"Sáng thế"},
+                                                       {U"Xh", U"Xuất hành"},
+                                                       {U"Lv", U"Lêvi"},
+                                                       {U"Ds", U"Dân số"},
+                                                       {U"Đnl", U"Đệ nhị luật"},
+                                                       {U"Tv", U"Thánh vịnh"},
+                                                       {U"Thánh vịnh", U"Thánh vịnh"},
+                                                       {U"Cn", U"Châm ngôn"},
+                                                       {U"Is", U"Isaia"},
+                                                       {U"Gr", U"Giêrêmia"},
+                                                       {U"Ed", U"Êdêkiel"},
+                                                       {U"Mt", U"Mátthêu"},
+                                                       {U"Mc", U"Máccô"},
+                                                       {U"Lc", U"Luca"},
+                                                       {U"Ga", U"Gioan"},
+                                                       {U"Cv", U"Công vụ Tông đồ"},
+                                                       {U"Rm", U"Rôma"},
+                                                       {U"Cr", U"Côrintô"},
+                                                       {U"Gl", U"Galát"},
+                                                       {U"Ep", U"Êphêxô"},
+                                                       {U"Pl", U"Philípphê"},
+                                                       {U"Cl", U"Côlôxê"},
+                                                       {U"Dt", U"Do thái"},
+                                                       {U"Gc", U"Giacôbê"},
+                                                       {U"Kh", U"Khải huyền"}},
+                                                      U',', U"chương", U"câu");
+         },
+         [](std::u32string_view c) { return common::spaced_colons_as(c, U" chia ", {}, U"bằng"); },
          [](std::u32string_view c) {
              return common::feet_inch_heights_worded(c, U"foot", U"inch", {U"cao", U"Cao"});
          },

@@ -160,7 +160,9 @@ void plate(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> 
 }
 
 void national(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
-    visit(chars, p, 2, 0, 0, Bounds{2, 2, 5, 9, 11}, std::string(), [&](size_t end, const std::string & text) {
+    // A number dialled abroad after "00" holds its country's code too ("0044 20 7946 0958").
+    const size_t most = chars.substr(p, 2) == U"00" ? 15 : 11;
+    visit(chars, p, 2, 0, 0, Bounds{2, 2, 5, 9, most}, std::string(), [&](size_t end, const std::string & text) {
         out.push_back({tag({}, text), end, WEIGHT, 0});
     });
     if (digits_at(chars, p, 10)) {
