@@ -821,7 +821,7 @@ TEST(ViSentences, PrintedTexts) {
         {"Giá 3,5 triệu, tỷ lệ 3,16.", "Giá ba phẩy năm triệu, tỷ lệ ba phẩy một sáu."},
         // A ticker's "+++" that stands alone is not heard; an energy class's is.
         {"+++ Tin nóng +++ Đội nhà thắng 1-0, xếp hạng A+++.",
-         "Tin nóng Đội nhà thắng một không, xếp hạng A cộng cộng cộng."},
+         "Tin nóng, Đội nhà thắng một không, xếp hạng A cộng cộng cộng."},
         {"Kính cận: SPH -2,25 CYL -0,50 AX 180.",
          "Kính cận: SPH âm hai phẩy hai năm CYL âm không phẩy năm không AX một trăm tám mươi."},
         {"Thời gian vòng: 1:23,456, chậm hơn +0,345 giây.",

@@ -704,33 +704,6 @@ std::optional<std::u32string> day_month_pair_ranges(std::u32string_view chars) {
     return out;
 }
 
-// The text without each ticker's mark "+++" that stands alone ("+++ Tin nóng +++" as "Tin nóng"),
-// with its blank: two or more "+" after the text's start or a blank, before a blank or the end.
-// Nothing when it holds none.
-std::optional<std::u32string> ticker_marks_dropped(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"++"); at != std::u32string_view::npos; at = chars.find(U"++", at)) {
-        size_t end = at;
-        while (end < chars.size() && chars[end] == '+') {
-            ++end;
-        }
-        if ((at == 0 || chars[at - 1] == ' ') && (end == chars.size() || chars[end] == ' ')) {
-            const size_t from = at > copied && end == chars.size() ? at - 1 : at;
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, from - copied));
-            copied = end == chars.size() ? end : end + 1;
-        }
-        at = end;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // The text with the point of each diagnosis's code ("J06.9", "K35.80") written as " chấm " and the
 // digits after it one by one, so that no decimal comma is heard: a capital ASCII letter after no letter or digit, two
 // ASCII digits, the point and one or two digits, then no letter or digit, nor a point or a comma before a digit.
@@ -808,7 +781,6 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) { return common::function_values_as(c, U"của"); },
          // "doi:10.1000/182": a DOI is a code, its digits one by one.
          [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"chấm", U"gạch chéo"); },
-         ticker_marks_dropped,
          // "ICD-10 J06.9": a diagnosis's code, its point said.
          diagnosis_code_points_said,
          // "khám thứ 2-6": a range of weekdays, "thứ hai đến thứ sáu".
