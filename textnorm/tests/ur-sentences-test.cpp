@@ -899,7 +899,7 @@ TEST(UrSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
     // ratio, no clock time; pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "ایف ایکس برابر دو ایکس جمع ایک"},
+        {"f(x) = 2x + 1", "ایف آف ایکس برابر دو ایکس جمع ایک"},
         {"x² + 3x − 4 = 0", "ایکس کا مربع جمع تین ایکس منفی چار برابر صفر"},
         {"A = πr²", "اے برابر پائی آر کا مربع"},
         {"8 x 2 میٹر", "آٹھ بائی دو میٹر"},
@@ -921,7 +921,7 @@ TEST(UrSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"نقطہ A(2, 3) پر", "نقطہ A(دو, تین) پر"},
-        {"f(2) = 5", "ایف دو برابر پانچ"},
+        {"f(2) = 5", "ایف آف دو برابر پانچ"},
         {"gcd(12, 18) = 6", "gcd(بارہ, اٹھارہ) برابر چھ"},
     };
     check(cases, "ur");
@@ -1438,6 +1438,16 @@ TEST(UrSentences, SchoolNoticeMenuBankLetterTimetableAndLabel) {
         {"مراسلہ نمبر 56/2026 مورخہ 03.02.2026", "مراسلہ نمبر چھپن بٹا دو ہزار چھبیس مورخہ تین فروری دو ہزار چھبیس"},
         {"اگر a : b = 2 : 3 ہو تو b معلوم کریں۔", "اگر a نسبت بی برابر دو نسبت تین ہو تو b معلوم کریں۔"},
         {"x : 4 = 3 : 8", "x نسبت چار برابر تین نسبت آٹھ"},
+        {"متی 5:3-12 پڑھیں۔", "متی باب پانچ آیت تین سے بارہ پڑھیں۔"},
+        {"1 کرنتھیوں 13:4-7 محبت کے بارے میں ہے۔", "پہلا کرنتھیوں باب تیرہ آیت چار سے سات محبت کے بارے میں ہے۔"},
+        {"نبض 72/min", "نبض بہتر فی منٹ"},
+        {"لیپ ٹائم 1:23.456 min", "لیپ ٹائم ایک منٹ تئیس اعشاریہ چار پانچ چھ سیکنڈ"},
+        {"13.5% vol.", "تیرہ اعشاریہ پانچ فیصد والیوم."},
+        {"UTC+1, GMT−5", "یو ٹی سی جمع ایک, جی ایم ٹی منفی پانچ"},
+        {"UTC+5 پاکستان کا وقت ہے۔", "یو ٹی سی جمع پانچ پاکستان کا وقت ہے۔"},
+        {"UTC−03:30", "یو ٹی سی منفی تین تیس"},
+        {"0044 20 7946 0958", "صفر صفر چار چار دو صفر سات نو چار چھ صفر نو پانچ آٹھ"},
+        {"f(3) کی قیمت معلوم کریں۔", "ایف آف تین کی قیمت معلوم کریں۔"},
     };
     check(cases, "ur");
 }

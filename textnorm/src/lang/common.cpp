@@ -8245,7 +8245,8 @@ std::optional<std::u32string> volume_after_percent(std::u32string_view chars, st
     size_t copied = 0;
     for (size_t p = chars.find('%'); p != std::u32string_view::npos; p = chars.find('%', p + 1)) {
         const size_t vol = char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
-        if (p == 0 || !is_ascii_digit(chars[p - 1]) || !starts_with(chars, vol, U"vol")) {
+        if (p == 0 || !text::is_digit(chars[p - 1]) ||
+            (!starts_with(chars, vol, U"vol") && !starts_with(chars, vol, U"Vol"))) {
             continue;
         }
         const size_t end = vol + 3;
@@ -26453,7 +26454,9 @@ std::optional<std::u32string> function_values_as(std::u32string_view chars, std:
             is_alphanumeric(char_at(chars, close + 1))) {
             continue;
         }
-        insert_at(out, chars, copied, at, chars.substr(at, 1));
+        const auto named = std::find_if(letters.begin(), letters.end(),
+                                        [&](const auto & letter) { return letter.first == chars.substr(at, 1); });
+        insert_at(out, chars, copied, at, named == letters.end() ? chars.substr(at, 1) : named->second);
         out->push_back(' ');
         if (!of.empty()) {
             out->append(of).push_back(' ');
@@ -26603,6 +26606,187 @@ std::optional<std::u32string> books_before_verses_named(std::u32string_view char
             at = colon;
             break;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, TextPairs zones, std::u32string_view plus,
+                                                std::u32string_view minus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 4 < chars.size(); ++at) {
+        const auto zone = std::find_if(zones.begin(), zones.end(),
+                                       [&](const auto & z) { return chars.substr(at, z.first.size()) == z.first; });
+        if (zone == zones.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        size_t sign = at + zone->first.size();
+        sign += char_at(chars, sign) == ' ' ? 1 : 0;
+        const size_t hours_end = digit_run_end(chars, sign + 1);
+        if (!text::among(U"+-\u2212\u2013", char_at(chars, sign)) || hours_end == sign + 1 || hours_end - sign > 3) {
+            continue;
+        }
+        const unsigned hours =
+            static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(sign + 1, hours_end - sign - 1))));
+        const bool minuted = char_at(chars, hours_end) == ':' && digit_run_end(chars, hours_end + 1) == hours_end + 3;
+        const size_t end = minuted ? hours_end + 3 : hours_end;
+        if (hours > 14 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+            continue;
+        }
+        insert_at(out, chars, copied, at, zone->second);
+        out->append(U" ").append(chars[sign] == '+' ? plus : minus).append(U" ");
+        out->append(text::decode_utf8(std::to_string(hours)));
+        if (minuted && chars.substr(hours_end + 1, 2) != U"00") {
+            out->append(U" ").append(chars.substr(hours_end + 1, 2));
+        }
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> numbered_books_as(std::u32string_view chars, const Scripture (&scriptures)[3],
+                                                const std::array<std::u32string_view, 3> & ordinals, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 2 < chars.size(); ++at) {
+        const int n = digit_value(chars[at], zero);
+        if (n < 1 || n > 3 || chars[at + 1] != ' ' || (at > 0 && !text::is_lattice_space(chars[at - 1]))) {
+            continue;
+        }
+        // The book's name runs to the blank before its chapter.
+        const size_t name_end = chars.find(' ', at + 2);
+        const size_t chapter = name_end == std::u32string_view::npos ? chars.size() : name_end + 1;
+        const bool booked = std::any_of(std::begin(scriptures), std::end(scriptures), [&](const Scripture & s) {
+            return chapter < chars.size() && chapter_verse(chars, chapter, s.books, zero);
+        });
+        if (!booked) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, ordinals[static_cast<size_t>(n - 1)]);
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const Scripture (&scriptures)[3],
+                                              std::u32string_view to, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 2; at < chars.size(); ++at) {
+        if (chars[at - 1] != ' ' || digit_value(chars[at], zero) < 0) {
+            continue;
+        }
+        for (const Scripture & scripture : scriptures) {
+            const std::optional<ChapterVerse> found = chapter_verse(chars, at, scripture.books, zero);
+            if (!found || !text::among(U"-\u2013", char_at(chars, found->end))) {
+                continue;
+            }
+            // The last verse, of one to three digits above the first, no digit after it.
+            uint64_t last = 0;
+            size_t end = found->end + 1;
+            for (; end < chars.size() && end - found->end < 5 && digit_value(chars[end], zero) >= 0; ++end) {
+                last = last * 10 + static_cast<uint64_t>(digit_value(chars[end], zero));
+            }
+            if (end == found->end + 1 || end - found->end > 4 || last <= found->verse) {
+                continue;
+            }
+            insert_at(out, chars, copied, found->end, U" ");
+            out->append(to).push_back(' ');
+            copied = found->end + 1;
+            at = end - 1;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) ||
+            (at > 0 && (is_alphanumeric(chars[at - 1]) || text::among(U":.", chars[at - 1])))) {
+            continue;
+        }
+        const size_t colon = digit_run_end(chars, at);
+        const size_t fraction_end = digit_run_end(chars, colon + 4);
+        if (colon - at > 2 || char_at(chars, colon) != ':' || digit_run_end(chars, colon + 1) != colon + 3 ||
+            char_at(chars, colon + 3) != mark || fraction_end == colon + 4 || fraction_end - colon > 7 ||
+            chars.substr(fraction_end, 4) != U" min" || is_alphanumeric(char_at(chars, fraction_end + 4))) {
+            at = colon;
+            continue;
+        }
+        insert_at(out, chars, copied, fraction_end, U"");
+        copied = fraction_end + 4;
+        at = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether `c` is a letter, a digit or a mark inside a number.
+bool in_number(char32_t c) {
+    return is_alphanumeric(c) || text::among(U".,:/-+", c);
+}
+
+}  // namespace
+
+std::optional<std::u32string> abroad_number_blanks_joined(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 1 < chars.size(); ++at) {
+        if (chars.substr(at, 2) != U"00" || (at > 0 && in_number(chars[at - 1]))) {
+            continue;
+        }
+        const size_t prefix_end = digit_run_end(chars, at);
+        size_t end = prefix_end;
+        size_t groups = 0;
+        while (groups < 4 && char_at(chars, end) == ' ') {
+            const size_t group_end = digit_run_end(chars, end + 1);
+            if (group_end - end - 1 < 2 || group_end - end - 1 > 4) {
+                break;
+            }
+            end = group_end;
+            ++groups;
+        }
+        const size_t digits = prefix_end - at + (end - prefix_end) - groups;
+        if (prefix_end - at < 4 || prefix_end - at > 6 || groups < 2 || digits < 10 || digits > 15 ||
+            is_ascii_digit(char_at(chars, end)) ||
+            (in_number(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            at = end;
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        for (size_t i = at; i < end; ++i) {
+            if (chars[i] != ' ') {
+                out->push_back(chars[i]);
+            }
+        }
+        copied = end;
+        at = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, std::u32string_view per_minute,
+                                                   char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"/min"); at != std::u32string_view::npos; at = chars.find(U"/min", at + 4)) {
+        size_t start = at;
+        while (start > 0 && at - start < 4 && digit_value(chars[start - 1], zero) >= 0) {
+            --start;
+        }
+        if (start == at || at - start > 3 ||
+            (start > 0 && (in_number(chars[start - 1]) || digit_value(chars[start - 1], zero) >= 0)) ||
+            is_alphanumeric(char_at(chars, at + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(per_minute);
+        copied = at + 4;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -3251,9 +3251,9 @@ std::optional<DigitWords> hex_number(std::u32string_view chars, size_t start, st
 std::optional<std::u32string> latin_months_after_day(std::u32string_view chars,
                                                      const std::array<std::u32string_view, 12> & months, char32_t zero);
 
-// The text with "vol" after a percentage, glued or after a blank, written as `word` after a
-// blank ("13.5% vol" as "13.5% वॉल्यूम", alcohol by volume); no letter or digit after
-// it. Nothing when it holds none.
+// The text with "vol" or "Vol" after a percentage (its digits of any script), glued or after a
+// blank, written as `word` after a blank ("13.5% vol" as "13.5% वॉल्यूम", alcohol by volume); no
+// letter or digit after it. Nothing when it holds none.
 std::optional<std::u32string> volume_after_percent(std::u32string_view chars, std::u32string_view word);
 
 // The text with an amount of a hundred thousand or more written in thousands with "k" after

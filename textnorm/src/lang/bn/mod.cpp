@@ -527,7 +527,7 @@ const common::Scripture SCRIPTURES[] = {
     {{U"গীতা", U"ভগবদ্গীতা", U"শ্রীমদ্ভগবদ্গীতা"}, "অধ্যায় {} শ্লোক {}"},
     {{U"কোরআন", U"কুরআন", U"কোরান"}, "সূরা {} আয়াত {}"},
     {{U"আদিপুস্তক", U"যাত্রাপুস্তক", U"গীতসংহিতা", U"হিতোপদেশ", U"যিশাইয়", U"মথি", U"মার্ক", U"লূক", U"যোহন", U"রোমীয়",
-      U"প্রকাশিত বাক্য"},
+      U"করিন্থীয়", U"থিষলনীকীয়", U"তীমথিয়", U"পিতর", U"শমূয়েল", U"রাজাবলি", U"বংশাবলি", U"প্রকাশিত বাক্য"},
      "অধ্যায় {} পদ {}"},
 };
 // The weekdays written short, and their whole names.
@@ -1671,6 +1671,25 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                                      U'০', short_units_after_number}),
         {
             common::scaled_amount_decimals_glued,
+            // "0044 20 7946 0958": a number dialled abroad, digit by digit.
+            common::abroad_number_blanks_joined,
+            // "72/min": a pulse's beats per minute.
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"প্রতি মিনিটে", U'\u09e6'); },
+            // "1:23.456 min": a lap time read whole, its minutes said once.
+            [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
+            // "UTC+5:30": a zone's letters, its sign's word and its hours.
+            [](std::u32string_view c) {
+                return common::zone_offsets_said(c, {{U"UTC", U"ইউ টি সি"}, {U"GMT", U"জি এম টি"}}, U"প্লাস", U"মাইনাস");
+            },
+            // "f(x)": a function's value, "এফ অফ এক্স".
+            [](std::u32string_view c) {
+                return common::function_values_as(c, U"অফ", {{U"f", U"এফ"}, {U"g", U"জি"}, {U"h", U"এইচ"}});
+            },
+            // "১ করিন্থীয় ১৩:৪-৭": the book's number an ordinal, the verses a range.
+            [](std::u32string_view c) {
+                return common::numbered_books_as(c, SCRIPTURES, {U"প্রথম", U"দ্বিতীয়", U"তৃতীয়"}, U'\u09e6');
+            },
+            [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"থেকে", U'\u09e6'); },
             // "999-এ ফোন করুন", "হেল্পলাইন 1098": a helpline is said as it is dialled.
             [](std::u32string_view c) {
                 return common::helplines_apart(

@@ -146,8 +146,8 @@ void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make,
 const common::Scripture SCRIPTURES[] = {
     {{U"ગીતા", U"ભગવદ્ગીતા", U"શ્રીમદ્ભગવદ્ગીતા"}, "અધ્યાય {} શ્લોક {}"},
     {{U"કુરાન", U"કુરઆન"}, "સૂરા {} આયત {}"},
-    {{U"ઉત્પત્તિ", U"નિર્ગમન", U"ગીતશાસ્ત્ર", U"નીતિવચનો", U"યશાયા", U"માથ્થી", U"માર્ક", U"લૂક", U"યોહાન", U"રોમનો",
-      U"પ્રકટીકરણ"},
+    {{U"ઉત્પત્તિ", U"નિર્ગમન", U"ગીતશાસ્ત્ર", U"નીતિવચનો", U"યશાયા", U"માથ્થી", U"માર્ક", U"લૂક", U"યોહાન", U"રોમનો", U"કરિંથી",
+      U"કરિંથીઓ", U"થેસ્સાલોનિકી", U"તિમોથી", U"પિતર", U"શમુએલ", U"રાજાઓ", U"કાળવૃત્તાંત", U"પ્રકટીકરણ"},
      "અધ્યાય {} કલમ {}"},
 };
 // The weekdays written short, and their whole names.
@@ -1142,6 +1142,25 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             common::scaled_amount_decimals_glued,
+            // "0044 20 7946 0958": a number dialled abroad, digit by digit.
+            common::abroad_number_blanks_joined,
+            // "72/min": a pulse's beats per minute.
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"પ્રતિ મિનિટ", U'\u0ae6'); },
+            // "1:23.456 min": a lap time read whole, its minutes said once.
+            [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
+            // "UTC+5:30": a zone's letters, its sign's word and its hours.
+            [](std::u32string_view c) {
+                return common::zone_offsets_said(c, {{U"UTC", U"યુ ટી સી"}, {U"GMT", U"જી એમ ટી"}}, U"પ્લસ", U"માઇનસ");
+            },
+            // "f(x)": a function's value, "એફ ઓફ એક્સ".
+            [](std::u32string_view c) {
+                return common::function_values_as(c, U"ઓફ", {{U"f", U"એફ"}, {U"g", U"જી"}, {U"h", U"એચ"}});
+            },
+            // "1 કરિંથી 13:4-7": the book's number an ordinal, the verses a range.
+            [](std::u32string_view c) {
+                return common::numbered_books_as(c, SCRIPTURES, {U"પહેલો", U"બીજો", U"ત્રીજો"}, U'\u0ae6');
+            },
+            [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"થી", U'\u0ae6'); },
             // "1098 પર ફોન કરો", "ડાયલ 112": a helpline is said as it is dialled.
             [](std::u32string_view c) {
                 return common::helplines_apart(

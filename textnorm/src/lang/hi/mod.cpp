@@ -388,7 +388,7 @@ const common::Scripture SCRIPTURES[] = {
     {{U"गीता", U"भगवद्गीता", U"श्रीमद्भगवद्गीता"}, "अध्याय {} श्लोक {}"},
     {{U"कुरान", U"क़ुरान", U"कुरआन", U"क़ुरआन"}, "सूरह {} आयत {}"},
     {{U"उत्पत्ति", U"निर्गमन", U"भजन संहिता", U"नीतिवचन", U"यशायाह", U"मत्ती", U"मरकुस", U"लूका", U"यूहन्ना", U"रोमियों",
-      U"प्रकाशितवाक्य"},
+      U"कुरिन्थियों", U"थिस्सलुनीकियों", U"तीमुथियुस", U"पतरस", U"शमूएल", U"राजाओं", U"इतिहास", U"प्रकाशितवाक्य"},
      "अध्याय {} पद {}"},
 };
 // The weekdays written short, and their whole names.
@@ -1252,6 +1252,25 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             common::scaled_amount_decimals_glued,
+            // "0044 20 7946 0958": a number dialled abroad, digit by digit.
+            common::abroad_number_blanks_joined,
+            // "72/min": a pulse's beats per minute.
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"प्रति मिनट", U'\u0966'); },
+            // "1:23.456 min": a lap time read whole, its minutes said once.
+            [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
+            // "UTC+5:30": a zone's letters, its sign's word and its hours.
+            [](std::u32string_view c) {
+                return common::zone_offsets_said(c, {{U"UTC", U"यू टी सी"}, {U"GMT", U"जी एम टी"}}, U"प्लस", U"माइनस");
+            },
+            // "f(x)": a function's value, "एफ ऑफ़ एक्स".
+            [](std::u32string_view c) {
+                return common::function_values_as(c, U"ऑफ़", {{U"f", U"एफ"}, {U"g", U"जी"}, {U"h", U"एच"}});
+            },
+            // "1 कुरिन्थियों 13:4-7": the book's number an ordinal, the verses a range.
+            [](std::u32string_view c) {
+                return common::numbered_books_as(c, SCRIPTURES, {U"पहला", U"दूसरा", U"तीसरा"}, U'\u0966');
+            },
+            [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"से", U'\u0966'); },
             // "1098 पर कॉल करें", "डायल 112": a helpline is said as it is dialled.
             [](std::u32string_view c) {
                 return common::helplines_apart(c, {"112", "1098", "1091", "1930"}, {U"डायल", U"हेल्पलाइन", U"चाइल्डलाइन"},

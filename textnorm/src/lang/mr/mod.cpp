@@ -379,8 +379,8 @@ void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make,
 const common::Scripture SCRIPTURES[] = {
     {{U"गीता", U"भगवद्गीता", U"श्रीमद्भगवद्गीता"}, "अध्याय {} श्लोक {}"},
     {{U"कुराण", U"कुरआन", U"क़ुरआन"}, "सूरा {} आयत {}"},
-    {{U"उत्पत्ती", U"निर्गम", U"स्तोत्रसंहिता", U"नीतिसूत्रे", U"यशया", U"मत्तय", U"मार्क", U"लूक", U"योहान", U"रोमकरांस",
-      U"प्रकटीकरण"},
+    {{U"उत्पत्ती", U"निर्गम", U"स्तोत्रसंहिता", U"नीतिसूत्रे", U"यशया", U"मत्तय", U"मार्क", U"लूक", U"योहान", U"रोमकरांस", U"करिंथकर",
+      U"थेस्सलनीकाकर", U"तीमथ्य", U"पेत्र", U"शमुवेल", U"राजे", U"इतिहास", U"स्तोत्र", U"प्रकटीकरण"},
      "अध्याय {} वचन {}"},
 };
 // The weekdays written short, and their whole names.
@@ -1200,6 +1200,25 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             common::scaled_amount_decimals_glued,
+            // "0044 20 7946 0958": a number dialled abroad, digit by digit.
+            common::abroad_number_blanks_joined,
+            // "72/min": a pulse's beats per minute.
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"प्रति मिनिट", U'\u0966'); },
+            // "1:23.456 min": a lap time read whole, its minutes said once.
+            [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
+            // "UTC+5:30": a zone's letters, its sign's word and its hours.
+            [](std::u32string_view c) {
+                return common::zone_offsets_said(c, {{U"UTC", U"यू टी सी"}, {U"GMT", U"जी एम टी"}}, U"प्लस", U"मायनस");
+            },
+            // "f(x)": a function's value, "एफ ऑफ एक्स".
+            [](std::u32string_view c) {
+                return common::function_values_as(c, U"ऑफ", {{U"f", U"एफ"}, {U"g", U"जी"}, {U"h", U"एच"}});
+            },
+            // "1 करिंथकर 13:4-7": the book's number an ordinal, the verses a range.
+            [](std::u32string_view c) {
+                return common::numbered_books_as(c, SCRIPTURES, {U"पहिले", U"दुसरे", U"तिसरे"}, U'\u0966');
+            },
+            [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"ते", U'\u0966'); },
             // "1098 वर फोन करा", "डायल 112": a helpline is said as it is dialled.
             [](std::u32string_view c) {
                 return common::helplines_apart(c, {"112", "1098", "1091", "1930"},

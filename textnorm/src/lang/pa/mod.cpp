@@ -643,7 +643,9 @@ std::string cardinal_words(uint64_t n) {
 const common::Scripture SCRIPTURES[] = {
     {{U"ਗੀਤਾ", U"ਭਗਵਦਗੀਤਾ"}, "ਅਧਿਆਇ {} ਸ਼ਲੋਕ {}"},
     {{U"ਕੁਰਾਨ", U"ਕੁਰਆਨ"}, "ਸੂਰਾ {} ਆਇਤ {}"},
-    {{U"ਉਤਪਤ", U"ਜ਼ਬੂਰ", U"ਕਹਾਉਤਾਂ", U"ਯਸਾਯਾਹ", U"ਮੱਤੀ", U"ਮਰਕੁਸ", U"ਲੂਕਾ", U"ਯੂਹੰਨਾ", U"ਰੋਮੀਆਂ"}, "ਅਧਿਆਇ {} ਆਇਤ {}"},
+    {{U"ਉਤਪਤ", U"ਜ਼ਬੂਰ", U"ਕਹਾਉਤਾਂ", U"ਯਸਾਯਾਹ", U"ਮੱਤੀ", U"ਮਰਕੁਸ", U"ਲੂਕਾ", U"ਯੂਹੰਨਾ", U"ਰੋਮੀਆਂ", U"ਕੁਰਿੰਥੀਆਂ", U"ਥੱਸਲੁਨੀਕੀਆਂ",
+      U"ਤਿਮੋਥਿਉਸ", U"ਪਤਰਸ", U"ਸਮੂਏਲ", U"ਰਾਜਿਆਂ", U"ਇਤਹਾਸ"},
+     "ਅਧਿਆਇ {} ਆਇਤ {}"},
 };
 // The weekdays written short, and their whole names.
 constexpr common::Weekday DAYS[] = {
@@ -1154,6 +1156,25 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             common::scaled_amount_decimals_glued,
+            // "0044 20 7946 0958": a number dialled abroad, digit by digit.
+            common::abroad_number_blanks_joined,
+            // "72/min": a pulse's beats per minute.
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"ਪ੍ਰਤੀ ਮਿੰਟ", U'\u0a66'); },
+            // "1:23.456 min": a lap time read whole, its minutes said once.
+            [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
+            // "UTC+5:30": a zone's letters, its sign's word and its hours.
+            [](std::u32string_view c) {
+                return common::zone_offsets_said(c, {{U"UTC", U"ਯੂ ਟੀ ਸੀ"}, {U"GMT", U"ਜੀ ਐੱਮ ਟੀ"}}, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
+            },
+            // "f(x)": a function's value, "ਐੱਫ ਆਫ਼ ਐਕਸ".
+            [](std::u32string_view c) {
+                return common::function_values_as(c, U"ਆਫ਼", {{U"f", U"ਐੱਫ"}, {U"g", U"ਜੀ"}, {U"h", U"ਐੱਚ"}});
+            },
+            // "1 ਕੁਰਿੰਥੀਆਂ 13:4-7": the book's number an ordinal, the verses a range.
+            [](std::u32string_view c) {
+                return common::numbered_books_as(c, SCRIPTURES, {U"ਪਹਿਲਾ", U"ਦੂਜਾ", U"ਤੀਜਾ"}, U'\u0a66');
+            },
+            [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"ਤੋਂ", U'\u0a66'); },
             // "1098 'ਤੇ ਕਾਲ ਕਰੋ", "ਡਾਇਲ 112": a helpline is said as it is dialled.
             [](std::u32string_view c) {
                 return common::helplines_apart(c, {"112", "1098", "1091", "1930"}, {U"ਡਾਇਲ", U"ਹੈਲਪਲਾਈਨ"},

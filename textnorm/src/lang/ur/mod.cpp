@@ -142,7 +142,9 @@ std::string cardinal_words(uint64_t n) {
 // The books of the scriptures whose chapter and verse are read.
 const common::Scripture SCRIPTURES[] = {
     {{U"قرآن", U"القرآن", U"قران"}, "سورہ {} آیت {}"},
-    {{U"زبور", U"امثال", U"یسعیاہ", U"متی", U"مرقس", U"لوقا", U"یوحنا", U"رومیوں", U"مکاشفہ"}, "باب {} آیت {}"},
+    {{U"زبور", U"امثال", U"یسعیاہ", U"متی", U"مرقس", U"لوقا", U"یوحنا", U"رومیوں", U"مکاشفہ", U"کرنتھیوں",
+      U"تھسلنیکیوں", U"تیمتھیس", U"پطرس", U"سموئیل", U"سلاطین", U"تواریخ"},
+     "باب {} آیت {}"},
     {{U"گیتا"}, "ادھیائے {} شلوک {}"},
 };
 // The weekdays written short, and their whole names.
@@ -809,7 +811,26 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {// "1122 پر کال کریں", "ڈائل 1122": a helpline is said as it is dialled.
+        {// "0044 20 7946 0958": a number dialled abroad, digit by digit.
+         common::abroad_number_blanks_joined,
+         // "72/min": a pulse's beats per minute.
+         [](std::u32string_view c) { return common::counts_per_minute_as(c, U"فی منٹ", U'\u06f0'); },
+         // "1:23.456 min": a lap time read whole, its minutes said once.
+         [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
+         // "UTC+5:30": a zone's letters, its sign's word and its hours.
+         [](std::u32string_view c) {
+             return common::zone_offsets_said(c, {{U"UTC", U"یو ٹی سی"}, {U"GMT", U"جی ایم ٹی"}}, U"جمع", U"منفی");
+         },
+         // "f(x)": a function's value, "ایف آف ایکس".
+         [](std::u32string_view c) {
+             return common::function_values_as(c, U"آف", {{U"f", U"ایف"}, {U"g", U"جی"}, {U"h", U"ایچ"}});
+         },
+         // "1 کرنتھیوں 13:4-7": the book's number an ordinal, the verses a range.
+         [](std::u32string_view c) {
+             return common::numbered_books_as(c, SCRIPTURES, {U"پہلا", U"دوسرا", U"تیسرا"}, U'\u06f0');
+         },
+         [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"سے", U'\u06f0'); },
+         // "1122 پر کال کریں", "ڈائل 1122": a helpline is said as it is dialled.
          [](std::u32string_view c) {
              return common::helplines_apart(c, {"1122", "1121", "1098", "1099", "115"},
                                             {U"ڈائل", U"ریسکیو", U"ہیلپ لائن", U"Rescue"}, {U" پر", U" نمبر پر"},
