@@ -26441,7 +26441,8 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of, bool numbers) {
+std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of, bool numbers,
+                                                 TextPairs letters) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at + 3 < chars.size(); ++at) {

@@ -7530,9 +7530,10 @@ std::optional<std::u32string> abbreviations_before_words_as(
 // argument ("f von x"; "f x" when `of` is empty), so that no bracket is heard: one of "f", "g" and
 // "h" after no letter or digit, then the brackets round one small ASCII letter or one to three
 // ASCII digits (with `numbers` false only a letter: "f(2)" may be a clause's label), no letter or
-// digit after them. Nothing when the text holds none.
-std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of,
-                                                 bool numbers = true);
+// digit after them; each letter as `letters` names it, where it does ("एफ"). Nothing when the text
+// holds none.
+std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of, bool numbers = true,
+                                                 TextPairs letters = {});
 
 // The text with each offset from universal time in hours and minutes written in words about its
 // digits ("UTC−03:30" as "UTC minus 3 jam 30 menit"; "UTC+5:00" as "UTC plus 5 jam"), so that no
@@ -7571,5 +7572,47 @@ std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars
 // or "–" and one to three more, no letter or digit after. Nothing when the text holds none.
 std::optional<std::u32string> verses_after_books_named(std::u32string_view chars, TextPairs books,
                                                        std::u32string_view verses);
+
+// The text with each offset from universal time ("UTC+1", "GMT−5", "UTC −03:30") written as its
+// zone's spoken name from `zones`, the word of its sign and its hours, its minutes after a blank
+// unless they are "00", no leading zero ("UTC+5:30" as "यू टी सी प्लस 5 30"): "UTC" or "GMT" after
+// no letter or digit, perhaps a blank, "+", "-", "−" or "–", one or two ASCII digits of at most
+// 14 hours, perhaps a colon and two of minutes, no letter, digit or colon after them. Nothing when
+// the text holds none.
+std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, TextPairs zones, std::u32string_view plus,
+                                                std::u32string_view minus);
+
+// The text with the digit 1, 2 or 3 (ASCII or of the script whose zero is `zero`) before a blank
+// and a book of `scriptures` with its chapter and verse written as `ordinals` gives it ("1
+// कुरिन्थियों 13:4" as "पहला कुरिन्थियों 13:4"), at the start of the text or after a blank.
+// Nothing when the text holds none.
+std::optional<std::u32string> numbered_books_as(std::u32string_view chars, const Scripture (&scriptures)[3],
+                                                const std::array<std::u32string_view, 3> & ordinals, char32_t zero);
+
+// The text with the dash of each range of verses after a book of `scriptures`, its chapter and
+// its first verse written as a blank, `to` and a blank ("मत्ती 5:3-12" as "मत्ती 5:3 से 12"),
+// last_verse's range. Nothing when the text holds none.
+std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const Scripture (&scriptures)[3],
+                                              std::u32string_view to, char32_t zero);
+
+// The text with the blank and "min" dropped after each lap time with a fraction of its seconds
+// ("1:23.456 min" as "1:23.456"), for a grammar that reads the time whole: one or two ASCII digits
+// after no letter, digit, colon or point, a colon, two digits, `mark`, one to three digits, a
+// blank and "min" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark);
+
+// The text with the blanks inside each number dialled abroad with "00" taken out ("0044 20 7946
+// 0958" as "00442079460958"), so that it is read digit by digit, not as thousands: "00" and two
+// to four more digits after no letter, digit or mark of a number, then two to four groups of two
+// to four digits, each after one blank, ten to fifteen digits in all, no digit or mark of a number
+// and a digit after them. Nothing when the text holds none.
+std::optional<std::u32string> abroad_number_blanks_joined(std::u32string_view chars);
+
+// The text with each count of beats or breaths per minute glued to "/min" ("72/min") written as
+// the count, a blank and `per_minute` ("72 प्रति मिनट"): one to three digits, ASCII or of the
+// script whose zero is `zero`, after no letter, digit or mark of a number, then "/min" and no
+// letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, std::u32string_view per_minute,
+                                                   char32_t zero);
 
 }  // namespace talvex_textnorm::lang::common
