@@ -12490,7 +12490,7 @@ std::optional<std::u32string> screen_sizes_by(std::u32string_view chars, std::u3
         const bool sized = sign - first >= 3 && sign - first <= 4 && end - second >= 3 && end - second <= 4;
         const bool chained = first >= times.size() && chars.substr(first - times.size(), times.size()) == times;
         const char32_t before = first > 0 ? chars[first - 1] : U' ';
-        if (!sized || chained || is_alphanumeric(before) || text::among(U".,", before) ||
+        if (!sized || chained || is_alphanumeric(before) || text::among(U".,/", before) ||
             is_alphanumeric(char_at(chars, end)) || starts_with(chars, end, equals) || starts_with(chars, end, times)) {
             continue;
         }
@@ -22239,8 +22239,8 @@ std::optional<std::u32string> grouped_thousand_marks_expanded(std::u32string_vie
             --lead;
         }
         const char32_t before = lead > 0 ? chars[lead - 1] : 0;
-        if (groups == 0 || lead == start || start - lead > 3 || is_alphanumeric(before) || text::among(U".,", before) ||
-            is_alphanumeric(char_at(chars, mark + 1))) {
+        if (groups == 0 || lead == start || start - lead > 3 || is_alphanumeric(before) ||
+            text::among(U".,/", before) || is_alphanumeric(char_at(chars, mark + 1))) {
             continue;
         }
         insert_at(out, chars, copied, mark, U"");
@@ -22341,7 +22341,7 @@ std::optional<std::u32string> video_frame_rates_spaced(std::u32string_view chars
         const size_t rate = k + 2;
         const size_t rate_end = digit_run_end(chars, rate);
         const char32_t before = k >= 2 ? chars[k - 2] : 0;
-        if (k == 0 || !is_ascii_digit(chars[k - 1]) || is_alphanumeric(before) || text::among(U".,", before) ||
+        if (k == 0 || !is_ascii_digit(chars[k - 1]) || is_alphanumeric(before) || text::among(U".,/", before) ||
             !text::among(U"/ ", char_at(chars, k + 1)) || rate_end - rate < 2 || rate_end - rate > 3 ||
             char_at(chars, rate_end) != U'p' || is_alphanumeric(char_at(chars, rate_end + 1))) {
             continue;
@@ -26405,7 +26405,11 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of) {
+std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of,
+                                                 const std::function<std::string(char)> & name) {
+    const auto letter = [&](char32_t c) {
+        return name ? text::decode_utf8(name(static_cast<char>(c))) : std::u32string(1, c);
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at + 3 < chars.size(); ++at) {
@@ -26418,14 +26422,89 @@ std::optional<std::u32string> function_values_as(std::u32string_view chars, std:
             is_alphanumeric(char_at(chars, close + 1))) {
             continue;
         }
-        insert_at(out, chars, copied, at, chars.substr(at, 1));
+        insert_at(out, chars, copied, at, letter(chars[at]));
         out->push_back(' ');
         if (!of.empty()) {
             out->append(of).push_back(' ');
         }
-        out->append(chars.substr(at + 2, close - at - 2));
+        out->append(variable ? letter(chars[at + 2]) : std::u32string(chars.substr(at + 2, close - at - 2)));
         copied = close + 1;
         at = close;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars, std::u32string_view per_minute) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"/min"); slash != std::u32string_view::npos;
+         slash = chars.find(U"/min", slash + 1)) {
+        size_t start = slash;
+        while (start > copied && slash - start < MOST_DIGITS + 1 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (start == slash || slash - start > MOST_DIGITS || !text::among(U" (", before) ||
+            is_alphanumeric(char_at(chars, slash + 4))) {
+            continue;
+        }
+        std::u32string said(per_minute);
+        said.append(U" ").append(chars.substr(start, slash - start));
+        insert_at(out, chars, copied, start, said);
+        copied = slash + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> books,
+                                              const std::array<std::u32string_view, 3> & ordinals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 2 < chars.size(); ++at) {
+        if (chars[at] < '1' || chars[at] > '3' || chars[at + 1] != ' ' ||
+            (at > 0 && !text::among(U" (", chars[at - 1]))) {
+            continue;
+        }
+        const bool named = std::any_of(books.begin(), books.end(), [&](std::u32string_view book) {
+            const size_t after = at + 2 + book.size();
+            return starts_with(chars, at + 2, book) && char_at(chars, after) == ' ' &&
+                   is_ascii_digit(char_at(chars, after + 1));
+        });
+        if (named) {
+            insert_at(out, chars, copied, at, ordinals[chars[at] - '1']);
+            copied = at + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
+                                                                 const std::array<std::u32string_view, 10> & digits) {
+    // A "+" number is at most fifteen digits with a mark between each.
+    constexpr size_t LONGEST = 31;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"00"); at != std::u32string_view::npos; at = chars.find(U"00", at + 1)) {
+        // A group of a longer code ("DE89 3704 0044 0532", an IBAN's) goes on after digits.
+        const bool grouped = at > 1 && text::among(U" -", chars[at - 1]) && is_ascii_digit(chars[at - 2]);
+        if (at < copied || (at > 0 && is_alphanumeric(chars[at - 1])) || grouped) {
+            continue;
+        }
+        const std::u32string plussed = U"+" + std::u32string(chars.substr(at + 2, LONGEST));
+        const size_t length = international_number_end(plussed, 0);
+        if (length == 0) {
+            continue;
+        }
+        const size_t end = at + 1 + length;
+        insert_at(out, chars, copied, at, U"");
+        for (size_t k = at; k < end; ++k) {
+            if (is_ascii_digit(chars[k])) {
+                out->append(k > at ? U" " : U"").append(digits[chars[k] - U'0']);
+            }
+        }
+        copied = end;
     }
     return with_rest(std::move(out), chars, copied);
 }
