@@ -12491,7 +12491,7 @@ std::optional<std::u32string> screen_sizes_by(std::u32string_view chars, std::u3
         const bool sized = sign - first >= 3 && sign - first <= 4 && end - second >= 3 && end - second <= 4;
         const bool chained = first >= times.size() && chars.substr(first - times.size(), times.size()) == times;
         const char32_t before = first > 0 ? chars[first - 1] : U' ';
-        if (!sized || chained || is_alphanumeric(before) || text::among(U".,", before) ||
+        if (!sized || chained || is_alphanumeric(before) || text::among(U".,/", before) ||
             is_alphanumeric(char_at(chars, end)) || starts_with(chars, end, equals) || starts_with(chars, end, times)) {
             continue;
         }
@@ -22241,8 +22241,8 @@ std::optional<std::u32string> grouped_thousand_marks_expanded(std::u32string_vie
             --lead;
         }
         const char32_t before = lead > 0 ? chars[lead - 1] : 0;
-        if (groups == 0 || lead == start || start - lead > 3 || is_alphanumeric(before) || text::among(U".,", before) ||
-            is_alphanumeric(char_at(chars, mark + 1))) {
+        if (groups == 0 || lead == start || start - lead > 3 || is_alphanumeric(before) ||
+            text::among(U".,/", before) || is_alphanumeric(char_at(chars, mark + 1))) {
             continue;
         }
         insert_at(out, chars, copied, mark, U"");
@@ -22343,7 +22343,7 @@ std::optional<std::u32string> video_frame_rates_spaced(std::u32string_view chars
         const size_t rate = k + 2;
         const size_t rate_end = digit_run_end(chars, rate);
         const char32_t before = k >= 2 ? chars[k - 2] : 0;
-        if (k == 0 || !is_ascii_digit(chars[k - 1]) || is_alphanumeric(before) || text::among(U".,", before) ||
+        if (k == 0 || !is_ascii_digit(chars[k - 1]) || is_alphanumeric(before) || text::among(U".,/", before) ||
             !text::among(U"/ ", char_at(chars, k + 1)) || rate_end - rate < 2 || rate_end - rate > 3 ||
             char_at(chars, rate_end) != U'p' || is_alphanumeric(char_at(chars, rate_end + 1))) {
             continue;

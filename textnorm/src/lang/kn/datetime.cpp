@@ -33,8 +33,21 @@ struct Zone {
     std::string_view words;
 };
 
-constexpr std::array<Zone, 5> ZONES = {{
-    {"UTC", "ಯು ಟಿ ಸಿ"}, {"GMT", "ಜಿ ಎಮ್ ಟಿ"}, {"IST", "ಐ ಎಸ್ ಟಿ"}, {"PST", "ಪಿ ಎಸ್ ಟಿ"}, {"EST", "ಇ ಎಸ್ ಟಿ"},
+constexpr std::array<Zone, 14> ZONES = {{
+    {"UTC", "ಯು ಟಿ ಸಿ"},
+    {"GMT", "ಜಿ ಎಮ್ ಟಿ"},
+    {"IST", "ಐ ಎಸ್ ಟಿ"},
+    {"PST", "ಪಿ ಎಸ್ ಟಿ"},
+    {"EST", "ಇ ಎಸ್ ಟಿ"},
+    {"EDT", "ಇ ಡಿ ಟಿ"},
+    {"CST", "ಸಿ ಎಸ್ ಟಿ"},
+    {"CDT", "ಸಿ ಡಿ ಟಿ"},
+    {"PDT", "ಪಿ ಡಿ ಟಿ"},
+    {"CET", "ಸಿ ಇ ಟಿ"},
+    {"CEST", "ಸಿ ಇ ಎಸ್ ಟಿ"},
+    {"BST", "ಬಿ ಎಸ್ ಟಿ"},
+    {"JST", "ಜೆ ಎಸ್ ಟಿ"},
+    {"AEST", "ಎ ಇ ಎಸ್ ಟಿ"},
 }};
 
 // The day-period markers, the dotted ones first.

@@ -1623,6 +1623,11 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                     c, {U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"},
                     true);
             },
+            // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
+            [](std::u32string_view c) {
+                return common::dialled_international_numbers_said(
+                    c, {U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"});
+            },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"ಪಾಯಿಂಟ್"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
@@ -1712,6 +1717,20 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::clause_letters_apart(
                     c, [](char l) { return other::letters(std::string(1, l)).value_or(""); });
+            },
+            // "1 ಕೊರಿಂಥದವರಿಗೆ 13:4": a book's number, an ordinal ("ಒಂದನೇ").
+            [](std::u32string_view c) {
+                return common::book_numbers_as(c,
+                                               {U"ಕೊರಿಂಥದವರಿಗೆ", U"ಥೆಸಲೋನಿಕದವರಿಗೆ", U"ತಿಮೊಥೆಯನಿಗೆ", U"ಪೇತ್ರ", U"ಯೋಹಾನ", U"ಸಮುವೇಲ",
+                                                U"ಅರಸುಗಳು", U"ಪೂರ್ವಕಾಲವೃತ್ತಾಂತ"},
+                                               {U"ಒಂದನೇ", U"ಎರಡನೇ", U"ಮೂರನೇ"});
+            },
+            // "Puls 72/min": a count per minute.
+            [](std::u32string_view c) { return common::counts_per_minute_before(c, U"ನಿಮಿಷಕ್ಕೆ"); },
+            // "f(x)": a function's value, its letters by name ("ಎಫ್ ಎಕ್ಸ್").
+            [](std::u32string_view c) {
+                return common::function_values_as(
+                    c, U"", [](char l) { return other::letters(std::string(1, l)).value_or(""); });
             },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ಕೋಲನ್"); },

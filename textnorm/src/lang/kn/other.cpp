@@ -584,7 +584,8 @@ void version(std::string_view text, Analyses & out) {
 }
 
 // One to four capitals and a decimal, spelled and read as a decimal: PM2.5, a quake's M4.5;
-// a lone V leads a version.
+// a lone V leads a version. A whole part with a leading zero is a code's, ICD J06.9: ಜೆ ಸೊನ್ನೆ
+// ಆರು ಪಾಯಿಂಟ್ ಒಂಬತ್ತು.
 void lettered_decimal(std::string_view text, Analyses & out) {
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const size_t dot = text.find('.');
@@ -592,11 +593,13 @@ void lettered_decimal(std::string_view text, Analyses & out) {
         dot - digit > 3 || !common::all_ascii_digits(text.substr(digit, dot - digit))) {
         return;
     }
+    const std::string_view digits = text.substr(digit, dot - digit);
+    const bool code = digits.size() > 1 && digits[0] == '0';
     const auto name_words = letters(text.substr(0, digit));
-    const auto whole = graph_utils::cardinal(text.substr(digit, dot - digit));
+    const auto whole = code ? graph_utils::digitwise(digits) : graph_utils::cardinal(digits);
     const auto part = graph_utils::digitwise(text.substr(dot + 1));
     if (name_words && whole && part) {
-        out.push_back({1060000, 0, name(*name_words + " " + *whole + " ದಶಮಾಂಶ " + *part)});
+        out.push_back({1060000, 0, name(*name_words + " " + *whole + (code ? " ಪಾಯಿಂಟ್ " : " ದಶಮಾಂಶ ") + *part)});
     }
 }
 

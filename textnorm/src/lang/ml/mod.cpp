@@ -1564,6 +1564,11 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::digit_groups_said(
                     c, {U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്", U"അഞ്ച്", U"ആറ്", U"ഏഴ്", U"എട്ട്", U"ഒൻപത്"}, true);
             },
+            // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
+            [](std::u32string_view c) {
+                return common::dialled_international_numbers_said(
+                    c, {U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്", U"അഞ്ച്", U"ആറ്", U"ഏഴ്", U"എട്ട്", U"ഒൻപത്"});
+            },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"പോയിന്റ്"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
@@ -1653,6 +1658,20 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::clause_letters_apart(
                     c, [](char l) { return composite::letter_names(std::string(1, l)).value_or(""); });
+            },
+            // "1 കൊരിന്ത്യർ 13:4": a book's number, an ordinal ("ഒന്നാം").
+            [](std::u32string_view c) {
+                return common::book_numbers_as(c,
+                                               {U"കൊരിന്ത്യർ", U"തെസ്സലൊനീക്യർ", U"തിമൊഥെയൊസ്", U"പത്രൊസ്", U"യോഹന്നാൻ",
+                                                U"ശമൂവേൽ", U"രാജാക്കന്മാർ", U"ദിനവൃത്താന്തം"},
+                                               {U"ഒന്നാം", U"രണ്ടാം", U"മൂന്നാം"});
+            },
+            // "Puls 72/min": a count per minute.
+            [](std::u32string_view c) { return common::counts_per_minute_before(c, U"മിനിറ്റിൽ"); },
+            // "f(x)": a function's value, its letters by name ("എഫ് എക്സ്").
+            [](std::u32string_view c) {
+                return common::function_values_as(
+                    c, U"", [](char l) { return composite::letter_names(std::string(1, l)).value_or(""); });
             },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"കോളൻ"); },

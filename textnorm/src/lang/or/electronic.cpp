@@ -358,14 +358,20 @@ std::optional<std::string> formula(std::string_view text) {
 }
 
 // One to four capitals and a decimal: PM2.5 is ପି ଏମ୍ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ, a quake's M4.5 ଏମ୍ ଚାରି
-// ଦଶମିକ ପାଞ୍ଚ; a lone V leads a version.
+// ଦଶମିକ ପାଞ୍ଚ; a lone V leads a version. A whole part with a leading zero is a code's, ICD J06.9:
+// ଜେ ଶୂନ୍ୟ ଛଅ ପଏଣ୍ଟ ନଅ.
 std::optional<std::string> lettered_decimal(std::string_view text) {
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     if (digit == 0 || (digit == 1 && text[0] == 'V') || digit > 4 || !common::is_ascii_digit(text[digit]) ||
         text.find('.') == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::string> number = numbers::decimal(text.substr(digit));
+    const std::string_view digits = text.substr(digit);
+    const size_t dot = digits.find('.');
+    const std::optional<std::string> whole =
+        digits[0] == '0' && dot > 1 ? numbers::digits(digits.substr(0, dot)) : std::nullopt;
+    const std::optional<std::string> part = whole ? numbers::digits(digits.substr(dot + 1)) : std::nullopt;
+    const std::optional<std::string> number = part ? *whole + " ପଏଣ୍ଟ " + *part : numbers::decimal(digits);
     return number ? std::optional<std::string>(code_letters(text.substr(0, digit)) + " " + *number) : std::nullopt;
 }
 

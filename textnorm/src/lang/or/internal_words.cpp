@@ -44,6 +44,12 @@ constexpr std::string_view FIXED[] = {
     "EST",
     "PST",
     "CST",
+    "EDT",
+    "PDT",
+    "CDT",
+    "CET",
+    "BST",
+    "JST",
     // marks of the 12-hour clock
     "am",
     "pm",

@@ -1260,6 +1260,12 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             {U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ", U"ନଅ"},
                                             true);
                                     },
+                                    // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
+                                    [](std::u32string_view c) {
+                                        return common::dialled_international_numbers_said(
+                                            c, {U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ",
+                                                U"ନଅ"});
+                                    },
                                     [](std::u32string_view c) { return common::port_versions_pointed(c, U"ପଏଣ୍ଟ"); },
                                     // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
                                     [](std::u32string_view c) {
@@ -1374,6 +1380,23 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     common::spaced_x_as_times,
                                     [](std::u32string_view c) {
                                         return common::clause_letters_apart(c, [](char) { return std::string(); });
+                                    },
+                                    // "1 କରିନ୍ଥୀୟ 13:4": a book's number, an ordinal ("ପ୍ରଥମ").
+                                    [](std::u32string_view c) {
+                                        return common::book_numbers_as(c,
+                                                                       {U"କରିନ୍ଥୀୟ", U"ଥେସଲନୀକୀୟ", U"ତୀମଥି", U"ପିତର",
+                                                                        U"ଯୋହନ", U"ଶାମୁୟେଲ", U"ରାଜାବଳୀ", U"ବଂଶାବଳୀ"},
+                                                                       {U"ପ୍ରଥମ", U"ଦ୍ୱିତୀୟ", U"ତୃତୀୟ"});
+                                    },
+                                    // "Puls 72/min": a count per minute.
+                                    [](std::u32string_view c) {
+                                        return common::counts_per_minute_before(c, U"ପ୍ରତି ମିନିଟ୍ରେ");
+                                    },
+                                    // "f(x)": a function's value, its letters by name ("ଏଫ୍ ଏକ୍ସ").
+                                    [](std::u32string_view c) {
+                                        return common::function_values_as(c, U"", [](char l) {
+                                            return electronic::letter_names(std::string(1, l)).value_or("");
+                                        });
                                     },
                                     [](std::u32string_view c) { return common::ip_ports_apart(c, U"କୋଲନ୍"); },
                                     common::unit_slash_number_apart,

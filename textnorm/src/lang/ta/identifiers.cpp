@@ -755,7 +755,8 @@ std::optional<std::string> e_notation(std::string_view text) {
 namespace {
 
 // One to four capitals and a decimal, spelled and read as a decimal: PM2.5, a quake's M4.5;
-// a lone V leads a version.
+// a lone V leads a version. A whole part with a leading zero is a code's, ICD J06.9: ஜே பூஜ்யம்
+// ஆறு பாயிண்ட் ஒன்பது.
 std::optional<std::string> lettered_decimal(std::string_view text) {
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const size_t dot = text.find('.');
@@ -764,9 +765,15 @@ std::optional<std::string> lettered_decimal(std::string_view text) {
         !common::all_ascii_digits(text.substr(dot + 1))) {
         return std::nullopt;
     }
+    const std::string_view digits = text.substr(digit, dot - digit);
     const auto name = letters(text.substr(0, digit));
-    const auto whole = number::cardinal(text.substr(digit, dot - digit));
     const auto part = number::digitwise(text.substr(dot + 1));
+    if (digits.size() > 1 && digits[0] == '0') {
+        const auto code = number::digitwise(digits);
+        return name && code && part ? std::optional<std::string>(*name + " " + *code + " பாயிண்ட் " + *part)
+                                    : std::nullopt;
+    }
+    const auto whole = number::cardinal(digits);
     if (!name || !whole || whole->digit_by_digit || !part) {
         return std::nullopt;
     }

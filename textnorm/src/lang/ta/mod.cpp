@@ -443,6 +443,11 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                     c, {U"பூஜ்யம்", U"ஒன்று", U"இரண்டு", U"மூன்று", U"நான்கு", U"ஐந்து", U"ஆறு", U"ஏழு", U"எட்டு", U"ஒன்பது"},
                     true);
             },
+            // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
+            [](std::u32string_view c) {
+                return common::dialled_international_numbers_said(
+                    c, {U"பூஜ்யம்", U"ஒன்று", U"இரண்டு", U"மூன்று", U"நான்கு", U"ஐந்து", U"ஆறு", U"ஏழு", U"எட்டு", U"ஒன்பது"});
+            },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"பாயிண்ட்"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
@@ -532,6 +537,20 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             common::alternating_volts,
             [](std::u32string_view c) {
                 return common::clause_letters_apart(c, [](char l) { return std::string(identifiers::letter_name(l)); });
+            },
+            // "1 கொரிந்தியர் 13:4": a book's number, an ordinal ("முதலாம்").
+            [](std::u32string_view c) {
+                return common::book_numbers_as(c,
+                                               {U"கொரிந்தியர்", U"தெசலோனிக்கேயர்", U"தீமோத்தேயு", U"பேதுரு", U"யோவான்",
+                                                U"சாமுவேல்", U"இராஜாக்கள்", U"நாளாகமம்"},
+                                               {U"முதலாம்", U"இரண்டாம்", U"மூன்றாம்"});
+            },
+            // "Puls 72/min": a count per minute.
+            [](std::u32string_view c) { return common::counts_per_minute_before(c, U"நிமிடத்திற்கு"); },
+            // "f(x)": a function's value, its letters by name ("எப் எக்ஸ்").
+            [](std::u32string_view c) {
+                return common::function_values_as(c, U"",
+                                                  [](char l) { return std::string(identifiers::letter_name(l)); });
             },
             common::currency_scale_letters_glued,
             [](std::u32string_view c) { return common::grouped_thousands_before_k_as(c, U"கே"); },

@@ -1763,6 +1763,11 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::digit_groups_said(
                     c, {U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"}, true);
             },
+            // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
+            [](std::u32string_view c) {
+                return common::dialled_international_numbers_said(
+                    c, {U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"});
+            },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"పాయింట్"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
@@ -1856,6 +1861,19 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::clause_letters_apart(
                     c, [](char l) { return std::string(serial::LETTER_NAMES[static_cast<size_t>(l - 'a')]); });
+            },
+            // "1 కొరింథీయులకు 13:4": a book's number, an ordinal ("మొదటి").
+            [](std::u32string_view c) {
+                return common::book_numbers_as(
+                    c, {U"కొరింథీయులకు", U"థెస్సలొనీకయులకు", U"తిమోతికి", U"పేతురు", U"యోహాను", U"సమూయేలు", U"రాజులు", U"దినవృత్తాంతములు"},
+                    {U"మొదటి", U"రెండవ", U"మూడవ"});
+            },
+            // "Puls 72/min": a count per minute.
+            [](std::u32string_view c) { return common::counts_per_minute_before(c, U"నిమిషానికి"); },
+            // "f(x)": a function's value, its letters by name ("ఎఫ్ ఎక్స్").
+            [](std::u32string_view c) {
+                return common::function_values_as(
+                    c, U"", [](char l) { return std::string(serial::LETTER_NAMES[static_cast<size_t>(l - 'a')]); });
             },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"కోలన్"); },

@@ -141,7 +141,8 @@ bool version(std::string_view text, std::u32string_view chars, size_t end, std::
 }
 
 // One to four capitals and a decimal, spelled and read as a decimal: PM2.5, a quake's M4.5;
-// a lone V leads a version.
+// a lone V leads a version. A whole part with a leading zero is a code's, ICD J06.9: జె సున్నా
+// ఆరు పాయింట్ తొమ్మిది.
 bool lettered_decimal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const size_t dot = text.find('.');
@@ -150,8 +151,11 @@ bool lettered_decimal(std::string_view text, size_t end, std::vector<lattice::Ca
         !common::all_ascii_digits(text.substr(dot + 1))) {
         return false;
     }
+    const std::string_view whole = text.substr(digit, dot - digit);
+    const bool code = whole.size() > 1 && whole[0] == '0';
     push(out, end, VERSION_WEIGHT, [&] {
-        return *spell_latin_letters(text.substr(0, digit)) + " " + cardinal_words(text.substr(digit, dot - digit)) + " దశాంశం " +
+        return *spell_latin_letters(text.substr(0, digit)) + " " +
+               (code ? *numbers::digitwise(whole) + " పాయింట్ " : cardinal_words(whole) + " దశాంశం ") +
                *numbers::digitwise(text.substr(dot + 1));
     });
     return true;
