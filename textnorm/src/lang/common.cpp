@@ -26442,7 +26442,11 @@ std::optional<std::u32string> spaced_colons_as(std::u32string_view chars, std::u
 }
 
 std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of, bool numbers,
-                                                 TextPairs letters) {
+                                                 const std::function<std::string(char)> & name) {
+    const auto letter = [&](char32_t c) {
+        const std::string named = name ? name(static_cast<char>(c)) : std::string();
+        return named.empty() ? std::u32string(1, c) : text::decode_utf8(named);
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at + 3 < chars.size(); ++at) {
@@ -26455,14 +26459,12 @@ std::optional<std::u32string> function_values_as(std::u32string_view chars, std:
             is_alphanumeric(char_at(chars, close + 1))) {
             continue;
         }
-        const auto named = std::find_if(letters.begin(), letters.end(),
-                                        [&](const auto & letter) { return letter.first == chars.substr(at, 1); });
-        insert_at(out, chars, copied, at, named == letters.end() ? chars.substr(at, 1) : named->second);
+        insert_at(out, chars, copied, at, letter(chars[at]));
         out->push_back(' ');
         if (!of.empty()) {
             out->append(of).push_back(' ');
         }
-        out->append(chars.substr(at + 2, close - at - 2));
+        out->append(variable ? letter(chars[at + 2]) : std::u32string(chars.substr(at + 2, close - at - 2)));
         copied = close + 1;
         at = close;
     }
@@ -26788,6 +26790,81 @@ std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, st
         insert_at(out, chars, copied, at, U" ");
         out->append(per_minute);
         copied = at + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars, std::u32string_view per_minute) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"/min"); slash != std::u32string_view::npos;
+         slash = chars.find(U"/min", slash + 1)) {
+        size_t start = slash;
+        while (start > copied && slash - start < MOST_DIGITS + 1 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (start == slash || slash - start > MOST_DIGITS || !text::among(U" (", before) ||
+            is_alphanumeric(char_at(chars, slash + 4))) {
+            continue;
+        }
+        std::u32string said(per_minute);
+        said.append(U" ").append(chars.substr(start, slash - start));
+        insert_at(out, chars, copied, start, said);
+        copied = slash + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> books,
+                                              const std::array<std::u32string_view, 3> & ordinals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 2 < chars.size(); ++at) {
+        if (chars[at] < '1' || chars[at] > '3' || chars[at + 1] != ' ' ||
+            (at > 0 && !text::among(U" (", chars[at - 1]))) {
+            continue;
+        }
+        const bool named = std::any_of(books.begin(), books.end(), [&](std::u32string_view book) {
+            const size_t after = at + 2 + book.size();
+            return starts_with(chars, at + 2, book) && char_at(chars, after) == ' ' &&
+                   is_ascii_digit(char_at(chars, after + 1));
+        });
+        if (named) {
+            insert_at(out, chars, copied, at, ordinals[chars[at] - '1']);
+            copied = at + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
+                                                                 const std::array<std::u32string_view, 10> & digits) {
+    // A "+" number is at most fifteen digits with a mark between each.
+    constexpr size_t LONGEST = 31;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"00"); at != std::u32string_view::npos; at = chars.find(U"00", at + 1)) {
+        // A group of a longer code ("DE89 3704 0044 0532", an IBAN's) goes on after digits.
+        const bool grouped = at > 1 && text::among(U" -", chars[at - 1]) && is_ascii_digit(chars[at - 2]);
+        if (at < copied || (at > 0 && is_alphanumeric(chars[at - 1])) || grouped) {
+            continue;
+        }
+        const std::u32string plussed = U"+" + std::u32string(chars.substr(at + 2, LONGEST));
+        const size_t length = international_number_end(plussed, 0);
+        if (length == 0) {
+            continue;
+        }
+        const size_t end = at + 1 + length;
+        insert_at(out, chars, copied, at, U"");
+        for (size_t k = at; k < end; ++k) {
+            if (is_ascii_digit(chars[k])) {
+                out->append(k > at ? U" " : U"").append(digits[chars[k] - U'0']);
+            }
+        }
+        copied = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7530,10 +7530,10 @@ std::optional<std::u32string> abbreviations_before_words_as(
 // argument ("f von x"; "f x" when `of` is empty), so that no bracket is heard: one of "f", "g" and
 // "h" after no letter or digit, then the brackets round one small ASCII letter or one to three
 // ASCII digits (with `numbers` false only a letter: "f(2)" may be a clause's label), no letter or
-// digit after them; each letter as `letters` names it, where it does ("एफ"). Nothing when the text
-// holds none.
+// digit after them; with `name`, the function's letter and a letter in the brackets as it names
+// them, where it does ("ఎఫ్ ఎక్స్"). Nothing when the text holds none.
 std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of, bool numbers = true,
-                                                 TextPairs letters = {});
+                                                 const std::function<std::string(char)> & name = {});
 
 // The text with each offset from universal time in hours and minutes written in words about its
 // digits ("UTC−03:30" as "UTC minus 3 jam 30 menit"; "UTC+5:00" as "UTC plus 5 jam"), so that no
@@ -7614,5 +7614,26 @@ std::optional<std::u32string> abroad_number_blanks_joined(std::u32string_view ch
 // letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, std::u32string_view per_minute,
                                                    char32_t zero);
+
+// The text with each count per minute ("72/min", a pulse's) written as `per_minute`, a blank and
+// the count ("నిమిషానికి 72"), for a language that says the rate before the count: one to three
+// ASCII digits at the start or after a blank or "(" (no price, "₹1/min"), then "/min" that no
+// letter or digit follows.
+// Nothing when the text holds none.
+std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars, std::u32string_view per_minute);
+
+// The text with the number of each book of the Bible before its name written as `ordinals` gives
+// it ("1 కొరింథీయులకు 13:4" as "మొదటి కొరింథీయులకు 13:4"): "1", "2" or "3" at the start or after a
+// blank or "(", a blank, one of `books`, a blank and an ASCII digit. Nothing when it holds none.
+std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> books,
+                                              const std::array<std::u32string_view, 3> & ordinals);
+
+// The text with each international number dialled with "00" for its "+" ("0044 20 7946 0958",
+// the rest as international_number_end takes it after a "+") written digit by digit as `digits`
+// names them, a blank between, so that no group reads as a quantity; not after digits and a blank
+// or hyphen (an IBAN's group). Nothing when it holds none.
+std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
+                                                                 const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common

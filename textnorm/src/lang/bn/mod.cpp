@@ -1683,7 +1683,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             // "f(x)": a function's value, "এফ অফ এক্স".
             [](std::u32string_view c) {
-                return common::function_values_as(c, U"অফ", true, {{U"f", U"এফ"}, {U"g", U"জি"}, {U"h", U"এইচ"}});
+                return common::function_values_as(c, U"অফ", true, [](char l) {
+                    return std::string(l == 'f' ? "এফ" : l == 'g' ? "জি" : l == 'h' ? "এইচ" : "");
+                });
             },
             // "১ করিন্থীয় ১৩:৪-৭": the book's number an ordinal, the verses a range.
             [](std::u32string_view c) {

@@ -1154,7 +1154,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             // "f(x)": a function's value, "એફ ઓફ એક્સ".
             [](std::u32string_view c) {
-                return common::function_values_as(c, U"ઓફ", true, {{U"f", U"એફ"}, {U"g", U"જી"}, {U"h", U"એચ"}});
+                return common::function_values_as(c, U"ઓફ", true, [](char l) {
+                    return std::string(l == 'f' ? "એફ" : l == 'g' ? "જી" : l == 'h' ? "એચ" : "");
+                });
             },
             // "1 કરિંથી 13:4-7": the book's number an ordinal, the verses a range.
             [](std::u32string_view c) {

@@ -1264,7 +1264,9 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             // "f(x)": a function's value, "एफ ऑफ़ एक्स".
             [](std::u32string_view c) {
-                return common::function_values_as(c, U"ऑफ़", true, {{U"f", U"एफ"}, {U"g", U"जी"}, {U"h", U"एच"}});
+                return common::function_values_as(c, U"ऑफ़", true, [](char l) {
+                    return std::string(l == 'f' ? "एफ" : l == 'g' ? "जी" : l == 'h' ? "एच" : "");
+                });
             },
             // "1 कुरिन्थियों 13:4-7": the book's number an ordinal, the verses a range.
             [](std::u32string_view c) {

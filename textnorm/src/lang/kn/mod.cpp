@@ -1730,7 +1730,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             // "f(x)": a function's value, its letters by name ("ಎಫ್ ಎಕ್ಸ್").
             [](std::u32string_view c) {
                 return common::function_values_as(
-                    c, U"", [](char l) { return other::letters(std::string(1, l)).value_or(""); });
+                    c, U"", true, [](char l) { return other::letters(std::string(1, l)).value_or(""); });
             },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ಕೋಲನ್"); },

@@ -1671,7 +1671,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             // "f(x)": a function's value, its letters by name ("എഫ് എക്സ്").
             [](std::u32string_view c) {
                 return common::function_values_as(
-                    c, U"", [](char l) { return composite::letter_names(std::string(1, l)).value_or(""); });
+                    c, U"", true, [](char l) { return composite::letter_names(std::string(1, l)).value_or(""); });
             },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"കോളൻ"); },

@@ -1212,7 +1212,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             // "f(x)": a function's value, "एफ ऑफ एक्स".
             [](std::u32string_view c) {
-                return common::function_values_as(c, U"ऑफ", true, {{U"f", U"एफ"}, {U"g", U"जी"}, {U"h", U"एच"}});
+                return common::function_values_as(c, U"ऑफ", true, [](char l) {
+                    return std::string(l == 'f' ? "एफ" : l == 'g' ? "जी" : l == 'h' ? "एच" : "");
+                });
             },
             // "1 करिंथकर 13:4-7": the book's number an ordinal, the verses a range.
             [](std::u32string_view c) {

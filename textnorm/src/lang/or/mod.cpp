@@ -1394,7 +1394,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     // "f(x)": a function's value, its letters by name ("ଏଫ୍ ଏକ୍ସ").
                                     [](std::u32string_view c) {
-                                        return common::function_values_as(c, U"", [](char l) {
+                                        return common::function_values_as(c, U"", true, [](char l) {
                                             return electronic::letter_names(std::string(1, l)).value_or("");
                                         });
                                     },

@@ -1168,7 +1168,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             // "f(x)": a function's value, "ਐੱਫ ਆਫ਼ ਐਕਸ".
             [](std::u32string_view c) {
-                return common::function_values_as(c, U"ਆਫ਼", true, {{U"f", U"ਐੱਫ"}, {U"g", U"ਜੀ"}, {U"h", U"ਐੱਚ"}});
+                return common::function_values_as(c, U"ਆਫ਼", true, [](char l) {
+                    return std::string(l == 'f' ? "ਐੱਫ" : l == 'g' ? "ਜੀ" : l == 'h' ? "ਐੱਚ" : "");
+                });
             },
             // "1 ਕੁਰਿੰਥੀਆਂ 13:4-7": the book's number an ordinal, the verses a range.
             [](std::u32string_view c) {

@@ -549,7 +549,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) { return common::counts_per_minute_before(c, U"நிமிடத்திற்கு"); },
             // "f(x)": a function's value, its letters by name ("எப் எக்ஸ்").
             [](std::u32string_view c) {
-                return common::function_values_as(c, U"",
+                return common::function_values_as(c, U"", true,
                                                   [](char l) { return std::string(identifiers::letter_name(l)); });
             },
             common::currency_scale_letters_glued,

@@ -1872,8 +1872,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::counts_per_minute_before(c, U"నిమిషానికి"); },
             // "f(x)": a function's value, its letters by name ("ఎఫ్ ఎక్స్").
             [](std::u32string_view c) {
-                return common::function_values_as(
-                    c, U"", [](char l) { return std::string(serial::LETTER_NAMES[static_cast<size_t>(l - 'a')]); });
+                return common::function_values_as(c, U"", true, [](char l) {
+                    return std::string(serial::LETTER_NAMES[static_cast<size_t>(l - 'a')]);
+                });
             },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"కోలన్"); },

@@ -823,7 +823,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          // "f(x)": a function's value, "ایف آف ایکس".
          [](std::u32string_view c) {
-             return common::function_values_as(c, U"آف", true, {{U"f", U"ایف"}, {U"g", U"جی"}, {U"h", U"ایچ"}});
+             return common::function_values_as(c, U"آف", true, [](char l) {
+                 return std::string(l == 'f' ? "ایف" : l == 'g' ? "جی" : l == 'h' ? "ایچ" : "");
+             });
          },
          // "1 کرنتھیوں 13:4-7": the book's number an ordinal, the verses a range.
          [](std::u32string_view c) {
