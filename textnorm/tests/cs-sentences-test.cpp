@@ -1431,6 +1431,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // a lap out of the race's laps and offsets of hours and minutes
         {"Kolo 45/57, pásmo UTC−03:30 a GMT+5:00.",
          "Kolo čtyřicet pět z padesáti sedmi, pásmo UTC mínus tři hodiny třicet minut a GMT plus pět."},
+        // knitted stitches and a hymn's verses counted with dvě
+        {"Upleteme 2 oka hladce, 2 oka obrace; zpíváme 2 sloky.",
+         "Upleteme dvě oka hladce, dvě oka obrace; zpíváme dvě sloky."},
     };
     textnorm_test::check(cases, "cs");
 }
