@@ -1001,6 +1001,7 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"f(x) = 2x − 1, tehát f(3) értéke öt.", "f x egyenlő kettő x mínusz egy, tehát f három értéke öt."},
         {"Időzóna UTC−03:30 és UTC+05:45.",
          "Időzóna UTC mínusz három óra harminc perc és UTC plusz öt óra negyvenöt perc."},
+        {"Az 1:0-s győzelem után 3:0-ra nyertek.", "Az egy nullás győzelem után három nullára nyertek."},
     });
 }
 
