@@ -1421,6 +1421,19 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Tep 16/min., 20-22 ot./min.", "Tep šestnáct za minutu, dvacet až dvacet dva otáček za minutu."},
         {"Skóre 2:1*, pak 89:76. 0-0.", "Skóre dva jedna, pak osmdesát devět sedmdesát šest. nula nula."},
         {"Max. rychlost 50 km/h, čekání 5 min.", "Maximální rychlost padesát kilometrů za hodinu, čekání pět minut."},
+        // verses of a chapter, a numbered letter, a function's value and a lap time with its unit
+        {"Čteme Mt 5,3–12, Ž 23,1-4 a 1 Kor 13,4–7.",
+         "Čteme Mt pět tři až dvanáct, Ž dvacet tři jedna až čtyři a první list Korintským třináct čtyři až sedm."},
+        {"Rozmezí 3,9-6,1 mm.", "Rozmezí tři celé devět až šest celých jedna milimetru."},
+        {"f(x) = 2x − 1, tedy f(3) je pět.", "f od x rovná se dva x mínus jedna, tedy f od tří je pět."},
+        {"Nejrychlejší kolo 1:23,456 min.",
+         "Nejrychlejší kolo jedna minuta dvacet tři celých čtyři sta padesát šest sekundy."},
+        // a lap out of the race's laps and offsets of hours and minutes
+        {"Kolo 45/57, pásmo UTC−03:30 a GMT+5:00.",
+         "Kolo čtyřicet pět z padesáti sedmi, pásmo UTC mínus tři hodiny třicet minut a GMT plus pět."},
+        // knitted stitches and a hymn's verses counted with dvě
+        {"Upleteme 2 oka hladce, 2 oka obrace; zpíváme 2 sloky.",
+         "Upleteme dvě oka hladce, dvě oka obrace; zpíváme dvě sloky."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -989,12 +989,19 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         // a chess game, its move numbers apart, a score and a shutter time
         {"1. e4 e5 2. Hf3 Hc6 3. Fb5 a6",
          "egy, e négy, e öt; kettő, huszár f három, huszár c hat; három, futó b öt, a hat"},
-        {"4. Fxc6 dxc6 5. 0-0 Vd6",
-         "négy, futó üt c hat, d üt c hat; öt, rövid sánc, vezér d hat"},
-        {"12. 0-0-0 Hf6 13. Kb1",
-         "tizenkettő, hosszú sánc, huszár f hat; tizenhárom, király b egy"},
+        {"4. Fxc6 dxc6 5. 0-0 Vd6", "négy, futó üt c hat, d üt c hat; öt, rövid sánc, vezér d hat"},
+        {"12. 0-0-0 Hf6 13. Kb1", "tizenkettő, hosszú sánc, huszár f hat; tizenhárom, király b egy"},
         {"A meccs 0-0-ra végződött.", "A meccs nulla nullára végződött."},
         {"Záridő 1/250 s, ISO 3200.", "Záridő egy kétszázötvened másodperc, ISO háromezer-kétszáz."},
+        // a court's file number and a function's value
+        {"A Kúria Pfv.I.20.123/2024/5. számú ítélete.",
+         "A Kúria pé ef vé egy, húszezer-százhuszonhárom per kettőezer-huszonnégy per öt számú ítélete."},
+        {"A Kúria Bfv.IV.1234/2023. számú végzése.",
+         "A Kúria bé ef vé négy, ezerkétszázharmincnégy per kettőezer-huszonhárom számú végzése."},
+        {"f(x) = 2x − 1, tehát f(3) értéke öt.", "f x egyenlő kettő x mínusz egy, tehát f három értéke öt."},
+        {"Időzóna UTC−03:30 és UTC+05:45.",
+         "Időzóna UTC mínusz három óra harminc perc és UTC plusz öt óra negyvenöt perc."},
+        {"Az 1:0-s győzelem után 3:0-ra nyertek.", "Az egy nullás győzelem után három nullára nyertek."},
     });
 }
 

@@ -1650,6 +1650,16 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Obiektyw 50 mm f/1.8, czas 1/250 s, ISO 3200.",
          "Obiektyw pięćdziesiąt milimetrów f jeden przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy, ISO "
          "trzy tysiące dwieście."},
+        // verses of a chapter, a numbered letter, a function's value and a lap time with its unit
+        {"Czytamy Mt 5,3–12 oraz 1 Kor 13,4–7.",
+         "Czytamy Mt pięć trzy do dwunastu oraz pierwszy list do Koryntian trzynaście cztery do siedmiu."},
+        {"f(x) = 2x − 1, więc f(3) wynosi pięć.", "f od x równa się dwa x minus jeden, więc f od trzech wynosi pięć."},
+        {"Najszybsze okrążenie 1:23,456 min.",
+         "Najszybsze okrążenie jedna minuta dwadzieścia trzy przecinek czterysta pięćdziesiąt sześć sekundy."},
+        // a lap out of the race's laps and offsets of hours and minutes
+        {"Okrążenie 45/57, strefa UTC−03:30 i UTC+05:45.",
+         "Okrążenie czterdzieści pięć z pięćdziesięciu siedmiu, strefa UTC minus trzy godziny trzydzieści minut i UTC "
+         "plus pięć godzin czterdzieści pięć minut."},
     };
     check(cases, "pl");
 }

@@ -1287,6 +1287,15 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // a menu's number and a file's mark opening the line
         {"Č. 42 Pizza Margherita 8,50 €", "Číslo štyridsaťdva Pizza Margherita osem eur päťdesiat centov"},
         {"Sp. zn. 12/2024 je uzavretá.", "Spisová značka dvanásť lomeno dvetisíc dvadsaťštyri je uzavretá."},
+        // verses of a chapter, a numbered letter, a function's value and a lap time with its unit
+        {"Čítame Mt 5,3–12 a 1 Kor 13,4–7.",
+         "Čítame Mt päť tri až dvanásť a prvý list Korinťanom trinásť štyri až sedem."},
+        {"f(x) = 2x − 1, teda f(3) je päť.", "f od x rovná sa dva x mínus jeden, teda f od troch je päť."},
+        {"Najrýchlejšie kolo 1:23,456 min.",
+         "Najrýchlejšie kolo jedna minúta dvadsaťtri celých štyristo päťdesiatšesť tisícin sekundy."},
+        // a lap out of the race's laps and offsets of hours and minutes
+        {"Kolo 45/57, pásmo UTC−03:30 a GMT+5:00.",
+         "Kolo štyridsaťpäť z päťdesiatich siedmich, pásmo UTC mínus tri hodiny tridsať minút a GMT plus päť."},
     };
     check(cases, "sk");
 }

@@ -14342,8 +14342,11 @@ std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_vi
         said += text::decode_utf8(race->seconds) + U"," + text::decode_utf8(race->fraction) + U" ";
         said += seconds;
         insert_at(out, chars, copied, pos, said);
-        copied = race->end;
-        pos = race->end - 1;
+        // "1:23,456 min": the minutes' unit after the time is said in it already.
+        const size_t unit = race->end + 4;
+        const bool minutes_unit = chars.substr(race->end, 4) == U" min" && !is_alphanumeric(char_at(chars, unit));
+        copied = minutes_unit ? unit : race->end;
+        pos = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26865,6 +26868,66 @@ std::optional<std::u32string> dialled_international_numbers_said(std::u32string_
             }
         }
         copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> comma_verse_ranges_after_books_as(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> books,
+                                                                std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 1; dash + 1 < chars.size(); ++dash) {
+        if (chars[dash] != '-' && chars[dash] != U'\u2013') {
+            continue;
+        }
+        // The dash may stand between blanks ("5,3 – 12").
+        const bool spaced = chars[dash - 1] == ' ' && chars[dash + 1] == ' ';
+        const size_t verse_end = spaced ? dash - 1 : dash;
+        const size_t last = spaced ? dash + 2 : dash + 1;
+        const size_t verse = digit_run_start(chars, verse_end, 3);
+        const size_t chapter = verse >= 2 && chars[verse - 1] == ',' ? digit_run_start(chars, verse - 1, 3) : verse;
+        const size_t last_end = digit_run_end(chars, last);
+        const char32_t after = char_at(chars, last_end);
+        if (verse == verse_end || chapter + 1 >= verse || last_end == last || last_end - last > 3 ||
+            is_ascii_digit(char_at(chars, chapter - 1)) || !any_word_before(chars, chapter, books) ||
+            ((after == ',' || after == '.') && is_ascii_digit(char_at(chars, last_end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, verse_end, U" ");
+        out->append(to).push_back(' ');
+        copied = last;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zone_offsets_with_minutes_as(std::u32string_view chars, std::u32string_view plus,
+                                                           std::u32string_view minus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 7 < chars.size(); ++at) {
+        const std::u32string_view zone = chars.substr(at, 3);
+        if ((zone != U"UTC" && zone != U"GMT") || (at > 0 && is_alphanumeric(chars[at - 1])) ||
+            !text::among(U"+-\u2212\u2013", chars[at + 3])) {
+            continue;
+        }
+        const size_t colon = digit_run_end(chars, at + 4);
+        const size_t end = digit_run_end(chars, colon + 1);
+        if (colon == at + 4 || colon - at > 6 || char_at(chars, colon) != ':' || end != colon + 3 ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        const auto unpadded = [&](size_t from, size_t to) {
+            const size_t start = chars[from] == '0' && to - from > 1 ? from + 1 : from;
+            return chars.substr(start, to - start);
+        };
+        insert_at(out, chars, copied, at, zone);
+        out->append(U" ").append(chars[at + 3] == '+' ? plus : minus).append(U" ").append(unpadded(at + 4, colon));
+        if (chars.substr(colon + 1, 2) != U"00") {
+            out->append(U" h ").append(unpadded(colon + 1, end)).append(U" min");
+        }
+        copied = end;
+        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -4632,8 +4632,8 @@ std::optional<std::u32string> serial_number_digits_apart(std::u32string_view cha
 // The text with each lap time as fractional_race_time finds it, with a point and one to three
 // digits of a fraction or a comma and three ("1:32.456", "1:32,456", "0:58.3"), written as its
 // minutes with "min", its seconds with a decimal comma and the word `seconds` a decimal takes
-// ("1 min 32,456 sekundy", "58,3 sekundy"), which the grammars read with their measures. Nothing
-// when it holds none.
+// ("1 min 32,456 sekundy", "58,3 sekundy"), which the grammars read with their measures; a blank
+// and "min" after the time are dropped. Nothing when it holds none.
 std::optional<std::u32string> lap_times_as_minutes_and_seconds(std::u32string_view chars, std::u32string_view seconds);
 
 // The text with each DOI that doi_words finds written as doi_words writes it but with its runs of
@@ -7635,5 +7635,22 @@ std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
 // or hyphen (an IBAN's group). Nothing when it holds none.
 std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
                                                                  const std::array<std::u32string_view, 10> & digits);
+
+// The text with the dash of a verse range after a book of the Bible, its chapter and a comma
+// ("Mt 5,3–12", "Ž 23,1-4") written as `to` between blanks, so that no decimal range is heard:
+// one of `books` and a blank, one to three ASCII digits, a comma, one to three, "-" or "–" (perhaps
+// between blanks) and one to three more, no digit after them, nor a comma or a point and a digit. Nothing when the text
+// holds none.
+std::optional<std::u32string> comma_verse_ranges_after_books_as(std::u32string_view chars,
+                                                                std::initializer_list<std::u32string_view> books,
+                                                                std::u32string_view to);
+
+// The text with each offset from universal time with minutes ("UTC+5:30", "GMT−03:30") written as
+// its zone, `plus` or `minus`, its hours with "h" and its minutes with "min" ("UTC minus 3 h 30
+// min"; no minutes when they are "00"), leading zeros dropped, so that no clock time is heard: "UTC" or "GMT" after no
+// letter or digit, "+", "-", "−" or "–", one or two ASCII digits, a colon and two, no letter or digit after them.
+// Nothing when the text holds none.
+std::optional<std::u32string> zone_offsets_with_minutes_as(std::u32string_view chars, std::u32string_view plus,
+                                                           std::u32string_view minus);
 
 }  // namespace talvex_textnorm::lang::common

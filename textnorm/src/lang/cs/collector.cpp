@@ -1639,7 +1639,8 @@ char noun_case(std::u32string_view chars, size_t pos) {
 }
 
 // The books of the Bible whose chapter and verse follow with a comma: «J 3,16», «Mt 5,3».
-constexpr std::array<std::u32string_view, 8> BIBLE_BOOKS = {U"J", U"Jan", U"Mt", U"Mk", U"L", U"Lk", U"Ž", U"Gn"};
+constexpr std::array<std::u32string_view, 11> BIBLE_BOOKS = {U"J", U"Jan", U"Mt",  U"Mk",  U"L",         U"Lk",
+                                                             U"Ž", U"Gn",  U"Kor", U"Řím", U"Korintským"};
 
 // The words that join two ordinals sharing one noun: «15. a 16. století», «90. plus 3. minutě».
 constexpr std::initializer_list<std::u32string_view> ORDINAL_JOINTS = {U"a", U"až", U"nebo", U"plus"};

@@ -103,12 +103,13 @@ const Indexes & indexes() {
 namespace {
 
 // Feminine and neuter nouns in their form after two to four, which take "dvě".
-constexpr std::array<std::u32string_view, 42> DVE_NOUNS = {
-    U"noci",      U"osoby",    U"hvězdy",  U"hvězdičky", U"minuty",  U"hodiny", U"sekundy", U"hry",    U"části",
-    U"série",     U"epizody",  U"řady",    U"kapitoly",  U"strany",  U"verze",  U"třídy",   U"ženy",   U"knihy",
-    U"vstupenky", U"jízdenky", U"tablety", U"tobolky",   U"kapsle",  U"dávky",  U"lžíce",   U"lžičky", U"miliardy",
-    U"děti",      U"vejce",    U"vajíčka", U"jablka",    U"rajčata", U"auta",   U"města",   U"slova",  U"místa",
-    U"kapky",     U"odměrky",  U"výhry",   U"remízy",    U"prohry",  U"porce",
+constexpr std::array<std::u32string_view, 48> DVE_NOUNS = {
+    U"noci",   U"osoby",  U"hvězdy",    U"hvězdičky", U"minuty",   U"hodiny",  U"sekundy", U"hry",
+    U"části",  U"série",  U"epizody",   U"řady",      U"kapitoly", U"strany",  U"verze",   U"třídy",
+    U"ženy",   U"knihy",  U"vstupenky", U"jízdenky",  U"tablety",  U"tobolky", U"kapsle",  U"dávky",
+    U"lžíce",  U"lžičky", U"miliardy",  U"děti",      U"vejce",    U"vajíčka", U"jablka",  U"rajčata",
+    U"auta",   U"města",  U"slova",     U"místa",     U"kapky",    U"odměrky", U"výhry",   U"remízy",
+    U"prohry", U"porce",  U"oka",       U"očka",      U"klubka",   U"sloky",   U"etapy",   U"láhve",
 };
 
 }  // namespace

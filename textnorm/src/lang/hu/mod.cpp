@@ -905,6 +905,92 @@ std::optional<std::u32string> centuries_after_ordinals(std::u32string_view chars
     return out;
 }
 
+// The text with a court's file number written in its parts, so that it reads as a code:
+// «Pfv.I.20.123/2024/5.» pé ef vé egy, 20123 per 2024 per 5. The register's capital and one to
+// three small letters, a point, the council's Roman numeral of I, V and X and a point, the number
+// of up to five digits, its thousands perhaps parted by a point, a slash and the year's four
+// digits, perhaps a slash and a serial number, whose point is dropped; no letter or digit after it.
+std::optional<std::u32string> court_file_numbers_apart(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 26> LETTERS = {
+        U"á",  U"bé", U"cé", U"dé", U"é",  U"ef", U"gé", U"há", U"í",  U"jé",      U"ká",   U"el",       U"em",
+        U"en", U"ó",  U"pé", U"kú", U"er", U"es", U"té", U"ú",  U"vé", U"duplavé", U"iksz", U"ipszilon", U"zé"};
+    const auto small = [](char32_t c) { return c >= 'a' && c <= 'z'; };
+    const auto digits_of = [&](size_t from, size_t least, size_t most) {
+        const size_t end = common::digit_run_end(chars, from);
+        return end - from >= least && end - from <= most ? end : std::u32string_view::npos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 1 < chars.size(); ++at) {
+        if (chars[at] < 'A' || chars[at] > 'Z' || (at > 0 && common::is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        size_t pos = at + 1;
+        while (pos < chars.size() && pos - at < 4 && small(chars[pos])) {
+            ++pos;
+        }
+        const size_t roman = pos + 1;
+        size_t council = roman;
+        while (council < chars.size() && council - roman < 4 && text::among(U"IVX", chars[council])) {
+            ++council;
+        }
+        if (pos == at + 1 || common::char_at(chars, pos) != '.' || council == roman ||
+            common::char_at(chars, council) != '.') {
+            continue;
+        }
+        const size_t number_end = digits_of(council + 1, 1, 5);
+        const bool grouped = number_end - council <= 4 && common::char_at(chars, number_end) == '.' &&
+                             digits_of(number_end + 1, 3, 3) != std::u32string_view::npos;
+        const size_t year = grouped ? digits_of(number_end + 1, 3, 3) : number_end;
+        if (year == std::u32string_view::npos || common::char_at(chars, year) != '/') {
+            continue;
+        }
+        const size_t year_end = digits_of(year + 1, 4, 4);
+        if (year_end == std::u32string_view::npos) {
+            continue;
+        }
+        size_t end = year_end;
+        if (common::char_at(chars, end) == '/') {
+            const size_t serial_end = digits_of(end + 1, 1, 3);
+            end = serial_end == std::u32string_view::npos ? end : serial_end;
+        }
+        if (common::is_alphanumeric(common::char_at(chars, end)) || common::char_at(chars, end) == '/') {
+            continue;
+        }
+        std::u32string said;
+        for (size_t letter = at; letter < pos; ++letter) {
+            const char32_t lower = chars[letter] < 'a' ? chars[letter] - 'A' + 'a' : chars[letter];
+            said.append(LETTERS[static_cast<size_t>(lower - 'a')]).push_back(' ');
+        }
+        int value = 0;
+        for (size_t numeral = roman; numeral < council; ++numeral) {
+            const int digit = chars[numeral] == 'I' ? 1 : chars[numeral] == 'V' ? 5 : 10;
+            const bool smaller = numeral + 1 < council && chars[numeral + 1] != 'I' && chars[numeral] == 'I';
+            value += smaller ? -digit : digit;
+        }
+        said.append(text::decode_utf8(std::to_string(value))).append(U", ");
+        for (size_t digit = council + 1; digit < year; ++digit) {
+            if (chars[digit] != '.') {
+                said.push_back(chars[digit]);
+            }
+        }
+        said.append(U" per ").append(chars.substr(year + 1, year_end - year - 1));
+        if (end != year_end) {
+            said.append(U" per ").append(chars.substr(year_end + 1, end - year_end - 1));
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(said);
+        copied = end + (common::char_at(chars, end) == '.' && common::char_at(chars, end + 1) == ' ' ? 1 : 0);
+        at = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a floor in Roman numerals and a door after a house's number on a street written as
 // the floor's ordinal and "emelet": «Piac u. 15. II/3.» Piac utca tizenöt második emelet három. One
 // to four of I, V and X after a digit, perhaps a point (perhaps after a blank), and a blank, "/",
@@ -1076,9 +1162,13 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             // UTC−03:30: an offset of hours and minutes, no clock time.
+             [](std::u32string_view c) { return common::zone_offsets_with_minutes_as(c, U"plusz", U"mínusz"); },
+             // f(x) = 2x − 1: a function's value, "f x".
+             [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // 1–0–1: a dose in the morning, at noon and in the evening.
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, floor_doors_in_addresses,
-             centuries_after_ordinals,
+             centuries_after_ordinals, court_file_numbers_apart,
              [](std::u32string_view c) {
                  return common::flight_numbers_said(c, {U"Járat", U"járat", U"Járatszám:", U"járatszám:"}, DIGIT_WORDS);
              },

@@ -480,7 +480,8 @@ std::optional<std::string> version(std::string_view text) {
 }
 
 // The books of the Bible whose chapter and verse follow with a comma: "J 3,16", "Mt 5,3".
-constexpr std::array<std::u32string_view, 6> BIBLE_BOOKS = {U"J", U"Mt", U"Mk", U"Łk", U"Ps", U"Rdz"};
+constexpr std::array<std::u32string_view, 9> BIBLE_BOOKS = {U"J",   U"Mt",  U"Mk", U"Łk",       U"Ps",
+                                                            U"Rdz", U"Kor", U"Rz", U"Koryntian"};
 
 // A chapter and a verse: "trzy szesnaście".
 std::optional<std::string> verse(std::string_view text) {

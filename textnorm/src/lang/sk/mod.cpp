@@ -322,6 +322,24 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // Kolo 45/57: a lap out of the race's laps.
+         [](std::u32string_view c) {
+             return common::marks_out_of_as(c, {U"kolo", U"okruh"}, U"z");
+         },
+         // UTC−03:30: an offset of hours and minutes, no clock time.
+         [](std::u32string_view c) { return common::zone_offsets_with_minutes_as(c, U"plus", U"mínus"); },
+         // f(x) = 2x − 1: a function's value, "f od x".
+         [](std::u32string_view c) { return common::function_values_as(c, U"od"); },
+         // Mt 5,3–12: verses of a chapter, no decimal range.
+         [](std::u32string_view c) {
+             return common::comma_verse_ranges_after_books_as(
+                 c, {U"Jn", U"Mt", U"Mk", U"Lk", U"Ž", U"Gn", U"Kor", U"Rim"}, U"až");
+         },
+         // 1 Kor 13,4: the first letter to the Corinthians.
+         [](std::u32string_view c) {
+             return common::short_labels_before_numbers_named(
+                 c, {{U"1 Kor", U"prvý list Korinťanom"}, {U"2 Kor", U"druhý list Korinťanom"}});
+         },
          [](std::u32string_view c) {
              return common::bank_codes_after_words_spelled(c, {U"BIC", U"BIC:", U"SWIFT", U"SWIFT:"}, number::UNITS,
                                                            LETTER_NAMES);

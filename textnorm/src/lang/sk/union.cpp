@@ -402,7 +402,8 @@ Text century_in_case(std::u32string_view chars, size_t start, size_t end, std::s
 // Whether a book of the Bible whose chapter and verse follow with a comma stands before
 // `start`: "Jn 3,16", "Mt 5,3".
 bool after_bible_book(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Jn", U"Mt", U"Mk", U"Lk", U"Ž", U"Gn"};
+    static constexpr std::array<std::u32string_view, 9> BOOKS = {U"Jn", U"Mt",  U"Mk",  U"Lk",        U"Ž",
+                                                                 U"Gn", U"Kor", U"Rim", U"Korinťanom"};
     return common::any_word_before(chars, start, BOOKS);
 }
 

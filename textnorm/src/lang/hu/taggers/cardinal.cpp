@@ -610,7 +610,8 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                                    is_hungarian_letter(chars[q + k]);
                      ++k) {
                     common::append_chars(ending, chars.substr(q + k, 1));
-                    if (accepted_ending(ending)) {
+                    // A score's nought takes the adjective's bare "s": "1:0-s" egy nullás.
+                    if (accepted_ending(ending) || (ending == "s" && second == 0)) {
                         sink.push(q + k + 1, w, 3, [&] {
                             return cardinal_tag(false, spell_number(n.value, false) + " " +
                                                            with_ending(spell_number(second, false), ending));
