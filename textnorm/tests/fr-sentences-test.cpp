@@ -1481,6 +1481,7 @@ TEST(FrenchSentences, PrintedSentences) {
          "résultat nulle."},
         {"1. Introduction et 2. Méthodes.", "un. Introduction et deux. Méthodes."},
         {"Photo 1/5 😀 x3, carte 7/52.", "Photo un sur cinq 😀 fois trois, carte sept sur cinquante-deux."},
+        {"Si f(x) = 2x − 1, alors f(3) = 5.", "Si f de x égale deux x moins un, alors f de trois égale cinq."},
     };
     check(cases, "fr");
 }

@@ -1239,6 +1239,8 @@ TEST(RoSentences, PrintedSentences) {
          "doisprezece, damă ia f șapte șah, rege d opt; treisprezece, turn ia e opt mat, apoi rocada mare și rocada "
          "mică; rezultat remiză."},
         {"Foto 1/5 😀 x3, carte 7/52.", "Foto unu din cinci 😀 ori trei, carte șapte din cincizeci și doi."},
+        {"Dacă f(x) = 2x − 1, atunci f(3) = 5.",
+         "Dacă f de x egal cu doi x minus unu, atunci f de trei egal cu cinci."},
     };
     check(cases, "ro");
 }

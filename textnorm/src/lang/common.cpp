@@ -26409,13 +26409,8 @@ std::optional<std::u32string> function_values_as(std::u32string_view chars, std:
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at + 3 < chars.size(); ++at) {
-        if (!text::among(U"fgh", chars[at]) || chars[at + 1] != '(' || (at > 0 && is_alphanumeric(chars[at - 1]))) {
-            continue;
-        }
-        const bool variable = chars[at + 2] >= 'a' && chars[at + 2] <= 'z';
-        const size_t close = variable ? at + 3 : digit_run_end(chars, at + 2);
-        if (close == at + 2 || close - at - 2 > 3 || char_at(chars, close) != ')' ||
-            is_alphanumeric(char_at(chars, close + 1))) {
+        const size_t close = function_value_close(chars, at);
+        if (close == std::u32string_view::npos) {
             continue;
         }
         insert_at(out, chars, copied, at, chars.substr(at, 1));
@@ -26428,6 +26423,29 @@ std::optional<std::u32string> function_values_as(std::u32string_view chars, std:
         at = close;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+size_t function_value_close(std::u32string_view chars, size_t at) {
+    if (at + 3 >= chars.size() || !text::among(U"fgh", chars[at]) || chars[at + 1] != '(' ||
+        (at > 0 && is_alphanumeric(chars[at - 1]))) {
+        return std::u32string_view::npos;
+    }
+    const bool variable = chars[at + 2] >= 'a' && chars[at + 2] <= 'z';
+    const size_t close = variable ? at + 3 : digit_run_end(chars, at + 2);
+    if (close == at + 2 || close - at - 2 > 3 || char_at(chars, close) != ')' ||
+        is_alphanumeric(char_at(chars, close + 1))) {
+        return std::u32string_view::npos;
+    }
+    return close;
+}
+
+bool closes_function_value(std::u32string_view chars, size_t close) {
+    for (size_t back = 3; back <= 5 && back <= close; ++back) {
+        if (function_value_close(chars, close - back) == close) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -7525,4 +7525,11 @@ std::optional<std::u32string> abbreviations_before_words_as(
 // ASCII digits, no letter or digit after them. Nothing when the text holds none.
 std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of);
 
+// Where the closing bracket of a function's value "f(x)", "h(3)" that starts at `at` stands, as
+// `function_values_as` reads them; npos when none starts there.
+size_t function_value_close(std::u32string_view chars, size_t at);
+
+// Whether the bracket at `close` closes a function's value ("f(x)" in "f(x) = 2x").
+bool closes_function_value(std::u32string_view chars, size_t close);
+
 }  // namespace talvex_textnorm::lang::common

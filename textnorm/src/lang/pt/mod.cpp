@@ -427,7 +427,9 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
+        {// f(x) = 2x − 1: a function's value, "f de x".
+         [](std::u32string_view c) { return common::function_values_as(c, U"de"); },
+         [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
          [](std::u32string_view c) {
              return common::thermal_transmittance_units_as(c, U"watts por metro quadrado kelvin");
