@@ -1241,6 +1241,15 @@ TEST(RoSentences, PrintedSentences) {
         {"Foto 1/5 😀 x3, carte 7/52.", "Foto unu din cinci 😀 ori trei, carte șapte din cincizeci și doi."},
         {"Dacă f(x) = 2x − 1, atunci f(3) = 5.",
          "Dacă f de x egal cu doi x minus unu, atunci f de trei egal cu cinci."},
+        {"Citire: In 3,16 și Mt 5,3–12.",
+         "Citire: Ioan capitolul trei, versetul șaisprezece și Matei capitolul cinci, versetele de la trei la "
+         "doisprezece."},
+        {"Ps 23,1-4, apoi Lc 2,1ss.",
+         "Psalmul douăzeci și trei, versetele de la unu la patru, apoi Luca capitolul doi, versetele unu și "
+         "următoarele."},
+        {"1Cor 13,4-7 și Hb 13,5 g/dL.",
+         "Întâi Corinteni capitolul treisprezece, versetele de la patru la șapte și Hb treisprezece virgulă cinci "
+         "grame pe decilitru."},
     };
     check(cases, "ro");
 }

@@ -1932,6 +1932,36 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
          // f(x) = 2x − 1: a function's value, "f de x".
          [](std::u32string_view c) { return common::function_values_as(c, U"de"); }, version_words,
+         // In 3,16: Ioan capitolul 3, versetul 16; 1 Cor 13,4-7: Întâi Corinteni.
+         [](std::u32string_view c) {
+             return common::verse_references_as(c,
+                                                {{U"Fc", U"Facerea"},
+                                                 {U"Ps", U"Psalmul"},
+                                                 {U"Psalmul", U"Psalmul"},
+                                                 {U"Is", U"Isaia"},
+                                                 {U"Mt", U"Matei"},
+                                                 {U"Matei", U"Matei"},
+                                                 {U"Mc", U"Marcu"},
+                                                 {U"Marcu", U"Marcu"},
+                                                 {U"Lc", U"Luca"},
+                                                 {U"Luca", U"Luca"},
+                                                 {U"In", U"Ioan"},
+                                                 {U"Ioan", U"Ioan"},
+                                                 {U"FA", U"Faptele Apostolilor"},
+                                                 {U"Rom", U"Romani"},
+                                                 {U"1 Cor", U"Întâi Corinteni"},
+                                                 {U"2 Cor", U"Doi Corinteni"},
+                                                 {U"Gal", U"Galateni"},
+                                                 {U"Ef", U"Efeseni"},
+                                                 {U"Flp", U"Filipeni"},
+                                                 {U"Evr", U"Evrei"},
+                                                 {U"Iac", U"Iacov"},
+                                                 {U"1 Pt", U"Întâi Petru"},
+                                                 {U"1 In", U"Întâi Ioan"},
+                                                 {U"Ap", U"Apocalipsa"}},
+                                                {U"capitolul", U"versetul", U"versetele", U"de la", U"la",
+                                                 U"și următoarele", U"Psalmul", U", ", U"până la"});
+         },
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
          [](std::u32string_view c) {
              return common::clock_tenths_as_units(c, U',', {U"la", U"La", U"ora", U"Ora", U"orele", U"Orele"}, U"și");
