@@ -1250,6 +1250,7 @@ TEST(RoSentences, PrintedSentences) {
         {"1Cor 13,4-7 și Hb 13,5 g/dL.",
          "Întâi Corinteni capitolul treisprezece, versetele de la patru la șapte și Hb treisprezece virgulă cinci "
          "grame pe decilitru."},
+        {"Vinul a primit 94/100 puncte.", "Vinul a primit nouăzeci și patru din o sută de puncte."},
     };
     check(cases, "ro");
 }

@@ -1932,6 +1932,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
          // f(x) = 2x − 1: a function's value, "f de x".
          [](std::u32string_view c) { return common::function_values_as(c, U"de"); }, version_words,
+         // "94/100 puncte": nouăzeci și patru din o sută de puncte.
+         [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"punct"}, U"din"); },
          // In 3,16: Ioan capitolul 3, versetul 16; 1 Cor 13,4-7: Întâi Corinteni.
          [](std::u32string_view c) {
              return common::verse_references_as(c,
