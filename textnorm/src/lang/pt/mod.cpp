@@ -427,11 +427,7 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {// f(x) = 2x − 1: a function's value, "f de x".
-         [](std::u32string_view c) { return common::function_values_as(c, U"de"); },
-         // "94/100 pontos": noventa e quatro de cem pontos.
-         [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"ponto"}, U"de"); },
-         [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
+        {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
          [](std::u32string_view c) {
              return common::thermal_transmittance_units_as(c, U"watts por metro quadrado kelvin");
@@ -632,6 +628,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" de "); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
+         // f(x) = 2x − 1: a function's value, "f de x".
+         [](std::u32string_view c) { return common::function_values_as(c, U"de"); },
+         // "94/100 pontos": noventa e quatro de cem pontos.
+         [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"ponto"}, U"de"); },
          [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
          common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
          [](std::u32string_view c) {
