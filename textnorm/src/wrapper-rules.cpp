@@ -4573,9 +4573,11 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
             out += words.factorial;
             return i + 1;
         }
-        // "x au carré = 9", "n! = 1·2·3": the sign between blanks after a word or a factorial.
+        // "x au carré = 9", "n! = 1·2·3", "f(x) = 2x": the sign between blanks after a word, a
+        // factorial or a function's value.
         const bool term_before = i > 0 && ((word_at(c, i - 1) && !ascii_digit_at(c, i - 1)) ||
-                                           (c[i - 1] == '!' && lang::common::factorial_at(c, i - 1)));
+                                           (c[i - 1] == '!' && lang::common::factorial_at(c, i - 1)) ||
+                                           (c[i - 1] == ')' && lang::common::closes_function_value(c, i - 1)));
         if (c[i] == ' ' && term_before && i + 3 < c.size() && c[i + 1] == '=' && c[i + 2] == ' ' && word_at(c, i + 3)) {
             out += ' ';
             out += words.equals;
@@ -11603,8 +11605,10 @@ Rewrite pt_trail_punct(std::string_view text) {
         // An e-mail or web address ("info@exemplo.pt.", "www.exemplo.pt,").
         const bool address = word.find(U'@') != std::u32string_view::npos || word.rfind(U"www.", 0) == 0 ||
                              word.rfind(U"http://", 0) == 0 || word.rfind(U"https://", 0) == 0;
+        // A function's value keeps its bracket ("f(3).").
+        const bool function = body < end && c[body] == ')' && lang::common::closes_function_value(c, body);
         out += text::encode_utf8(word);
-        if (body < end && (numeric || unit || roman || address)) {
+        if (body < end && !function && (numeric || unit || roman || address)) {
             out.push_back(' ');
         }
         out += text::encode_utf8(std::u32string_view(c.data() + body, end - body));

@@ -1588,6 +1588,8 @@ TEST(SpanishText, PrintedSentences) {
         {"STS 1234/2024, de 12 de marzo, rec. 567/2023.",
          "STS mil doscientos treinta y cuatro barra dos mil veinticuatro, de doce de marzo, recurso quinientos sesenta "
          "y siete barra dos mil veintitrés."},
+        {"Si f(x) = 2x − 1, entonces f(3) = 5.",
+         "Si f de x es igual a dos x menos uno, entonces f de tres es igual a cinco."},
     };
     expect_all(cases, std::size(cases));
 }

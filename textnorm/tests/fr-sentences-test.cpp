@@ -1481,6 +1481,8 @@ TEST(FrenchSentences, PrintedSentences) {
          "résultat nulle."},
         {"1. Introduction et 2. Méthodes.", "un. Introduction et deux. Méthodes."},
         {"Photo 1/5 😀 x3, carte 7/52.", "Photo un sur cinq 😀 fois trois, carte sept sur cinquante-deux."},
+        {"Si f(x) = 2x − 1, alors f(3) = 5.", "Si f de x égale deux x moins un, alors f de trois égale cinq."},
+        {"Lecture : 1 Co 13,4-7.", "Lecture: Première aux Corinthiens chapitre treize, versets quatre à sept."},
     };
     check(cases, "fr");
 }

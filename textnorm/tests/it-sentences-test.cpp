@@ -1443,6 +1443,7 @@ TEST(ItalianSentences, PrintedSentences) {
          "Cassazione civile, dodici marzo duemila ventiquattro, numero mille duecento trentaquattro; Sentenza numero "
          "cento ventitré barra duemila ventiquattro del Tribunale di Milano, Gazzetta Ufficiale numero "
          "quarantacinque."},
+        {"Se f(x) = 2x − 1, allora f(3) = 5.", "Se f di x uguale a due x meno uno, allora f di tre uguale a cinque."},
     };
     check(cases, "it");
 }

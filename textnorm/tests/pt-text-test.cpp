@@ -1404,5 +1404,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"Foto 1/5 😀 x3, carta 7/52.", "Foto um de cinco 😀 vezes três, carta sete de cinquenta e dois."},
         {"Acórdão do STJ de 12.03.2024, proc. 123/20.",
          "Acórdão do STJ de doze de março de dois mil e vinte e quatro, processo cento e vinte e três barra vinte."},
+        {"Se f(x) = 2x − 1, então f(3) = 5.", "Se f de x igual a dois x menos um, então f de três igual a cinco."},
+        {"O vinho teve 94/100 pontos e ganhou 18/20 pontos.",
+         "O vinho teve noventa e quatro de cem pontos e ganhou dezoito de vinte pontos."},
     });
 }

@@ -1239,6 +1239,18 @@ TEST(RoSentences, PrintedSentences) {
          "doisprezece, damă ia f șapte șah, rege d opt; treisprezece, turn ia e opt mat, apoi rocada mare și rocada "
          "mică; rezultat remiză."},
         {"Foto 1/5 😀 x3, carte 7/52.", "Foto unu din cinci 😀 ori trei, carte șapte din cincizeci și doi."},
+        {"Dacă f(x) = 2x − 1, atunci f(3) = 5.",
+         "Dacă f de x egal cu doi x minus unu, atunci f de trei egal cu cinci."},
+        {"Citire: In 3,16 și Mt 5,3–12.",
+         "Citire: Ioan capitolul trei, versetul șaisprezece și Matei capitolul cinci, versetele de la trei la "
+         "doisprezece."},
+        {"Ps 23,1-4, apoi Lc 2,1ss.",
+         "Psalmul douăzeci și trei, versetele de la unu la patru, apoi Luca capitolul doi, versetele unu și "
+         "următoarele."},
+        {"1Cor 13,4-7 și Hb 13,5 g/dL.",
+         "Întâi Corinteni capitolul treisprezece, versetele de la patru la șapte și Hb treisprezece virgulă cinci "
+         "grame pe decilitru."},
+        {"Vinul a primit 94/100 puncte.", "Vinul a primit nouăzeci și patru din o sută de puncte."},
     };
     check(cases, "ro");
 }

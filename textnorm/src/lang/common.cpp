@@ -26932,4 +26932,110 @@ std::optional<std::u32string> zone_offsets_with_minutes_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+size_t function_value_close(std::u32string_view chars, size_t at) {
+    if (at + 3 >= chars.size() || !text::among(U"fgh", chars[at]) || chars[at + 1] != '(' ||
+        (at > 0 && is_alphanumeric(chars[at - 1]))) {
+        return std::u32string_view::npos;
+    }
+    const bool variable = chars[at + 2] >= 'a' && chars[at + 2] <= 'z';
+    const size_t close = variable ? at + 3 : digit_run_end(chars, at + 2);
+    if (close == at + 2 || close - at - 2 > 3 || char_at(chars, close) != ')' ||
+        is_alphanumeric(char_at(chars, close + 1))) {
+        return std::u32string_view::npos;
+    }
+    return close;
+}
+
+bool closes_function_value(std::u32string_view chars, size_t close) {
+    for (size_t back = 3; back <= 5 && back <= close; ++back) {
+        if (function_value_close(chars, close - back) == close) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The end of the book `written` at `pos`, its number perhaps glued on ("1Cor" for "1 Cor"), or
+// `pos` when it does not stand there.
+size_t book_end(std::u32string_view chars, size_t pos, std::u32string_view written) {
+    if (chars.substr(pos, written.size()) == written) {
+        return pos + written.size();
+    }
+    const bool numbered = written.size() > 2 && is_ascii_digit(written[0]) && written[1] == ' ';
+    if (numbered && char_at(chars, pos) == written[0] &&
+        chars.substr(pos + 1, written.size() - 2) == written.substr(2)) {
+        return pos + written.size() - 1;
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> verse_references_as(std::u32string_view chars,
+                                                  std::initializer_list<WrittenAndSaid> books,
+                                                  const VerseWords & words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if ((at > 0 && is_alphanumeric(chars[at - 1])) || !is_alphanumeric(chars[at])) {
+            continue;
+        }
+        for (const auto & [written, said] : books) {
+            const size_t book = book_end(chars, at, written);
+            if (book == at || char_at(chars, book) != ' ') {
+                continue;
+            }
+            const auto chapter = number_at(chars, book + 1, 3);
+            if (!chapter || !text::among(U",:", char_at(chars, chapter->second))) {
+                break;
+            }
+            const auto first = number_at(chars, chapter->second + 1, 3);
+            if (!first) {
+                break;
+            }
+            // The range's dash, or its word as an earlier step may write it ("4 a 7").
+            const std::u32string_view dash_word = words.written_to.empty() ? words.to : words.written_to;
+            const size_t dash = text::among(U"-\u2013", char_at(chars, first->second)) ? first->second + 1
+                                : char_at(chars, first->second) == ' ' &&
+                                        starts_with(chars, first->second + 1, dash_word) &&
+                                        char_at(chars, first->second + 1 + dash_word.size()) == ' '
+                                    ? first->second + dash_word.size() + 2
+                                    : first->second;
+            const auto last = dash > first->second ? number_at(chars, dash, 3) : std::nullopt;
+            size_t end = last ? last->second : first->second;
+            const size_t blank = char_at(chars, end) == ' ' ? end + 1 : end;
+            // "ss." or "s.": the verses after it, the point kept for the sentence's end.
+            const size_t marks = chars.substr(blank, 2) == U"ss" ? 2 : chars.substr(blank, 2) == U"s." ? 1 : 0;
+            end = marks > 0 ? blank + marks : end;
+            if (is_alphanumeric(char_at(chars, end)) ||
+                (char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1)))) {
+                break;
+            }
+            insert_at(out, chars, copied, at, said);
+            if (said != words.psalms) {
+                out->append(U" ").append(words.chapter);
+            }
+            out->append(U" ").append(chars.substr(book + 1, chapter->second - book - 1)).append(words.comma);
+            out->append(last || marks > 0 ? words.verses : words.verse).push_back(' ');
+            if (last && !words.from.empty()) {
+                out->append(words.from).push_back(' ');
+            }
+            out->append(chars.substr(chapter->second + 1, first->second - chapter->second - 1));
+            if (last) {
+                out->append(U" ").append(words.to).append(U" ");
+                out->append(chars.substr(dash, last->second - dash));
+            }
+            if (marks > 0) {
+                out->append(U" ").append(words.following);
+            }
+            copied = end;
+            at = end - 1;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

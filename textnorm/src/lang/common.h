@@ -7653,4 +7653,30 @@ std::optional<std::u32string> comma_verse_ranges_after_books_as(std::u32string_v
 std::optional<std::u32string> zone_offsets_with_minutes_as(std::u32string_view chars, std::u32string_view plus,
                                                            std::u32string_view minus);
 
+// Where the closing bracket of a function's value "f(x)", "h(3)" that starts at `at` stands, as
+// `function_values_as` reads them; npos when none starts there.
+size_t function_value_close(std::u32string_view chars, size_t at);
+
+// Whether the bracket at `close` closes a function's value ("f(x)" in "f(x) = 2x").
+bool closes_function_value(std::u32string_view chars, size_t close);
+
+// The words a Bible reference reads with: "capítulo", "versículo", "versículos", the words
+// round a range of verses ("del", "al"), the word for a following "ss." ("y siguientes") and the
+// book whose chapters are psalms, read without the chapter's word ("Salmo"), and what stands
+// after the chapter's number (", "; " , " where the grammar reads a comma apart from a digit),
+// and the word an earlier step may have written for the range's dash (`to` when empty).
+struct VerseWords {
+    std::u32string_view chapter, verse, verses, from, to, following, psalms, comma = U", ", written_to = U"";
+};
+
+// The text with each Bible reference "Jn 3,16", "Mt 5,3–12", "1 Cor 13,4-7", "Lc 2,1ss." written
+// as its book's name from `books` ({"Jn", "Juan"}; a book's number glued on, "1Cor", reads as
+// "1 Cor" does) and its chapter and verses after their words ("Juan capítulo 3, versículo 16"):
+// the book after no letter or digit, a blank, one to three digits, a comma or colon, one to three
+// digits, perhaps a dash and one to three digits, perhaps "ss" or "s.", then no letter or digit,
+// nor a comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> verse_references_as(std::u32string_view chars,
+                                                  std::initializer_list<WrittenAndSaid> books,
+                                                  const VerseWords & words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -575,6 +575,8 @@ public:
                  return common::three_digit_scores_after_words_as(
                      c, {U"marcador", U"Marcador", U"resultado", U"Resultado", U"ganó", U"perdió"}, U"a");
              },
+             // f(x) = 2x − 1: a function's value, "f de x".
+             [](std::u32string_view c) { return common::function_values_as(c, U"de"); },
              [](std::u32string_view c) { return common::formula_letters_named(c, U"es igual a", letter_name); },
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(

@@ -331,8 +331,7 @@ public:
                      c, {U"Vol", U"vol", U"vol n°", U"Vol n°"},
                      {"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"});
              },
-             common::counted_capitals_apart,
-             common::times_before_capital_words_dropped,
+             common::counted_capitals_apart, common::times_before_capital_words_dropped,
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"à"); },
              [](std::u32string_view c) { return common::bit_depths_as(c, U"bits", U" "); },
@@ -429,8 +428,7 @@ public:
              [](std::u32string_view c) {
                  return common::order_number_signs_as(c, U"n°", {U"couleur", U"color"});
              },
-             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"à"); },
-             common::alternating_volts,
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"à"); }, common::alternating_volts,
              [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
              [](std::u32string_view c) {
                  return common::account_digits_apart(
@@ -449,8 +447,7 @@ public:
                                                  U"noté", U"notée", U"tour", U"Tour"},
                                                 U"sur");
              },
-             common::decimal_thousands_whole,
-             [](std::u32string_view c) { return common::dice_rolls_as(c, U"dé"); },
+             common::decimal_thousands_whole, [](std::u32string_view c) { return common::dice_rolls_as(c, U"dé"); },
              [](std::u32string_view c) {
                  return common::currency_codes_after_amounts(c, {U"EUR", U"USD", U"GBP", U"CHF"}, U',');
              },
@@ -478,10 +475,10 @@ public:
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" sur "); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"sur"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"à"); },
+             // f(x) = 2x − 1: a function's value, "f de x".
+             [](std::u32string_view c) { return common::function_values_as(c, U"de"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores,
-             common::glue_degree_scale,
-             common::duration_zeros_dropped,
+             common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
              [](std::u32string_view c) {
                  return common::clock_tenths_as_units(c, U',', {U"à", U"À", U"vers", U"Vers", U"dès", U"Dès"}, U"et");
              },
@@ -495,8 +492,7 @@ public:
              [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"", U"à"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); },
-             shutter_times,
+             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); }, shutter_times,
              [](std::u32string_view c) {
                  return common::units_after_scale(c,
                                                   {U"millions de ", U"million de ", U"milliards de ", U"milliard de ",

@@ -511,8 +511,7 @@ class It : public pipeline::Grammar {
                      c, {U"Volo", U"volo"},
                      {"zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"});
              },
-             common::counted_capitals_apart,
-             common::times_before_capital_words_dropped,
+             common::counted_capitals_apart, common::times_before_capital_words_dropped,
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
              [](std::u32string_view c) { return common::film_speed_ranges_as(c, U"a"); },
              [](std::u32string_view c) { return common::bit_depths_as(c, U"bit", U" "); },
@@ -613,8 +612,7 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::order_number_signs_as(c, U"n.", {U"colore", U"color"});
              },
-             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
-             common::alternating_volts,
+             [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); }, common::alternating_volts,
              [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
              [](std::u32string_view c) {
                  return common::account_digits_apart(c, {U"conto", U"Conto", U"conto n.", U"c/c", U"cliente",
@@ -631,8 +629,7 @@ class It : public pipeline::Grammar {
                      c, {U"voto", U"Voto", U"votazione", U"Votazione", U"punteggio", U"Punteggio", U"piano", U"Piano"},
                      U"su");
              },
-             marks_out_of_110,
-             common::decimal_thousands_whole,
+             marks_out_of_110, common::decimal_thousands_whole,
              [](std::u32string_view c) { return common::dice_rolls_as(c, U"di"); },
              [](std::u32string_view c) { return common::split_points_as(c, U','); },
              [](std::u32string_view c) {
@@ -653,27 +650,23 @@ class It : public pipeline::Grammar {
                  return common::day_month_points_after_words_named(c, {U"il", U"Il", U"dal", U"Dal", U"al", U"del"},
                                                                    MONTH_NAMES, U" ");
              },
-             dotted_day_month_ranges,
-             common::formula_counts_parted,
-             law_paragraphs,
+             dotted_day_month_ranges, common::formula_counts_parted, law_paragraphs,
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su ", true); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
+             // f(x) = 2x − 1: a function's value, "f di x".
+             [](std::u32string_view c) { return common::function_values_as(c, U"di"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores,
-             common::glue_degree_scale,
-             common::duration_zeros_dropped,
+             common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
              [](std::u32string_view c) {
                  return common::clock_tenths_as_units(
                      c, U',', {U"alle", U"Alle", U"dalle", U"Dalle", U"le", U"ore", U"Ore"}, U"e");
              },
              [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
-             [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
-             decimal_ranges,
+             [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); }, decimal_ranges,
              [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"da", U"a"); },
-             common::unit_slash_number_apart,
-             toll_free_digits,
+             common::unit_slash_number_apart, toll_free_digits,
              [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"per"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"vu doppia"); },

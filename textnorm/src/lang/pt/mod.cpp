@@ -498,8 +498,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                  c, {U"Voo", U"voo"},
                  {"zero", "um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"});
          },
-         common::counted_capitals_apart,
-         common::times_before_capital_words_dropped,
+         common::counted_capitals_apart, common::times_before_capital_words_dropped,
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) {
              return common::quarters_before_years_named(
@@ -588,15 +587,13 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::order_number_signs_as(c, U"n.º", {U"cor", U"color"});
          },
-         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); },
-         common::alternating_volts,
+         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); }, common::alternating_volts,
          [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
          [](std::u32string_view c) {
              return common::account_digits_apart(
                  c, {U"conta", U"Conta", U"conta n.º", U"conta nº", U"NIB", U"cliente", U"contrato", U"rastreio"});
          },
-         common::masked_card_digits_apart,
-         [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+         common::masked_card_digits_apart, [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
          [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
          [](std::u32string_view c) {
              return common::marks_out_of_as(
@@ -627,36 +624,30 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                  c, {U"de", U"De", U"a", U"em", U"até", U"desde", U"Desde"}, MONTH_NAMES, U" de ");
          },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
-         [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); },
-         law_letters,
+         [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); }, law_letters,
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" de "); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
+         // f(x) = 2x − 1: a function's value, "f de x".
+         [](std::u32string_view c) { return common::function_values_as(c, U"de"); },
+         // "94/100 pontos": noventa e quatro de cem pontos.
+         [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"ponto"}, U"de"); },
          [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
-         common::glue_spaced_scores,
-         common::glue_degree_scale,
-         common::duration_zeros_dropped,
+         common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
          [](std::u32string_view c) {
              return common::clock_tenths_as_units(c, U',', {U"às", U"Às", U"as", U"das", U"Das", U"à", U"À"}, U"e");
          },
-         [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
-         common::spaced_comparison_signs,
+         [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); }, common::spaced_comparison_signs,
          [](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"zero", U"um", U"dois", U"três", U"quatro", U"cinco", U"seis", U"sete", U"oito", U"nove"});
          },
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
-         [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); },
-         decimal_ranges,
-         unit_point_dropped,
-         minute_point_dropped,
-         edition_after_ordinal,
-         unit_marks_apart,
+         [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
+         unit_point_dropped, minute_point_dropped, edition_after_ordinal, unit_marks_apart,
          [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
-         [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); },
-         degree_sides,
-         degrees_before_places,
+         [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); }, degree_sides, degrees_before_places,
          [](std::u32string_view c) {
              return common::units_after_scale(
                  c, {U"mil milhões de ", U"milhões de ", U"milhão de ", U"bilhões de ", U"biliões de ", U"mil "},

@@ -1796,8 +1796,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::durations_after_words(c, {U"durata", U"Durata", U"durată", U"Durată"}, {U"h", U"min", U"s"},
                                                   {U"h", U"ore"});
          },
-         common::counted_capitals_apart,
-         common::times_before_capital_words_dropped,
+         common::counted_capitals_apart, common::times_before_capital_words_dropped,
          [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
          [](std::u32string_view c) {
              return common::percent_marks_as(c, {{U"vol", U"volum"}, {U"Vol", U"volum"}});
@@ -1814,9 +1813,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          common::frame_rate_letters_apart,
          [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
          [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"până la", U""); },
-         prices_per_item_slashes_as,
-         shutter_times,
-         file_number_slashes_as_bars,
+         prices_per_item_slashes_as, shutter_times, file_number_slashes_as_bars,
          [](std::u32string_view c) {
              return common::per_person_marks_after_prices_as(c, {U"€", U"$", U"£", U"euro", U"lei", U"EUR", U"RON"},
                                                              U"de persoană");
@@ -1894,8 +1891,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::rating_stars_named(c, U"stea", U"stele"); },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U", "); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"diametru"); },
-         players_against_players,
-         [](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
+         players_against_players, [](std::u32string_view c) { return common::rate_at_signs_as(c, U"la"); },
          common::alternating_volts,
          [](std::u32string_view c) { return common::pace_blank_before_per_km_dropped(c, true); },
          [](std::u32string_view c) {
@@ -1903,8 +1899,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
                  c, {U"contul", U"Contul", U"cont", U"contul nr.", U"cont nr.", U"client", U"AWB", U"contract",
                      U"comanda nr.", U"Comanda nr.", U"comenzii nr.", U"factura nr.", U"Factura nr."});
          },
-         common::masked_card_digits_apart,
-         [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
+         common::masked_card_digits_apart, [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
          [](std::u32string_view c) {
              return common::listed_clock_points_as_colons(c, {U"și", U"sau"});
          },
@@ -1915,8 +1910,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
                                              U"punctaj de", U"punctajul", U"turul", U"Turul"},
                                             U"din");
          },
-         common::decimal_thousands_whole,
-         [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
+         common::decimal_thousands_whole, [](std::u32string_view c) { return common::dice_rolls_as(c, U"de"); },
          [](std::u32string_view c) {
              return common::currency_codes_after_amounts(c, {U"EUR", U"USD", U"GBP", U"CHF", U"RON", U"JPY"}, U',');
          },
@@ -1936,17 +1930,46 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" din ", true); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"pe"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
-         version_words,
+         // f(x) = 2x − 1: a function's value, "f de x".
+         [](std::u32string_view c) { return common::function_values_as(c, U"de"); }, version_words,
+         // "94/100 puncte": nouăzeci și patru din o sută de puncte.
+         [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"punct"}, U"din"); },
+         // In 3,16: Ioan capitolul 3, versetul 16; 1 Cor 13,4-7: Întâi Corinteni.
+         [](std::u32string_view c) {
+             return common::verse_references_as(c,
+                                                {{U"Fc", U"Facerea"},
+                                                 {U"Ps", U"Psalmul"},
+                                                 {U"Psalmul", U"Psalmul"},
+                                                 {U"Is", U"Isaia"},
+                                                 {U"Mt", U"Matei"},
+                                                 {U"Matei", U"Matei"},
+                                                 {U"Mc", U"Marcu"},
+                                                 {U"Marcu", U"Marcu"},
+                                                 {U"Lc", U"Luca"},
+                                                 {U"Luca", U"Luca"},
+                                                 {U"In", U"Ioan"},
+                                                 {U"Ioan", U"Ioan"},
+                                                 {U"FA", U"Faptele Apostolilor"},
+                                                 {U"Rom", U"Romani"},
+                                                 {U"1 Cor", U"Întâi Corinteni"},
+                                                 {U"2 Cor", U"Doi Corinteni"},
+                                                 {U"Gal", U"Galateni"},
+                                                 {U"Ef", U"Efeseni"},
+                                                 {U"Flp", U"Filipeni"},
+                                                 {U"Evr", U"Evrei"},
+                                                 {U"Iac", U"Iacov"},
+                                                 {U"1 Pt", U"Întâi Petru"},
+                                                 {U"1 In", U"Întâi Ioan"},
+                                                 {U"Ap", U"Apocalipsa"}},
+                                                {U"capitolul", U"versetul", U"versetele", U"de la", U"la",
+                                                 U"și următoarele", U"Psalmul", U", ", U"până la"});
+         },
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
          [](std::u32string_view c) {
              return common::clock_tenths_as_units(c, U',', {U"la", U"La", U"ora", U"Ora", U"orele", U"Orele"}, U"și");
          },
-         [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
-         common::glue_spaced_scores,
-         common::glue_degree_scale,
-         common::inch_marks,
-         common::spaced_comparison_signs,
-         common::tie_breaks_apart,
+         [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); }, common::glue_spaced_scores,
+         common::glue_degree_scale, common::inch_marks, common::spaced_comparison_signs, common::tie_breaks_apart,
          common::colon_tie_breaks_apart,
          [](std::u32string_view c) {
              return common::hex_literal_words(
@@ -1958,11 +1981,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::letter_equals_number(c, std::nullopt, U"egal cu",
                                                  [](std::string_view l) { return std::optional<std::string>(l); });
          },
-         [](std::u32string_view c) { return common::spaced_times_before_powers(c); },
-         decimal_range_after_between,
-         times_sign_as_x,
-         units_after_per,
-         [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
+         [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
+         times_sign_as_x, units_after_per, [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dublu v"); },
          [](std::u32string_view c) {

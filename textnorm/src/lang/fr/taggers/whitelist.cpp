@@ -1309,14 +1309,41 @@ void stars(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate
 // trois, verset seize; Jean chapitre trois, versets seize à dix-huit. A short book is said
 // whole.
 void verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    static constexpr std::pair<std::u32string_view, std::string_view> BOOKS[] = {
-        {U"Genèse", ""},     {U"Exode", ""},     {U"Psaume", ""},      {U"Psaumes", ""},     {U"Proverbes", ""},
-        {U"Ésaïe", ""},      {U"Isaïe", ""},     {U"Matthieu", ""},    {U"Marc", ""},        {U"Luc", ""},
-        {U"Jean", ""},       {U"Actes", ""},     {U"Romains", ""},     {U"Corinthiens", ""}, {U"Galates", ""},
-        {U"Éphésiens", ""},  {U"Hébreux", ""},   {U"Jacques", ""},     {U"Pierre", ""},      {U"Apocalypse", ""},
-        {U"Gn", "Genèse"},   {U"Ex", "Exode"},   {U"Ps", "Psaume"},    {U"Pr", "Proverbes"}, {U"Is", "Isaïe"},
-        {U"Mt", "Matthieu"}, {U"Mc", "Marc"},    {U"Lc", "Luc"},       {U"Jn", "Jean"},      {U"Ac", "Actes"},
-        {U"Rm", "Romains"},  {U"He", "Hébreux"}, {U"Ap", "Apocalypse"}};
+    static constexpr std::pair<std::u32string_view, std::string_view> BOOKS[] = {{U"Genèse", ""},
+                                                                                 {U"Exode", ""},
+                                                                                 {U"Psaume", ""},
+                                                                                 {U"Psaumes", ""},
+                                                                                 {U"Proverbes", ""},
+                                                                                 {U"Ésaïe", ""},
+                                                                                 {U"Isaïe", ""},
+                                                                                 {U"Matthieu", ""},
+                                                                                 {U"Marc", ""},
+                                                                                 {U"Luc", ""},
+                                                                                 {U"Jean", ""},
+                                                                                 {U"Actes", ""},
+                                                                                 {U"Romains", ""},
+                                                                                 {U"Corinthiens", ""},
+                                                                                 {U"Galates", ""},
+                                                                                 {U"Éphésiens", ""},
+                                                                                 {U"Hébreux", ""},
+                                                                                 {U"Jacques", ""},
+                                                                                 {U"Pierre", ""},
+                                                                                 {U"Apocalypse", ""},
+                                                                                 {U"Gn", "Genèse"},
+                                                                                 {U"Ex", "Exode"},
+                                                                                 {U"Ps", "Psaume"},
+                                                                                 {U"Pr", "Proverbes"},
+                                                                                 {U"Is", "Isaïe"},
+                                                                                 {U"Mt", "Matthieu"},
+                                                                                 {U"Mc", "Marc"},
+                                                                                 {U"Lc", "Luc"},
+                                                                                 {U"Jn", "Jean"},
+                                                                                 {U"Ac", "Actes"},
+                                                                                 {U"Rm", "Romains"},
+                                                                                 {U"He", "Hébreux"},
+                                                                                 {U"Ap", "Apocalypse"},
+                                                                                 {U"1 Co", "Première aux Corinthiens"},
+                                                                                 {U"2 Co", "Deuxième aux Corinthiens"}};
     if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
         return;
     }
