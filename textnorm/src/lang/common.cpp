@@ -26453,13 +26453,9 @@ std::optional<std::u32string> function_values_as(std::u32string_view chars, std:
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at + 3 < chars.size(); ++at) {
-        if (!text::among(U"fgh", chars[at]) || chars[at + 1] != '(' || (at > 0 && is_alphanumeric(chars[at - 1]))) {
-            continue;
-        }
-        const bool variable = chars[at + 2] >= 'a' && chars[at + 2] <= 'z';
-        const size_t close = variable ? at + 3 : numbers ? digit_run_end(chars, at + 2) : at + 2;
-        if (close == at + 2 || close - at - 2 > 3 || char_at(chars, close) != ')' ||
-            is_alphanumeric(char_at(chars, close + 1))) {
+        const size_t close = function_value_close(chars, at);
+        const bool variable = close != std::u32string_view::npos && !is_ascii_digit(chars[at + 2]);
+        if (close == std::u32string_view::npos || (!numbers && !variable)) {
             continue;
         }
         insert_at(out, chars, copied, at, letter(chars[at]));
