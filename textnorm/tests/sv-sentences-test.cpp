@@ -1180,6 +1180,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
         {"Entré 120 kr/80 kr för studenter, bananer 29,90 kr/kg.",
          "Entré hundratjugo kronor / åttio kronor för studenter, bananer tjugonio kronor nittio öre per kilogram."},
+        {"Om f(x) = 2x + 3 är f(2) = 7.", "Om f av x är lika med två x plus tre är f av två är lika med sju."},
+        {"Snabbaste varvet på 1:23,456 min.",
+         "Snabbaste varvet på en minut tjugotre komma fyrahundrafemtiosex sekunder."},
     };
     check(cases, "sv");
 }
