@@ -1179,6 +1179,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Løs 2x = 8, tag 2x dagligt.", "Løs to x er lig med otte, tag to gange dagligt."},
         {"Hurtigste omgang på 1:23,456 min.", "Hurtigste omgang på et minut treogtyve komma fire fem seks sekunder."},
         {"Læsning: Joh 3,16 og Matt 5,3-12.", "Læsning: Johannes tre vers seksten og Mattæus fem vers tre til tolv."},
+        {"Strikkefasthed: 22 m × 30 p = 10 × 10 cm.",
+         "Strikkefasthed: toogtyve masker gange tredive pinde er lig med ti gange ti centimeter."},
     };
     textnorm_test::check(cases, "da");
 }

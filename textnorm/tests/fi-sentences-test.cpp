@@ -1314,6 +1314,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Jos f x on yhtä kuin kaksi x plus kolme, niin f kaksi on yhtä kuin seitsemän."},
         {"Nopein kierros 1:23,456 min.",
          "Nopein kierros yksi minuutti kaksikymmentäkolme pilkku neljä viisi kuusi sekuntia."},
+        {"Neuletiheys: 22 s × 30 krs = 10 × 10 cm.",
+         "Neuletiheys: kaksikymmentäkaksi silmukkaa kertaa kolmekymmentä kerrosta on yhtä kuin kymmenen kertaa "
+         "kymmenen senttimetriä."},
     };
     textnorm_test::check(cases, "fi");
 }

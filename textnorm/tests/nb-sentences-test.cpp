@@ -1145,6 +1145,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Hvis f(x) = 2x + 3, er f(2) = 7.", "Hvis f av x er lik to x pluss tre, er f av to er lik sju."},
         {"Raskeste runde på 1:23,456 min.", "Raskeste runde på ett minutt tjuetre komma fire fem seks sekunder."},
         {"Lesning: Joh 3,16 og Matt 5,3–12.", "Lesning: Johannes tre vers seksten og Matteus fem vers tre til tolv."},
+        {"Strikkefasthet: 22 m × 30 p = 10 × 10 cm.",
+         "Strikkefasthet: tjueto masker ganger tretti pinner er lik ti ganger ti centimeter."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1058,6 +1058,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Als f(x) = 2x + 3, dan is f(2) = 7.",
          "Als f van x is gelijk aan twee x plus drie, dan is f van twee is gelijk aan zeven."},
         {"Snelste ronde in 1:23,456 min.", "Snelste ronde in een minuut drieëntwintig komma vier vijf zes seconden."},
+        {"Stekenverhouding: 22 st × 30 nld = 10 × 10 cm.",
+         "Stekenverhouding: tweeëntwintig steken maal dertig naalden is gelijk aan tien maal tien centimeter."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -26490,4 +26490,33 @@ std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, std::u32string_view stitch,
+                                                    std::u32string_view stitches, std::u32string_view row,
+                                                    std::u32string_view rows) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t count_end = digit_run_end(chars, pos);
+        const size_t sign = count_end + 2 + stitch.size();
+        const bool stitched = char_at(chars, count_end) == ' ' && starts_with(chars, count_end + 1, stitch) &&
+                              char_at(chars, sign - 1) == ' ' && text::among(U"×x", char_at(chars, sign)) &&
+                              char_at(chars, sign + 1) == ' ';
+        const size_t rows_end = stitched ? digit_run_end(chars, sign + 2) : sign + 2;
+        if (rows_end > sign + 2 && char_at(chars, rows_end) == ' ' && starts_with(chars, rows_end + 1, row) &&
+            !is_alphanumeric(char_at(chars, rows_end + 1 + row.size()))) {
+            insert_at(out, chars, copied, count_end + 1, stitches);
+            copied = count_end + 1 + stitch.size();
+            insert_at(out, chars, copied, rows_end + 1, rows);
+            copied = rows_end + 1 + row.size();
+            pos = copied - 1;
+        } else {
+            pos = count_end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

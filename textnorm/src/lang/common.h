@@ -7539,4 +7539,12 @@ std::optional<std::u32string> colour_temperatures_written(std::u32string_view ch
 // Nothing when the text holds none.
 std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars);
 
+// The text with a knitting gauge's letters written as their words ("22 M × 30 R" as "22 Maschen ×
+// 30 Reihen" for "M", "Maschen", "R" and "Reihen"): ASCII digits after no letter or digit, a blank,
+// `stitch`, a blank, "×" or "x" between blanks, digits, a blank and `row`, then no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, std::u32string_view stitch,
+                                                    std::u32string_view stitches, std::u32string_view row,
+                                                    std::u32string_view rows);
+
 }  // namespace talvex_textnorm::lang::common

@@ -220,6 +220,8 @@ class Danish : public pipeline::Grammar {
              },
              // f(x) = 2x − 1: a function's value, "f af x".
              [](std::u32string_view c) { return common::function_values_as(c, U"af"); },
+             // 22 m × 30 p: a knitting gauge's stitches and rows.
+             [](std::u32string_view c) { return common::knitting_gauges_named(c, U"m", U"masker", U"p", U"pinde"); },
              // 1:23,456 min: a lap time, its minutes named already.
              common::lap_time_minutes_dropped,
              // x² + 3x − 4: a number glued to a variable.

@@ -340,9 +340,8 @@ std::optional<std::u32string> inch_marks_before_points_apart(std::u32string_view
     return out;
 }
 
-// The text with a knitting pattern's stitches and rows named: 2 M re, 1 M li as 2 Maschen rechts, eine
-// Masche links, a gauge's 22 M × 30 R as 22 Maschen × 30 Reihen. An M after a number and a blank,
-// then re or li, or a times sign and a number of R. Nothing when the text holds none.
+// The text with a knitting pattern's stitches named: 2 M re, 1 M li as 2 Maschen rechts, eine
+// Masche links. An M after a number and a blank, then re or li. Nothing when the text holds none.
 std::optional<std::u32string> knitting_stitches_named(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -360,17 +359,11 @@ std::optional<std::u32string> knitting_stitches_named(std::u32string_view chars)
         const bool right = common::starts_with(chars, m + 3, U"re");
         const bool side = (right || common::starts_with(chars, m + 3, U"li")) &&
                           !common::is_alphabetic(common::char_at(chars, m + 5));
-        const bool times = common::starts_with(chars, m + 3, U"× ") || common::starts_with(chars, m + 3, U"x ");
-        const size_t rows = times ? common::digit_run_end(chars, m + 5) : m + 5;
         const bool one = chars[m - 1] == '1' && (m == 1 || !common::is_ascii_digit(chars[m - 2]));
         if (side && one) {
             replace(m - 1, m + 5, right ? U"eine Masche rechts" : U"eine Masche links");
         } else if (side) {
             replace(m + 1, m + 5, right ? U"Maschen rechts" : U"Maschen links");
-        } else if (rows > m + 5 && common::starts_with(chars, rows, U" R") &&
-                   !common::is_alphanumeric(common::char_at(chars, rows + 2))) {
-            replace(m + 1, m + 2, U"Maschen");
-            replace(rows + 1, rows + 2, U"Reihen");
         }
     }
     if (out) {
@@ -842,6 +835,11 @@ public:
         // 2 M re, 2 M li: a knitting pattern's stitches.
         if (std::optional<std::u32string> stitches = knitting_stitches_named(out ? *out : text)) {
             out = std::move(stitches);
+        }
+        // Maschenprobe: 22 M × 30 R: a knitting gauge.
+        if (std::optional<std::u32string> gauges =
+                common::knitting_gauges_named(out ? *out : text, U"M", U"Maschen", U"R", U"Reihen")) {
+            out = std::move(gauges);
         }
         // 1:23,456 min: a lap time, whose reading names its minutes.
         if (std::optional<std::u32string> laps = common::lap_time_minutes_dropped(out ? *out : text)) {

@@ -257,6 +257,10 @@ public:
              },
              // f(x) = 2x − 1: a function's value, "f x".
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
+             // 22 s × 30 krs: a knitting gauge's stitches and rows.
+             [](std::u32string_view c) {
+                 return common::knitting_gauges_named(c, U"s", U"silmukkaa", U"krs", U"kerrosta");
+             },
              // 1:23,456 min: a lap time, its minutes named already.
              common::lap_time_minutes_dropped,
              // x² + 3x − 4, 2x plus 3: a number glued to a variable.

@@ -276,6 +276,8 @@ class Norwegian : public pipeline::Grammar {
              },
              // f(x) = 2x − 1: a function's value, "f av x".
              [](std::u32string_view c) { return common::function_values_as(c, U"av"); },
+             // 22 m × 30 p: a knitting gauge's stitches and rows.
+             [](std::u32string_view c) { return common::knitting_gauges_named(c, U"m", U"masker", U"p", U"pinner"); },
              // Hvitbalanse 5600 K: a colour temperature.
              [](std::u32string_view c) { return common::colour_temperatures_written(c, U"kelvin"); },
              // 300 K: kelvins after a number.

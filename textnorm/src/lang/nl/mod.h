@@ -473,6 +473,10 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::apertures(c, U',', U"tot"); },
              // f(x) = 2x − 1: a function's value, "f van x".
              [](std::u32string_view c) { return common::function_values_as(c, U"van"); },
+             // 22 st × 30 nld: a knitting gauge's stitches and rows.
+             [](std::u32string_view c) {
+                 return common::knitting_gauges_named(c, U"st", U"steken", U"nld", U"naalden");
+             },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"C O twee equivalent"); },
              // 3+ jaar: three years or more.
