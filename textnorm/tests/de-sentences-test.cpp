@@ -1885,6 +1885,12 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"2., überarb. Aufl. 2019, Hrsg. v. K. Meier; Diss. Univ. Wien 1998.",
          "zweite, überarbeitete auflage zwei tausend neunzehn, herausgegeben von K. Meier; dissertation universität "
          "Wien ein tausend neun hundert acht und neunzig."},
+        {"Erschienen in Bd. 3, H. 2, S. 45–67; Skulptur, H. 45 cm.",
+         "Erschienen in band drei, Heft zwei, seite fünf und vierzig bis sieben und sechzig; Skulptur, Höhe fünf und "
+         "vierzig zentimeter."},
+        {"Rechts: sph −2,25 cyl −0,50 A 180°, links: sph +1,00 cyl -0,75 A 5°.",
+         "Rechts: sph minus zwei komma zwei fünf cyl minus null komma fünf null Achse ein hundert achtzig grad, links: "
+         "sph plus eins komma null null cyl minus null komma sieben fünf Achse fünf grad."},
     };
     check(cases, "de");
 }
