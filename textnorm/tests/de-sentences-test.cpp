@@ -1891,6 +1891,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Rechts: sph −2,25 cyl −0,50 A 180°, links: sph +1,00 cyl -0,75 A 5°.",
          "Rechts: sph minus zwei komma zwei fünf cyl minus null komma fünf null Achse ein hundert achtzig grad, links: "
          "sph plus eins komma null null cyl minus null komma sieben fünf Achse fünf grad."},
+        {"In der 85. Min. fiel das Tor, Min. 5 Personen sahen es.",
+         "In der fünf und achtzigsten Minute fiel das Tor, mindestens fünf Personen sahen es."},
+        {"Tor in der 85. Min.", "Tor in der fünf und achtzigsten Minute."},
     };
     check(cases, "de");
 }

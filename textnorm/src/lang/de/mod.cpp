@@ -397,6 +397,32 @@ std::optional<std::u32string> issues_after_volumes_named(std::u32string_view cha
     return out;
 }
 
+// The text with the Min. after a match's ordinal minute written as Minute: in der 85. Min. as in
+// der 85. Minute, its point kept where it ends the text. One to three digits after no letter or
+// digit, a point, a blank and "Min.". Nothing when the text holds none.
+std::optional<std::u32string> match_minutes_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U". Min."); m != std::u32string_view::npos; m = chars.find(U". Min.", m + 1)) {
+        size_t start = m;
+        while (start > 0 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == m || m - start > 3 || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, m + 2 - copied)).append(U"Minute");
+        copied = m + 6 == chars.size() ? m + 5 : m + 6;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a knitting pattern's stitches named: 2 M re, 1 M li as 2 Maschen rechts, eine
 // Masche links. An M after a number and a blank, then re or li. Nothing when the text holds none.
 std::optional<std::u32string> knitting_stitches_named(std::u32string_view chars) {
@@ -888,6 +914,10 @@ public:
         }
         if (std::optional<std::u32string> inches = inch_marks_before_points_apart(out ? *out : text)) {
             out = std::move(inches);
+        }
+        // in der 85. Min.: a match's minute.
+        if (std::optional<std::u32string> minutes = match_minutes_named(out ? *out : text)) {
+            out = std::move(minutes);
         }
         // sph −2,25 cyl −0,50 A 180°: a lens's axis.
         if (std::optional<std::u32string> axes = lens_axes_named(out ? *out : text)) {
