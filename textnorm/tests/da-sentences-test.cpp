@@ -1175,6 +1175,12 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Slået op for tre timer siden, svaret kom for to timer siden."},
         // An invitation's asking for an answer.
         {"S.u. senest 1.3.", "svar udbedes senest første marts."},
+        {"Hvis f(x) = 2x + 3, er f(2) = 7.", "Hvis f af x er lig med to x plus tre, er f af to er lig med syv."},
+        {"Løs 2x = 8, tag 2x dagligt.", "Løs to x er lig med otte, tag to gange dagligt."},
+        {"Hurtigste omgang på 1:23,456 min.", "Hurtigste omgang på et minut treogtyve komma fire fem seks sekunder."},
+        {"Læsning: Joh 3,16 og Matt 5,3-12.", "Læsning: Johannes tre vers seksten og Mattæus fem vers tre til tolv."},
+        {"Strikkefasthed: 22 m × 30 p = 10 × 10 cm.",
+         "Strikkefasthed: toogtyve masker gange tredive pinde er lig med ti gange ti centimeter."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -891,7 +891,7 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Es bebte um 03:14 Uhr Ortszeit (18:14 UTC), 2:1 MEZ",
          "Es bebte um drei uhr vierzehn Ortszeit (achtzehn uhr vierzehn UTC), zwei zu eins MEZ"},
         {"Meier, S. 12 f.; ebd., S. 5 f. und S. 45 ff.",
-         "Meier, seite zwölf folgende; ebd., seite fünf folgende und seite fünf und vierzig folgende."},
+         "Meier, seite zwölf folgende; ebenda, seite fünf folgende und seite fünf und vierzig folgende."},
         {"Zentrifugieren bei 3000 rpm, dann bei 4000 U/min",
          "Zentrifugieren bei drei tausend umdrehungen pro minute, dann bei vier tausend umdrehungen pro minute"},
         {"Miete 12,50 €/m² kalt", "Miete zwölf euro fünfzig cent pro quadrat meter kalt"},
@@ -1841,7 +1841,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Weiß spielt lange Rochade, Schwarz spielt kurze Rochade, das Hinspiel endete null zu null."},
         // A game's moves with their pieces named, and a drawn result.
         {"Die Partie: 1. e4 e5 2. Sf3 Sc6 3. Lb5 a6 4. 0-0 Sf6, am Ende ½–½.",
-         "Die Partie: eins, e vier, e fünf; zwei, Springer f drei, Springer c sechs; drei, Läufer b fünf, a sechs; vier, kurze Rochade, Springer f sechs, am Ende remis."},
+         "Die Partie: eins, e vier, e fünf; zwei, Springer f drei, Springer c sechs; drei, Läufer b fünf, a sechs; "
+         "vier, kurze Rochade, Springer f sechs, am Ende remis."},
         // An invitation's shortened asking for an answer and a start on the hour.
         {"u. A. w. g. bis 1.3., Beginn 20.00 Uhr s. t.",
          "um antwort wird gebeten bis ersten märz, Beginn zwanzig uhr sine tempore."},
@@ -1863,6 +1864,36 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"2 × 1,99 € = 3,98 €, MwSt. 19 % = 3,75 €, Pfand 0,25 €.",
          "zwei mal ein euro neun und neunzig cent gleich drei euro acht und neunzig cent, Mehrwertsteuer neunzehn "
          "prozent gleich drei euro fünf und siebzig cent, Pfand fünf und zwanzig cent."},
+        {"Epistel: 1 Kor 13,4–7, Evangelium: Lk 2,1ff.",
+         "Epistel: erster korinther dreizehn vers vier bis sieben, Evangelium: lukas zwei vers eins folgende."},
+        {"Predigt über Apg 2,1–13 und Eph 4,1 f. mit Pfarrerin Weber.",
+         "Predigt über apostelgeschichte zwei vers eins bis dreizehn und epheser vier vers eins folgende mit Pfarrerin "
+         "Weber."},
+        {"Lesung: Joh 3,16 und 1. Joh 4,8.", "Lesung: johannes drei vers sechzehn und erster johannes vier vers acht."},
+        {"Die schnellste Runde fuhr er in 1:23,456 min, Vettel in 1:23,9.",
+         "Die schnellste Runde fuhr er in einer minute drei und zwanzig komma vier fünf sechs sekunden, Vettel in "
+         "einer minute drei und zwanzig komma neun sekunden."},
+        {"Bündchen: 2 M re, 2 M li, dann 1 M re.",
+         "Bündchen: zwei Maschen rechts, zwei Maschen links, dann eine Masche rechts."},
+        {"Maschenprobe: 22 M × 30 R = 10 × 10 cm, die M 5 fährt.",
+         "Maschenprobe: zwei und zwanzig Maschen mal dreißig Reihen gleich zehn mal zehn zentimeter, die M fünf "
+         "fährt."},
+        {"Termin Di., 9:15 Uhr; So., 10 Uhr Gottesdienst; Fr. Müller, 10 Uhr.",
+         "Termin dienstag, neun uhr fünfzehn; sonntag, zehn uhr Gottesdienst; Fr. Müller, zehn uhr."},
+        {"Ein Shot sind 3 cl, der Umsatz sank um −2,4 % ggü. Vj.",
+         "Ein Shot sind drei zentiliter, der Umsatz sank um minus zwei komma vier prozent gegenüber vorjahr."},
+        {"2., überarb. Aufl. 2019, Hrsg. v. K. Meier; Diss. Univ. Wien 1998.",
+         "zweite, überarbeitete auflage zwei tausend neunzehn, herausgegeben von K. Meier; dissertation universität "
+         "Wien ein tausend neun hundert acht und neunzig."},
+        {"Erschienen in Bd. 3, H. 2, S. 45–67; Skulptur, H. 45 cm.",
+         "Erschienen in band drei, Heft zwei, seite fünf und vierzig bis sieben und sechzig; Skulptur, Höhe fünf und "
+         "vierzig zentimeter."},
+        {"Rechts: sph −2,25 cyl −0,50 A 180°, links: sph +1,00 cyl -0,75 A 5°.",
+         "Rechts: sph minus zwei komma zwei fünf cyl minus null komma fünf null Achse ein hundert achtzig grad, links: "
+         "sph plus eins komma null null cyl minus null komma sieben fünf Achse fünf grad."},
+        {"In der 85. Min. fiel das Tor, Min. 5 Personen sahen es.",
+         "In der fünf und achtzigsten Minute fiel das Tor, mindestens fünf Personen sahen es."},
+        {"Tor in der 85. Min.", "Tor in der fünf und achtzigsten Minute."},
     };
     check(cases, "de");
 }

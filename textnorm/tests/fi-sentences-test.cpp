@@ -1306,6 +1306,17 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"2 × 1,99 € = 3,98 €, ALV 24 % = 4,54 €.",
          "kaksi kertaa yksi euro yhdeksänkymmentäyhdeksän senttiä on yhtä kuin kolme euroa yhdeksänkymmentäkahdeksan "
          "senttiä, ALV kaksikymmentäneljä prosenttia on yhtä kuin neljä euroa viisikymmentäneljä senttiä."},
+        {"Valkotasapaino 5600 K, lamppu 2700 K.",
+         "Valkotasapaino viisituhattakuusisataa kelviniä, lamppu kaksituhattaseitsemänsataa kelviniä."},
+        {"Ratkaise 2x + 3 = 7, ota 2x päivässä.",
+         "Ratkaise kaksi x plus kolme on yhtä kuin seitsemän, ota kaksi kertaa päivässä."},
+        {"Jos f(x) = 2x + 3, niin f(2) = 7.",
+         "Jos f x on yhtä kuin kaksi x plus kolme, niin f kaksi on yhtä kuin seitsemän."},
+        {"Nopein kierros 1:23,456 min.",
+         "Nopein kierros yksi minuutti kaksikymmentäkolme pilkku neljä viisi kuusi sekuntia."},
+        {"Neuletiheys: 22 s × 30 krs = 10 × 10 cm.",
+         "Neuletiheys: kaksikymmentäkaksi silmukkaa kertaa kolmekymmentä kerrosta on yhtä kuin kymmenen kertaa "
+         "kymmenen senttimetriä."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1140,6 +1140,13 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
         {"Inngang 120 kr/80 kr for studenter, bananer 29,90 kr/kg.",
          "Inngang hundre og tjue kroner / åtti kroner for studenter, bananer tjueni kroner og nitti øre per kilogram."},
+        {"Hvitbalanse 5600 K, en lyspære på 2 700 K.",
+         "Hvitbalanse fem tusen seks hundre kelvin, en lyspære på to tusen sju hundre kelvin."},
+        {"Hvis f(x) = 2x + 3, er f(2) = 7.", "Hvis f av x er lik to x pluss tre, er f av to er lik sju."},
+        {"Raskeste runde på 1:23,456 min.", "Raskeste runde på ett minutt tjuetre komma fire fem seks sekunder."},
+        {"Lesning: Joh 3,16 og Matt 5,3–12.", "Lesning: Johannes tre vers seksten og Matteus fem vers tre til tolv."},
+        {"Strikkefasthet: 22 m × 30 p = 10 × 10 cm.",
+         "Strikkefasthet: tjueto masker ganger tretti pinner er lik ti ganger ti centimeter."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1043,7 +1043,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Bedankt @anna_m! #EK2024", "Bedankt apenstaartje anna laag streepje m! hashtag EK twee nul twee vier"},
         // A photo of so many, no fraction.
         {"Foto 1/5, batterij 15%.", "Foto een van vijf, batterij vijftien procent."},
-        {"Kaart 7/52, pas geldig tot kaart 09/27.", "Kaart zeven van tweeënvijftig, pas geldig tot kaart september zevenentwintig."},
+        {"Kaart 7/52, pas geldig tot kaart 09/27.",
+         "Kaart zeven van tweeënvijftig, pas geldig tot kaart september zevenentwintig."},
         // A receipt's lines.
         {"2 × 1,99 € = 3,98 €, btw 21% = € 4,07, statiegeld € 0,15.",
          "twee maal een euro en negenennegentig cent is gelijk aan drie euro en achtennegentig cent, btw eenentwintig "
@@ -1051,6 +1052,14 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
         {"Entree € 12/€ 8, bananen € 1,29/kg.",
          "Entree twaalf euro / acht euro, bananen een euro en negenentwintig cent per kilogram."},
+        {"Witbalans 5600 K, een ledlamp van 2700 K en 3.000 K.",
+         "Witbalans vijfduizend zeshonderd kelvin, een ledlamp van tweeduizend zevenhonderd kelvin en drieduizend "
+         "kelvin."},
+        {"Als f(x) = 2x + 3, dan is f(2) = 7.",
+         "Als f van x is gelijk aan twee x plus drie, dan is f van twee is gelijk aan zeven."},
+        {"Snelste ronde in 1:23,456 min.", "Snelste ronde in een minuut drieëntwintig komma vier vijf zes seconden."},
+        {"Stekenverhouding: 22 st × 30 nld = 10 × 10 cm.",
+         "Stekenverhouding: tweeëntwintig steken maal dertig naalden is gelijk aan tien maal tien centimeter."},
     };
     textnorm_test::check(cases, "nl");
 }

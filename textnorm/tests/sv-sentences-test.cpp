@@ -1180,6 +1180,12 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // Two prices of an entry, each read whole; a price per kilogram keeps its slash.
         {"Entré 120 kr/80 kr för studenter, bananer 29,90 kr/kg.",
          "Entré hundratjugo kronor / åttio kronor för studenter, bananer tjugonio kronor nittio öre per kilogram."},
+        {"Om f(x) = 2x + 3 är f(2) = 7.", "Om f av x är lika med två x plus tre är f av två är lika med sju."},
+        {"Snabbaste varvet på 1:23,456 min.",
+         "Snabbaste varvet på en minut tjugotre komma fyrahundrafemtiosex sekunder."},
+        {"Stickfasthet: 22 m × 30 v = 10 × 10 cm, rummet 5 m × 3 m.",
+         "Stickfasthet: tjugotvå maskor gånger trettio varv är lika med tio gånger tio centimeter, rummet fem meter "
+         "gånger tre meter."},
     };
     check(cases, "sv");
 }

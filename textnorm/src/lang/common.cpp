@@ -19273,8 +19273,9 @@ std::optional<std::u32string> ordinal_slash_lists_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> variable_coefficients_worded(
-    std::u32string_view chars, std::optional<std::string> (*number_words)(std::string_view)) {
+std::optional<std::u32string> variable_coefficients_worded(std::u32string_view chars,
+                                                           std::optional<std::string> (*number_words)(std::string_view),
+                                                           std::initializer_list<std::u32string_view> sign_words) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
@@ -19283,8 +19284,14 @@ std::optional<std::u32string> variable_coefficients_worded(
             continue;
         }
         const size_t letter = digit_run_end(chars, pos);
+        const bool worded_sign = std::any_of(sign_words.begin(), sign_words.end(), [&](std::u32string_view w) {
+            return (char_at(chars, letter + 1) == ' ' && starts_with(chars, letter + 2, w) &&
+                    char_at(chars, letter + 2 + w.size()) == ' ') ||
+                   word_before(chars, pos, w);
+        });
         const bool term = text::among(U"xyzabcn", char_at(chars, letter)) &&
-                          !is_alphanumeric(char_at(chars, letter + 1)) && term_of_sum(chars, pos, letter + 1);
+                          !is_alphanumeric(char_at(chars, letter + 1)) &&
+                          (term_of_sum(chars, pos, letter + 1) || worded_sign);
         const std::optional<std::string> words =
             term ? number_words(text::encode_utf8(chars.substr(pos, letter - pos))) : std::nullopt;
         if (words) {
@@ -27029,6 +27036,88 @@ std::optional<std::u32string> verse_references_as(std::u32string_view chars,
             copied = end;
             at = end - 1;
             break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> colour_temperatures_written(std::u32string_view chars, std::u32string_view kelvin) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
+        size_t start = k;
+        while (start > 0 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        int value = 0;
+        if (k - start == 3 && start >= 2 && text::among(U". \u00A0\u202F", chars[start - 1]) &&
+            is_ascii_digit(chars[start - 2])) {
+            const size_t sep = start - 1;
+            start = sep;
+            while (start > 0 && sep - start < 3 && is_ascii_digit(chars[start - 1])) {
+                --start;
+            }
+            if (sep - start > 2) {
+                continue;
+            }
+            for (size_t d = start; d < k; ++d) {
+                value = d == sep ? value : value * 10 + static_cast<int>(chars[d] - '0');
+            }
+        } else if (k - start == 4 || k - start == 5) {
+            for (size_t d = start; d < k; ++d) {
+                value = value * 10 + static_cast<int>(chars[d] - '0');
+            }
+        }
+        if (value < 1500 || value > 12000 || value % 100 != 0 || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+            !kelvin_at(chars, k + 1)) {
+            continue;
+        }
+        insert_at(out, chars, copied, k + 1, kelvin);
+        copied = k + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t start = colon >= 2 && is_ascii_digit(chars[colon - 2]) ? colon - 2 : colon - (colon > 0);
+        const std::optional<TimedRace> race = fractional_race_time(chars, start, U',');
+        if (!race || race->fraction.size() != 3 || !text::among(U" \u00A0", char_at(chars, race->end)) ||
+            !starts_with(chars, race->end + 1, U"min") || is_alphanumeric(char_at(chars, race->end + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, race->end, U"");
+        copied = race->end + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, std::u32string_view stitch,
+                                                    std::u32string_view stitches, std::u32string_view row,
+                                                    std::u32string_view rows) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t count_end = digit_run_end(chars, pos);
+        const size_t sign = count_end + 2 + stitch.size();
+        const bool stitched = char_at(chars, count_end) == ' ' && starts_with(chars, count_end + 1, stitch) &&
+                              char_at(chars, sign - 1) == ' ' && text::among(U"×x", char_at(chars, sign)) &&
+                              char_at(chars, sign + 1) == ' ';
+        const size_t rows_end = stitched ? digit_run_end(chars, sign + 2) : sign + 2;
+        if (rows_end > sign + 2 && char_at(chars, rows_end) == ' ' && starts_with(chars, rows_end + 1, row) &&
+            !is_alphanumeric(char_at(chars, rows_end + 1 + row.size()))) {
+            insert_at(out, chars, copied, count_end + 1, stitches);
+            copied = count_end + 1 + stitch.size();
+            insert_at(out, chars, copied, rows_end + 1, rows);
+            copied = rows_end + 1 + row.size();
+            pos = copied - 1;
+        } else {
+            pos = count_end - 1;
         }
     }
     return with_rest(std::move(out), chars, copied);

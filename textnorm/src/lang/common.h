@@ -5778,10 +5778,12 @@ std::optional<std::u32string> ordinal_slash_lists_as(std::u32string_view chars,
 // The text with each number glued to a variable in a sum or an equation as term_of_sum finds it
 // written as `number_words` gives it and a blank ("3x + 1 = 0" as "drei x + 1 = 0"): ASCII
 // digits not led by 0 after no letter, digit, point or comma, then one of the small letters x, y,
-// z, a, b, c or n with no letter or digit after it. A number it cannot say stays. Nothing when
-// the text holds none.
-std::optional<std::u32string> variable_coefficients_worded(
-    std::u32string_view chars, std::optional<std::string> (*number_words)(std::string_view));
+// z, a, b, c or n with no letter or digit after it. A number it cannot say stays. One of
+// `sign_words` between blanks after the letter or before the number ("2x plus 3", the signs
+// already said) makes a term as a sign does. Nothing when the text holds none.
+std::optional<std::u32string> variable_coefficients_worded(std::u32string_view chars,
+                                                           std::optional<std::string> (*number_words)(std::string_view),
+                                                           std::initializer_list<std::u32string_view> sign_words = {});
 
 // The text with a blank between a processor's tier and its digit ("i7 Prozessor" as "i 7
 // Prozessor", after processor_models_said "i7 eins drei" as "i 7 eins drei"): "i" after no letter
@@ -7678,5 +7680,25 @@ struct VerseWords {
 std::optional<std::u32string> verse_references_as(std::u32string_view chars,
                                                   std::initializer_list<WrittenAndSaid> books,
                                                   const VerseWords & words);
+
+// The text with the K of each colour temperature written as `kelvin` ("Witbalans 5600 K" as
+// "Witbalans 5600 kelvin"), where no word near says so: a kelvin's K (kelvin_at) after round
+// hundreds from 1500 to 12000, written "5600", "5.600", "5 600" or with a no-break blank. Nothing
+// when the text holds none.
+std::optional<std::u32string> colour_temperatures_written(std::u32string_view chars, std::u32string_view kelvin);
+
+// The text with the "min" after each lap time with thousandths taken out ("1:23,456 min" as
+// "1:23,456"), whose reading names its minutes and seconds already: fractional_race_time with a
+// comma and three digits, then a blank (perhaps a no-break one) and "min" and no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars);
+
+// The text with a knitting gauge's letters written as their words ("22 M × 30 R" as "22 Maschen ×
+// 30 Reihen" for "M", "Maschen", "R" and "Reihen"): ASCII digits after no letter or digit, a blank,
+// `stitch`, a blank, "×" or "x" between blanks, digits, a blank and `row`, then no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, std::u32string_view stitch,
+                                                    std::u32string_view stitches, std::u32string_view row,
+                                                    std::u32string_view rows);
 
 }  // namespace talvex_textnorm::lang::common

@@ -779,11 +779,17 @@ std::optional<std::string> bible_reference(std::string_view text) {
     const auto small = [](std::string_view digits) {
         return !digits.empty() && digits.size() <= 3 && digits[0] != '0' && common::only_ascii_digits(digits);
     };
-    if (book == BIBLE_BOOKS.end() || !small(chapter) || !small(verse)) {
+    // "Matt 5,3-12": verses up to a last one.
+    const size_t dash = std::min(verse.find('-'), verse.find("\u2013"));
+    const std::string_view first = verse.substr(0, dash);
+    const std::string_view last =
+        dash == std::string_view::npos ? "" : verse.substr(dash + (verse[dash] == '-' ? 1 : 3));
+    if (book == BIBLE_BOOKS.end() || !small(chapter) || !small(first) ||
+        (dash != std::string_view::npos && !small(last))) {
         return std::nullopt;
     }
     return std::string(book->words) + " " + *numeric::number(chapter, false) + " vers " +
-           *numeric::number(verse, false);
+           *numeric::number(first, false) + (last.empty() ? "" : " til " + *numeric::number(last, false));
 }
 
 namespace {

@@ -218,10 +218,17 @@ class Danish : public pipeline::Grammar {
                                                        {U"V", U"vest"},
                                                        {U"NV", U"nordvest"}});
              },
+             // f(x) = 2x − 1: a function's value, "f af x".
+             [](std::u32string_view c) { return common::function_values_as(c, U"af"); },
+             // 22 m × 30 p: a knitting gauge's stitches and rows.
+             [](std::u32string_view c) { return common::knitting_gauges_named(c, U"m", U"masker", U"p", U"pinde"); },
+             // 1:23,456 min: a lap time, its minutes named already.
+             common::lap_time_minutes_dropped,
              // x² + 3x − 4: a number glued to a variable.
              [](std::u32string_view c) {
                  return common::variable_coefficients_worded(
-                     c, [](std::string_view digits) { return numeric::number(digits, false); });
+                     c, [](std::string_view digits) { return numeric::number(digits, false); },
+                     {U"plus", U"minus", U"er lig med", U"gange"});
              },
              [](std::u32string_view c) { return common::minus_for_equation_dashes(c, U"er lig med", U"minus", true); },
              // x² + 3x − 4: a minus sign between a formula's terms.

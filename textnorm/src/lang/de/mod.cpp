@@ -340,6 +340,121 @@ std::optional<std::u32string> inch_marks_before_points_apart(std::u32string_view
     return out;
 }
 
+// The text with the A of a lens's axis after its cylinder written as Achse: cyl −0,50 A 180° as
+// cyl −0,50 Achse 180°. "cyl", a blank, a signed or bare number with a comma, a blank, "A", a
+// blank and one to three digits before a degree sign. Nothing when the text holds none.
+std::optional<std::u32string> lens_axes_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t a = chars.find(U" A "); a != std::u32string_view::npos; a = chars.find(U" A ", a + 1)) {
+        size_t start = a;
+        while (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ',')) {
+            --start;
+        }
+        start -= start > 0 && text::among(U"+-\u2212", chars[start - 1]) ? 1 : 0;
+        const size_t degrees = common::digit_run_end(chars, a + 3);
+        if (start == a || start < 4 || chars.substr(start - 4, 4) != U"cyl " || degrees == a + 3 || degrees > a + 6 ||
+            common::char_at(chars, degrees) != U'°') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, a + 1 - copied)).append(U"Achse");
+        copied = a + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with the H. of an issue after a volume written as Heft: Bd. 3, H. 2 (its comma perhaps
+// spaced) as Bd. 3, Heft 2, where a lone H. 45 cm is a height. Nothing when the text holds none.
+std::optional<std::u32string> issues_after_volumes_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto blank = [](char32_t c) { return c == ' ' || c == U'\u00A0'; };
+    for (size_t h = chars.find(U", H."); h != std::u32string_view::npos; h = chars.find(U", H.", h + 1)) {
+        const size_t number_end = h > 0 && chars[h - 1] == ' ' ? h - 1 : h;
+        size_t volume = number_end;
+        while (volume > 0 && common::is_ascii_digit(chars[volume - 1])) {
+            --volume;
+        }
+        if (volume == number_end || volume < 4 || chars.substr(volume - 4, 3) != U"Bd." || !blank(chars[volume - 1]) ||
+            !blank(common::char_at(chars, h + 4)) || !common::is_ascii_digit(common::char_at(chars, h + 5))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, h + 2 - copied)).append(U"Heft");
+        copied = h + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with the Min. after a match's ordinal minute written as Minute: in der 85. Min. as in
+// der 85. Minute, its point kept where it ends the text. One to three digits after no letter or
+// digit, a point, a blank and "Min.". Nothing when the text holds none.
+std::optional<std::u32string> match_minutes_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U". Min."); m != std::u32string_view::npos; m = chars.find(U". Min.", m + 1)) {
+        size_t start = m;
+        while (start > 0 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == m || m - start > 3 || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, m + 2 - copied)).append(U"Minute");
+        copied = m + 6 == chars.size() ? m + 5 : m + 6;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with a knitting pattern's stitches named: 2 M re, 1 M li as 2 Maschen rechts, eine
+// Masche links. An M after a number and a blank, then re or li. Nothing when the text holds none.
+std::optional<std::u32string> knitting_stitches_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto replace = [&](size_t from, size_t to, std::u32string_view word) {
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, from - copied)).append(word);
+        copied = to;
+    };
+    for (size_t m = chars.find(U" M "); m != std::u32string_view::npos; m = chars.find(U" M ", m + 1)) {
+        if (m == 0 || !common::is_ascii_digit(chars[m - 1])) {
+            continue;
+        }
+        const bool right = common::starts_with(chars, m + 3, U"re");
+        const bool side = (right || common::starts_with(chars, m + 3, U"li")) &&
+                          !common::is_alphabetic(common::char_at(chars, m + 5));
+        const bool one = chars[m - 1] == '1' && (m == 1 || !common::is_ascii_digit(chars[m - 2]));
+        if (side && one) {
+            replace(m - 1, m + 5, right ? U"eine Masche rechts" : U"eine Masche links");
+        } else if (side) {
+            replace(m + 1, m + 5, right ? U"Maschen rechts" : U"Maschen links");
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the blank between a whole number and a vulgar fraction after it dropped: 3 ½
 // Zimmer as 3½ Zimmer, dreieinhalb, no drei ein halbes. Nothing when it holds none.
 std::optional<std::u32string> spaced_mixed_fractions_glued(std::u32string_view chars) {
@@ -799,6 +914,31 @@ public:
         }
         if (std::optional<std::u32string> inches = inch_marks_before_points_apart(out ? *out : text)) {
             out = std::move(inches);
+        }
+        // in der 85. Min.: a match's minute.
+        if (std::optional<std::u32string> minutes = match_minutes_named(out ? *out : text)) {
+            out = std::move(minutes);
+        }
+        // sph −2,25 cyl −0,50 A 180°: a lens's axis.
+        if (std::optional<std::u32string> axes = lens_axes_named(out ? *out : text)) {
+            out = std::move(axes);
+        }
+        // Bd. 3, H. 2: an issue of a volume.
+        if (std::optional<std::u32string> issues = issues_after_volumes_named(out ? *out : text)) {
+            out = std::move(issues);
+        }
+        // 2 M re, 2 M li: a knitting pattern's stitches.
+        if (std::optional<std::u32string> stitches = knitting_stitches_named(out ? *out : text)) {
+            out = std::move(stitches);
+        }
+        // Maschenprobe: 22 M × 30 R: a knitting gauge.
+        if (std::optional<std::u32string> gauges =
+                common::knitting_gauges_named(out ? *out : text, U"M", U"Maschen", U"R", U"Reihen")) {
+            out = std::move(gauges);
+        }
+        // 1:23,456 min: a lap time, whose reading names its minutes.
+        if (std::optional<std::u32string> laps = common::lap_time_minutes_dropped(out ? *out : text)) {
+            out = std::move(laps);
         }
         // 1:32.456: a lap time in thousandths.
         if (std::optional<std::u32string> laps =

@@ -116,6 +116,11 @@ public:
         if (std::optional<std::u32string> glued = euro_signs_glued(out ? *out : chars)) {
             out = std::move(glued);
         }
+        // Valkotasapaino 5600 K: a colour temperature.
+        if (std::optional<std::u32string> colours =
+                common::colour_temperatures_written(out ? *out : chars, U"kelviniä")) {
+            out = std::move(colours);
+        }
         // 300 K: kelvins after a number.
         if (std::optional<std::u32string> kelvins = common::kelvins_written(
                 out ? *out : chars, U"kelvin", U"kelviniä", {},
@@ -250,8 +255,19 @@ public:
                       U"yhdeksän"},
                      20, true);
              },
-             // x² + 3x − 4: a number glued to a variable.
-             [](std::u32string_view c) { return common::variable_coefficients_worded(c, number_words); },
+             // f(x) = 2x − 1: a function's value, "f x".
+             [](std::u32string_view c) { return common::function_values_as(c, U""); },
+             // 22 s × 30 krs: a knitting gauge's stitches and rows.
+             [](std::u32string_view c) {
+                 return common::knitting_gauges_named(c, U"s", U"silmukkaa", U"krs", U"kerrosta");
+             },
+             // 1:23,456 min: a lap time, its minutes named already.
+             common::lap_time_minutes_dropped,
+             // x² + 3x − 4, 2x plus 3: a number glued to a variable.
+             [](std::u32string_view c) {
+                 return common::variable_coefficients_worded(c, number_words,
+                                                             {U"plus", U"miinus", U"on yhtä kuin", U"kertaa"});
+             },
              // x² + 3x − 4: a minus sign between a formula's terms.
              [](std::u32string_view c) { return common::spaced_minus_signs_as(c, U"miinus"); },
              // Tuotenro 4006381333931, Siru 985 112 003 456 789: an item's or a chip's number digit by digit.

@@ -253,6 +253,8 @@ class Norwegian : public pipeline::Grammar {
              common::masked_card_digits_apart,
              // XXXX XXXX 1234: an account's last digits one by one.
              common::masked_digits_apart,
+             // 1:23,456 min: a lap time, its minutes named already.
+             common::lap_time_minutes_dropped,
              // 1:32.456: a lap time in thousandths.
              [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
              // § 4.2: a section's number, no decimal nor date.
@@ -272,6 +274,12 @@ class Norwegian : public pipeline::Grammar {
                      return named ? std::optional<std::string>(named->substr(named->find(' ') + 1)) : std::nullopt;
                  });
              },
+             // f(x) = 2x − 1: a function's value, "f av x".
+             [](std::u32string_view c) { return common::function_values_as(c, U"av"); },
+             // 22 m × 30 p: a knitting gauge's stitches and rows.
+             [](std::u32string_view c) { return common::knitting_gauges_named(c, U"m", U"masker", U"p", U"pinner"); },
+             // Hvitbalanse 5600 K: a colour temperature.
+             [](std::u32string_view c) { return common::colour_temperatures_written(c, U"kelvin"); },
              // 300 K: kelvins after a number.
              [](std::u32string_view c) {
                  return common::kelvins_written(

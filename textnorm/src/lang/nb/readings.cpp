@@ -245,9 +245,15 @@ std::vector<std::string> titles(std::string_view span) {
             const auto small = [](std::string_view digits) {
                 return !digits.empty() && digits.size() <= 3 && digits[0] != '0' && common::only_ascii_digits(digits);
             };
-            if (small(chapter) && small(verse)) {
+            // «Matt 5,3–12»: verses up to a last one.
+            const size_t dash = std::min(verse.find('-'), verse.find("\u2013"));
+            const std::string_view first = verse.substr(0, dash);
+            const std::string_view last =
+                dash == std::string_view::npos ? "" : verse.substr(dash + (verse[dash] == '-' ? 1 : 3));
+            if (small(chapter) && small(first) && (dash == std::string_view::npos || small(last))) {
                 out.push_back(std::string(book->second) + " " + *number::cardinal(chapter, false) + " vers " +
-                              *number::cardinal(verse, false));
+                              *number::cardinal(first, false) +
+                              (last.empty() ? "" : " til " + *number::cardinal(last, false)));
             }
         }
         const bool regnal = common::contains(TITLES, word) || is_regnal_name(word);

@@ -172,6 +172,11 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> parted = common::formula_counts_parted(out ? *out : chars)) {
             out = std::move(parted);
         }
+        // Witbalans 5600 K: a colour temperature.
+        if (std::optional<std::u32string> colours =
+                common::colour_temperatures_written(out ? *out : chars, U"kelvin")) {
+            out = std::move(colours);
+        }
         // 300 K: kelvins after a number.
         if (std::optional<std::u32string> kelvins = common::kelvins_written(
                 out ? *out : chars, U"kelvin", U"kelvin", {},
@@ -418,6 +423,8 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::reaction_signs_as(c, U"+", U"reageert tot"); },
              // ****1234: a card's last digits one by one.
              common::masked_digits_apart,
+             // 1:23,456 min: a lap time, its minutes named already.
+             common::lap_time_minutes_dropped,
              // 1:32.456: a lap time in thousandths.
              [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
              // § 4.2: a section's number, no decimal nor date.
@@ -464,6 +471,12 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::lost_sets_in_rows_as(c, U" "); },
              // 50 MP f/1,8: a lens's aperture.
              [](std::u32string_view c) { return common::apertures(c, U',', U"tot"); },
+             // f(x) = 2x − 1: a function's value, "f van x".
+             [](std::u32string_view c) { return common::function_values_as(c, U"van"); },
+             // 22 st × 30 nld: a knitting gauge's stitches and rows.
+             [](std::u32string_view c) {
+                 return common::knitting_gauges_named(c, U"st", U"steken", U"nld", U"naalden");
+             },
              // 5 t CO₂e: the carbon dioxide equivalent.
              [](std::u32string_view c) { return common::carbon_equivalents_named(c, U"C O twee equivalent"); },
              // 3+ jaar: three years or more.

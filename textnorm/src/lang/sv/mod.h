@@ -95,6 +95,12 @@ class Swedish : public pipeline::Grammar {
              },
              // f/1.4: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"till"); },
+             // f(x) = 2x − 1: a function's value, "f av x".
+             [](std::u32string_view c) { return common::function_values_as(c, U"av"); },
+             // 22 m × 30 v: a knitting gauge's stitches and rows.
+             [](std::u32string_view c) { return common::knitting_gauges_named(c, U"m", U"maskor", U"v", U"varv"); },
+             // 1:23,456 min: a lap time, its minutes named already.
+             common::lap_time_minutes_dropped,
              // "*100#": a service code dialled, its signs said and its digits one by one.
              [](std::u32string_view c) {
                  return common::service_codes_said(

@@ -128,31 +128,76 @@ void street(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // Books of the Bible as cited before a chapter and verse (Joh 3,16).
 constexpr std::pair<std::u32string_view, std::string_view> BIBLE_BOOKS[] = {
-    {U"Gen", "genesis"}, {U"Ex", "exodus"}, {U"Ps", "psalm"},  {U"Jes", "jesaja"}, {U"Mt", "matthäus"},
-    {U"Mk", "markus"},   {U"Lk", "lukas"},  {U"Joh", "johannes"}, {U"Röm", "römer"}, {U"Offb", "offenbarung"}};
+    {U"Gen", "genesis"},  {U"Ex", "exodus"},
+    {U"Ps", "psalm"},     {U"Jes", "jesaja"},
+    {U"Jer", "jeremia"},  {U"Mt", "matthäus"},
+    {U"Mk", "markus"},    {U"Lk", "lukas"},
+    {U"Joh", "johannes"}, {U"Apg", "apostelgeschichte"},
+    {U"Röm", "römer"},    {U"Gal", "galater"},
+    {U"Eph", "epheser"},  {U"Phil", "philipper"},
+    {U"Kol", "kolosser"}, {U"Hebr", "hebräer"},
+    {U"Jak", "jakobus"},  {U"Offb", "offenbarung"}};
 
-// A book, a chapter and a verse: Joh 3,16 is "johannes drei vers sechzehn".
+// Books counted before their name, read with the count's ordinal: 1 Kor is "erster korinther".
+constexpr std::pair<std::u32string_view, std::string_view> COUNTED_BIBLE_BOOKS[] = {
+    {U"Kor", "korinther"}, {U"Thess", "thessalonicher"}, {U"Tim", "timotheus"}, {U"Petr", "petrus"},
+    {U"Joh", "johannes"},  {U"Sam", "samuel"},           {U"Kön", "könige"}};
+
+// The ordinal word of a book's count 1 to 3 at `pos` with its point if any and one blank, and
+// where the book's name starts.
+std::optional<std::pair<std::string_view, size_t>> bible_book_count(std::u32string_view chars, size_t pos) {
+    constexpr std::string_view ORDINALS[] = {"erster", "zweiter", "dritter"};
+    const char32_t digit = common::char_at(chars, pos);
+    if (digit < '1' || digit > '3' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const size_t blank = common::char_at(chars, pos + 1) == '.' ? pos + 2 : pos + 1;
+    if (common::char_at(chars, blank) != ' ') {
+        return std::nullopt;
+    }
+    return std::pair{ORDINALS[digit - '1'], blank + 1};
+}
+
+// A book, a chapter and a verse: Joh 3,16 is "johannes drei vers sechzehn", Lk 2,1ff. "lukas zwei
+// vers eins folgende".
 void bible_reference(std::u32string_view chars, size_t pos, Sink & sink) {
-    for (const auto & book : BIBLE_BOOKS) {
-        size_t at = pos + book.first.size();
-        if (chars.substr(pos, book.first.size()) != book.first) {
-            continue;
+    const std::optional<std::pair<std::string_view, size_t>> count = bible_book_count(chars, pos);
+    const size_t name = count ? count->second : pos;
+    const auto read = [&](std::u32string_view book, std::string_view words_of_book) {
+        size_t at = name + book.size();
+        if (chars.substr(name, book.size()) != book) {
+            return;
         }
         at += at < chars.size() && chars[at] == '.' ? 1 : 0;
         const std::u32string_view chapter = at < chars.size() && chars[at] == ' ' ? small_number(chars, at + 1) : U"";
         at += 1 + chapter.size();
         const std::u32string_view verse =
             !chapter.empty() && at < chars.size() && chars[at] == ',' ? small_number(chars, at + 1) : U"";
-        const size_t end = at + 1 + verse.size();
+        size_t end = at + 1 + verse.size();
+        const size_t following = common::char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool more = !verse.empty() && (common::starts_with(chars, following, U"ff.") ||
+                                             common::starts_with(chars, following, U"f."));
+        end = more ? following + (chars[following + 1] == 'f' ? 3 : 2) : end;
         if (verse.empty() || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-            continue;
+            return;
         }
         sink.push(end, 1010000, [&](std::string & out) {
-            std::string words(book.second);
+            std::string words = count ? std::string(count->first) + ' ' : std::string();
+            words += words_of_book;
             cardinal::write_graph(chapter, words += ' ');
             cardinal::write_graph(verse, words += " vers ");
+            words += more ? " folgende" : "";
             common::field(out, "name", common::nbsp_for_blanks(words));
         });
+    };
+    if (count) {
+        for (const auto & [book, words] : COUNTED_BIBLE_BOOKS) {
+            read(book, words);
+        }
+        return;
+    }
+    for (const auto & [book, words] : BIBLE_BOOKS) {
+        read(book, words);
     }
 }
 
@@ -197,7 +242,13 @@ void weekday_before_date(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool before_date = d > day->second && digits > d && digits - d <= 2 && common::char_at(chars, digits) == '.';
     const bool after_am = pos >= 3 && (chars.substr(pos - 3, 3) == U"am " || chars.substr(pos - 3, 3) == U"Am ") &&
                           (pos == 3 || !common::is_alphabetic(chars[pos - 4]));
-    if (before_date || after_am) {
+    // Di., 9:15 Uhr and So., 10 Uhr: a day, its point and a comma before the time of day.
+    const bool before_time =
+        chars[day->second - 1] == '.' && common::char_at(chars, day->second) == ',' && d == day->second + 2 &&
+        digits > d && digits - d <= 2 &&
+        ((common::char_at(chars, digits) == ':' && cardinal::digit_end(chars, digits + 1) == digits + 3) ||
+         common::starts_with(chars, digits, U" Uhr"));
+    if (before_date || after_am || before_time) {
         sink.push(day->second, 1010000,
                   [&](std::string & out) { common::field(out, "name", std::string(day->first)); });
     }
