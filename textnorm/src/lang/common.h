@@ -4308,11 +4308,11 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars, st
                                                    bool ascii_counts);
 
 // The end of an international telephone number at `pos` ("+82 2 123 4567", "+81-3-1234-5678"):
-// "+" after no letter or digit, a country's code of one to three ASCII digits not led by 0, then
-// two or more groups of one to eight digits, each after one blank or hyphen, eight to fifteen
-// digits in all and not every group after the code of three (a signed number grouped by
-// blanks); no digit or letter below U+3000 after it (a Chinese, Japanese or Korean word may be
-// glued on), nor a point or a comma and a digit. Or `pos`.
+// "+" after no letter or digit below U+3000 ("请拨打+86"), a country's code of one to three ASCII
+// digits not led by 0, then two or more groups of one to eight digits, each after one blank or
+// hyphen, eight to fifteen digits in all and not every group after the code of three (a signed
+// number grouped by blanks); no digit or letter below U+3000 after it (a Chinese, Japanese or
+// Korean word may be glued on), nor a point or a comma and a digit. Or `pos`.
 size_t international_number_end(std::u32string_view chars, size_t pos);
 // The text with each such number written as `plus`, then its groups digit by digit in `digits`
 // with `between` between the groups. Nothing when the text holds none.
@@ -4353,6 +4353,7 @@ struct ShortScaleWords {
     std::u32string_view million_one;
     std::u32string_view millions;
     std::u32string_view thousand_letters = U"kK";
+    bool letter_apart = false;  // the letter may stand after a blank too ("1,2 B beğeni")
 };
 // The text with each count written short before what it counts ("1,2k liker", "3.4M views") as
 // its number with `mark` for its decimal point, a blank and its scale's word ("1,2 tusen liker",
@@ -7521,8 +7522,26 @@ std::optional<std::u32string> abbreviations_before_words_as(
 
 // The text with each function's value "f(x)", "g(t)", "h(3)" written as its letter, `of` and its
 // argument ("f von x"; "f x" when `of` is empty), so that no bracket is heard: one of "f", "g" and
-// "h" after no letter or digit, then the brackets round one small ASCII letter or one to three
-// ASCII digits, no letter or digit after them. Nothing when the text holds none.
+// "h" after no ASCII letter or digit, then the brackets round one small ASCII letter or one to
+// three ASCII digits, no ASCII letter or digit after them (a kana or a particle may be glued:
+// "f(3)を"). Nothing when the text holds none.
 std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of);
+
+// The text with each offset from universal time in hours and minutes ("UTC−03:30", "GMT+5:30")
+// written as its sign's word (`minus`, `plus`), the hours and `hours`, then the minutes and
+// `minutes` ("UTCマイナス3時間30分"), leading zeros dropped, so that no clock reads; ":00" leaves
+// the hours alone ("UTC+09:00" as "UTCプラス9"): "UTC" or "GMT" after no ASCII letter or digit,
+// one of "+-−–", one or two ASCII digits, a colon and two of minutes below 60, no letter or digit
+// after them. Nothing when it holds none.
+std::optional<std::u32string> zone_offsets_in_hours_as(std::u32string_view chars, std::u32string_view minus,
+                                                       std::u32string_view plus, std::u32string_view hours,
+                                                       std::u32string_view minutes);
+
+// The text with the colon of each chapter and verse after one of `books` and a blank (as
+// chapter_verse finds them: "Matta 5:3-12") written as `between` ("Matta 5, 3-12"), so that no
+// clock or ratio reads. Nothing when the text holds none.
+std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> books,
+                                                      std::u32string_view between);
 
 }  // namespace talvex_textnorm::lang::common

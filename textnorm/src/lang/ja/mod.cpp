@@ -195,6 +195,12 @@ public:
              [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
              // f/2.8: a lens's aperture, its slash unsaid (f二点八).
              [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
+             // f(x) = 2x − 1: a function's value (f x).
+             [](std::u32string_view c) { return common::function_values_as(c, U""); },
+             // UTC−03:30: an offset in hours and minutes (UTCマイナス三時間三十分), no clock.
+             [](std::u32string_view c) {
+                 return common::zone_offsets_in_hours_as(c, U"マイナス", U"プラス", U"時間", U"分");
+             },
              // HP 1,250/2,000: so much of a total (二千のうち千二百五十).
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"のうち");

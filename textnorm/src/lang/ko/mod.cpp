@@ -659,6 +659,12 @@ class Ko : public pipeline::Grammar {
              // f/2.8: a lens's aperture, its slash unsaid (f 이점팔); +0.7EV: an exposure's step apart
              // from its decimal (영점칠 EV), no web address.
              [](std::u32string_view c) { return common::apertures(c, U'.', U""); }, exposure_values_apart,
+             // f(x) = 2x − 1: a function's value (f x).
+             [](std::u32string_view c) { return common::function_values_as(c, U""); },
+             // UTC+05:30: an offset in hours and minutes (플러스 다섯 시간 삼십 분), no clock.
+             [](std::u32string_view c) {
+                 return common::zone_offsets_in_hours_as(c, U" 마이너스 ", U" 플러스 ", U"시간 ", U"분");
+             },
              // HP 1,250/2,000: so much of a total (이천 중 천이백오십).
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U" 중 ");
