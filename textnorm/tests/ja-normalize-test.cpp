@@ -970,6 +970,9 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"BMI 24.3kg/m²", "BMI 二十四点三キログラム毎平方メートル"},
         {"ラップタイム1:23.456", "ラップタイム一分二十三秒四五六"},
         {"S -2.25 C -0.50 AX 180°", "S マイナス二点二五 C マイナス零点五零 AX 百八十度"},
+        {"0044 20 7946 0958に電話", "零零四四の二零の七九四六の零九五八に電話"},
+        {"【東京＝共同】政府は12日", "【東京、共同】政府は十二日"},
+        {"棒針3.5号で表編み2目、裏編み2目", "棒針三点五号で表編み二目、裏編み二目"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

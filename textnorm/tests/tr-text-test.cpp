@@ -959,6 +959,8 @@ TEST(TrText, EverydayTexts) {
         {"f(x) = 2x + 1 ise f(3) kaçtır?", "f x eşittir iki x artı bir ise f üç kaçtır?"},
         {"VKİ 24,3 kg/m²", "VKİ yirmi dört virgül üç kilogram bölü metrekare"},
         {"Tur süresi 1:23,456", "Tur süresi bir dakika yirmi üç virgül dört yüz elli altı saniye"},
+        {"2 düz 2 ters örün.", "iki düz iki ters örün."},
+        {"57 turun 45.'sinde pite girdi.", "elli yedi turun kırk beşincisinde pite girdi."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -26488,4 +26488,31 @@ std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> zero_led_international_numbers_said(std::u32string_view chars,
+                                                                  const std::array<std::u32string_view, 10> & digits,
+                                                                  std::u32string_view between) {
+    // The longest number with its marks and the character after it.
+    constexpr size_t LONGEST = 32;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"00"); at != std::u32string_view::npos; at = chars.find(U"00", at + 1)) {
+        const bool after_word = at > 0 && is_alphanumeric(chars[at - 1]) && chars[at - 1] < 0x3000;
+        if (after_word || (at > 0 && text::among(U"+.,", chars[at - 1]))) {
+            continue;
+        }
+        const std::u32string dialled = U"+" + std::u32string(chars.substr(at + 2, LONGEST));
+        const size_t length = international_number_end(dialled, 0);
+        if (length == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        for (size_t k = at; k < at + 2 + length - 1; ++k) {
+            out->append(is_ascii_digit(chars[k]) ? digits[chars[k] - U'0'] : between);
+        }
+        copied = at + 2 + length - 1;
+        at = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7544,4 +7544,12 @@ std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> books,
                                                       std::u32string_view between);
 
+// The text with each international telephone number dialled with "00" ("0044 20 7946 0958", as
+// international_number_end takes one after "+", "00" glued before its country's code) written
+// digit by digit in `digits`, the zeros and the code as one group, with `between` between the
+// groups, so that no group reads as a quantity. Nothing when the text holds none.
+std::optional<std::u32string> zero_led_international_numbers_said(std::u32string_view chars,
+                                                                  const std::array<std::u32string_view, 10> & digits,
+                                                                  std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common

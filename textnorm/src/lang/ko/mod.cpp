@@ -541,6 +541,12 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
         chars, U"국가번호 ", {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
 }
 
+// One dialled with 00 the same ("0044 20 7946 0958" 영영사사 이영 칠구사육 영구오팔).
+std::optional<std::u32string> zero_led_international_numbers(std::u32string_view chars) {
+    return common::zero_led_international_numbers_said(
+        chars, {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
+}
+
 // A count of likes, views or followers written short after its word in full ("조회수 3.4M" 삼백사십만).
 std::optional<std::u32string> short_counts(std::u32string_view chars) {
     return common::short_counts_in_full(
@@ -721,7 +727,7 @@ class Ko : public pipeline::Grammar {
              minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings, hour_ranges,
              common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, signed_degree_ranges,
              floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart, international_numbers,
-             short_counts});
+             zero_led_international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
