@@ -946,12 +946,21 @@ TEST(TrText, EverydayTexts) {
         {"Poliçe no: 12-3456789-0", "Poliçe no: bir iki üç dört beş altı yedi sekiz dokuz sıfır"},
         {"Telefon: 0212 123 45 67", "Telefon: sıfır iki yüz on iki yüz yirmi üç kırk beş altmış yedi"},
         {"Rezervasyon kodu: A12B34, PNR K7X25Q", "Rezervasyon kodu: A bir iki B üç dört, PNR K yedi X iki beş Q"},
-        {"1. e4 e5 2. Af3 Ac6 3. Fb5 a6",
-         "bir, e dört, e beş; iki, At f üç, At c altı; üç, Fil b beş, a altı"},
+        {"1. e4 e5 2. Af3 Ac6 3. Fb5 a6", "bir, e dört, e beş; iki, At f üç, At c altı; üç, Fil b beş, a altı"},
         {"Beyaz 0-0-0 oynadı", "Beyaz uzun rok oynadı"},
         {"a : b = 2 : 3 ise", "a bölü b eşittir iki bölü üç ise"},
         {"Pzt.-Cum. 11:30-22:00", "pazartesiden cumaya on bir otuz ila yirmi iki"},
         {"∠A = 30°", "açı A eşittir otuz derece"},
+        {"1,2 B beğeni aldı.", "bir virgül iki bin beğeni aldı."},
+        {"Matta 5:3-12 ayetleri", "Matta beş, üç ila on iki ayetleri"},
+        {"1. Korintliler 13:4-7", "birinci Korintliler on üç, dört ila yedi"},
+        {"Türkiye saati UTC+3'tür.", "Türkiye saati UTC artı üçtür."},
+        {"Hindistan UTC+05:30", "Hindistan UTC artı beş saat otuz dakika"},
+        {"f(x) = 2x + 1 ise f(3) kaçtır?", "f x eşittir iki x artı bir ise f üç kaçtır?"},
+        {"VKİ 24,3 kg/m²", "VKİ yirmi dört virgül üç kilogram bölü metrekare"},
+        {"Tur süresi 1:23,456", "Tur süresi bir dakika yirmi üç virgül dört yüz elli altı saniye"},
+        {"2 düz 2 ters örün.", "iki düz iki ters örün."},
+        {"57 turun 45.'sinde pite girdi.", "elli yedi turun kırk beşincisinde pite girdi."},
     };
     textnorm_test::check(cases, "tr");
 }

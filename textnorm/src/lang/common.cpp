@@ -13009,7 +13009,8 @@ std::optional<std::u32string> kelvins_written(std::u32string_view chars, std::u3
 }
 
 size_t international_number_end(std::u32string_view chars, size_t pos) {
-    if (char_at(chars, pos) != '+' || (pos > 0 && is_alphanumeric(chars[pos - 1])) || char_at(chars, pos + 1) == '0') {
+    const bool after_word = pos > 0 && is_alphanumeric(chars[pos - 1]) && chars[pos - 1] < 0x3000;
+    if (char_at(chars, pos) != '+' || after_word || char_at(chars, pos + 1) == '0') {
         return pos;
     }
     size_t e = digits_end(chars, pos + 1, 3);
@@ -13188,10 +13189,11 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
                 continue;
             }
         }
-        const char32_t scale = char_at(chars, end);
+        const size_t letter = scales.letter_apart && char_at(chars, end) == ' ' ? end + 1 : end;
+        const char32_t scale = char_at(chars, letter);
         const bool million = scale == 'M' && !scales.millions.empty();
         if (whole_end > pos + 3 || !(million || text::among(scales.thousand_letters, scale)) ||
-            char_at(chars, end + 1) != ' ' || !any_word_at_either_case(chars, end + 2, count_words)) {
+            char_at(chars, letter + 1) != ' ' || !any_word_at_either_case(chars, letter + 2, count_words)) {
             pos = end;
             continue;
         }
@@ -13206,8 +13208,8 @@ std::optional<std::u32string> short_counts_scaled(std::u32string_view chars, cha
             out->push_back(' ');
             out->append(million ? scales.millions : scales.thousands);
         }
-        copied = end + 1;
-        pos = end;
+        copied = letter + 1;
+        pos = letter;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26262,11 +26264,14 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
             said.append(words.between).append(black);
         }
         const size_t end = answered ? black_end : white_end;
-        if (char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1))) {
+        // A full-width mark ending a turn ("，") takes no blank after it.
+        const bool turn_ended = char_at(chars, end) == ' ' && is_ascii_digit(char_at(chars, end + 1));
+        const bool full_width_end = !words.turn_end.empty() && words.turn_end.back() > 0x7F;
+        if (turn_ended) {
             said.append(words.turn_end);
         }
         insert_at(out, chars, copied, pos, said);
-        copied = end;
+        copied = turn_ended && full_width_end ? end + 1 : end;
         pos = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
@@ -27119,6 +27124,85 @@ std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, s
         } else {
             pos = count_end - 1;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zone_offsets_in_hours_as(std::u32string_view chars, std::u32string_view minus,
+                                                       std::u32string_view plus, std::u32string_view hours,
+                                                       std::u32string_view minutes) {
+    const auto unled = [](std::u32string_view digits) { return digits[0] == '0' ? digits.substr(1) : digits; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 8 <= chars.size(); ++at) {
+        const std::u32string_view zone = chars.substr(at, 3);
+        if ((zone != U"UTC" && zone != U"GMT") ||
+            (at > 0 && (is_ascii_letter(chars[at - 1]) || is_ascii_digit(chars[at - 1]))) ||
+            !text::among(U"+-\u2212\u2013", chars[at + 3])) {
+            continue;
+        }
+        const size_t hours_end = digit_run_end(chars, at + 4);
+        const size_t end = hours_end + 3;
+        if (hours_end == at + 4 || hours_end > at + 6 || char_at(chars, hours_end) != ':' ||
+            digit_run_end(chars, hours_end + 1) != end || char_at(chars, hours_end + 1) > '5' ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 3, chars[at + 3] == '+' ? plus : minus);
+        out->append(unled(chars.substr(at + 4, hours_end - at - 4)));
+        if (chars.substr(hours_end + 1, 2) != U"00") {
+            out->append(hours).append(unled(chars.substr(hours_end + 1, 2))).append(minutes);
+        }
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> books,
+                                                      std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at])) {
+            continue;
+        }
+        const size_t colon = digit_run_end(chars, at);
+        if (const std::optional<ChapterVerse> found = chapter_verse(chars, at, books, U'0')) {
+            insert_at(out, chars, copied, colon, between);
+            copied = colon + 1;
+            at = found->end - 1;
+        } else {
+            at = colon - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zero_led_international_numbers_said(std::u32string_view chars,
+                                                                  const std::array<std::u32string_view, 10> & digits,
+                                                                  std::u32string_view between) {
+    // The longest number with its marks and the character after it.
+    constexpr size_t LONGEST = 32;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"00"); at != std::u32string_view::npos; at = chars.find(U"00", at + 1)) {
+        const bool after_word = at > 0 && is_alphanumeric(chars[at - 1]) && chars[at - 1] < 0x3000;
+        if (after_word || (at > 0 && text::among(U"+.,", chars[at - 1]))) {
+            continue;
+        }
+        const std::u32string dialled = U"+" + std::u32string(chars.substr(at + 2, LONGEST));
+        const size_t length = international_number_end(dialled, 0);
+        if (length == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        for (size_t k = at; k < at + 2 + length - 1; ++k) {
+            out->append(is_ascii_digit(chars[k]) ? digits[chars[k] - U'0'] : between);
+        }
+        copied = at + 2 + length - 1;
+        at = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

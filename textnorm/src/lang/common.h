@@ -4308,11 +4308,11 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars, st
                                                    bool ascii_counts);
 
 // The end of an international telephone number at `pos` ("+82 2 123 4567", "+81-3-1234-5678"):
-// "+" after no letter or digit, a country's code of one to three ASCII digits not led by 0, then
-// two or more groups of one to eight digits, each after one blank or hyphen, eight to fifteen
-// digits in all and not every group after the code of three (a signed number grouped by
-// blanks); no digit or letter below U+3000 after it (a Chinese, Japanese or Korean word may be
-// glued on), nor a point or a comma and a digit. Or `pos`.
+// "+" after no letter or digit below U+3000 ("请拨打+86"), a country's code of one to three ASCII
+// digits not led by 0, then two or more groups of one to eight digits, each after one blank or
+// hyphen, eight to fifteen digits in all and not every group after the code of three (a signed
+// number grouped by blanks); no digit or letter below U+3000 after it (a Chinese, Japanese or
+// Korean word may be glued on), nor a point or a comma and a digit. Or `pos`.
 size_t international_number_end(std::u32string_view chars, size_t pos);
 // The text with each such number written as `plus`, then its groups digit by digit in `digits`
 // with `between` between the groups. Nothing when the text holds none.
@@ -4353,6 +4353,7 @@ struct ShortScaleWords {
     std::u32string_view million_one;
     std::u32string_view millions;
     std::u32string_view thousand_letters = U"kK";
+    bool letter_apart = false;  // the letter may stand after a blank too ("1,2 B beğeni")
 };
 // The text with each count written short before what it counts ("1,2k liker", "3.4M views") as
 // its number with `mark` for its decimal point, a blank and its scale's word ("1,2 tusen liker",

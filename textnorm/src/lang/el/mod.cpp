@@ -279,6 +279,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
          // ∠ABC: an angle by its name (γωνία ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία", U"ίσον"); },
+         // f(x) = 2x − 1: a function's value, "f του x".
+         [](std::u32string_view c) { return common::function_values_as(c, U"του"); },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build"}, U"τελεία", 1);

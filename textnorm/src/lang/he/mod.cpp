@@ -1537,16 +1537,6 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
     const Sign * sign = approximate(sign_at(chars, start), span, body);
     if (kind_ == CARDINAL || kind_ == TIME) {
         std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id) : time::words_at(body, id);
-        // A chapter and a verse after a book of the Bible, no clock time or score: "מתי 5:3".
-        const std::optional<common::ChapterVerse> verse = common::chapter_verse(
-            chars, start,
-            {U"בראשית", U"שמות", U"ויקרא", U"במדבר", U"דברים", U"ישעיהו", U"ירמיהו", U"יחזקאל", U"תהלים", U"תהילים",
-             U"משלי", U"איוב", U"מתי", U"מרקוס", U"לוקס", U"יוחנן"},
-            U'0');
-        if (words && verse && verse->end == candidate.end) {
-            words = *cardinal::base_num(std::to_string(verse->chapter), false) + ", " +
-                    *cardinal::base_num(std::to_string(verse->verse), false);
-        }
         // An age after its word counts no noun after it: "מתחת לגיל 12 נכנסים" שתים עשרה.
         static constexpr std::u32string_view AGE[] = {U"גיל", U"לגיל", U"בגיל", U"מגיל", U"וגיל", U"הגיל"};
         if (kind_ == CARDINAL && id == 0 && !common::any_word_before(chars, start, AGE)) {
@@ -1974,8 +1964,10 @@ std::optional<std::u32string> spaced_times_before_words(std::u32string_view char
             --count;
         }
         const char32_t word = common::char_at(chars, x + 2);
+        // A sign's word after it makes the x an unknown ("2x פלוס 3", שתיים איקס).
+        const bool sign_after = common::number_x_term(chars, count, x + 1, {U"פלוס", U"מינוס", U"שווה"});
         if (count == digits_end || chars[count] == '0' || common::char_at(chars, x + 1) != ' ' || word < U'א' ||
-            word > U'ת' ||
+            word > U'ת' || sign_after ||
             (count > 0 && (common::is_alphanumeric(chars[count - 1]) || text::among(U".,:/", chars[count - 1])))) {
             continue;
         }
@@ -2203,6 +2195,16 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
         {dois,
          // ∠ABC: an angle by its name (זווית ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית", U"שווה"); },
+         // f(x) = 2x − 1: a function's value, "f של x".
+         [](std::u32string_view c) { return common::function_values_as(c, U"של"); },
+         // מתי 5:3-12: a chapter and its verses (חמש, שלוש עד שתים עשרה), no clock.
+         [](std::u32string_view c) {
+             return common::chapter_verse_colons_as(
+                 c,
+                 {U"בראשית", U"שמות", U"ויקרא", U"במדבר", U"דברים", U"ישעיהו", U"ירמיהו", U"יחזקאל", U"תהלים",
+                  U"תהילים", U"משלי", U"איוב", U"מתי", U"מרקוס", U"לוקס", U"יוחנן"},
+                 U", ");
+         },
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, expiry_month_points,
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"בילד"}, U"נקודה", 1);

@@ -108,6 +108,11 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
     return common::international_numbers_said(chars, U"プラス", DIGITS, U"の");
 }
 
+// One dialled with 00 the same ("0044 20 7946 0958" 零零四四の二零の七九四六の零九五八).
+std::optional<std::u32string> zero_led_international_numbers(std::u32string_view chars) {
+    return common::zero_led_international_numbers_said(chars, DIGITS, U"の");
+}
+
 // A postal code after its word reads as after 〒, which says the word ("郵便番号100-0001").
 std::optional<std::u32string> postal_codes_after_word(std::u32string_view chars) {
     static constexpr std::u32string_view WORD = U"郵便番号";
@@ -174,6 +179,30 @@ std::optional<std::u32string> inverse_units(std::u32string_view chars) {
     return common::inverse_units_as(chars, {{U"mol", U"毎モル"}, {U"s", U"毎秒"}, {U"K", U"毎ケルビン"}}, true);
 }
 
+// A news dateline's place and agency in lenticular brackets parted by "＝" ("【東京＝共同】"), the
+// sign unsaid: "、" stands for it, no equals.
+std::optional<std::u32string> dateline_agencies(std::u32string_view chars) {
+    constexpr size_t LONGEST = 16;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t open = chars.find(U'【'); open != std::u32string_view::npos; open = chars.find(U'【', open + 1)) {
+        const size_t close = chars.substr(open, LONGEST).find(U'】');
+        const size_t sign = chars.substr(open, LONGEST).find(U'＝');
+        if (close == std::u32string_view::npos || sign == std::u32string_view::npos || sign > close) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, open + sign - copied)).append(U"、");
+        copied = open + sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A reference code's slash said, no fraction ("JD-2025/14" JD-二千二十五スラッシュ十四).
 std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"スラッシュ");
@@ -188,13 +217,19 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {dois,
+            {dois, dateline_agencies,
              // a : b = 2 : 3: a ratio's colon (二対三), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"対", {}, U"イコール"); },
              // ∠ABC: an angle by its name (角ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
              // f/2.8: a lens's aperture, its slash unsaid (f二点八).
              [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
+             // f(x) = 2x − 1: a function's value (f x).
+             [](std::u32string_view c) { return common::function_values_as(c, U""); },
+             // UTC−03:30: an offset in hours and minutes (UTCマイナス三時間三十分), no clock.
+             [](std::u32string_view c) {
+                 return common::zone_offsets_in_hours_as(c, U"マイナス", U"プラス", U"時間", U"分");
+             },
              // HP 1,250/2,000: so much of a total (二千のうち千二百五十).
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"のうち");
@@ -257,7 +292,7 @@ public:
              minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings,
              common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, floors_of_building,
              floors_after_numbers_apart, runtimes, half_minutes, match_minutes, kelvins, formula_number_apart,
-             international_numbers, postal_codes_after_word, short_counts});
+             international_numbers, zero_led_international_numbers, postal_codes_after_word, short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

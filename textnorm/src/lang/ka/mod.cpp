@@ -1675,6 +1675,16 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
         {dois,
          // ∠ABC: an angle by its name (კუთხე ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
+         // f(x) = 2x − 1: a function's value, "f x".
+         [](std::u32string_view c) { return common::function_values_as(c, U""); },
+         // მათე 5:3-12: a chapter and its verses (ხუთი, სამიდან თორმეტამდე), no clock.
+         [](std::u32string_view c) {
+             return common::chapter_verse_colons_as(
+                 c,
+                 {U"დაბადება", U"გამოსვლა", U"ფსალმუნი", U"იგავნი", U"ესაია", U"მათე", U"მარკოზი", U"ლუკა", U"იოანე",
+                  U"საქმე", U"რომაელთა", U"კორ.", U"კორინთელთა", U"გალატელთა", U"ებრაელთა", U"გამოცხადება"},
+                 U", ");
+         },
          // HP 1,250/2,000: so much of a total (2000-დან 1250).
          [](std::u32string_view c) {
              return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"-დან ");

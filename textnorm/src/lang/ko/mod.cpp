@@ -541,6 +541,12 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
         chars, U"국가번호 ", {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
 }
 
+// One dialled with 00 the same ("0044 20 7946 0958" 영영사사 이영 칠구사육 영구오팔).
+std::optional<std::u32string> zero_led_international_numbers(std::u32string_view chars) {
+    return common::zero_led_international_numbers_said(
+        chars, {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
+}
+
 // A count of likes, views or followers written short after its word in full ("조회수 3.4M" 삼백사십만).
 std::optional<std::u32string> short_counts(std::u32string_view chars) {
     return common::short_counts_in_full(
@@ -659,6 +665,12 @@ class Ko : public pipeline::Grammar {
              // f/2.8: a lens's aperture, its slash unsaid (f 이점팔); +0.7EV: an exposure's step apart
              // from its decimal (영점칠 EV), no web address.
              [](std::u32string_view c) { return common::apertures(c, U'.', U""); }, exposure_values_apart,
+             // f(x) = 2x − 1: a function's value (f x).
+             [](std::u32string_view c) { return common::function_values_as(c, U""); },
+             // UTC+05:30: an offset in hours and minutes (플러스 다섯 시간 삼십 분), no clock.
+             [](std::u32string_view c) {
+                 return common::zone_offsets_in_hours_as(c, U" 마이너스 ", U" 플러스 ", U"시간 ", U"분");
+             },
              // HP 1,250/2,000: so much of a total (이천 중 천이백오십).
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U" 중 ");
@@ -715,7 +727,7 @@ class Ko : public pipeline::Grammar {
              minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings, hour_ranges,
              common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, signed_degree_ranges,
              floors_of_building, runtimes, match_minutes, kelvins, formula_number_apart, international_numbers,
-             short_counts});
+             zero_led_international_numbers, short_counts});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -1280,9 +1280,30 @@ std::optional<std::u32string> standard_hyphens(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> zone_offsets_before_suffixes(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find_first_of(U"UG"); at != std::u32string_view::npos;
+         at = chars.find_first_of(U"UG", at + 1)) {
+        const std::optional<common::ZoneOffset> zone = common::zone_offset_at(chars, at);
+        if (!zone || common::char_at(chars, zone->end) != '\'') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 3 - copied)).append(zone->plus ? U" artı " : U" eksi ");
+        copied = at + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars) {
     return common::short_counts_scaled(
-        chars, U',', {U"bin", U"bin", U"bir milyon", U"milyon", U"BK"},
+        chars, U',', {U"bin", U"bin", U"bir milyon", U"milyon", U"BK", true},
         {U"beğeni", U"takipçi", U"görüntülenme", U"izlenme", U"abone", U"yorum", U"paylaşım", U"retweet"});
 }
 

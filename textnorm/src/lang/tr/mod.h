@@ -137,9 +137,12 @@ std::optional<std::u32string> number_rows_apart(std::u32string_view chars);
 std::optional<std::u32string> spec_marks(std::u32string_view chars);
 
 // The text with the "B" or "K" of a count of thousands written short before a word of likes,
-// followers or views as " bin" ("1,2B beğeni" as "1,2 bin beğeni", "12K takipçi"); nothing when
+// followers or views as " bin" ("1,2B beğeni", "1,2 B beğeni" as "1,2 bin beğeni", "12K takipçi"); nothing when
 // it holds none.
 std::optional<std::u32string> thousands_before_count_word(std::u32string_view chars);
+// An offset from universal time before a case suffix with its sign said ("UTC+3'tür" as "UTC artı
+// 3'tür"), so that the suffix joins its number.
+std::optional<std::u32string> zone_offsets_before_suffixes(std::u32string_view chars);
 
 // The text with a Greek letter of a formula written as its name ("ΔH" delta H, "λ = 500 nm"
 // lambda); nothing when it holds none.
@@ -288,6 +291,22 @@ class Turkish : public pipeline::Grammar {
                      U"iks", {U"a", U"be", U"ce", U"de", U"e", U"fe"});
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
+             // f(x) = 2x − 1: a function's value, "f x".
+             [](std::u32string_view c) { return common::function_values_as(c, U""); },
+             // UTC+05:30: an offset in hours and minutes (artı beş saat otuz dakika), no clock.
+             [](std::u32string_view c) {
+                 return common::zone_offsets_in_hours_as(c, U" eksi ", U" artı ", U" saat ", U" dakika");
+             },
+             common::zone_offset_minus_as_hyphen, zone_offsets_before_suffixes,
+             // Matta 5:3-12: a chapter and its verses (beş, üç ila on iki), no clock.
+             [](std::u32string_view c) {
+                 return common::chapter_verse_colons_as(
+                     c,
+                     {U"Yaratılış", U"Çıkış", U"Mezmur", U"Mezmurlar", U"Özdeyişler", U"Yeşaya", U"Matta", U"Markos",
+                      U"Luka", U"Yuhanna", U"Elçilerin İşleri", U"Romalılar", U"Korintliler", U"Galatyalılar",
+                      U"Efesliler", U"İbraniler", U"Vahiy"},
+                     U", ");
+             },
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); }, standard_hyphens,
              common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,

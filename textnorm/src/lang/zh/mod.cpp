@@ -44,6 +44,12 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
         chars, U"加", {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"");
 }
 
+// One dialled with 00 the same ("0044 20 7946 0958" 零零四四二零七九四六零九五八).
+std::optional<std::u32string> zero_led_international_numbers(std::u32string_view chars) {
+    return common::zero_led_international_numbers_said(
+        chars, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"");
+}
+
 // A Greek letter of a formula by its name ("ΔH" 德尔塔 H, "λ = 500 nm" 兰姆达).
 std::optional<std::u32string> greek_deltas(std::u32string_view chars) {
     return common::formula_deltas_named(chars, U"德尔塔");
@@ -251,6 +257,10 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"比", {}, U"等于"); },
              // ∠ABC: an angle by its name (角ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
+             // f(x) = 2x − 1: a function's value (f x).
+             [](std::u32string_view c) { return common::function_values_as(c, U""); },
+             // UTC+05:30: an offset in hours and minutes (加五小时三十分), no clock.
+             [](std::u32string_view c) { return common::zone_offsets_in_hours_as(c, U"减", U"加", U"小时", U"分"); },
              // HP 1,250/2,000: so much of a total (两千分之一千二百五十).
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"分之");
@@ -298,7 +308,7 @@ class Zh : public pipeline::Grammar {
              minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings,
              common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, floors_of_building,
              signed_degree_ranges, runtimes, half_minutes, game_minutes, marked_game_minutes, kelvins,
-             international_numbers, short_counts});
+             international_numbers, zero_led_international_numbers, short_counts});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);

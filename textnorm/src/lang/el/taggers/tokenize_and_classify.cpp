@@ -647,9 +647,9 @@ number::Words protocol_number(std::u32string_view chars, size_t p, std::string_v
 // and the last verse after a dash, no clock time.
 number::Words verse(std::u32string_view chars, size_t p, size_t e) {
     const std::optional<common::ChapterVerse> found = common::chapter_verse(
-        chars, p,
-        {U"Ματθ.", U"Ματθαίος", U"Μαρκ.", U"Μάρκ.", U"Μάρκος", U"Λουκ.", U"Λουκάς", U"Ιω", U"Ιω.", U"Ιωάννης",
-         U"Γεν", U"Γεν.", U"Γένεσις", U"Έξ.", U"Έξοδος", U"Ψαλμ.", U"Ψαλμός", U"Πράξ.", U"Πράξεις", U"Ρωμ."},
+        chars, p, {U"Ματθ.", U"Ματθαίος", U"Μαρκ.",   U"Μάρκ.",   U"Μάρκος", U"Λουκ.",   U"Λουκάς",    U"Ιω",
+                   U"Ιω.",   U"Ιωάννης",  U"Ιωάννην", U"Γεν",     U"Γεν.",   U"Γένεσις", U"Έξ.",       U"Έξοδος",
+                   U"Ψαλμ.", U"Ψαλμός",   U"Πράξ.",   U"Πράξεις", U"Ρωμ.",   U"Κορ.",    U"Κορινθίους"},
         U'0');
     if (!found) {
         return std::nullopt;
@@ -1285,12 +1285,13 @@ number::Words house_number(std::u32string_view chars, size_t p, std::string_view
     return n ? std::optional<std::string>(*n + " άλφα") : std::nullopt;
 }
 
-// Whether a blank and a currency word or sign, or a plural of people, follow position e: what
-// "5 εκ." or "5 χιλ." counts ("1,2 εκ. χρήστες").
+// Whether a blank and a currency word or sign, or a plural of people or of likes and views,
+// follow position e: what "5 εκ." or "5 χιλ." counts ("1,2 εκ. χρήστες", "1,2 χιλ. likes").
 bool counted_noun_follows(std::u32string_view chars, size_t e) {
-    static const std::u32string_view WORDS[] = {U"ευρώ",    U"€",      U"δολάρι",  U"$",      U"λίρ",      U"£",
-                                                U"κάτοικ",  U"κατοίκ", U"χρήστ",   U"άνθρωπ", U"ανθρώπ",   U"επισκέπτ",
-                                                U"τουρίστ", U"θεατ",   U"ψηφοφόρ", U"πολίτ",  U"συνδρομητ"};
+    static const std::u32string_view WORDS[] = {
+        U"ευρώ",      U"€",       U"δολάρι", U"$",        U"λίρ",     U"£",       U"κάτοικ",  U"κατοίκ",
+        U"χρήστ",     U"άνθρωπ",  U"ανθρώπ", U"επισκέπτ", U"τουρίστ", U"θεατ",    U"ψηφοφόρ", U"πολίτ",
+        U"συνδρομητ", U"ακόλουθ", U"προβολ", U"like",     U"view",    U"follower"};
     if (e >= chars.size() || chars[e] != ' ') {
         return false;
     }

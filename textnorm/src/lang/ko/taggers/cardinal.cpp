@@ -29,7 +29,7 @@ const text::Table & native_1_39() {
 const text::Table & counter() {
     static const text::Table table = text::Table::parse(
         "개\n명\n병\n마리\n송이\n포기\n사람\n자루\n채\n켤레\n그루\n벌\n잔\n장\n권\n살\n시간\n"
-        "가지\n곳\n달\n차례\n배\n군데\n바퀴\n그릇\n번\n큰술\n작은술\n컵\n대\n골\n");
+        "가지\n곳\n달\n차례\n배\n군데\n바퀴\n그릇\n번\n큰술\n작은술\n컵\n대\n골\n코\n");
     return table;
 }
 

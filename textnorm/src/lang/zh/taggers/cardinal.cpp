@@ -326,14 +326,15 @@ bool after_code_word(Chars chars, size_t at) {
 }
 
 // Whether a measure word that counts or a magnitude follows the digit before `at`, before
-// which 2 is 两 ("2件", "2个", "2万", "2秒"); so do years, but not a grade nor a year of an
+// which 2 is 两 ("2件", "2个", "2万", "2秒", "下针2针"); so do years, but not a grade nor a year of an
 // era ("2年" 两年; "2年级" 二年级, "公元2年" 公元二年).
 bool before_counter(Chars chars, size_t at) {
     const auto era_before = [&] {
         return at >= 2 && (chars[at - 2] == U'元' || (at >= 3 && chars[at - 3] == U'元' && chars[at - 2] == U'前'));
     };
     static constexpr std::u32string_view COUNTERS =
-        U"个件人只条本次天位名张家种辆台座斤岁周杯块倍遍套份双对瓶碗把首部项勺片包袋盒颗粒室厅卫晚集头千万亿秒克吨升米";
+        U"个件人只条本次天位名张家种辆台座斤岁周杯块倍遍套份双对瓶碗把首部项勺片包袋盒颗粒室厅卫晚集头千万亿秒克吨升米"
+        U"针团圈";
     return at < chars.size() &&
            (text::among(COUNTERS, chars[at]) || starts_with(chars, at, U"小时") || starts_with(chars, at, U"分钟") ||
             starts_with(chars, at, U"公斤") || starts_with(chars, at, U"公里") || starts_with(chars, at, U"汤匙") ||

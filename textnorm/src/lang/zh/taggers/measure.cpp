@@ -249,10 +249,12 @@ void score(Chars chars, size_t p, Sink & sink) {
 }
 
 // The books of the Bible, simplified and traditional, before a chapter and verse.
-constexpr std::array<std::u32string_view, 24> BIBLE_BOOKS = {
-    U"创世记", U"創世記", U"出埃及记", U"出埃及記", U"诗篇",   U"詩篇",   U"箴言",     U"以赛亚书",
-    U"以賽亞書", U"马太福音", U"馬太福音", U"马可福音", U"馬可福音", U"路加福音", U"约翰福音", U"約翰福音",
-    U"使徒行传", U"使徒行傳", U"罗马书",   U"羅馬書",   U"希伯来书", U"希伯來書", U"启示录",   U"啟示錄",
+constexpr std::array<std::u32string_view, 36> BIBLE_BOOKS = {
+    U"创世记",     U"創世記",     U"出埃及记",   U"出埃及記",   U"诗篇",     U"詩篇",     U"箴言",     U"以赛亚书",
+    U"以賽亞書",   U"马太福音",   U"馬太福音",   U"马可福音",   U"馬可福音", U"路加福音", U"约翰福音", U"約翰福音",
+    U"使徒行传",   U"使徒行傳",   U"罗马书",     U"羅馬書",     U"希伯来书", U"希伯來書", U"启示录",   U"啟示錄",
+    U"哥林多前书", U"哥林多前書", U"哥林多后书", U"哥林多後書", U"加拉太书", U"加拉太書", U"以弗所书", U"以弗所書",
+    U"腓立比书",   U"腓立比書",   U"雅各书",     U"雅各書",
 };
 
 // Chapter and verse after a book of the Bible and at most one blank ("约翰福音3:16",
