@@ -26941,14 +26941,16 @@ std::optional<std::u32string> zone_offsets_with_minutes_as(std::u32string_view c
 }
 
 size_t function_value_close(std::u32string_view chars, size_t at) {
+    // (A kana or a particle may be glued on: "求f(3)", "f(3)を".)
+    const auto ascii_alphanumeric = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); };
     if (at + 3 >= chars.size() || !text::among(U"fgh", chars[at]) || chars[at + 1] != '(' ||
-        (at > 0 && is_alphanumeric(chars[at - 1]))) {
+        (at > 0 && ascii_alphanumeric(chars[at - 1]))) {
         return std::u32string_view::npos;
     }
     const bool variable = chars[at + 2] >= 'a' && chars[at + 2] <= 'z';
     const size_t close = variable ? at + 3 : digit_run_end(chars, at + 2);
     if (close == at + 2 || close - at - 2 > 3 || char_at(chars, close) != ')' ||
-        is_alphanumeric(char_at(chars, close + 1))) {
+        ascii_alphanumeric(char_at(chars, close + 1))) {
         return std::u32string_view::npos;
     }
     return close;

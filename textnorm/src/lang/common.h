@@ -7531,10 +7531,10 @@ std::optional<std::u32string> abbreviations_before_words_as(
 
 // The text with each function's value "f(x)", "g(t)", "h(3)" written as its letter, `of` and its
 // argument ("f von x"; "f x" when `of` is empty), so that no bracket is heard: one of "f", "g" and
-// "h" after no letter or digit, then the brackets round one small ASCII letter or one to three
-// ASCII digits (with `numbers` false only a letter: "f(2)" may be a clause's label), no letter or
-// digit after them; with `name`, the function's letter and a letter in the brackets as it names
-// them, where it does ("ఎఫ్ ఎక్స్"). Nothing when the text holds none.
+// "h" after no ASCII letter or digit, then the brackets round one small ASCII letter or one to
+// three ASCII digits (with `numbers` false only a letter: "f(2)" may be a clause's label), no ASCII
+// letter or digit after them (a kana or a particle may be glued: "f(3)を"); with `name`, the function's letter and a
+// letter in the brackets as it names them, where it does ("ఎఫ్ ఎక్స్"). Nothing when the text holds none.
 std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of, bool numbers = true,
                                                  const std::function<std::string(char)> & name = {});
 
@@ -7701,5 +7701,30 @@ std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars
 std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, std::u32string_view stitch,
                                                     std::u32string_view stitches, std::u32string_view row,
                                                     std::u32string_view rows);
+
+// The text with each offset from universal time in hours and minutes ("UTC−03:30", "GMT+5:30")
+// written as its sign's word (`minus`, `plus`), the hours and `hours`, then the minutes and
+// `minutes` ("UTCマイナス3時間30分"), leading zeros dropped, so that no clock reads; ":00" leaves
+// the hours alone ("UTC+09:00" as "UTCプラス9"): "UTC" or "GMT" after no ASCII letter or digit,
+// one of "+-−–", one or two ASCII digits, a colon and two of minutes below 60, no letter or digit
+// after them. Nothing when it holds none.
+std::optional<std::u32string> zone_offsets_in_hours_as(std::u32string_view chars, std::u32string_view minus,
+                                                       std::u32string_view plus, std::u32string_view hours,
+                                                       std::u32string_view minutes);
+
+// The text with the colon of each chapter and verse after one of `books` and a blank (as
+// chapter_verse finds them: "Matta 5:3-12") written as `between` ("Matta 5, 3-12"), so that no
+// clock or ratio reads. Nothing when the text holds none.
+std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> books,
+                                                      std::u32string_view between);
+
+// The text with each international telephone number dialled with "00" ("0044 20 7946 0958", as
+// international_number_end takes one after "+", "00" glued before its country's code) written
+// digit by digit in `digits`, the zeros and the code as one group, with `between` between the
+// groups, so that no group reads as a quantity. Nothing when the text holds none.
+std::optional<std::u32string> zero_led_international_numbers_said(std::u32string_view chars,
+                                                                  const std::array<std::u32string_view, 10> & digits,
+                                                                  std::u32string_view between);
 
 }  // namespace talvex_textnorm::lang::common
