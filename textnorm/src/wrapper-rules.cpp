@@ -2710,15 +2710,15 @@ Rewrite ticker_pluses_dropped(std::string_view text) {
             return i;
         }
         const size_t next = end < c.size() ? end + 1 : end;
-        // (The blank before the marks is written already.)
-        if (i > 0 && next < c.size()) {
+        // (The blank before the marks is written already, unless marks went before it.)
+        if (!out.empty() && out.back() == ' ') {
             out.pop_back();
+        }
+        if (!out.empty() && next < c.size()) {
             if (!text::among(U",.;:!?", c[i - 2])) {
                 out += ",";
             }
             out += " ";
-        } else if (i > 0) {
-            out.pop_back();
         }
         return next;
     });
@@ -6280,12 +6280,15 @@ Rewrite en_lens_prescriptions(std::string_view text) {
             return sphere_end + 3;
         }
         const bool apart = sphere_end < c.size() && (c[sphere_end] == '/' || c[sphere_end] == ' ');
-        const size_t cylinder_end = sphere_end > i && apart ? power_end(sphere_end + 1) : sphere_end + 1;
+        if (sphere_end == i || !apart) {
+            return i;
+        }
+        const size_t cylinder_end = power_end(sphere_end + 1);
         const size_t sign = c.compare(cylinder_end, 3, U" x ") == 0 ? cylinder_end + 1 : cylinder_end;
         const bool times = sign < c.size() && (c[sign] == U'\u00d7' || c[sign] == 'x');
         const size_t axis = sign > cylinder_end ? sign + 2 : sign + 1;
         const size_t axis_end = times ? short_run_end(c, axis, 3) : axis;
-        if (sphere_end == i || cylinder_end <= sphere_end + 1 || axis_end == axis || !times || word_at(c, axis_end)) {
+        if (cylinder_end <= sphere_end + 1 || axis_end == axis || !times || word_at(c, axis_end)) {
             return i;
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, sphere_end - i)) + ", " +

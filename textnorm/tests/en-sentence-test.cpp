@@ -1914,6 +1914,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Dial 00 1 212 555 0199 or 011 44 20 7946 0958.",
          "Dial zero zero, one, two one two, five five five, zero one nine nine or zero one one, four four, two zero, "
          "seven nine four six, zero nine five eight."},
+        // Two tickers' marks at the start, and a lens's power that ends the text (these shapes once failed).
+        {"+++ +++ News at six; the last power was -1.75", "News at six; the last power was minus one point seven five"},
         // A ticker's marks; a number after the international prefix in its groups.
         {"+++ Breaking +++ Call 0044 20 7946 0958 or 001 212 555 0199. +++",
          "Breaking, Call zero zero four four, two zero, seven nine four six, zero nine five eight or zero zero one, "

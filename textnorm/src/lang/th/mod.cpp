@@ -1101,8 +1101,10 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
         return;
     }
     const auto found = measure::unit(span);
-    // A unit's letter that a digit follows starts a code ("ICD-10 J06.9"), no unit.
-    if (found && common::is_ascii_letter(static_cast<unsigned char>(span.back())) &&
+    // A unit of one letter that a digit follows starts a code ("ICD-10 J06.9", "A380"), no unit; an
+    // hour's "h" keeps its minutes ("14h30").
+    const auto letter = [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); };
+    if (found && letter(span.back()) && (span.size() < 2 || !letter(span[span.size() - 2])) && span.back() != 'h' &&
         is_digit(common::char_at(chars, end))) {
         return;
     }
