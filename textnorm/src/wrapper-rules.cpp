@@ -6127,6 +6127,9 @@ Rewrite en_quantities_per_quantities(std::string_view text) {
             return i;
         }
         const std::u32string_view first = word_ending_at(c, i);
+        if (first.size() + 2 > i) {
+            return i;
+        }
         const size_t number = i - first.size() - 1;
         const size_t amount = one_blank_past(c, i + 1);
         const size_t amount_end = short_run_end(c, i + 1, 4);
