@@ -26560,37 +26560,48 @@ std::optional<std::u32string> verses_after_books_named(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> zone_offsets_in_minutes_as(std::u32string_view chars, std::u32string_view plus,
-                                                         std::u32string_view minus, std::u32string_view hours,
-                                                         std::u32string_view joint, std::u32string_view minutes) {
+std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, const ZoneOffsetWords & words,
+                                                unsigned rules) {
+    const auto unpadded = [](std::u32string_view digits) {
+        return digits.size() > 1 && digits[0] == '0' ? digits.substr(1) : digits;
+    };
+    const bool minutes_optional = rules & ZONE_MINUTES_OPTIONAL;
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t at = 0; at + 7 < chars.size(); ++at) {
+    for (size_t at = 0; at + 4 < chars.size(); ++at) {
         const std::u32string_view zone = chars.substr(at, 3);
-        if ((zone != U"UTC" && zone != U"GMT") || (at > 0 && is_alphanumeric(chars[at - 1])) ||
-            !text::among(U"+-\u2212\u2013", chars[at + 3])) {
+        const char32_t before = at > 0 ? chars[at - 1] : U' ';
+        const bool glued =
+            rules & ZONE_AFTER_NON_ASCII ? is_ascii_letter(before) || is_ascii_digit(before) : is_alphanumeric(before);
+        if ((zone != U"UTC" && zone != U"GMT") || glued) {
             continue;
         }
-        const size_t colon = digit_run_end(chars, at + 4);
-        const size_t end = digit_run_end(chars, colon + 1);
-        if (colon == at + 4 || colon > at + 6 || char_at(chars, colon) != ':' || end != colon + 3 ||
-            chars[colon + 1] > '5' || is_alphanumeric(char_at(chars, end))) {
+        const size_t sign = minutes_optional && chars[at + 3] == ' ' ? at + 4 : at + 3;
+        const size_t hours_end = digit_run_end(chars, sign + 1);
+        if (!text::among(U"+-\u2212\u2013", char_at(chars, sign)) || hours_end == sign + 1 || hours_end > sign + 3) {
             continue;
         }
-        const std::u32string_view hour = chars.substr(at + 4, colon - at - 4);
-        const int hour_value = hour.size() == 1 ? hour[0] - '0' : (hour[0] - '0') * 10 + (hour[1] - '0');
-        if (hour_value > 14) {
+        const bool minuted = char_at(chars, hours_end) == ':' && digit_run_end(chars, hours_end + 1) == hours_end + 3;
+        const size_t end = minuted ? hours_end + 3 : hours_end;
+        const std::u32string_view hours = unpadded(chars.substr(sign + 1, hours_end - sign - 1));
+        const std::u32string_view minutes = minuted ? chars.substr(hours_end + 1, 2) : U"00";
+        if ((!minuted && !minutes_optional) || is_alphanumeric(char_at(chars, end)) ||
+            (minutes_optional && char_at(chars, end) == ':') ||
+            (rules & ZONE_AT_MOST_14_HOURS && hours.size() > 1 && (hours[0] > '1' || hours[1] > '4')) ||
+            (rules & ZONE_MINUTES_BELOW_60 && minutes[0] > '5')) {
             continue;
         }
-        const std::u32string_view sign = chars[at + 3] == '+' ? plus : minus;
-        insert_at(out, chars, copied, at, sign.empty() ? chars.substr(at, 4) : zone);
-        if (!sign.empty()) {
-            out->append(U" ").append(sign).append(U" ");
-        }
-        out->append(hour.size() == 2 && hour[0] == '0' ? hour.substr(1) : hour).append(U" ").append(hours);
-        if (chars.substr(colon + 1, 2) != U"00") {
-            out->append(U" ").append(joint).append(joint.empty() ? U"" : U" ");
-            out->append(chars.substr(colon + 1, 2)).append(U" ").append(minutes);
+        const auto said =
+            std::find_if(words.zones.begin(), words.zones.end(), [&](const auto & z) { return z.first == zone; });
+        const std::u32string_view sign_word = chars[sign] == '+' ? words.plus : words.minus;
+        insert_at(out, chars, copied, at, said == words.zones.end() ? zone : said->second);
+        out->append(sign_word.empty() ? chars.substr(sign, 1) : sign_word).append(hours);
+        if (minutes == U"00") {
+            out->append(words.whole_hours);
+        } else {
+            out->append(words.hours)
+                .append(rules & ZONE_MINUTES_AS_WRITTEN ? minutes : unpadded(minutes))
+                .append(words.minutes);
         }
         copied = end;
         at = end - 1;
@@ -26620,41 +26631,6 @@ std::optional<std::u32string> books_before_verses_named(std::u32string_view char
             at = colon;
             break;
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, TextPairs zones, std::u32string_view plus,
-                                                std::u32string_view minus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 4 < chars.size(); ++at) {
-        const auto zone = std::find_if(zones.begin(), zones.end(),
-                                       [&](const auto & z) { return chars.substr(at, z.first.size()) == z.first; });
-        if (zone == zones.end() || (at > 0 && is_alphanumeric(chars[at - 1]))) {
-            continue;
-        }
-        size_t sign = at + zone->first.size();
-        sign += char_at(chars, sign) == ' ' ? 1 : 0;
-        const size_t hours_end = digit_run_end(chars, sign + 1);
-        if (!text::among(U"+-\u2212\u2013", char_at(chars, sign)) || hours_end == sign + 1 || hours_end - sign > 3) {
-            continue;
-        }
-        const unsigned hours =
-            static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(sign + 1, hours_end - sign - 1))));
-        const bool minuted = char_at(chars, hours_end) == ':' && digit_run_end(chars, hours_end + 1) == hours_end + 3;
-        const size_t end = minuted ? hours_end + 3 : hours_end;
-        if (hours > 14 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
-            continue;
-        }
-        insert_at(out, chars, copied, at, zone->second);
-        out->append(U" ").append(chars[sign] == '+' ? plus : minus).append(U" ");
-        out->append(text::decode_utf8(std::to_string(hours)));
-        if (minuted && chars.substr(hours_end + 1, 2) != U"00") {
-            out->append(U" ").append(chars.substr(hours_end + 1, 2));
-        }
-        copied = end;
-        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26909,37 +26885,6 @@ std::optional<std::u32string> comma_verse_ranges_after_books_as(std::u32string_v
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> zone_offsets_with_minutes_as(std::u32string_view chars, std::u32string_view plus,
-                                                           std::u32string_view minus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 7 < chars.size(); ++at) {
-        const std::u32string_view zone = chars.substr(at, 3);
-        if ((zone != U"UTC" && zone != U"GMT") || (at > 0 && is_alphanumeric(chars[at - 1])) ||
-            !text::among(U"+-\u2212\u2013", chars[at + 3])) {
-            continue;
-        }
-        const size_t colon = digit_run_end(chars, at + 4);
-        const size_t end = digit_run_end(chars, colon + 1);
-        if (colon == at + 4 || colon - at > 6 || char_at(chars, colon) != ':' || end != colon + 3 ||
-            is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        const auto unpadded = [&](size_t from, size_t to) {
-            const size_t start = chars[from] == '0' && to - from > 1 ? from + 1 : from;
-            return chars.substr(start, to - start);
-        };
-        insert_at(out, chars, copied, at, zone);
-        out->append(U" ").append(chars[at + 3] == '+' ? plus : minus).append(U" ").append(unpadded(at + 4, colon));
-        if (chars.substr(colon + 1, 2) != U"00") {
-            out->append(U" h ").append(unpadded(colon + 1, end)).append(U" min");
-        }
-        copied = end;
-        at = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 size_t function_value_close(std::u32string_view chars, size_t at) {
     // (A kana or a particle may be glued on: "求f(3)", "f(3)を".)
     const auto ascii_alphanumeric = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); };
@@ -27126,37 +27071,6 @@ std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, s
         } else {
             pos = count_end - 1;
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> zone_offsets_in_hours_as(std::u32string_view chars, std::u32string_view minus,
-                                                       std::u32string_view plus, std::u32string_view hours,
-                                                       std::u32string_view minutes) {
-    const auto unled = [](std::u32string_view digits) { return digits[0] == '0' ? digits.substr(1) : digits; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 8 <= chars.size(); ++at) {
-        const std::u32string_view zone = chars.substr(at, 3);
-        if ((zone != U"UTC" && zone != U"GMT") ||
-            (at > 0 && (is_ascii_letter(chars[at - 1]) || is_ascii_digit(chars[at - 1]))) ||
-            !text::among(U"+-\u2212\u2013", chars[at + 3])) {
-            continue;
-        }
-        const size_t hours_end = digit_run_end(chars, at + 4);
-        const size_t end = hours_end + 3;
-        if (hours_end == at + 4 || hours_end > at + 6 || char_at(chars, hours_end) != ':' ||
-            digit_run_end(chars, hours_end + 1) != end || char_at(chars, hours_end + 1) > '5' ||
-            is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at + 3, chars[at + 3] == '+' ? plus : minus);
-        out->append(unled(chars.substr(at + 4, hours_end - at - 4)));
-        if (chars.substr(hours_end + 1, 2) != U"00") {
-            out->append(hours).append(unled(chars.substr(hours_end + 1, 2))).append(minutes);
-        }
-        copied = end;
-        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

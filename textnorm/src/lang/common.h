@@ -7538,17 +7538,32 @@ std::optional<std::u32string> abbreviations_before_words_as(
 std::optional<std::u32string> function_values_as(std::u32string_view chars, std::u32string_view of, bool numbers = true,
                                                  const std::function<std::string(char)> & name = {});
 
-// The text with each offset from universal time in hours and minutes written in words about its
-// digits ("UTC−03:30" as "UTC minus 3 jam 30 menit"; "UTC+5:00" as "UTC plus 5 jam"), so that no
-// clock time is heard: "UTC" or "GMT" after no letter or digit, "+", "-", "−" or "–", one or two
-// ASCII digits of hours up to 14, a colon and two of minutes under 60, no digit or letter after.
-// The hours lose a leading zero; `hours` and `minutes` follow their numbers, `joint` (perhaps
-// empty) parts the two. With `plus` and `minus` empty the zone, its sign and its hours stay
-// glued ("UTC−3 jam 30 menit") for the grammar's own reader of an offset. Nothing when the text
-// holds none.
-std::optional<std::u32string> zone_offsets_in_minutes_as(std::u32string_view chars, std::u32string_view plus,
-                                                         std::u32string_view minus, std::u32string_view hours,
-                                                         std::u32string_view joint, std::u32string_view minutes);
+// The words an offset from universal time reads with, each with its blanks: a sign's (the sign as
+// written when empty), those after the hours when the minutes are "00", after the hours before
+// the minutes and after the minutes, and the spoken names of "UTC" and "GMT" (as written when
+// left out).
+struct ZoneOffsetWords {
+    std::u32string_view plus, minus, whole_hours, hours, minutes;
+    TextPairs zones = {};
+};
+
+// How else an offset from universal time may be written and read, for zone_offsets_said.
+enum ZoneOffsetRule : unsigned {
+    ZONE_MINUTES_OPTIONAL = 1,  // "UTC+1" and "UTC +5:30" read too, no colon after
+    ZONE_AT_MOST_14_HOURS = 2,
+    ZONE_MINUTES_BELOW_60 = 4,
+    ZONE_AFTER_NON_ASCII = 8,      // after a letter or digit outside ASCII ("日本UTC+9:00")
+    ZONE_MINUTES_AS_WRITTEN = 16,  // their leading zero kept ("05")
+};
+
+// The text with each offset from universal time ("UTC−03:30", "GMT+5:30", "UTC+1") written as
+// its zone, its sign's word, its hours and their word, then its minutes and theirs unless they
+// are "00" ("UTC minus 3 h 30 min"), a leading zero dropped, so that no clock time is heard: "UTC"
+// or "GMT" after no letter or digit, "+", "-", "−" or "–", one or two ASCII digits, a colon and
+// two, no letter or digit after them; `rules` (ZoneOffsetRule) widen or narrow it. Nothing when
+// the text holds none.
+std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, const ZoneOffsetWords & words,
+                                                unsigned rules);
 
 // The text with each book of the Bible written short before its chapter and verse ("Joh. 3:16",
 // "Ga 3,16") written as the book's name of `books`, then `chapter`, the chapter's digits, `verse`
@@ -7575,15 +7590,6 @@ std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars
 // or "–" and one to three more, no letter or digit after. Nothing when the text holds none.
 std::optional<std::u32string> verses_after_books_named(std::u32string_view chars, TextPairs books,
                                                        std::u32string_view verses);
-
-// The text with each offset from universal time ("UTC+1", "GMT−5", "UTC −03:30") written as its
-// zone's spoken name from `zones`, the word of its sign and its hours, its minutes after a blank
-// unless they are "00", no leading zero ("UTC+5:30" as "यू टी सी प्लस 5 30"): "UTC" or "GMT" after
-// no letter or digit, perhaps a blank, "+", "-", "−" or "–", one or two ASCII digits of at most
-// 14 hours, perhaps a colon and two of minutes, no letter, digit or colon after them. Nothing when
-// the text holds none.
-std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, TextPairs zones, std::u32string_view plus,
-                                                std::u32string_view minus);
 
 // The text with the digit 1, 2 or 3 (ASCII or of the script whose zero is `zero`) before a blank
 // and a book of `scriptures` with its chapter and verse written as `ordinals` gives it ("1
@@ -7648,14 +7654,6 @@ std::optional<std::u32string> comma_verse_ranges_after_books_as(std::u32string_v
                                                                 std::initializer_list<std::u32string_view> books,
                                                                 std::u32string_view to);
 
-// The text with each offset from universal time with minutes ("UTC+5:30", "GMT−03:30") written as
-// its zone, `plus` or `minus`, its hours with "h" and its minutes with "min" ("UTC minus 3 h 30
-// min"; no minutes when they are "00"), leading zeros dropped, so that no clock time is heard: "UTC" or "GMT" after no
-// letter or digit, "+", "-", "−" or "–", one or two ASCII digits, a colon and two, no letter or digit after them.
-// Nothing when the text holds none.
-std::optional<std::u32string> zone_offsets_with_minutes_as(std::u32string_view chars, std::u32string_view plus,
-                                                           std::u32string_view minus);
-
 // Where the closing bracket of a function's value "f(x)", "h(3)" that starts at `at` stands, as
 // `function_values_as` reads them; npos when none starts there.
 size_t function_value_close(std::u32string_view chars, size_t at);
@@ -7701,16 +7699,6 @@ std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars
 std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, std::u32string_view stitch,
                                                     std::u32string_view stitches, std::u32string_view row,
                                                     std::u32string_view rows);
-
-// The text with each offset from universal time in hours and minutes ("UTC−03:30", "GMT+5:30")
-// written as its sign's word (`minus`, `plus`), the hours and `hours`, then the minutes and
-// `minutes` ("UTCマイナス3時間30分"), leading zeros dropped, so that no clock reads; ":00" leaves
-// the hours alone ("UTC+09:00" as "UTCプラス9"): "UTC" or "GMT" after no ASCII letter or digit,
-// one of "+-−–", one or two ASCII digits, a colon and two of minutes below 60, no letter or digit
-// after them. Nothing when it holds none.
-std::optional<std::u32string> zone_offsets_in_hours_as(std::u32string_view chars, std::u32string_view minus,
-                                                       std::u32string_view plus, std::u32string_view hours,
-                                                       std::u32string_view minutes);
 
 // The text with the colon of each chapter and verse after one of `books` and a blank (as
 // chapter_verse finds them: "Matta 5:3-12") written as `between` ("Matta 5, 3-12"), so that no

@@ -1679,7 +1679,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
             // "UTC+5:30": a zone's letters, its sign's word and its hours.
             [](std::u32string_view c) {
-                return common::zone_offsets_said(c, {{U"UTC", U"ইউ টি সি"}, {U"GMT", U"জি এম টি"}}, U"প্লাস", U"মাইনাস");
+                return common::zone_offsets_said(
+                    c, {U" প্লাস ", U" মাইনাস ", U"", U" ", U"", {{U"UTC", U"ইউ টি সি"}, {U"GMT", U"জি এম টি"}}},
+                    common::ZONE_MINUTES_OPTIONAL | common::ZONE_AT_MOST_14_HOURS | common::ZONE_MINUTES_AS_WRITTEN);
             },
             // "f(x)": a function's value, "এফ অফ এক্স".
             [](std::u32string_view c) {

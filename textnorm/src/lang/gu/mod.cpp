@@ -1150,7 +1150,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
             // "UTC+5:30": a zone's letters, its sign's word and its hours.
             [](std::u32string_view c) {
-                return common::zone_offsets_said(c, {{U"UTC", U"યુ ટી સી"}, {U"GMT", U"જી એમ ટી"}}, U"પ્લસ", U"માઇનસ");
+                return common::zone_offsets_said(
+                    c, {U" પ્લસ ", U" માઇનસ ", U"", U" ", U"", {{U"UTC", U"યુ ટી સી"}, {U"GMT", U"જી એમ ટી"}}},
+                    common::ZONE_MINUTES_OPTIONAL | common::ZONE_AT_MOST_14_HOURS | common::ZONE_MINUTES_AS_WRITTEN);
             },
             // "f(x)": a function's value, "એફ ઓફ એક્સ".
             [](std::u32string_view c) {

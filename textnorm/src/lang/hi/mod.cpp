@@ -1260,7 +1260,9 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
             // "UTC+5:30": a zone's letters, its sign's word and its hours.
             [](std::u32string_view c) {
-                return common::zone_offsets_said(c, {{U"UTC", U"यू टी सी"}, {U"GMT", U"जी एम टी"}}, U"प्लस", U"माइनस");
+                return common::zone_offsets_said(
+                    c, {U" प्लस ", U" माइनस ", U"", U" ", U"", {{U"UTC", U"यू टी सी"}, {U"GMT", U"जी एम टी"}}},
+                    common::ZONE_MINUTES_OPTIONAL | common::ZONE_AT_MOST_14_HOURS | common::ZONE_MINUTES_AS_WRITTEN);
             },
             // "f(x)": a function's value, "एफ ऑफ़ एक्स".
             [](std::u32string_view c) {

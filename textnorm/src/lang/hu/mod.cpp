@@ -1163,7 +1163,9 @@ public:
                         : spaced,
             {common::kda_scores_apart,
              // UTC−03:30: an offset of hours and minutes, no clock time.
-             [](std::u32string_view c) { return common::zone_offsets_with_minutes_as(c, U"plusz", U"mínusz"); },
+             [](std::u32string_view c) {
+                 return common::zone_offsets_said(c, {U" plusz ", U" mínusz ", U"", U" h ", U" min"}, 0);
+             },
              // f(x) = 2x − 1: a function's value, "f x".
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // 1–0–1: a dose in the morning, at noon and in the evening.

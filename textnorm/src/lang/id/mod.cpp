@@ -669,7 +669,11 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                                        {U"Why", U"Wahyu"}},
                                                       U':', U"pasal", U"ayat");
          },
-         [](std::u32string_view c) { return common::zone_offsets_in_minutes_as(c, {}, {}, U"jam", {}, U"menit"); },
+         [](std::u32string_view c) {
+             return common::zone_offsets_said(
+                 c, {{}, {}, U" jam", U" jam ", U" menit"},
+                 common::ZONE_AT_MOST_14_HOURS | common::ZONE_MINUTES_BELOW_60 | common::ZONE_MINUTES_AS_WRITTEN);
+         },
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" banding ", U" dibagi ", U"sama dengan"); },
          [](std::u32string_view c) { return common::feet_inch_heights_worded(c, U"kaki", U"inci"); },
          // "21-18, 19-21": a lost game reads as a score, no range.

@@ -228,7 +228,8 @@ public:
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // UTC−03:30: an offset in hours and minutes (UTCマイナス三時間三十分), no clock.
              [](std::u32string_view c) {
-                 return common::zone_offsets_in_hours_as(c, U"マイナス", U"プラス", U"時間", U"分");
+                 return common::zone_offsets_said(c, {U"プラス", U"マイナス", U"", U"時間", U"分"},
+                                                  common::ZONE_MINUTES_BELOW_60 | common::ZONE_AFTER_NON_ASCII);
              },
              // HP 1,250/2,000: so much of a total (二千のうち千二百五十).
              [](std::u32string_view c) {

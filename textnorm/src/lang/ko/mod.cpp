@@ -669,7 +669,8 @@ class Ko : public pipeline::Grammar {
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // UTC+05:30: an offset in hours and minutes (플러스 다섯 시간 삼십 분), no clock.
              [](std::u32string_view c) {
-                 return common::zone_offsets_in_hours_as(c, U" 마이너스 ", U" 플러스 ", U"시간 ", U"분");
+                 return common::zone_offsets_said(c, {U" 플러스 ", U" 마이너스 ", U"", U"시간 ", U"분"},
+                                                  common::ZONE_MINUTES_BELOW_60 | common::ZONE_AFTER_NON_ASCII);
              },
              // HP 1,250/2,000: so much of a total (이천 중 천이백오십).
              [](std::u32string_view c) {

@@ -674,7 +674,11 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                        {U"Why", U"Wahyu"}},
                                                       U':', U"pasal", U"ayat");
          },
-         [](std::u32string_view c) { return common::zone_offsets_in_minutes_as(c, {}, {}, U"jam", {}, U"minit"); },
+         [](std::u32string_view c) {
+             return common::zone_offsets_said(
+                 c, {{}, {}, U" jam", U" jam ", U" minit"},
+                 common::ZONE_AT_MOST_14_HOURS | common::ZONE_MINUTES_BELOW_60 | common::ZONE_MINUTES_AS_WRITTEN);
+         },
          [](std::u32string_view c) {
              return common::spaced_colons_as(c, U" berbanding ", U" bahagi ", U"sama dengan");
          },

@@ -1164,7 +1164,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
             // "UTC+5:30": a zone's letters, its sign's word and its hours.
             [](std::u32string_view c) {
-                return common::zone_offsets_said(c, {{U"UTC", U"ਯੂ ਟੀ ਸੀ"}, {U"GMT", U"ਜੀ ਐੱਮ ਟੀ"}}, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
+                return common::zone_offsets_said(
+                    c, {U" ਪਲੱਸ ", U" ਮਾਈਨਸ ", U"", U" ", U"", {{U"UTC", U"ਯੂ ਟੀ ਸੀ"}, {U"GMT", U"ਜੀ ਐੱਮ ਟੀ"}}},
+                    common::ZONE_MINUTES_OPTIONAL | common::ZONE_AT_MOST_14_HOURS | common::ZONE_MINUTES_AS_WRITTEN);
             },
             // "f(x)": a function's value, "ਐੱਫ ਆਫ਼ ਐਕਸ".
             [](std::u32string_view c) {

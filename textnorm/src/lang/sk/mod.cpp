@@ -327,7 +327,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::marks_out_of_as(c, {U"kolo", U"okruh"}, U"z");
          },
          // UTC−03:30: an offset of hours and minutes, no clock time.
-         [](std::u32string_view c) { return common::zone_offsets_with_minutes_as(c, U"plus", U"mínus"); },
+         [](std::u32string_view c) {
+             return common::zone_offsets_said(c, {U" plus ", U" mínus ", U"", U" h ", U" min"}, 0);
+         },
          // f(x) = 2x − 1: a function's value, "f od x".
          [](std::u32string_view c) { return common::function_values_as(c, U"od"); },
          // Mt 5,3–12: verses of a chapter, no decimal range.

@@ -446,7 +446,9 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
                                                                   {U"3 Juan", U"Ikatlong Juan"}});
          },
          [](std::u32string_view c) {
-             return common::zone_offsets_in_minutes_as(c, U"plus", U"minus", U"oras", U"at", U"minuto");
+             return common::zone_offsets_said(
+                 c, {U" plus ", U" minus ", U" oras", U" oras at ", U" minuto"},
+                 common::ZONE_AT_MOST_14_HOURS | common::ZONE_MINUTES_BELOW_60 | common::ZONE_MINUTES_AS_WRITTEN);
          },
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" sa ", U" hinati sa ", U"ay katumbas ng"); },
          [](std::u32string_view c) {

@@ -295,7 +295,8 @@ class Turkish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // UTC+05:30: an offset in hours and minutes (artı beş saat otuz dakika), no clock.
              [](std::u32string_view c) {
-                 return common::zone_offsets_in_hours_as(c, U" eksi ", U" artı ", U" saat ", U" dakika");
+                 return common::zone_offsets_said(c, {U" artı ", U" eksi ", U"", U" saat ", U" dakika"},
+                                                  common::ZONE_MINUTES_BELOW_60 | common::ZONE_AFTER_NON_ASCII);
              },
              common::zone_offset_minus_as_hyphen, zone_offsets_before_suffixes,
              // Matta 5:3-12: a chapter and its verses (beş, üç ila on iki), no clock.

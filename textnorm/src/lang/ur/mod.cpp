@@ -819,7 +819,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
          // "UTC+5:30": a zone's letters, its sign's word and its hours.
          [](std::u32string_view c) {
-             return common::zone_offsets_said(c, {{U"UTC", U"یو ٹی سی"}, {U"GMT", U"جی ایم ٹی"}}, U"جمع", U"منفی");
+             return common::zone_offsets_said(
+                 c, {U" جمع ", U" منفی ", U"", U" ", U"", {{U"UTC", U"یو ٹی سی"}, {U"GMT", U"جی ایم ٹی"}}},
+                 common::ZONE_MINUTES_OPTIONAL | common::ZONE_AT_MOST_14_HOURS | common::ZONE_MINUTES_AS_WRITTEN);
          },
          // "f(x)": a function's value, "ایف آف ایکس".
          [](std::u32string_view c) {

@@ -260,7 +260,10 @@ class Zh : public pipeline::Grammar {
              // f(x) = 2x − 1: a function's value (f x).
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // UTC+05:30: an offset in hours and minutes (加五小时三十分), no clock.
-             [](std::u32string_view c) { return common::zone_offsets_in_hours_as(c, U"减", U"加", U"小时", U"分"); },
+             [](std::u32string_view c) {
+                 return common::zone_offsets_said(c, {U"加", U"减", U"", U"小时", U"分"},
+                                                  common::ZONE_MINUTES_BELOW_60 | common::ZONE_AFTER_NON_ASCII);
+             },
              // HP 1,250/2,000: so much of a total (两千分之一千二百五十).
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"分之");
