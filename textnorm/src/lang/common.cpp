@@ -26659,26 +26659,33 @@ std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, TextP
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> numbered_books_as(std::u32string_view chars, const Scripture (&scriptures)[3],
-                                                const std::array<std::u32string_view, 3> & ordinals, char32_t zero) {
+std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
+                                              std::initializer_list<std::initializer_list<std::u32string_view>> shelves,
+                                              const BookNumberWords & words) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at + 2 < chars.size(); ++at) {
-        const int n = digit_value(chars[at], zero);
-        if (n < 1 || n > 3 || chars[at + 1] != ' ' || (at > 0 && !text::is_lattice_space(chars[at - 1]))) {
+        const int n = digit_value(chars[at], words.zero);
+        if (n < 1 || n > 3 || chars[at + 1] != ' ' || (at > 0 && !text::among(words.after, chars[at - 1]))) {
             continue;
         }
-        // The book's name runs to the blank before its chapter.
-        const size_t name_end = chars.find(' ', at + 2);
-        const size_t chapter = name_end == std::u32string_view::npos ? chars.size() : name_end + 1;
-        const bool booked = std::any_of(std::begin(scriptures), std::end(scriptures), [&](const Scripture & s) {
-            return chapter < chars.size() && chapter_verse(chars, chapter, s.books, zero);
-        });
-        if (!booked) {
-            continue;
+        const auto on_shelf = [&](std::initializer_list<std::u32string_view> books) {
+            if (words.verse_needed) {
+                // The book's name runs to the blank before its chapter.
+                const size_t name_end = chars.find(' ', at + 2);
+                return name_end != std::u32string_view::npos && name_end + 1 < chars.size() &&
+                       chapter_verse(chars, name_end + 1, books, words.zero).has_value();
+            }
+            return std::any_of(books.begin(), books.end(), [&](std::u32string_view book) {
+                const size_t after = at + 2 + book.size();
+                return starts_with(chars, at + 2, book) && char_at(chars, after) == ' ' &&
+                       is_ascii_digit(char_at(chars, after + 1));
+            });
+        };
+        if (std::any_of(shelves.begin(), shelves.end(), on_shelf)) {
+            insert_at(out, chars, copied, at, words.ordinals[static_cast<size_t>(n - 1)]);
+            copied = at + 1;
         }
-        insert_at(out, chars, copied, at, ordinals[static_cast<size_t>(n - 1)]);
-        copied = at + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26824,29 +26831,6 @@ std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars
         said.append(U" ").append(chars.substr(start, slash - start));
         insert_at(out, chars, copied, start, said);
         copied = slash + 4;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> books,
-                                              const std::array<std::u32string_view, 3> & ordinals) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 2 < chars.size(); ++at) {
-        if (chars[at] < '1' || chars[at] > '3' || chars[at + 1] != ' ' ||
-            (at > 0 && !text::among(U" (", chars[at - 1]))) {
-            continue;
-        }
-        const bool named = std::any_of(books.begin(), books.end(), [&](std::u32string_view book) {
-            const size_t after = at + 2 + book.size();
-            return starts_with(chars, at + 2, book) && char_at(chars, after) == ' ' &&
-                   is_ascii_digit(char_at(chars, after + 1));
-        });
-        if (named) {
-            insert_at(out, chars, copied, at, ordinals[chars[at] - '1']);
-            copied = at + 1;
-        }
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7585,12 +7585,23 @@ std::optional<std::u32string> verses_after_books_named(std::u32string_view chars
 std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, TextPairs zones, std::u32string_view plus,
                                                 std::u32string_view minus);
 
-// The text with the digit 1, 2 or 3 (ASCII or of the script whose zero is `zero`) before a blank
-// and a book of `scriptures` with its chapter and verse written as `ordinals` gives it ("1
-// कुरिन्थियों 13:4" as "पहला कुरिन्थियों 13:4"), at the start of the text or after a blank.
-// Nothing when the text holds none.
-std::optional<std::u32string> numbered_books_as(std::u32string_view chars, const Scripture (&scriptures)[3],
-                                                const std::array<std::u32string_view, 3> & ordinals, char32_t zero);
+// How the number of a book of the Bible before its name reads: `ordinals` for 1, 2 and 3, the
+// digit ASCII or of the script whose zero is `zero`, at the text's start or after one of `after`;
+// with `verse_needed` the book's chapter and verse follow as chapter_verse finds them ("13:4"),
+// else a blank and an ASCII digit will do.
+struct BookNumberWords {
+    std::array<std::u32string_view, 3> ordinals;
+    char32_t zero = U'0';
+    std::u32string_view after = U" (";
+    bool verse_needed = false;
+};
+
+// The text with the number 1, 2 or 3 before a blank and a book of one of `shelves` written as
+// `words` gives it ("1 कुरिन्थियों 13:4" as "पहला कुरिन्थियों 13:4"). Nothing when the text holds
+// none.
+std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
+                                              std::initializer_list<std::initializer_list<std::u32string_view>> shelves,
+                                              const BookNumberWords & words);
 
 // The text with the dash of each range of verses after a book of `scriptures`, its chapter and
 // its first verse written as a blank, `to` and a blank ("मत्ती 5:3-12" as "मत्ती 5:3 से 12"),
@@ -7624,13 +7635,6 @@ std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, st
 // letter or digit follows.
 // Nothing when the text holds none.
 std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars, std::u32string_view per_minute);
-
-// The text with the number of each book of the Bible before its name written as `ordinals` gives
-// it ("1 కొరింథీయులకు 13:4" as "మొదటి కొరింథీయులకు 13:4"): "1", "2" or "3" at the start or after a
-// blank or "(", a blank, one of `books`, a blank and an ASCII digit. Nothing when it holds none.
-std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> books,
-                                              const std::array<std::u32string_view, 3> & ordinals);
 
 // The text with each international number dialled with "00" for its "+" ("0044 20 7946 0958",
 // the rest as international_number_end takes it after a "+") written digit by digit as `digits`
