@@ -26690,34 +26690,61 @@ std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const Scripture (&scriptures)[3],
-                                              std::u32string_view to, char32_t zero) {
+std::optional<std::u32string> verse_ranges_as(std::u32string_view chars,
+                                              std::initializer_list<std::initializer_list<std::u32string_view>> shelves,
+                                              const VerseRangeWords & words) {
+    const bool comma = words.mark == ',';
+    const auto digit = [&](size_t pos) { return pos < chars.size() && digit_value(chars[pos], words.zero) >= 0; };
+    // The start of the one to three digits that end at `end`; `end` when none or more stand there.
+    const auto number_start = [&](size_t end) {
+        size_t start = end;
+        while (start > 0 && end - start < 4 && digit(start - 1)) {
+            --start;
+        }
+        return end - start < 4 ? start : end;
+    };
+    const auto after_book = [&](size_t chapter) {
+        const auto before_book = [&](char32_t c) { return comma ? !is_alphanumeric(c) : text::is_lattice_space(c); };
+        return std::any_of(shelves.begin(), shelves.end(), [&](std::initializer_list<std::u32string_view> books) {
+            return std::any_of(books.begin(), books.end(), [&](std::u32string_view book) {
+                const size_t need = book.size() + 1;
+                return chapter >= need && chars[chapter - 1] == ' ' &&
+                       chars.substr(chapter - need, book.size()) == book &&
+                       (chapter == need || before_book(chars[chapter - need - 1]));
+            });
+        });
+    };
+    const auto value = [&](size_t from, size_t to) {
+        uint64_t n = 0;
+        for (size_t at = from; at < to; ++at) {
+            n = n * 10 + static_cast<uint64_t>(digit_value(chars[at], words.zero));
+        }
+        return n;
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t at = 2; at < chars.size(); ++at) {
-        if (chars[at - 1] != ' ' || digit_value(chars[at], zero) < 0) {
+    for (size_t dash = 1; dash + 1 < chars.size(); ++dash) {
+        if (chars[dash] != '-' && chars[dash] != U'\u2013') {
             continue;
         }
-        for (const Scripture & scripture : scriptures) {
-            const std::optional<ChapterVerse> found = chapter_verse(chars, at, scripture.books, zero);
-            if (!found || !text::among(U"-\u2013", char_at(chars, found->end))) {
-                continue;
-            }
-            // The last verse, of one to three digits above the first, no digit after it.
-            uint64_t last = 0;
-            size_t end = found->end + 1;
-            for (; end < chars.size() && end - found->end < 5 && digit_value(chars[end], zero) >= 0; ++end) {
-                last = last * 10 + static_cast<uint64_t>(digit_value(chars[end], zero));
-            }
-            if (end == found->end + 1 || end - found->end > 4 || last <= found->verse) {
-                continue;
-            }
-            insert_at(out, chars, copied, found->end, U" ");
-            out->append(to).push_back(' ');
-            copied = found->end + 1;
-            at = end - 1;
-            break;
+        const bool spaced = comma && chars[dash - 1] == ' ' && chars[dash + 1] == ' ';
+        const size_t verse_end = spaced ? dash - 1 : dash;
+        const size_t last = spaced ? dash + 2 : dash + 1;
+        const size_t verse = number_start(verse_end);
+        const size_t chapter = verse >= 2 && chars[verse - 1] == words.mark ? number_start(verse - 1) : verse;
+        size_t last_end = last;
+        while (last_end - last < 4 && digit(last_end)) {
+            ++last_end;
         }
+        const char32_t after = char_at(chars, last_end);
+        if (verse == verse_end || chapter + 1 >= verse || last_end == last || last_end - last > 3 ||
+            !after_book(chapter) || (!comma && value(last, last_end) <= value(verse, verse_end)) ||
+            (comma && (after == ',' || after == '.') && is_ascii_digit(char_at(chars, last_end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, verse_end, U" ");
+        out->append(words.to).push_back(' ');
+        copied = last;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26860,35 +26887,6 @@ std::optional<std::u32string> dialled_international_numbers_said(std::u32string_
             }
         }
         copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> comma_verse_ranges_after_books_as(std::u32string_view chars,
-                                                                std::initializer_list<std::u32string_view> books,
-                                                                std::u32string_view to) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t dash = 1; dash + 1 < chars.size(); ++dash) {
-        if (chars[dash] != '-' && chars[dash] != U'\u2013') {
-            continue;
-        }
-        // The dash may stand between blanks ("5,3 – 12").
-        const bool spaced = chars[dash - 1] == ' ' && chars[dash + 1] == ' ';
-        const size_t verse_end = spaced ? dash - 1 : dash;
-        const size_t last = spaced ? dash + 2 : dash + 1;
-        const size_t verse = digit_run_start(chars, verse_end, 3);
-        const size_t chapter = verse >= 2 && chars[verse - 1] == ',' ? digit_run_start(chars, verse - 1, 3) : verse;
-        const size_t last_end = digit_run_end(chars, last);
-        const char32_t after = char_at(chars, last_end);
-        if (verse == verse_end || chapter + 1 >= verse || last_end == last || last_end - last > 3 ||
-            is_ascii_digit(char_at(chars, chapter - 1)) || !any_word_before(chars, chapter, books) ||
-            ((after == ',' || after == '.') && is_ascii_digit(char_at(chars, last_end + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, verse_end, U" ");
-        out->append(to).push_back(' ');
-        copied = last;
     }
     return with_rest(std::move(out), chars, copied);
 }

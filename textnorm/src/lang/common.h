@@ -7603,11 +7603,24 @@ std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
                                               std::initializer_list<std::initializer_list<std::u32string_view>> shelves,
                                               const BookNumberWords & words);
 
-// The text with the dash of each range of verses after a book of `scriptures`, its chapter and
-// its first verse written as a blank, `to` and a blank ("मत्ती 5:3-12" as "मत्ती 5:3 से 12"),
-// last_verse's range. Nothing when the text holds none.
-std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const Scripture (&scriptures)[3],
-                                              std::u32string_view to, char32_t zero);
+// How the dash of a range of verses reads: `to` between blanks, `mark` between the chapter and
+// the first verse, digits ASCII or of the script whose zero is `zero`. After a colon ("5:3-12")
+// the book stands at the text's start or after a blank and the last verse is above the first;
+// after a comma ("5,3 – 12") the book stands after no letter or digit, the dash may stand
+// between blanks and no comma or point and a digit follow, so that no decimal range is heard.
+struct VerseRangeWords {
+    std::u32string_view to;
+    char32_t mark = U':';
+    char32_t zero = U'0';
+};
+
+// The text with the dash of each range of verses after a book of one of `shelves` and a blank,
+// its chapter and its first verse written as `words` gives it ("मत्ती 5:3-12" as "मत्ती 5:3 से
+// 12", "Mt 5,3–12" as "Mt 5,3 až 12"): numbers of one to three digits, no digit before the
+// chapter nor after the last verse. Nothing when the text holds none.
+std::optional<std::u32string> verse_ranges_as(std::u32string_view chars,
+                                              std::initializer_list<std::initializer_list<std::u32string_view>> shelves,
+                                              const VerseRangeWords & words);
 
 // The text with the blank and "min" dropped after each lap time with a fraction of its seconds
 // ("1:23.456 min" as "1:23.456"), for a grammar that reads the time whole: one or two ASCII digits
@@ -7642,15 +7655,6 @@ std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars
 // or hyphen (an IBAN's group). Nothing when it holds none.
 std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
                                                                  const std::array<std::u32string_view, 10> & digits);
-
-// The text with the dash of a verse range after a book of the Bible, its chapter and a comma
-// ("Mt 5,3–12", "Ž 23,1-4") written as `to` between blanks, so that no decimal range is heard:
-// one of `books` and a blank, one to three ASCII digits, a comma, one to three, "-" or "–" (perhaps
-// between blanks) and one to three more, no digit after them, nor a comma or a point and a digit. Nothing when the text
-// holds none.
-std::optional<std::u32string> comma_verse_ranges_after_books_as(std::u32string_view chars,
-                                                                std::initializer_list<std::u32string_view> books,
-                                                                std::u32string_view to);
 
 // The text with each offset from universal time with minutes ("UTC+5:30", "GMT−03:30") written as
 // its zone, `plus` or `minus`, its hours with "h" and its minutes with "min" ("UTC minus 3 h 30
