@@ -26518,48 +26518,6 @@ std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> verses_after_books_named(std::u32string_view chars, TextPairs books,
-                                                       std::u32string_view verses) {
-    const auto short_number = [&](size_t from) {
-        const size_t end = digit_run_end(chars, from);
-        return end > from && end <= from + 3 ? end : from;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        if (at > 0 && chars[at - 1] != ' ' && chars[at - 1] != '(') {
-            continue;
-        }
-        for (const auto & [short_form, name] : books) {
-            const size_t chapter = at + short_form.size() + 1;
-            const size_t colon = short_number(chapter);
-            const size_t verse_end = char_at(chars, colon) == ':' ? short_number(colon + 1) : colon + 1;
-            if (!starts_with(chars, at, short_form) || char_at(chars, chapter - 1) != ' ' || colon == chapter ||
-                verse_end == colon + 1) {
-                continue;
-            }
-            const bool ranged =
-                text::among(U"-\u2013", char_at(chars, verse_end)) && short_number(verse_end + 1) > verse_end + 1;
-            const size_t end = ranged ? short_number(verse_end + 1) : verse_end;
-            // "Мф. 5:3–6:4" runs into another chapter.
-            if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
-                continue;
-            }
-            insert_at(out, chars, copied, at, name);
-            out->append(U" ").append(chars.substr(chapter, colon - chapter));
-            if (ranged) {
-                out->append(U", ").append(verses);
-            }
-            out->push_back(' ');
-            out->append(chars.substr(colon + 1, end - colon - 1));
-            copied = end;
-            at = end - 1;
-            break;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> zone_offsets_in_minutes_as(std::u32string_view chars, std::u32string_view plus,
                                                          std::u32string_view minus, std::u32string_view hours,
                                                          std::u32string_view joint, std::u32string_view minutes) {
@@ -26598,8 +26556,12 @@ std::optional<std::u32string> zone_offsets_in_minutes_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books, char32_t mark,
-                                                        std::u32string_view chapter, std::u32string_view verse) {
+std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books,
+                                                        const VerseNames & words) {
+    const auto short_number = [&](size_t from) {
+        const size_t end = digit_run_end(chars, from);
+        return end > from && end <= from + 3 ? end : from;
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at < chars.size(); ++at) {
@@ -26607,17 +26569,40 @@ std::optional<std::u32string> books_before_verses_named(std::u32string_view char
             continue;
         }
         for (const auto & [short_form, name] : books) {
-            const size_t digits = at + short_form.size() + 1;
-            const size_t colon = digit_run_end(chars, digits);
-            if (!starts_with(chars, at, short_form) || char_at(chars, digits - 1) != ' ' || colon == digits ||
-                colon > digits + 3 || char_at(chars, colon) != mark || !is_ascii_digit(char_at(chars, colon + 1))) {
+            const size_t chapter = at + short_form.size() + 1;
+            const size_t mark = short_number(chapter);
+            if (!starts_with(chars, at, short_form) || char_at(chars, chapter - 1) != ' ' || mark == chapter ||
+                char_at(chars, mark) != words.mark || !is_ascii_digit(char_at(chars, mark + 1))) {
                 continue;
             }
+            size_t end = mark + 1;
+            bool ranged = false;
+            if (!words.verses.empty()) {
+                const size_t verse_end = short_number(mark + 1);
+                ranged =
+                    text::among(U"-\u2013", char_at(chars, verse_end)) && short_number(verse_end + 1) > verse_end + 1;
+                end = ranged ? short_number(verse_end + 1) : verse_end;
+                // "Мф. 5:3–6:4" runs into another chapter.
+                if (verse_end == mark + 1 || is_alphanumeric(char_at(chars, end)) ||
+                    char_at(chars, end) == words.mark) {
+                    continue;
+                }
+            }
             insert_at(out, chars, copied, at, name);
-            out->append(U" ").append(chapter).append(U" ").append(chars.substr(digits, colon - digits));
-            out->append(U" ").append(verse).append(U" ");
-            copied = colon + 1;
-            at = colon;
+            out->push_back(' ');
+            if (!words.chapter.empty()) {
+                out->append(words.chapter).push_back(' ');
+            }
+            out->append(chars.substr(chapter, mark - chapter));
+            if (ranged) {
+                out->append(U", ").append(words.verses);
+            }
+            out->push_back(' ');
+            if (!words.verse.empty()) {
+                out->append(words.verse).push_back(' ');
+            }
+            copied = mark + 1;
+            at = end - 1;
             break;
         }
     }

@@ -7550,13 +7550,22 @@ std::optional<std::u32string> zone_offsets_in_minutes_as(std::u32string_view cha
                                                          std::u32string_view minus, std::u32string_view hours,
                                                          std::u32string_view joint, std::u32string_view minutes);
 
+// The words a book's chapter and verse read with: `mark` between them, `chapter` and `verse`
+// (perhaps empty) before their numbers. With `verses` the verse is read whole (one to three
+// ASCII digits, perhaps "-" or "–" and one to three more, no letter, digit or `mark` after) and
+// a range of verses takes a comma and `verses` before it ("Коринфянам 13, стихи 4–7").
+struct VerseNames {
+    char32_t mark = U':';
+    std::u32string_view chapter, verse, verses;
+};
+
 // The text with each book of the Bible written short before its chapter and verse ("Joh. 3:16",
-// "Ga 3,16") written as the book's name of `books`, then `chapter`, the chapter's digits, `verse`
-// and the rest ("Yohanes pasal 3 ayat 16"): the short form at the text's start or after a
-// blank or an opening bracket, a blank, one to three ASCII digits, `mark` and an ASCII digit.
-// Nothing when the text holds none.
-std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books, char32_t mark,
-                                                        std::u32string_view chapter, std::u32string_view verse);
+// "Ga 3,16", "Ин. 3:16") written as the book's name of `books`, then its chapter and verse as
+// `words` gives them ("Yohanes pasal 3 ayat 16", "Иоанна 3 16"), so that no clock time is heard:
+// the short form at the text's start or after a blank or an opening bracket, a blank, one to
+// three ASCII digits, the mark and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books,
+                                                        const VerseNames & words);
 
 // The text with each castling written "O-O", "0-0", "O-O-O" or "0-0-0" after a verb that starts
 // with one of `verbs` ("zahrál", "сыграл") and a blank written as the castling in the case of an
@@ -7566,15 +7575,6 @@ std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> verbs,
                                                        std::u32string_view short_castle,
                                                        std::u32string_view long_castle);
-
-// The text with each book of the Bible written short before its chapter and verse ("Ин. 3:16",
-// "1 Кор. 13:4–7") written as the book's name of `books`, the chapter and the verse ("Иоанна 3
-// 16"), a range of verses after a comma and `verses` ("Коринфянам 13, стихи 4–7"), so that no
-// clock time is heard: the short form at the text's start or after a blank or an opening
-// bracket, a blank, one to three ASCII digits, a colon, one to three ASCII digits, perhaps "-"
-// or "–" and one to three more, no letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> verses_after_books_named(std::u32string_view chars, TextPairs books,
-                                                       std::u32string_view verses);
 
 // The text with each offset from universal time ("UTC+1", "GMT−5", "UTC −03:30") written as its
 // zone's spoken name from `zones`, the word of its sign and its hours, its minutes after a blank

@@ -667,7 +667,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                                        {U"Ptr", U"Petrus"},
                                                        {U"Why.", U"Wahyu"},
                                                        {U"Why", U"Wahyu"}},
-                                                      U':', U"pasal", U"ayat");
+                                                      {U':', U"pasal", U"ayat"});
          },
          [](std::u32string_view c) { return common::zone_offsets_in_minutes_as(c, {}, {}, U"jam", {}, U"menit"); },
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" banding ", U" dibagi ", U"sama dengan"); },
