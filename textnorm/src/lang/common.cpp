@@ -26518,48 +26518,6 @@ std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> verses_after_books_named(std::u32string_view chars, TextPairs books,
-                                                       std::u32string_view verses) {
-    const auto short_number = [&](size_t from) {
-        const size_t end = digit_run_end(chars, from);
-        return end > from && end <= from + 3 ? end : from;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        if (at > 0 && chars[at - 1] != ' ' && chars[at - 1] != '(') {
-            continue;
-        }
-        for (const auto & [short_form, name] : books) {
-            const size_t chapter = at + short_form.size() + 1;
-            const size_t colon = short_number(chapter);
-            const size_t verse_end = char_at(chars, colon) == ':' ? short_number(colon + 1) : colon + 1;
-            if (!starts_with(chars, at, short_form) || char_at(chars, chapter - 1) != ' ' || colon == chapter ||
-                verse_end == colon + 1) {
-                continue;
-            }
-            const bool ranged =
-                text::among(U"-\u2013", char_at(chars, verse_end)) && short_number(verse_end + 1) > verse_end + 1;
-            const size_t end = ranged ? short_number(verse_end + 1) : verse_end;
-            // "Мф. 5:3–6:4" runs into another chapter.
-            if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
-                continue;
-            }
-            insert_at(out, chars, copied, at, name);
-            out->append(U" ").append(chars.substr(chapter, colon - chapter));
-            if (ranged) {
-                out->append(U", ").append(verses);
-            }
-            out->push_back(' ');
-            out->append(chars.substr(colon + 1, end - colon - 1));
-            copied = end;
-            at = end - 1;
-            break;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, const ZoneOffsetWords & words,
                                                 unsigned rules) {
     const auto unpadded = [](std::u32string_view digits) {
@@ -26609,8 +26567,12 @@ std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, const
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books, char32_t mark,
-                                                        std::u32string_view chapter, std::u32string_view verse) {
+std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books,
+                                                        const VerseNames & words) {
+    const auto short_number = [&](size_t from) {
+        const size_t end = digit_run_end(chars, from);
+        return end > from && end <= from + 3 ? end : from;
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at < chars.size(); ++at) {
@@ -26618,75 +26580,132 @@ std::optional<std::u32string> books_before_verses_named(std::u32string_view char
             continue;
         }
         for (const auto & [short_form, name] : books) {
-            const size_t digits = at + short_form.size() + 1;
-            const size_t colon = digit_run_end(chars, digits);
-            if (!starts_with(chars, at, short_form) || char_at(chars, digits - 1) != ' ' || colon == digits ||
-                colon > digits + 3 || char_at(chars, colon) != mark || !is_ascii_digit(char_at(chars, colon + 1))) {
+            const size_t chapter = at + short_form.size() + 1;
+            const size_t mark = short_number(chapter);
+            if (!starts_with(chars, at, short_form) || char_at(chars, chapter - 1) != ' ' || mark == chapter ||
+                char_at(chars, mark) != words.mark || !is_ascii_digit(char_at(chars, mark + 1))) {
                 continue;
+            }
+            size_t end = mark + 1;
+            bool ranged = false;
+            if (!words.verses.empty()) {
+                const size_t verse_end = short_number(mark + 1);
+                ranged =
+                    text::among(U"-\u2013", char_at(chars, verse_end)) && short_number(verse_end + 1) > verse_end + 1;
+                end = ranged ? short_number(verse_end + 1) : verse_end;
+                // "Мф. 5:3–6:4" runs into another chapter.
+                if (verse_end == mark + 1 || is_alphanumeric(char_at(chars, end)) ||
+                    char_at(chars, end) == words.mark) {
+                    continue;
+                }
             }
             insert_at(out, chars, copied, at, name);
-            out->append(U" ").append(chapter).append(U" ").append(chars.substr(digits, colon - digits));
-            out->append(U" ").append(verse).append(U" ");
-            copied = colon + 1;
-            at = colon;
-            break;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> numbered_books_as(std::u32string_view chars, const Scripture (&scriptures)[3],
-                                                const std::array<std::u32string_view, 3> & ordinals, char32_t zero) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 2 < chars.size(); ++at) {
-        const int n = digit_value(chars[at], zero);
-        if (n < 1 || n > 3 || chars[at + 1] != ' ' || (at > 0 && !text::is_lattice_space(chars[at - 1]))) {
-            continue;
-        }
-        // The book's name runs to the blank before its chapter.
-        const size_t name_end = chars.find(' ', at + 2);
-        const size_t chapter = name_end == std::u32string_view::npos ? chars.size() : name_end + 1;
-        const bool booked = std::any_of(std::begin(scriptures), std::end(scriptures), [&](const Scripture & s) {
-            return chapter < chars.size() && chapter_verse(chars, chapter, s.books, zero);
-        });
-        if (!booked) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, ordinals[static_cast<size_t>(n - 1)]);
-        copied = at + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const Scripture (&scriptures)[3],
-                                              std::u32string_view to, char32_t zero) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 2; at < chars.size(); ++at) {
-        if (chars[at - 1] != ' ' || digit_value(chars[at], zero) < 0) {
-            continue;
-        }
-        for (const Scripture & scripture : scriptures) {
-            const std::optional<ChapterVerse> found = chapter_verse(chars, at, scripture.books, zero);
-            if (!found || !text::among(U"-\u2013", char_at(chars, found->end))) {
-                continue;
+            out->push_back(' ');
+            if (!words.chapter.empty()) {
+                out->append(words.chapter).push_back(' ');
             }
-            // The last verse, of one to three digits above the first, no digit after it.
-            uint64_t last = 0;
-            size_t end = found->end + 1;
-            for (; end < chars.size() && end - found->end < 5 && digit_value(chars[end], zero) >= 0; ++end) {
-                last = last * 10 + static_cast<uint64_t>(digit_value(chars[end], zero));
+            out->append(chars.substr(chapter, mark - chapter));
+            if (ranged) {
+                out->append(U", ").append(words.verses);
             }
-            if (end == found->end + 1 || end - found->end > 4 || last <= found->verse) {
-                continue;
+            out->push_back(' ');
+            if (!words.verse.empty()) {
+                out->append(words.verse).push_back(' ');
             }
-            insert_at(out, chars, copied, found->end, U" ");
-            out->append(to).push_back(' ');
-            copied = found->end + 1;
+            copied = mark + 1;
             at = end - 1;
             break;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
+                                              std::initializer_list<std::initializer_list<std::u32string_view>> shelves,
+                                              const BookNumberWords & words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 2 < chars.size(); ++at) {
+        const int n = digit_value(chars[at], words.zero);
+        if (n < 1 || n > 3 || chars[at + 1] != ' ' || (at > 0 && !text::among(words.after, chars[at - 1]))) {
+            continue;
+        }
+        const auto on_shelf = [&](std::initializer_list<std::u32string_view> books) {
+            if (words.verse_needed) {
+                // The book's name runs to the blank before its chapter.
+                const size_t name_end = chars.find(' ', at + 2);
+                return name_end != std::u32string_view::npos && name_end + 1 < chars.size() &&
+                       chapter_verse(chars, name_end + 1, books, words.zero).has_value();
+            }
+            return std::any_of(books.begin(), books.end(), [&](std::u32string_view book) {
+                const size_t after = at + 2 + book.size();
+                return starts_with(chars, at + 2, book) && char_at(chars, after) == ' ' &&
+                       is_ascii_digit(char_at(chars, after + 1));
+            });
+        };
+        if (std::any_of(shelves.begin(), shelves.end(), on_shelf)) {
+            insert_at(out, chars, copied, at, words.ordinals[static_cast<size_t>(n - 1)]);
+            copied = at + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> verse_ranges_as(std::u32string_view chars,
+                                              std::initializer_list<std::initializer_list<std::u32string_view>> shelves,
+                                              const VerseRangeWords & words) {
+    const bool comma = words.mark == ',';
+    const auto digit = [&](size_t pos) { return pos < chars.size() && digit_value(chars[pos], words.zero) >= 0; };
+    // The start of the one to three digits that end at `end`; `end` when none or more stand there.
+    const auto number_start = [&](size_t end) {
+        size_t start = end;
+        while (start > 0 && end - start < 4 && digit(start - 1)) {
+            --start;
+        }
+        return end - start < 4 ? start : end;
+    };
+    const auto after_book = [&](size_t chapter) {
+        const auto before_book = [&](char32_t c) { return comma ? !is_alphanumeric(c) : text::is_lattice_space(c); };
+        return std::any_of(shelves.begin(), shelves.end(), [&](std::initializer_list<std::u32string_view> books) {
+            return std::any_of(books.begin(), books.end(), [&](std::u32string_view book) {
+                const size_t need = book.size() + 1;
+                return chapter >= need && chars[chapter - 1] == ' ' &&
+                       chars.substr(chapter - need, book.size()) == book &&
+                       (chapter == need || before_book(chars[chapter - need - 1]));
+            });
+        });
+    };
+    const auto value = [&](size_t from, size_t to) {
+        uint64_t n = 0;
+        for (size_t at = from; at < to; ++at) {
+            n = n * 10 + static_cast<uint64_t>(digit_value(chars[at], words.zero));
+        }
+        return n;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 1; dash + 1 < chars.size(); ++dash) {
+        if (chars[dash] != '-' && chars[dash] != U'\u2013') {
+            continue;
+        }
+        const bool spaced = comma && chars[dash - 1] == ' ' && chars[dash + 1] == ' ';
+        const size_t verse_end = spaced ? dash - 1 : dash;
+        const size_t last = spaced ? dash + 2 : dash + 1;
+        const size_t verse = number_start(verse_end);
+        const size_t chapter = verse >= 2 && chars[verse - 1] == words.mark ? number_start(verse - 1) : verse;
+        size_t last_end = last;
+        while (last_end - last < 4 && digit(last_end)) {
+            ++last_end;
+        }
+        const char32_t after = char_at(chars, last_end);
+        if (verse == verse_end || chapter + 1 >= verse || last_end == last || last_end - last > 3 ||
+            !after_book(chapter) || (!comma && value(last, last_end) <= value(verse, verse_end)) ||
+            (comma && (after == ',' || after == '.') && is_ascii_digit(char_at(chars, last_end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, verse_end, U" ");
+        out->append(words.to).push_back(' ');
+        copied = last;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26804,29 +26823,6 @@ std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> books,
-                                              const std::array<std::u32string_view, 3> & ordinals) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 2 < chars.size(); ++at) {
-        if (chars[at] < '1' || chars[at] > '3' || chars[at + 1] != ' ' ||
-            (at > 0 && !text::among(U" (", chars[at - 1]))) {
-            continue;
-        }
-        const bool named = std::any_of(books.begin(), books.end(), [&](std::u32string_view book) {
-            const size_t after = at + 2 + book.size();
-            return starts_with(chars, at + 2, book) && char_at(chars, after) == ' ' &&
-                   is_ascii_digit(char_at(chars, after + 1));
-        });
-        if (named) {
-            insert_at(out, chars, copied, at, ordinals[chars[at] - '1']);
-            copied = at + 1;
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
                                                                  const std::array<std::u32string_view, 10> & digits) {
     // A "+" number is at most fifteen digits with a mark between each.
@@ -26852,35 +26848,6 @@ std::optional<std::u32string> dialled_international_numbers_said(std::u32string_
             }
         }
         copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> comma_verse_ranges_after_books_as(std::u32string_view chars,
-                                                                std::initializer_list<std::u32string_view> books,
-                                                                std::u32string_view to) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t dash = 1; dash + 1 < chars.size(); ++dash) {
-        if (chars[dash] != '-' && chars[dash] != U'\u2013') {
-            continue;
-        }
-        // The dash may stand between blanks ("5,3 – 12").
-        const bool spaced = chars[dash - 1] == ' ' && chars[dash + 1] == ' ';
-        const size_t verse_end = spaced ? dash - 1 : dash;
-        const size_t last = spaced ? dash + 2 : dash + 1;
-        const size_t verse = digit_run_start(chars, verse_end, 3);
-        const size_t chapter = verse >= 2 && chars[verse - 1] == ',' ? digit_run_start(chars, verse - 1, 3) : verse;
-        const size_t last_end = digit_run_end(chars, last);
-        const char32_t after = char_at(chars, last_end);
-        if (verse == verse_end || chapter + 1 >= verse || last_end == last || last_end - last > 3 ||
-            is_ascii_digit(char_at(chars, chapter - 1)) || !any_word_before(chars, chapter, books) ||
-            ((after == ',' || after == '.') && is_ascii_digit(char_at(chars, last_end + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, verse_end, U" ");
-        out->append(to).push_back(' ');
-        copied = last;
     }
     return with_rest(std::move(out), chars, copied);
 }

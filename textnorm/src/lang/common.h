@@ -7565,13 +7565,22 @@ enum ZoneOffsetRule : unsigned {
 std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, const ZoneOffsetWords & words,
                                                 unsigned rules);
 
+// The words a book's chapter and verse read with: `mark` between them, `chapter` and `verse`
+// (perhaps empty) before their numbers. With `verses` the verse is read whole (one to three
+// ASCII digits, perhaps "-" or "–" and one to three more, no letter, digit or `mark` after) and
+// a range of verses takes a comma and `verses` before it ("Коринфянам 13, стихи 4–7").
+struct VerseNames {
+    char32_t mark = U':';
+    std::u32string_view chapter, verse, verses;
+};
+
 // The text with each book of the Bible written short before its chapter and verse ("Joh. 3:16",
-// "Ga 3,16") written as the book's name of `books`, then `chapter`, the chapter's digits, `verse`
-// and the rest ("Yohanes pasal 3 ayat 16"): the short form at the text's start or after a
-// blank or an opening bracket, a blank, one to three ASCII digits, `mark` and an ASCII digit.
-// Nothing when the text holds none.
-std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books, char32_t mark,
-                                                        std::u32string_view chapter, std::u32string_view verse);
+// "Ga 3,16", "Ин. 3:16") written as the book's name of `books`, then its chapter and verse as
+// `words` gives them ("Yohanes pasal 3 ayat 16", "Иоанна 3 16"), so that no clock time is heard:
+// the short form at the text's start or after a blank or an opening bracket, a blank, one to
+// three ASCII digits, the mark and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books,
+                                                        const VerseNames & words);
 
 // The text with each castling written "O-O", "0-0", "O-O-O" or "0-0-0" after a verb that starts
 // with one of `verbs` ("zahrál", "сыграл") and a blank written as the castling in the case of an
@@ -7582,27 +7591,42 @@ std::optional<std::u32string> castlings_after_verbs_as(std::u32string_view chars
                                                        std::u32string_view short_castle,
                                                        std::u32string_view long_castle);
 
-// The text with each book of the Bible written short before its chapter and verse ("Ин. 3:16",
-// "1 Кор. 13:4–7") written as the book's name of `books`, the chapter and the verse ("Иоанна 3
-// 16"), a range of verses after a comma and `verses` ("Коринфянам 13, стихи 4–7"), so that no
-// clock time is heard: the short form at the text's start or after a blank or an opening
-// bracket, a blank, one to three ASCII digits, a colon, one to three ASCII digits, perhaps "-"
-// or "–" and one to three more, no letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> verses_after_books_named(std::u32string_view chars, TextPairs books,
-                                                       std::u32string_view verses);
+// How the number of a book of the Bible before its name reads: `ordinals` for 1, 2 and 3, the
+// digit ASCII or of the script whose zero is `zero`, at the text's start or after one of `after`;
+// with `verse_needed` the book's chapter and verse follow as chapter_verse finds them ("13:4"),
+// else a blank and an ASCII digit will do.
+struct BookNumberWords {
+    std::array<std::u32string_view, 3> ordinals;
+    char32_t zero = U'0';
+    std::u32string_view after = U" (";
+    bool verse_needed = false;
+};
 
-// The text with the digit 1, 2 or 3 (ASCII or of the script whose zero is `zero`) before a blank
-// and a book of `scriptures` with its chapter and verse written as `ordinals` gives it ("1
-// कुरिन्थियों 13:4" as "पहला कुरिन्थियों 13:4"), at the start of the text or after a blank.
-// Nothing when the text holds none.
-std::optional<std::u32string> numbered_books_as(std::u32string_view chars, const Scripture (&scriptures)[3],
-                                                const std::array<std::u32string_view, 3> & ordinals, char32_t zero);
+// The text with the number 1, 2 or 3 before a blank and a book of one of `shelves` written as
+// `words` gives it ("1 कुरिन्थियों 13:4" as "पहला कुरिन्थियों 13:4"). Nothing when the text holds
+// none.
+std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
+                                              std::initializer_list<std::initializer_list<std::u32string_view>> shelves,
+                                              const BookNumberWords & words);
 
-// The text with the dash of each range of verses after a book of `scriptures`, its chapter and
-// its first verse written as a blank, `to` and a blank ("मत्ती 5:3-12" as "मत्ती 5:3 से 12"),
-// last_verse's range. Nothing when the text holds none.
-std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const Scripture (&scriptures)[3],
-                                              std::u32string_view to, char32_t zero);
+// How the dash of a range of verses reads: `to` between blanks, `mark` between the chapter and
+// the first verse, digits ASCII or of the script whose zero is `zero`. After a colon ("5:3-12")
+// the book stands at the text's start or after a blank and the last verse is above the first;
+// after a comma ("5,3 – 12") the book stands after no letter or digit, the dash may stand
+// between blanks and no comma or point and a digit follow, so that no decimal range is heard.
+struct VerseRangeWords {
+    std::u32string_view to;
+    char32_t mark = U':';
+    char32_t zero = U'0';
+};
+
+// The text with the dash of each range of verses after a book of one of `shelves` and a blank,
+// its chapter and its first verse written as `words` gives it ("मत्ती 5:3-12" as "मत्ती 5:3 से
+// 12", "Mt 5,3–12" as "Mt 5,3 až 12"): numbers of one to three digits, no digit before the
+// chapter nor after the last verse. Nothing when the text holds none.
+std::optional<std::u32string> verse_ranges_as(std::u32string_view chars,
+                                              std::initializer_list<std::initializer_list<std::u32string_view>> shelves,
+                                              const VerseRangeWords & words);
 
 // The text with the blank and "min" dropped after each lap time with a fraction of its seconds
 // ("1:23.456 min" as "1:23.456"), for a grammar that reads the time whole: one or two ASCII digits
@@ -7631,28 +7655,12 @@ std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, st
 // Nothing when the text holds none.
 std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars, std::u32string_view per_minute);
 
-// The text with the number of each book of the Bible before its name written as `ordinals` gives
-// it ("1 కొరింథీయులకు 13:4" as "మొదటి కొరింథీయులకు 13:4"): "1", "2" or "3" at the start or after a
-// blank or "(", a blank, one of `books`, a blank and an ASCII digit. Nothing when it holds none.
-std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> books,
-                                              const std::array<std::u32string_view, 3> & ordinals);
-
 // The text with each international number dialled with "00" for its "+" ("0044 20 7946 0958",
 // the rest as international_number_end takes it after a "+") written digit by digit as `digits`
 // names them, a blank between, so that no group reads as a quantity; not after digits and a blank
 // or hyphen (an IBAN's group). Nothing when it holds none.
 std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
                                                                  const std::array<std::u32string_view, 10> & digits);
-
-// The text with the dash of a verse range after a book of the Bible, its chapter and a comma
-// ("Mt 5,3–12", "Ž 23,1-4") written as `to` between blanks, so that no decimal range is heard:
-// one of `books` and a blank, one to three ASCII digits, a comma, one to three, "-" or "–" (perhaps
-// between blanks) and one to three more, no digit after them, nor a comma or a point and a digit. Nothing when the text
-// holds none.
-std::optional<std::u32string> comma_verse_ranges_after_books_as(std::u32string_view chars,
-                                                                std::initializer_list<std::u32string_view> books,
-                                                                std::u32string_view to);
 
 // Where the closing bracket of a function's value "f(x)", "h(3)" that starts at `at` stands, as
 // `function_values_as` reads them; npos when none starts there.

@@ -1691,9 +1691,13 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             // "১ করিন্থীয় ১৩:৪-৭": the book's number an ordinal, the verses a range.
             [](std::u32string_view c) {
-                return common::numbered_books_as(c, SCRIPTURES, {U"প্রথম", U"দ্বিতীয়", U"তৃতীয়"}, U'\u09e6');
+                return common::book_numbers_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                               {{U"প্রথম", U"দ্বিতীয়", U"তৃতীয়"}, U'\u09e6', U" \t\n\r\u00a0", true});
             },
-            [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"থেকে", U'\u09e6'); },
+            [](std::u32string_view c) {
+                return common::verse_ranges_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                               {U"থেকে", U':', U'\u09e6'});
+            },
             // "999-এ ফোন করুন", "হেল্পলাইন 1098": a helpline is said as it is dialled.
             [](std::u32string_view c) {
                 return common::helplines_apart(

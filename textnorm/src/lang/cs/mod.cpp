@@ -542,8 +542,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::function_values_as(c, U"od"); },
          // Mt 5,3–12: verses of a chapter, no decimal range.
          [](std::u32string_view c) {
-             return common::comma_verse_ranges_after_books_as(
-                 c, {U"J", U"Jan", U"Mt", U"Mk", U"L", U"Lk", U"Ž", U"Gn", U"Kor", U"Řím"}, U"až");
+             return common::verse_ranges_as(c, {{U"J", U"Jan", U"Mt", U"Mk", U"L", U"Lk", U"Ž", U"Gn", U"Kor", U"Řím"}},
+                                            {U"až", U','});
          },
          // 1 Kor 13,4: the first letter to the Corinthians.
          [](std::u32string_view c) {

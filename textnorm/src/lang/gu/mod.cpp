@@ -1162,9 +1162,13 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             // "1 કરિંથી 13:4-7": the book's number an ordinal, the verses a range.
             [](std::u32string_view c) {
-                return common::numbered_books_as(c, SCRIPTURES, {U"પહેલો", U"બીજો", U"ત્રીજો"}, U'\u0ae6');
+                return common::book_numbers_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                               {{U"પહેલો", U"બીજો", U"ત્રીજો"}, U'\u0ae6', U" \t\n\r\u00a0", true});
             },
-            [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"થી", U'\u0ae6'); },
+            [](std::u32string_view c) {
+                return common::verse_ranges_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                               {U"થી", U':', U'\u0ae6'});
+            },
             // "1098 પર ફોન કરો", "ડાયલ 112": a helpline is said as it is dialled.
             [](std::u32string_view c) {
                 return common::helplines_apart(

@@ -1272,9 +1272,13 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             // "1 कुरिन्थियों 13:4-7": the book's number an ordinal, the verses a range.
             [](std::u32string_view c) {
-                return common::numbered_books_as(c, SCRIPTURES, {U"पहला", U"दूसरा", U"तीसरा"}, U'\u0966');
+                return common::book_numbers_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                               {{U"पहला", U"दूसरा", U"तीसरा"}, U'\u0966', U" \t\n\r\u00a0", true});
             },
-            [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"से", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::verse_ranges_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                               {U"से", U':', U'\u0966'});
+            },
             // "1098 पर कॉल करें", "डायल 112": a helpline is said as it is dialled.
             [](std::u32string_view c) {
                 return common::helplines_apart(c, {"112", "1098", "1091", "1930"}, {U"डायल", U"हेल्पलाइन", U"चाइल्डलाइन"},

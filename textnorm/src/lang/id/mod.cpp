@@ -667,7 +667,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                                        {U"Ptr", U"Petrus"},
                                                        {U"Why.", U"Wahyu"},
                                                        {U"Why", U"Wahyu"}},
-                                                      U':', U"pasal", U"ayat");
+                                                      {U':', U"pasal", U"ayat"});
          },
          [](std::u32string_view c) {
              return common::zone_offsets_said(

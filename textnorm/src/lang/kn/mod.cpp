@@ -1721,9 +1721,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             // "1 ಕೊರಿಂಥದವರಿಗೆ 13:4": a book's number, an ordinal ("ಒಂದನೇ").
             [](std::u32string_view c) {
                 return common::book_numbers_as(c,
-                                               {U"ಕೊರಿಂಥದವರಿಗೆ", U"ಥೆಸಲೋನಿಕದವರಿಗೆ", U"ತಿಮೊಥೆಯನಿಗೆ", U"ಪೇತ್ರ", U"ಯೋಹಾನ", U"ಸಮುವೇಲ",
-                                                U"ಅರಸುಗಳು", U"ಪೂರ್ವಕಾಲವೃತ್ತಾಂತ"},
-                                               {U"ಒಂದನೇ", U"ಎರಡನೇ", U"ಮೂರನೇ"});
+                                               {{U"ಕೊರಿಂಥದವರಿಗೆ", U"ಥೆಸಲೋನಿಕದವರಿಗೆ", U"ತಿಮೊಥೆಯನಿಗೆ", U"ಪೇತ್ರ", U"ಯೋಹಾನ", U"ಸಮುವೇಲ",
+                                                 U"ಅರಸುಗಳು", U"ಪೂರ್ವಕಾಲವೃತ್ತಾಂತ"}},
+                                               {{U"ಒಂದನೇ", U"ಎರಡನೇ", U"ಮೂರನೇ"}});
             },
             // "Puls 72/min": a count per minute.
             [](std::u32string_view c) { return common::counts_per_minute_before(c, U"ನಿಮಿಷಕ್ಕೆ"); },

@@ -1662,9 +1662,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             // "1 കൊരിന്ത്യർ 13:4": a book's number, an ordinal ("ഒന്നാം").
             [](std::u32string_view c) {
                 return common::book_numbers_as(c,
-                                               {U"കൊരിന്ത്യർ", U"തെസ്സലൊനീക്യർ", U"തിമൊഥെയൊസ്", U"പത്രൊസ്", U"യോഹന്നാൻ",
-                                                U"ശമൂവേൽ", U"രാജാക്കന്മാർ", U"ദിനവൃത്താന്തം"},
-                                               {U"ഒന്നാം", U"രണ്ടാം", U"മൂന്നാം"});
+                                               {{U"കൊരിന്ത്യർ", U"തെസ്സലൊനീക്യർ", U"തിമൊഥെയൊസ്", U"പത്രൊസ്", U"യോഹന്നാൻ",
+                                                 U"ശമൂവേൽ", U"രാജാക്കന്മാർ", U"ദിനവൃത്താന്തം"}},
+                                               {{U"ഒന്നാം", U"രണ്ടാം", U"മൂന്നാം"}});
             },
             // "Puls 72/min": a count per minute.
             [](std::u32string_view c) { return common::counts_per_minute_before(c, U"മിനിറ്റിൽ"); },

@@ -672,7 +672,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                        {U"Ptr", U"Petrus"},
                                                        {U"Why.", U"Wahyu"},
                                                        {U"Why", U"Wahyu"}},
-                                                      U':', U"pasal", U"ayat");
+                                                      {U':', U"pasal", U"ayat"});
          },
          [](std::u32string_view c) {
              return common::zone_offsets_said(

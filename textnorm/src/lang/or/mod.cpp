@@ -1384,9 +1384,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     // "1 କରିନ୍ଥୀୟ 13:4": a book's number, an ordinal ("ପ୍ରଥମ").
                                     [](std::u32string_view c) {
                                         return common::book_numbers_as(c,
-                                                                       {U"କରିନ୍ଥୀୟ", U"ଥେସଲନୀକୀୟ", U"ତୀମଥି", U"ପିତର",
-                                                                        U"ଯୋହନ", U"ଶାମୁୟେଲ", U"ରାଜାବଳୀ", U"ବଂଶାବଳୀ"},
-                                                                       {U"ପ୍ରଥମ", U"ଦ୍ୱିତୀୟ", U"ତୃତୀୟ"});
+                                                                       {{U"କରିନ୍ଥୀୟ", U"ଥେସଲନୀକୀୟ", U"ତୀମଥି", U"ପିତର",
+                                                                         U"ଯୋହନ", U"ଶାମୁୟେଲ", U"ରାଜାବଳୀ", U"ବଂଶାବଳୀ"}},
+                                                                       {{U"ପ୍ରଥମ", U"ଦ୍ୱିତୀୟ", U"ତୃତୀୟ"}});
                                     },
                                     // "Puls 72/min": a count per minute.
                                     [](std::u32string_view c) {

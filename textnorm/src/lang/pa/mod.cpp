@@ -1176,9 +1176,13 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             // "1 ਕੁਰਿੰਥੀਆਂ 13:4-7": the book's number an ordinal, the verses a range.
             [](std::u32string_view c) {
-                return common::numbered_books_as(c, SCRIPTURES, {U"ਪਹਿਲਾ", U"ਦੂਜਾ", U"ਤੀਜਾ"}, U'\u0a66');
+                return common::book_numbers_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                               {{U"ਪਹਿਲਾ", U"ਦੂਜਾ", U"ਤੀਜਾ"}, U'\u0a66', U" \t\n\r\u00a0", true});
             },
-            [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"ਤੋਂ", U'\u0a66'); },
+            [](std::u32string_view c) {
+                return common::verse_ranges_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                               {U"ਤੋਂ", U':', U'\u0a66'});
+            },
             // "1098 'ਤੇ ਕਾਲ ਕਰੋ", "ਡਾਇਲ 112": a helpline is said as it is dialled.
             [](std::u32string_view c) {
                 return common::helplines_apart(c, {"112", "1098", "1091", "1930"}, {U"ਡਾਇਲ", U"ਹੈਲਪਲਾਈਨ"},

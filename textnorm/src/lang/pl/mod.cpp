@@ -755,8 +755,8 @@ public:
              [](std::u32string_view c) { return common::function_values_as(c, U"od"); },
              // Mt 5,3–12: verses of a chapter, no decimal range.
              [](std::u32string_view c) {
-                 return common::comma_verse_ranges_after_books_as(
-                     c, {U"J", U"Mt", U"Mk", U"Łk", U"Ps", U"Rdz", U"Kor", U"Rz"}, U"do");
+                 return common::verse_ranges_as(c, {{U"J", U"Mt", U"Mk", U"Łk", U"Ps", U"Rdz", U"Kor", U"Rz"}},
+                                                {U"do", U','});
              },
              // 1 Kor 13,4: the first letter to the Corinthians.
              [](std::u32string_view c) {

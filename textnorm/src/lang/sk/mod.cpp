@@ -334,8 +334,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::function_values_as(c, U"od"); },
          // Mt 5,3–12: verses of a chapter, no decimal range.
          [](std::u32string_view c) {
-             return common::comma_verse_ranges_after_books_as(
-                 c, {U"Jn", U"Mt", U"Mk", U"Lk", U"Ž", U"Gn", U"Kor", U"Rim"}, U"až");
+             return common::verse_ranges_as(c, {{U"Jn", U"Mt", U"Mk", U"Lk", U"Ž", U"Gn", U"Kor", U"Rim"}},
+                                            {U"až", U','});
          },
          // 1 Kor 13,4: the first letter to the Corinthians.
          [](std::u32string_view c) {

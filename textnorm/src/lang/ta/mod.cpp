@@ -541,9 +541,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             // "1 கொரிந்தியர் 13:4": a book's number, an ordinal ("முதலாம்").
             [](std::u32string_view c) {
                 return common::book_numbers_as(c,
-                                               {U"கொரிந்தியர்", U"தெசலோனிக்கேயர்", U"தீமோத்தேயு", U"பேதுரு", U"யோவான்",
-                                                U"சாமுவேல்", U"இராஜாக்கள்", U"நாளாகமம்"},
-                                               {U"முதலாம்", U"இரண்டாம்", U"மூன்றாம்"});
+                                               {{U"கொரிந்தியர்", U"தெசலோனிக்கேயர்", U"தீமோத்தேயு", U"பேதுரு", U"யோவான்",
+                                                 U"சாமுவேல்", U"இராஜாக்கள்", U"நாளாகமம்"}},
+                                               {{U"முதலாம்", U"இரண்டாம்", U"மூன்றாம்"}});
             },
             // "Puls 72/min": a count per minute.
             [](std::u32string_view c) { return common::counts_per_minute_before(c, U"நிமிடத்திற்கு"); },

@@ -1865,8 +1865,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             // "1 కొరింథీయులకు 13:4": a book's number, an ordinal ("మొదటి").
             [](std::u32string_view c) {
                 return common::book_numbers_as(
-                    c, {U"కొరింథీయులకు", U"థెస్సలొనీకయులకు", U"తిమోతికి", U"పేతురు", U"యోహాను", U"సమూయేలు", U"రాజులు", U"దినవృత్తాంతములు"},
-                    {U"మొదటి", U"రెండవ", U"మూడవ"});
+                    c,
+                    {{U"కొరింథీయులకు", U"థెస్సలొనీకయులకు", U"తిమోతికి", U"పేతురు", U"యోహాను", U"సమూయేలు", U"రాజులు", U"దినవృత్తాంతములు"}},
+                    {{U"మొదటి", U"రెండవ", U"మూడవ"}});
             },
             // "Puls 72/min": a count per minute.
             [](std::u32string_view c) { return common::counts_per_minute_before(c, U"నిమిషానికి"); },

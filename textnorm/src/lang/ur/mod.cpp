@@ -831,9 +831,13 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          // "1 کرنتھیوں 13:4-7": the book's number an ordinal, the verses a range.
          [](std::u32string_view c) {
-             return common::numbered_books_as(c, SCRIPTURES, {U"پہلا", U"دوسرا", U"تیسرا"}, U'\u06f0');
+             return common::book_numbers_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                            {{U"پہلا", U"دوسرا", U"تیسرا"}, U'\u06f0', U" \t\n\r\u00a0", true});
          },
-         [](std::u32string_view c) { return common::verse_ranges_as(c, SCRIPTURES, U"سے", U'\u06f0'); },
+         [](std::u32string_view c) {
+             return common::verse_ranges_as(c, {SCRIPTURES[0].books, SCRIPTURES[1].books, SCRIPTURES[2].books},
+                                            {U"سے", U':', U'\u06f0'});
+         },
          // "1122 پر کال کریں", "ڈائل 1122": a helpline is said as it is dialled.
          [](std::u32string_view c) {
              return common::helplines_apart(c, {"1122", "1121", "1098", "1099", "115"},

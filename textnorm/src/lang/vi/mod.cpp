@@ -813,7 +813,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
                                                        {U"Dt", U"Do thái"},
                                                        {U"Gc", U"Giacôbê"},
                                                        {U"Kh", U"Khải huyền"}},
-                                                      U',', U"chương", U"câu");
+                                                      {U',', U"chương", U"câu"});
          },
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" chia ", {}, U"bằng"); },
          [](std::u32string_view c) {
