@@ -26567,8 +26567,63 @@ std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, const
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books,
-                                                        const VerseNames & words) {
+const std::vector<std::pair<std::u32string_view, std::u32string_view>> MALAY_BIBLE_BOOKS = {
+    {U"Kej.", U"Kejadian"},
+    {U"Kej", U"Kejadian"},
+    {U"Kel.", U"Keluaran"},
+    {U"Kel", U"Keluaran"},
+    {U"Bil.", U"Bilangan"},
+    {U"Bil", U"Bilangan"},
+    {U"Yos.", U"Yosua"},
+    {U"Yos", U"Yosua"},
+    {U"Hak.", U"Hakim-hakim"},
+    {U"Hak", U"Hakim-hakim"},
+    {U"Mzm.", U"Mazmur"},
+    {U"Mzm", U"Mazmur"},
+    {U"Ams.", U"Amsal"},
+    {U"Ams", U"Amsal"},
+    {U"Pkh.", U"Pengkhotbah"},
+    {U"Pkh", U"Pengkhotbah"},
+    {U"Yes.", U"Yesaya"},
+    {U"Yes", U"Yesaya"},
+    {U"Yer.", U"Yeremia"},
+    {U"Yer", U"Yeremia"},
+    {U"Yeh.", U"Yehezkiel"},
+    {U"Yeh", U"Yehezkiel"},
+    {U"Mat.", U"Matius"},
+    {U"Mat", U"Matius"},
+    {U"Mrk.", U"Markus"},
+    {U"Mrk", U"Markus"},
+    {U"Luk.", U"Lukas"},
+    {U"Luk", U"Lukas"},
+    {U"Yoh.", U"Yohanes"},
+    {U"Yoh", U"Yohanes"},
+    {U"Kis.", U"Kisah Para Rasul"},
+    {U"Kis", U"Kisah Para Rasul"},
+    {U"Rm.", U"Roma"},
+    {U"Rm", U"Roma"},
+    {U"Kor.", U"Korintus"},
+    {U"Kor", U"Korintus"},
+    {U"Gal.", U"Galatia"},
+    {U"Gal", U"Galatia"},
+    {U"Ef.", U"Efesus"},
+    {U"Ef", U"Efesus"},
+    {U"Flp.", U"Filipi"},
+    {U"Flp", U"Filipi"},
+    {U"Kol.", U"Kolose"},
+    {U"Kol", U"Kolose"},
+    {U"Ibr.", U"Ibrani"},
+    {U"Ibr", U"Ibrani"},
+    {U"Yak.", U"Yakobus"},
+    {U"Yak", U"Yakobus"},
+    {U"Ptr.", U"Petrus"},
+    {U"Ptr", U"Petrus"},
+    {U"Why.", U"Wahyu"},
+    {U"Why", U"Wahyu"}};
+
+std::optional<std::u32string> books_before_verses_named(
+    std::u32string_view chars, const std::vector<std::pair<std::u32string_view, std::u32string_view>> & books,
+    const VerseNames & words) {
     const auto short_number = [&](size_t from) {
         const size_t end = digit_run_end(chars, from);
         return end > from && end <= from + 3 ? end : from;

@@ -7579,8 +7579,13 @@ struct VerseNames {
 // `words` gives them ("Yohanes pasal 3 ayat 16", "Иоанна 3 16"), so that no clock time is heard:
 // the short form at the text's start or after a blank or an opening bracket, a blank, one to
 // three ASCII digits, the mark and an ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> books_before_verses_named(std::u32string_view chars, TextPairs books,
-                                                        const VerseNames & words);
+std::optional<std::u32string> books_before_verses_named(
+    std::u32string_view chars, const std::vector<std::pair<std::u32string_view, std::u32string_view>> & books,
+    const VerseNames & words);
+
+// The books of the Bible as Indonesian and Malay write them short, each with and without its point,
+// and their names ("Yoh." Yohanes).
+extern const std::vector<std::pair<std::u32string_view, std::u32string_view>> MALAY_BIBLE_BOOKS;
 
 // The text with each castling written "O-O", "0-0", "O-O-O" or "0-0-0" after a verb that starts
 // with one of `verbs` ("zahrál", "сыграл") and a blank written as the castling in the case of an
