@@ -105,6 +105,10 @@ public:
             source, out ? out : years,
             {scripture_references_named,
              [](std::u32string_view c) {
+                 // "UTC−03:30": an offset of hours and minutes, no clock time.
+                 return common::zone_offsets_said(c, {U" плюс ", U" минус ", U"", U" ч ", U" мин"}, 0);
+             },
+             [](std::u32string_view c) {
                  // "25:23, 23:25": a row of set scores, no clock time.
                  return common::clock_like_set_scores_as(c, U" на ");
              },
