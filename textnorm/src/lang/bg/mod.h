@@ -106,7 +106,7 @@ public:
             {scripture_references_named,
              [](std::u32string_view c) {
                  // "UTC−03:30": an offset of hours and minutes, no clock time.
-                 return common::zone_offsets_said(c, {U" плюс ", U" минус ", U"", U" ч ", U" мин"}, 0);
+                 return common::zone_offsets_said(c, {U" плюс ", U" минус ", U"", U" и ", U""}, 0);
              },
              [](std::u32string_view c) {
                  // "25:23, 23:25": a row of set scores, no clock time.
