@@ -26715,25 +26715,20 @@ std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const S
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark) {
+std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark,
+                                                       size_t fewest_fraction_digits) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        if (!is_ascii_digit(chars[at]) ||
-            (at > 0 && (is_alphanumeric(chars[at - 1]) || text::among(U":.", chars[at - 1])))) {
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t start = colon >= 2 && is_ascii_digit(chars[colon - 2]) ? colon - 2 : colon - (colon > 0);
+        const std::optional<TimedRace> race = fractional_race_time(chars, start, mark);
+        if (!race || race->fraction.size() < fewest_fraction_digits ||
+            !text::among(U" \u00A0", char_at(chars, race->end)) || !starts_with(chars, race->end + 1, U"min") ||
+            is_alphanumeric(char_at(chars, race->end + 4))) {
             continue;
         }
-        const size_t colon = digit_run_end(chars, at);
-        const size_t fraction_end = digit_run_end(chars, colon + 4);
-        if (colon - at > 2 || char_at(chars, colon) != ':' || digit_run_end(chars, colon + 1) != colon + 3 ||
-            char_at(chars, colon + 3) != mark || fraction_end == colon + 4 || fraction_end - colon > 7 ||
-            chars.substr(fraction_end, 4) != U" min" || is_alphanumeric(char_at(chars, fraction_end + 4))) {
-            at = colon;
-            continue;
-        }
-        insert_at(out, chars, copied, fraction_end, U"");
-        copied = fraction_end + 4;
-        at = copied - 1;
+        insert_at(out, chars, copied, race->end, U"");
+        copied = race->end + 4;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26747,45 +26742,8 @@ bool in_number(char32_t c) {
 
 }  // namespace
 
-std::optional<std::u32string> abroad_number_blanks_joined(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 1 < chars.size(); ++at) {
-        if (chars.substr(at, 2) != U"00" || (at > 0 && in_number(chars[at - 1]))) {
-            continue;
-        }
-        const size_t prefix_end = digit_run_end(chars, at);
-        size_t end = prefix_end;
-        size_t groups = 0;
-        while (groups < 4 && char_at(chars, end) == ' ') {
-            const size_t group_end = digit_run_end(chars, end + 1);
-            if (group_end - end - 1 < 2 || group_end - end - 1 > 4) {
-                break;
-            }
-            end = group_end;
-            ++groups;
-        }
-        const size_t digits = prefix_end - at + (end - prefix_end) - groups;
-        if (prefix_end - at < 4 || prefix_end - at > 6 || groups < 2 || digits < 10 || digits > 15 ||
-            is_ascii_digit(char_at(chars, end)) ||
-            (in_number(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
-            at = end;
-            continue;
-        }
-        insert_at(out, chars, copied, at, U"");
-        for (size_t i = at; i < end; ++i) {
-            if (chars[i] != ' ') {
-                out->push_back(chars[i]);
-            }
-        }
-        copied = end;
-        at = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, std::u32string_view per_minute,
-                                                   char32_t zero) {
+                                                   char32_t zero, bool rate_first) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = chars.find(U"/min"); at != std::u32string_view::npos; at = chars.find(U"/min", at + 4)) {
@@ -26793,37 +26751,20 @@ std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, st
         while (start > 0 && at - start < 4 && digit_value(chars[start - 1], zero) >= 0) {
             --start;
         }
-        if (start == at || at - start > 3 ||
-            (start > 0 && (in_number(chars[start - 1]) || digit_value(chars[start - 1], zero) >= 0)) ||
-            is_alphanumeric(char_at(chars, at + 4))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U" ");
-        out->append(per_minute);
-        copied = at + 4;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars, std::u32string_view per_minute) {
-    constexpr size_t MOST_DIGITS = 3;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U"/min"); slash != std::u32string_view::npos;
-         slash = chars.find(U"/min", slash + 1)) {
-        size_t start = slash;
-        while (start > copied && slash - start < MOST_DIGITS + 1 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
         const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        if (start == slash || slash - start > MOST_DIGITS || !text::among(U" (", before) ||
-            is_alphanumeric(char_at(chars, slash + 4))) {
+        const bool apart =
+            rate_first ? text::among(U" (", before) : !in_number(before) && digit_value(before, zero) < 0;
+        if (start == at || at - start > 3 || !apart || is_alphanumeric(char_at(chars, at + 4))) {
             continue;
         }
-        std::u32string said(per_minute);
-        said.append(U" ").append(chars.substr(start, slash - start));
-        insert_at(out, chars, copied, start, said);
-        copied = slash + 4;
+        if (rate_first) {
+            insert_at(out, chars, copied, start, per_minute);
+            out->append(U" ").append(chars.substr(start, at - start));
+        } else {
+            insert_at(out, chars, copied, at, U" ");
+            out->append(per_minute);
+        }
+        copied = at + 4;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -26852,15 +26793,18 @@ std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
 }
 
 std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
-                                                                 const std::array<std::u32string_view, 10> & digits) {
-    // A "+" number is at most fifteen digits with a mark between each.
-    constexpr size_t LONGEST = 31;
+                                                                 const std::array<std::u32string_view, 10> & digits,
+                                                                 std::u32string_view between_digits,
+                                                                 std::u32string_view for_mark) {
+    // The longest number with its marks and the character after it.
+    constexpr size_t LONGEST = 32;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = chars.find(U"00"); at != std::u32string_view::npos; at = chars.find(U"00", at + 1)) {
+        const bool after_word = at > 0 && is_alphanumeric(chars[at - 1]) && chars[at - 1] < 0x3000;
         // A group of a longer code ("DE89 3704 0044 0532", an IBAN's) goes on after digits.
         const bool grouped = at > 1 && text::among(U" -", chars[at - 1]) && is_ascii_digit(chars[at - 2]);
-        if (at < copied || (at > 0 && is_alphanumeric(chars[at - 1])) || grouped) {
+        if (at < copied || after_word || grouped || (at > 0 && text::among(U"+.,", chars[at - 1]))) {
             continue;
         }
         const std::u32string plussed = U"+" + std::u32string(chars.substr(at + 2, LONGEST));
@@ -26871,8 +26815,10 @@ std::optional<std::u32string> dialled_international_numbers_said(std::u32string_
         const size_t end = at + 1 + length;
         insert_at(out, chars, copied, at, U"");
         for (size_t k = at; k < end; ++k) {
-            if (is_ascii_digit(chars[k])) {
-                out->append(k > at ? U" " : U"").append(digits[chars[k] - U'0']);
+            if (!is_ascii_digit(chars[k])) {
+                out->append(for_mark);
+            } else {
+                out->append(k > at ? between_digits : U"").append(digits[chars[k] - U'0']);
             }
         }
         copied = end;
@@ -27085,22 +27031,6 @@ std::optional<std::u32string> colour_temperatures_written(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t start = colon >= 2 && is_ascii_digit(chars[colon - 2]) ? colon - 2 : colon - (colon > 0);
-        const std::optional<TimedRace> race = fractional_race_time(chars, start, U',');
-        if (!race || race->fraction.size() != 3 || !text::among(U" \u00A0", char_at(chars, race->end)) ||
-            !starts_with(chars, race->end + 1, U"min") || is_alphanumeric(char_at(chars, race->end + 4))) {
-            continue;
-        }
-        insert_at(out, chars, copied, race->end, U"");
-        copied = race->end + 4;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, std::u32string_view stitch,
                                                     std::u32string_view stitches, std::u32string_view row,
                                                     std::u32string_view rows) {
@@ -27178,33 +27108,6 @@ std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
         } else {
             at = colon - 1;
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> zero_led_international_numbers_said(std::u32string_view chars,
-                                                                  const std::array<std::u32string_view, 10> & digits,
-                                                                  std::u32string_view between) {
-    // The longest number with its marks and the character after it.
-    constexpr size_t LONGEST = 32;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"00"); at != std::u32string_view::npos; at = chars.find(U"00", at + 1)) {
-        const bool after_word = at > 0 && is_alphanumeric(chars[at - 1]) && chars[at - 1] < 0x3000;
-        if (after_word || (at > 0 && text::among(U"+.,", chars[at - 1]))) {
-            continue;
-        }
-        const std::u32string dialled = U"+" + std::u32string(chars.substr(at + 2, LONGEST));
-        const size_t length = international_number_end(dialled, 0);
-        if (length == 0) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U"");
-        for (size_t k = at; k < at + 2 + length - 1; ++k) {
-            out->append(is_ascii_digit(chars[k]) ? digits[chars[k] - U'0'] : between);
-        }
-        copied = at + 2 + length - 1;
-        at = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
