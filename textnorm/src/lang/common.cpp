@@ -26742,6 +26742,43 @@ bool in_number(char32_t c) {
 
 }  // namespace
 
+std::optional<std::u32string> abroad_number_blanks_joined(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 1 < chars.size(); ++at) {
+        if (chars.substr(at, 2) != U"00" || (at > 0 && in_number(chars[at - 1]))) {
+            continue;
+        }
+        const size_t prefix_end = digit_run_end(chars, at);
+        size_t end = prefix_end;
+        size_t groups = 0;
+        while (groups < 4 && char_at(chars, end) == ' ') {
+            const size_t group_end = digit_run_end(chars, end + 1);
+            if (group_end - end - 1 < 2 || group_end - end - 1 > 4) {
+                break;
+            }
+            end = group_end;
+            ++groups;
+        }
+        const size_t digits = prefix_end - at + (end - prefix_end) - groups;
+        if (prefix_end - at < 4 || prefix_end - at > 6 || groups < 2 || digits < 10 || digits > 15 ||
+            is_ascii_digit(char_at(chars, end)) ||
+            (in_number(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            at = end;
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        for (size_t i = at; i < end; ++i) {
+            if (chars[i] != ' ') {
+                out->push_back(chars[i]);
+            }
+        }
+        copied = end;
+        at = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, std::u32string_view per_minute,
                                                    char32_t zero, bool rate_first) {
     std::optional<std::u32string> out;
@@ -26792,19 +26829,20 @@ std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
-                                                                 const std::array<std::u32string_view, 10> & digits,
-                                                                 std::u32string_view between_digits,
-                                                                 std::u32string_view for_mark) {
+std::optional<std::u32string> dialled_international_numbers_said(
+    std::u32string_view chars, const std::array<std::u32string_view, 10> & digits, std::u32string_view between_digits,
+    std::u32string_view for_mark, std::u32string_view not_after, bool glued_to_east_asian_words,
+    bool after_digit_groups) {
     // The longest number with its marks and the character after it.
     constexpr size_t LONGEST = 32;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = chars.find(U"00"); at != std::u32string_view::npos; at = chars.find(U"00", at + 1)) {
-        const bool after_word = at > 0 && is_alphanumeric(chars[at - 1]) && chars[at - 1] < 0x3000;
+        const char32_t before = at > 0 ? chars[at - 1] : U' ';
+        const bool after_word = is_alphanumeric(before) && (before < 0x3000 || !glued_to_east_asian_words);
         // A group of a longer code ("DE89 3704 0044 0532", an IBAN's) goes on after digits.
-        const bool grouped = at > 1 && text::among(U" -", chars[at - 1]) && is_ascii_digit(chars[at - 2]);
-        if (at < copied || after_word || grouped || (at > 0 && text::among(U"+.,", chars[at - 1]))) {
+        const bool grouped = at > 1 && text::among(U" -", before) && is_ascii_digit(chars[at - 2]);
+        if (at < copied || after_word || (grouped && !after_digit_groups) || text::among(not_after, before)) {
             continue;
         }
         const std::u32string plussed = U"+" + std::u32string(chars.substr(at + 2, LONGEST));

@@ -7605,6 +7605,13 @@ std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const S
 std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark,
                                                        size_t fewest_fraction_digits);
 
+// The text with the blanks inside each number dialled abroad with "00" taken out ("0044 20 7946
+// 0958" as "00442079460958"), so that it is read digit by digit, not as thousands: "00" and two
+// to four more digits after no letter, digit or mark of a number, then two to four groups of two
+// to four digits, each after one blank, ten to fifteen digits in all, no digit or mark of a number
+// and a digit after them. Nothing when the text holds none.
+std::optional<std::u32string> abroad_number_blanks_joined(std::u32string_view chars);
+
 // The text with each count of beats or breaths per minute glued to "/min" ("72/min") written as
 // the count, a blank and `per_minute` ("72 प्रति मिनट"), or with `rate_first` as `per_minute`, a
 // blank and the count ("నిమిషానికి 72"): one to three digits, ASCII or of the script whose zero is
@@ -7624,13 +7631,14 @@ std::optional<std::u32string> book_numbers_as(std::u32string_view chars,
 // The text with each international number dialled with "00" for its "+" ("0044 20 7946 0958",
 // the rest as international_number_end takes it after a "+") written digit by digit as `digits`
 // names them, `between_digits` before each but the first and `for_mark` for each blank or hyphen
-// between the groups, so that no group reads as a quantity: not after a letter or digit below
-// U+3000, "+", "." or ",", nor after digits and a blank or hyphen (an IBAN's group). Nothing when
-// it holds none.
-std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
-                                                                 const std::array<std::u32string_view, 10> & digits,
-                                                                 std::u32string_view between_digits,
-                                                                 std::u32string_view for_mark);
+// between the groups, so that no group reads as a quantity: not after a letter or digit (one of
+// a Chinese, Japanese or Korean word may stand before with `glued_to_east_asian_words`) nor one of
+// `not_after`, nor, unless `after_digit_groups`, after digits and a blank or hyphen (an IBAN's
+// group). Nothing when it holds none.
+std::optional<std::u32string> dialled_international_numbers_said(
+    std::u32string_view chars, const std::array<std::u32string_view, 10> & digits, std::u32string_view between_digits,
+    std::u32string_view for_mark, std::u32string_view not_after, bool glued_to_east_asian_words,
+    bool after_digit_groups);
 
 // The text with the dash of a verse range after a book of the Bible, its chapter and a comma
 // ("Mt 5,3–12", "Ž 23,1-4") written as `to` between blanks, so that no decimal range is heard:

@@ -1143,9 +1143,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
         {
             common::scaled_amount_decimals_glued,
             // "0044 20 7946 0958": a number dialled abroad, digit by digit.
-            [](std::u32string_view c) {
-                return common::dialled_international_numbers_said(c, common::ASCII_DIGIT_NAMES, U"", U"");
-            },
+            common::abroad_number_blanks_joined,
             // "72/min": a pulse's beats per minute.
             [](std::u32string_view c) { return common::counts_per_minute_as(c, U"પ્રતિ મિનિટ", U'\u0ae6', false); },
             // "1:23.456 min": a lap time read whole, its minutes said once.

@@ -1627,7 +1627,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::dialled_international_numbers_said(
                     c, {U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"}, U" ",
-                    U"");
+                    U"", U"", false, false);
             },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"ಪಾಯಿಂಟ್"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.

@@ -1265,7 +1265,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::dialled_international_numbers_said(
                                             c,
                                             {U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ", U"ନଅ"},
-                                            U" ", U"");
+                                            U" ", U"", U"", false, false);
                                     },
                                     [](std::u32string_view c) { return common::port_versions_pointed(c, U"ପଏଣ୍ଟ"); },
                                     // A build, a transponder's squawk and a dialled service code ("*121#") are codes.

@@ -447,7 +447,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::dialled_international_numbers_said(
                     c, {U"பூஜ்யம்", U"ஒன்று", U"இரண்டு", U"மூன்று", U"நான்கு", U"ஐந்து", U"ஆறு", U"ஏழு", U"எட்டு", U"ஒன்பது"},
-                    U" ", U"");
+                    U" ", U"", U"", false, false);
             },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"பாயிண்ட்"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.

@@ -1767,7 +1767,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::dialled_international_numbers_said(
                     c, {U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"}, U" ",
-                    U"");
+                    U"", U"", false, false);
             },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"పాయింట్"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
