@@ -26716,19 +26716,28 @@ std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const S
 }
 
 std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark,
-                                                       size_t fewest_fraction_digits) {
+                                                       size_t fewest_fraction_digits, bool below_sixty) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t start = colon >= 2 && is_ascii_digit(chars[colon - 2]) ? colon - 2 : colon - (colon > 0);
-        const std::optional<TimedRace> race = fractional_race_time(chars, start, mark);
-        if (!race || race->fraction.size() < fewest_fraction_digits ||
-            !text::among(U" \u00A0", char_at(chars, race->end)) || !starts_with(chars, race->end + 1, U"min") ||
-            is_alphanumeric(char_at(chars, race->end + 4))) {
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) ||
+            (at > 0 && (is_alphanumeric(chars[at - 1]) || chars[at - 1] == ':' || chars[at - 1] == mark))) {
             continue;
         }
-        insert_at(out, chars, copied, race->end, U"");
-        copied = race->end + 4;
+        const size_t colon = digit_run_end(chars, at);
+        const size_t fraction_end = digit_run_end(chars, colon + 4);
+        const bool minutes_below_sixty = colon - at == 1 || chars[at] < '6';
+        if (colon - at > 2 || char_at(chars, colon) != ':' || digit_run_end(chars, colon + 1) != colon + 3 ||
+            char_at(chars, colon + 3) != mark || fraction_end < colon + 4 + fewest_fraction_digits ||
+            fraction_end - colon > 7 || (below_sixty && (!minutes_below_sixty || chars[colon + 1] > '5')) ||
+            !text::among(U" \u00A0", char_at(chars, fraction_end)) || !starts_with(chars, fraction_end + 1, U"min") ||
+            is_alphanumeric(char_at(chars, fraction_end + 4))) {
+            at = colon;
+            continue;
+        }
+        insert_at(out, chars, copied, fraction_end, U"");
+        copied = fraction_end + 4;
+        at = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7599,11 +7599,13 @@ std::optional<std::u32string> verse_ranges_as(std::u32string_view chars, const S
                                               std::u32string_view to, char32_t zero);
 
 // The text with the blank and "min" dropped after each lap time with a fraction of its seconds
-// ("1:23,456 min" as "1:23,456"), for a grammar that reads the time whole: fractional_race_time
-// with `mark` and at least `fewest_fraction_digits` digits after it, then a blank (perhaps a
-// no-break one) and "min" with no letter or digit after it. Nothing when the text holds none.
+// ("1:23,456 min" as "1:23,456"), for a grammar that reads the time whole: one or two ASCII digits
+// after no letter, digit, colon or `mark`, a colon, two digits, `mark`, from
+// `fewest_fraction_digits` to three digits, a blank (perhaps a no-break one) and "min" with no
+// letter or digit after it; with `below_sixty` its minutes and seconds are below 60. Nothing when
+// the text holds none.
 std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark,
-                                                       size_t fewest_fraction_digits);
+                                                       size_t fewest_fraction_digits, bool below_sixty);
 
 // The text with the blanks inside each number dialled abroad with "00" taken out ("0044 20 7946
 // 0958" as "00442079460958"), so that it is read digit by digit, not as thousands: "00" and two

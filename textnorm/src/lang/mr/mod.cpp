@@ -1205,7 +1205,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             // "72/min": a pulse's beats per minute.
             [](std::u32string_view c) { return common::counts_per_minute_as(c, U"प्रति मिनिट", U'\u0966', false); },
             // "1:23.456 min": a lap time read whole, its minutes said once.
-            [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.', 1); },
+            [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.', 1, false); },
             // "UTC+5:30": a zone's letters, its sign's word and its hours.
             [](std::u32string_view c) {
                 return common::zone_offsets_said(c, {{U"UTC", U"यू टी सी"}, {U"GMT", U"जी एम टी"}}, U"प्लस", U"मायनस");
