@@ -26765,19 +26765,23 @@ std::optional<std::u32string> verse_ranges_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark) {
+std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark,
+                                                       size_t fewest_fraction_digits, bool below_sixty) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = 0; at < chars.size(); ++at) {
         if (!is_ascii_digit(chars[at]) ||
-            (at > 0 && (is_alphanumeric(chars[at - 1]) || text::among(U":.", chars[at - 1])))) {
+            (at > 0 && (is_alphanumeric(chars[at - 1]) || chars[at - 1] == ':' || chars[at - 1] == mark))) {
             continue;
         }
         const size_t colon = digit_run_end(chars, at);
         const size_t fraction_end = digit_run_end(chars, colon + 4);
+        const bool minutes_below_sixty = colon - at == 1 || chars[at] < '6';
         if (colon - at > 2 || char_at(chars, colon) != ':' || digit_run_end(chars, colon + 1) != colon + 3 ||
-            char_at(chars, colon + 3) != mark || fraction_end == colon + 4 || fraction_end - colon > 7 ||
-            chars.substr(fraction_end, 4) != U" min" || is_alphanumeric(char_at(chars, fraction_end + 4))) {
+            char_at(chars, colon + 3) != mark || fraction_end < colon + 4 + fewest_fraction_digits ||
+            fraction_end - colon > 7 || (below_sixty && (!minutes_below_sixty || chars[colon + 1] > '5')) ||
+            !text::among(U" \u00A0", char_at(chars, fraction_end)) || !starts_with(chars, fraction_end + 1, U"min") ||
+            is_alphanumeric(char_at(chars, fraction_end + 4))) {
             at = colon;
             continue;
         }
@@ -26835,7 +26839,7 @@ std::optional<std::u32string> abroad_number_blanks_joined(std::u32string_view ch
 }
 
 std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, std::u32string_view per_minute,
-                                                   char32_t zero) {
+                                                   char32_t zero, bool rate_first) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = chars.find(U"/min"); at != std::u32string_view::npos; at = chars.find(U"/min", at + 4)) {
@@ -26843,51 +26847,38 @@ std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, st
         while (start > 0 && at - start < 4 && digit_value(chars[start - 1], zero) >= 0) {
             --start;
         }
-        if (start == at || at - start > 3 ||
-            (start > 0 && (in_number(chars[start - 1]) || digit_value(chars[start - 1], zero) >= 0)) ||
-            is_alphanumeric(char_at(chars, at + 4))) {
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const bool apart =
+            rate_first ? text::among(U" (", before) : !in_number(before) && digit_value(before, zero) < 0;
+        if (start == at || at - start > 3 || !apart || is_alphanumeric(char_at(chars, at + 4))) {
             continue;
         }
-        insert_at(out, chars, copied, at, U" ");
-        out->append(per_minute);
+        if (rate_first) {
+            insert_at(out, chars, copied, start, per_minute);
+            out->append(U" ").append(chars.substr(start, at - start));
+        } else {
+            insert_at(out, chars, copied, at, U" ");
+            out->append(per_minute);
+        }
         copied = at + 4;
     }
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars, std::u32string_view per_minute) {
-    constexpr size_t MOST_DIGITS = 3;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U"/min"); slash != std::u32string_view::npos;
-         slash = chars.find(U"/min", slash + 1)) {
-        size_t start = slash;
-        while (start > copied && slash - start < MOST_DIGITS + 1 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        if (start == slash || slash - start > MOST_DIGITS || !text::among(U" (", before) ||
-            is_alphanumeric(char_at(chars, slash + 4))) {
-            continue;
-        }
-        std::u32string said(per_minute);
-        said.append(U" ").append(chars.substr(start, slash - start));
-        insert_at(out, chars, copied, start, said);
-        copied = slash + 4;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
-                                                                 const std::array<std::u32string_view, 10> & digits) {
-    // A "+" number is at most fifteen digits with a mark between each.
-    constexpr size_t LONGEST = 31;
+std::optional<std::u32string> dialled_international_numbers_said(
+    std::u32string_view chars, const std::array<std::u32string_view, 10> & digits, std::u32string_view between_digits,
+    std::u32string_view for_mark, std::u32string_view not_after, bool glued_to_east_asian_words,
+    bool after_digit_groups) {
+    // The longest number with its marks and the character after it.
+    constexpr size_t LONGEST = 32;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t at = chars.find(U"00"); at != std::u32string_view::npos; at = chars.find(U"00", at + 1)) {
+        const char32_t before = at > 0 ? chars[at - 1] : U' ';
+        const bool after_word = is_alphanumeric(before) && (before < 0x3000 || !glued_to_east_asian_words);
         // A group of a longer code ("DE89 3704 0044 0532", an IBAN's) goes on after digits.
-        const bool grouped = at > 1 && text::among(U" -", chars[at - 1]) && is_ascii_digit(chars[at - 2]);
-        if (at < copied || (at > 0 && is_alphanumeric(chars[at - 1])) || grouped) {
+        const bool grouped = at > 1 && text::among(U" -", before) && is_ascii_digit(chars[at - 2]);
+        if (at < copied || after_word || (grouped && !after_digit_groups) || text::among(not_after, before)) {
             continue;
         }
         const std::u32string plussed = U"+" + std::u32string(chars.substr(at + 2, LONGEST));
@@ -26898,8 +26889,10 @@ std::optional<std::u32string> dialled_international_numbers_said(std::u32string_
         const size_t end = at + 1 + length;
         insert_at(out, chars, copied, at, U"");
         for (size_t k = at; k < end; ++k) {
-            if (is_ascii_digit(chars[k])) {
-                out->append(k > at ? U" " : U"").append(digits[chars[k] - U'0']);
+            if (!is_ascii_digit(chars[k])) {
+                out->append(for_mark);
+            } else {
+                out->append(k > at ? between_digits : U"").append(digits[chars[k] - U'0']);
             }
         }
         copied = end;
@@ -27052,22 +27045,6 @@ std::optional<std::u32string> colour_temperatures_written(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t start = colon >= 2 && is_ascii_digit(chars[colon - 2]) ? colon - 2 : colon - (colon > 0);
-        const std::optional<TimedRace> race = fractional_race_time(chars, start, U',');
-        if (!race || race->fraction.size() != 3 || !text::among(U" \u00A0", char_at(chars, race->end)) ||
-            !starts_with(chars, race->end + 1, U"min") || is_alphanumeric(char_at(chars, race->end + 4))) {
-            continue;
-        }
-        insert_at(out, chars, copied, race->end, U"");
-        copied = race->end + 4;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, std::u32string_view stitch,
                                                     std::u32string_view stitches, std::u32string_view row,
                                                     std::u32string_view rows) {
@@ -27114,33 +27091,6 @@ std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
         } else {
             at = colon - 1;
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> zero_led_international_numbers_said(std::u32string_view chars,
-                                                                  const std::array<std::u32string_view, 10> & digits,
-                                                                  std::u32string_view between) {
-    // The longest number with its marks and the character after it.
-    constexpr size_t LONGEST = 32;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"00"); at != std::u32string_view::npos; at = chars.find(U"00", at + 1)) {
-        const bool after_word = at > 0 && is_alphanumeric(chars[at - 1]) && chars[at - 1] < 0x3000;
-        if (after_word || (at > 0 && text::among(U"+.,", chars[at - 1]))) {
-            continue;
-        }
-        const std::u32string dialled = U"+" + std::u32string(chars.substr(at + 2, LONGEST));
-        const size_t length = international_number_end(dialled, 0);
-        if (length == 0) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U"");
-        for (size_t k = at; k < at + 2 + length - 1; ++k) {
-            out->append(is_ascii_digit(chars[k]) ? digits[chars[k] - U'0'] : between);
-        }
-        copied = at + 2 + length - 1;
-        at = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7634,10 +7634,13 @@ std::optional<std::u32string> verse_ranges_as(std::u32string_view chars,
                                               const VerseRangeWords & words);
 
 // The text with the blank and "min" dropped after each lap time with a fraction of its seconds
-// ("1:23.456 min" as "1:23.456"), for a grammar that reads the time whole: one or two ASCII digits
-// after no letter, digit, colon or point, a colon, two digits, `mark`, one to three digits, a
-// blank and "min" with no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark);
+// ("1:23,456 min" as "1:23,456"), for a grammar that reads the time whole: one or two ASCII digits
+// after no letter, digit, colon or `mark`, a colon, two digits, `mark`, from
+// `fewest_fraction_digits` to three digits, a blank (perhaps a no-break one) and "min" with no
+// letter or digit after it; with `below_sixty` its minutes and seconds are below 60. Nothing when
+// the text holds none.
+std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars, char32_t mark,
+                                                       size_t fewest_fraction_digits, bool below_sixty);
 
 // The text with the blanks inside each number dialled abroad with "00" taken out ("0044 20 7946
 // 0958" as "00442079460958"), so that it is read digit by digit, not as thousands: "00" and two
@@ -7647,25 +7650,25 @@ std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars
 std::optional<std::u32string> abroad_number_blanks_joined(std::u32string_view chars);
 
 // The text with each count of beats or breaths per minute glued to "/min" ("72/min") written as
-// the count, a blank and `per_minute` ("72 प्रति मिनट"): one to three digits, ASCII or of the
-// script whose zero is `zero`, after no letter, digit or mark of a number, then "/min" and no
-// letter or digit. Nothing when the text holds none.
+// the count, a blank and `per_minute` ("72 प्रति मिनट"), or with `rate_first` as `per_minute`, a
+// blank and the count ("నిమిషానికి 72"): one to three digits, ASCII or of the script whose zero is
+// `zero`, then "/min" and no letter or digit. The count stands after no letter, digit or mark of a
+// number, or with `rate_first` at the start or after a blank or "(" (no price, "₹1/min"). Nothing
+// when the text holds none.
 std::optional<std::u32string> counts_per_minute_as(std::u32string_view chars, std::u32string_view per_minute,
-                                                   char32_t zero);
-
-// The text with each count per minute ("72/min", a pulse's) written as `per_minute`, a blank and
-// the count ("నిమిషానికి 72"), for a language that says the rate before the count: one to three
-// ASCII digits at the start or after a blank or "(" (no price, "₹1/min"), then "/min" that no
-// letter or digit follows.
-// Nothing when the text holds none.
-std::optional<std::u32string> counts_per_minute_before(std::u32string_view chars, std::u32string_view per_minute);
+                                                   char32_t zero, bool rate_first);
 
 // The text with each international number dialled with "00" for its "+" ("0044 20 7946 0958",
 // the rest as international_number_end takes it after a "+") written digit by digit as `digits`
-// names them, a blank between, so that no group reads as a quantity; not after digits and a blank
-// or hyphen (an IBAN's group). Nothing when it holds none.
-std::optional<std::u32string> dialled_international_numbers_said(std::u32string_view chars,
-                                                                 const std::array<std::u32string_view, 10> & digits);
+// names them, `between_digits` before each but the first and `for_mark` for each blank or hyphen
+// between the groups, so that no group reads as a quantity: not after a letter or digit (one of
+// a Chinese, Japanese or Korean word may stand before with `glued_to_east_asian_words`) nor one of
+// `not_after`, nor, unless `after_digit_groups`, after digits and a blank or hyphen (an IBAN's
+// group). Nothing when it holds none.
+std::optional<std::u32string> dialled_international_numbers_said(
+    std::u32string_view chars, const std::array<std::u32string_view, 10> & digits, std::u32string_view between_digits,
+    std::u32string_view for_mark, std::u32string_view not_after, bool glued_to_east_asian_words,
+    bool after_digit_groups);
 
 // Where the closing bracket of a function's value "f(x)", "h(3)" that starts at `at` stands, as
 // `function_values_as` reads them; npos when none starts there.
@@ -7699,12 +7702,6 @@ std::optional<std::u32string> verse_references_as(std::u32string_view chars,
 // when the text holds none.
 std::optional<std::u32string> colour_temperatures_written(std::u32string_view chars, std::u32string_view kelvin);
 
-// The text with the "min" after each lap time with thousandths taken out ("1:23,456 min" as
-// "1:23,456"), whose reading names its minutes and seconds already: fractional_race_time with a
-// comma and three digits, then a blank (perhaps a no-break one) and "min" and no letter or digit.
-// Nothing when the text holds none.
-std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars);
-
 // The text with a knitting gauge's letters written as their words ("22 M × 30 R" as "22 Maschen ×
 // 30 Reihen" for "M", "Maschen", "R" and "Reihen"): ASCII digits after no letter or digit, a blank,
 // `stitch`, a blank, "×" or "x" between blanks, digits, a blank and `row`, then no letter or digit.
@@ -7719,13 +7716,5 @@ std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, s
 std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> books,
                                                       std::u32string_view between);
-
-// The text with each international telephone number dialled with "00" ("0044 20 7946 0958", as
-// international_number_end takes one after "+", "00" glued before its country's code) written
-// digit by digit in `digits`, the zeros and the code as one group, with `between` between the
-// groups, so that no group reads as a quantity. Nothing when the text holds none.
-std::optional<std::u32string> zero_led_international_numbers_said(std::u32string_view chars,
-                                                                  const std::array<std::u32string_view, 10> & digits,
-                                                                  std::u32string_view between);
 
 }  // namespace talvex_textnorm::lang::common

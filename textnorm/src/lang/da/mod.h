@@ -223,7 +223,7 @@ class Danish : public pipeline::Grammar {
              // 22 m × 30 p: a knitting gauge's stitches and rows.
              [](std::u32string_view c) { return common::knitting_gauges_named(c, U"m", U"masker", U"p", U"pinde"); },
              // 1:23,456 min: a lap time, its minutes named already.
-             common::lap_time_minutes_dropped,
+             [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U',', 3, true); },
              // x² + 3x − 4: a number glued to a variable.
              [](std::u32string_view c) {
                  return common::variable_coefficients_worded(

@@ -937,7 +937,7 @@ public:
             out = std::move(gauges);
         }
         // 1:23,456 min: a lap time, whose reading names its minutes.
-        if (std::optional<std::u32string> laps = common::lap_time_minutes_dropped(out ? *out : text)) {
+        if (std::optional<std::u32string> laps = common::lap_time_minutes_dropped(out ? *out : text, U',', 3, true)) {
             out = std::move(laps);
         }
         // 1:32.456: a lap time in thousandths.

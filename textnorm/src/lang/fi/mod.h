@@ -262,7 +262,7 @@ public:
                  return common::knitting_gauges_named(c, U"s", U"silmukkaa", U"krs", U"kerrosta");
              },
              // 1:23,456 min: a lap time, its minutes named already.
-             common::lap_time_minutes_dropped,
+             [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U',', 3, true); },
              // x² + 3x − 4, 2x plus 3: a number glued to a variable.
              [](std::u32string_view c) {
                  return common::variable_coefficients_worded(c, number_words,

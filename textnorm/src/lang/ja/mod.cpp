@@ -110,7 +110,7 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
 
 // One dialled with 00 the same ("0044 20 7946 0958" 零零四四の二零の七九四六の零九五八).
 std::optional<std::u32string> zero_led_international_numbers(std::u32string_view chars) {
-    return common::zero_led_international_numbers_said(chars, DIGITS, U"の");
+    return common::dialled_international_numbers_said(chars, DIGITS, U"", U"の", U"+.,", true, true);
 }
 
 // A postal code after its word reads as after 〒, which says the word ("郵便番号100-0001").

@@ -1626,7 +1626,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
             [](std::u32string_view c) {
                 return common::dialled_international_numbers_said(
-                    c, {U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"});
+                    c, {U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"}, U" ",
+                    U"", U"", false, false);
             },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"ಪಾಯಿಂಟ್"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
@@ -1726,7 +1727,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                                                {{U"ಒಂದನೇ", U"ಎರಡನೇ", U"ಮೂರನೇ"}});
             },
             // "Puls 72/min": a count per minute.
-            [](std::u32string_view c) { return common::counts_per_minute_before(c, U"ನಿಮಿಷಕ್ಕೆ"); },
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"ನಿಮಿಷಕ್ಕೆ", U'0', true); },
             // "f(x)": a function's value, its letters by name ("ಎಫ್ ಎಕ್ಸ್").
             [](std::u32string_view c) {
                 return common::function_values_as(

@@ -543,8 +543,8 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
 
 // One dialled with 00 the same ("0044 20 7946 0958" 영영사사 이영 칠구사육 영구오팔).
 std::optional<std::u32string> zero_led_international_numbers(std::u32string_view chars) {
-    return common::zero_led_international_numbers_said(
-        chars, {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
+    return common::dialled_international_numbers_said(
+        chars, {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U"", U" ", U"+.,", true, true);
 }
 
 // A count of likes, views or followers written short after its word in full ("조회수 3.4M" 삼백사십만).

@@ -1567,7 +1567,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
             [](std::u32string_view c) {
                 return common::dialled_international_numbers_said(
-                    c, {U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്", U"അഞ്ച്", U"ആറ്", U"ഏഴ്", U"എട്ട്", U"ഒൻപത്"});
+                    c, {U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്", U"അഞ്ച്", U"ആറ്", U"ഏഴ്", U"എട്ട്", U"ഒൻപത്"}, U" ", U"", U"",
+                    false, false);
             },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"പോയിന്റ്"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
@@ -1667,7 +1668,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                                                {{U"ഒന്നാം", U"രണ്ടാം", U"മൂന്നാം"}});
             },
             // "Puls 72/min": a count per minute.
-            [](std::u32string_view c) { return common::counts_per_minute_before(c, U"മിനിറ്റിൽ"); },
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"മിനിറ്റിൽ", U'0', true); },
             // "f(x)": a function's value, its letters by name ("എഫ് എക്സ്").
             [](std::u32string_view c) {
                 return common::function_values_as(

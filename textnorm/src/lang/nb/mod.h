@@ -254,7 +254,7 @@ class Norwegian : public pipeline::Grammar {
              // XXXX XXXX 1234: an account's last digits one by one.
              common::masked_digits_apart,
              // 1:23,456 min: a lap time, its minutes named already.
-             common::lap_time_minutes_dropped,
+             [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U',', 3, true); },
              // 1:32.456: a lap time in thousandths.
              [](std::u32string_view c) { return common::lap_times_as(c, U",", false, U"min", U"s", true); },
              // § 4.2: a section's number, no decimal nor date.

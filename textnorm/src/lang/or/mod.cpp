@@ -1263,8 +1263,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
                                     [](std::u32string_view c) {
                                         return common::dialled_international_numbers_said(
-                                            c, {U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ",
-                                                U"ନଅ"});
+                                            c,
+                                            {U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ", U"ନଅ"},
+                                            U" ", U"", U"", false, false);
                                     },
                                     [](std::u32string_view c) { return common::port_versions_pointed(c, U"ପଏଣ୍ଟ"); },
                                     // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
@@ -1390,7 +1391,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     // "Puls 72/min": a count per minute.
                                     [](std::u32string_view c) {
-                                        return common::counts_per_minute_before(c, U"ପ୍ରତି ମିନିଟ୍ରେ");
+                                        return common::counts_per_minute_as(c, U"ପ୍ରତି ମିନିଟ୍ରେ", U'0', true);
                                     },
                                     // "f(x)": a function's value, its letters by name ("ଏଫ୍ ଏକ୍ସ").
                                     [](std::u32string_view c) {

@@ -1159,9 +1159,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             // "0044 20 7946 0958": a number dialled abroad, digit by digit.
             common::abroad_number_blanks_joined,
             // "72/min": a pulse's beats per minute.
-            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"ਪ੍ਰਤੀ ਮਿੰਟ", U'\u0a66'); },
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"ਪ੍ਰਤੀ ਮਿੰਟ", U'\u0a66', false); },
             // "1:23.456 min": a lap time read whole, its minutes said once.
-            [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.'); },
+            [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U'.', 1, false); },
             // "UTC+5:30": a zone's letters, its sign's word and its hours.
             [](std::u32string_view c) {
                 return common::zone_offsets_said(

@@ -100,7 +100,7 @@ class Swedish : public pipeline::Grammar {
              // 22 m × 30 v: a knitting gauge's stitches and rows.
              [](std::u32string_view c) { return common::knitting_gauges_named(c, U"m", U"maskor", U"v", U"varv"); },
              // 1:23,456 min: a lap time, its minutes named already.
-             common::lap_time_minutes_dropped,
+             [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U',', 3, true); },
              // "*100#": a service code dialled, its signs said and its digits one by one.
              [](std::u32string_view c) {
                  return common::service_codes_said(

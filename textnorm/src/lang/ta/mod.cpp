@@ -446,7 +446,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
             [](std::u32string_view c) {
                 return common::dialled_international_numbers_said(
-                    c, {U"பூஜ்யம்", U"ஒன்று", U"இரண்டு", U"மூன்று", U"நான்கு", U"ஐந்து", U"ஆறு", U"ஏழு", U"எட்டு", U"ஒன்பது"});
+                    c, {U"பூஜ்யம்", U"ஒன்று", U"இரண்டு", U"மூன்று", U"நான்கு", U"ஐந்து", U"ஆறு", U"ஏழு", U"எட்டு", U"ஒன்பது"},
+                    U" ", U"", U"", false, false);
             },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"பாயிண்ட்"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
@@ -546,7 +547,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                                                {{U"முதலாம்", U"இரண்டாம்", U"மூன்றாம்"}});
             },
             // "Puls 72/min": a count per minute.
-            [](std::u32string_view c) { return common::counts_per_minute_before(c, U"நிமிடத்திற்கு"); },
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"நிமிடத்திற்கு", U'0', true); },
             // "f(x)": a function's value, its letters by name ("எப் எக்ஸ்").
             [](std::u32string_view c) {
                 return common::function_values_as(c, U"", true,

@@ -1766,7 +1766,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             // "0044 20 7946 0958": an international number dialled with 00, digit by digit.
             [](std::u32string_view c) {
                 return common::dialled_international_numbers_said(
-                    c, {U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"});
+                    c, {U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"}, U" ",
+                    U"", U"", false, false);
             },
             [](std::u32string_view c) { return common::port_versions_pointed(c, U"పాయింట్"); },
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
@@ -1870,7 +1871,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                     {{U"మొదటి", U"రెండవ", U"మూడవ"}});
             },
             // "Puls 72/min": a count per minute.
-            [](std::u32string_view c) { return common::counts_per_minute_before(c, U"నిమిషానికి"); },
+            [](std::u32string_view c) { return common::counts_per_minute_as(c, U"నిమిషానికి", U'0', true); },
             // "f(x)": a function's value, its letters by name ("ఎఫ్ ఎక్స్").
             [](std::u32string_view c) {
                 return common::function_values_as(c, U"", true, [](char l) {

@@ -46,8 +46,8 @@ std::optional<std::u32string> international_numbers(std::u32string_view chars) {
 
 // One dialled with 00 the same ("0044 20 7946 0958" 零零四四二零七九四六零九五八).
 std::optional<std::u32string> zero_led_international_numbers(std::u32string_view chars) {
-    return common::zero_led_international_numbers_said(
-        chars, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"");
+    return common::dialled_international_numbers_said(
+        chars, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"", U"", U"+.,", true, true);
 }
 
 // A Greek letter of a formula by its name ("ΔH" 德尔塔 H, "λ = 500 nm" 兰姆达).
