@@ -26820,7 +26820,7 @@ std::optional<std::u32string> abroad_number_blanks_joined(std::u32string_view ch
             ++groups;
         }
         const size_t digits = prefix_end - at + (end - prefix_end) - groups;
-        if (prefix_end - at < 4 || prefix_end - at > 6 || groups < 2 || digits < 10 || digits > 15 ||
+        if (prefix_end - at < 3 || prefix_end - at > 6 || groups < 2 || digits < 10 || digits > 15 ||
             is_ascii_digit(char_at(chars, end)) ||
             (in_number(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
             at = end;

@@ -7643,7 +7643,7 @@ std::optional<std::u32string> lap_time_minutes_dropped(std::u32string_view chars
                                                        size_t fewest_fraction_digits, bool below_sixty);
 
 // The text with the blanks inside each number dialled abroad with "00" taken out ("0044 20 7946
-// 0958" as "00442079460958"), so that it is read digit by digit, not as thousands: "00" and two
+// 0958" as "00442079460958"), so that it is read digit by digit, not as thousands: "00" and one
 // to four more digits after no letter, digit or mark of a number, then two to four groups of two
 // to four digits, each after one blank, ten to fifteen digits in all, no digit or mark of a number
 // and a digit after them. Nothing when the text holds none.

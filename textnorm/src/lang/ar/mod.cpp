@@ -2280,44 +2280,6 @@ std::optional<std::u32string> glued_plus_signs_apart(std::u32string_view chars) 
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "00966 11 123 4567": a number after the international prefix in its groups, joined so that its
-// digits read one by one as a dialled number's do.
-std::optional<std::u32string> international_numbers_joined(std::u32string_view chars) {
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        // The prefix and a country's code of one to three digits, then two groups or more.
-        const size_t country_end = common::starts_with(chars, i, U"00") ? common::digit_run_end(chars, i) : i;
-        const bool prefix =
-            char_util::left_edge(chars, i) && country_end >= i + 3 && country_end <= i + 5 && chars[i + 2] != '0';
-        size_t end = country_end;
-        size_t groups = 0;
-        size_t digits = end - i;
-        while (prefix && digits <= 16 && char_util::char_at(chars, end) == ' ' &&
-               common::is_ascii_digit(char_util::char_at(chars, end + 1))) {
-            const size_t group_end = common::digit_run_end(chars, end + 1);
-            if (group_end - end - 1 < 2 || group_end - end - 1 > 4) {
-                break;
-            }
-            digits += group_end - end - 1;
-            end = group_end;
-            ++groups;
-        }
-        if (!prefix || groups < 2 || digits < 11 || digits > 16 || !char_util::right_edge(chars, end)) {
-            out.push_back(chars[i]);
-            continue;
-        }
-        for (size_t k = i; k < end; ++k) {
-            if (chars[k] != ' ') {
-                out.push_back(chars[k]);
-            }
-        }
-        i = end - 1;
-        changed = true;
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
-}
-
 // "ص 45", "ص 123-145": ص before a number is a page (after one, "10 ص", it is the morning; after
 // حرف, the letter).
 std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
@@ -2340,7 +2302,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
-         international_numbers_joined, citation_abbreviations, celsius_marks_joined, glued_plus_signs_apart,
+         common::abroad_number_blanks_joined, citation_abbreviations, celsius_marks_joined, glued_plus_signs_apart,
          // ("01/10/2026–31/12/2026": a range of dates.)
          [](std::u32string_view c) { return common::date_ranges_joined(c, U" إلى ", {}); },
          // ("الصورة 1/5", "الصفحة 3/10": one of so many.)
