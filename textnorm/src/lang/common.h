@@ -7571,7 +7571,7 @@ std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, const
 // a range of verses takes a comma and `verses` before it ("Коринфянам 13, стихи 4–7").
 struct VerseNames {
     char32_t mark = U':';
-    std::u32string_view chapter, verse, verses;
+    std::u32string_view chapter = {}, verse = {}, verses = {};
 };
 
 // The text with each book of the Bible written short before its chapter and verse ("Joh. 3:16",
