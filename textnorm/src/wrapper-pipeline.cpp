@@ -479,6 +479,46 @@ std::optional<std::string_view> kelvin_word(std::string_view code) {
     return entry_of(WORDS, code);
 }
 
+// The words for the point and the slash of a DOI ("doi:10.1000/182") in the languages whose own
+// rules leave it or read it as numbers; its digits go one by one.
+struct DoiWords {
+    std::u32string_view point, slash;
+};
+
+std::optional<DoiWords> doi_marks(std::string_view code) {
+    static constexpr std::pair<std::string_view, DoiWords> WORDS[] = {{"ar", {U"نقطة", U"شرطة مائلة"}},
+                                                                      {"bg", {U"точка", U"наклонена черта"}},
+                                                                      {"bn", {U"ডট", U"স্ল্যাশ"}},
+                                                                      {"da", {U"punktum", U"skråstreg"}},
+                                                                      {"es", {U"punto", U"barra"}},
+                                                                      {"fi", {U"piste", U"kauttaviiva"}},
+                                                                      {"fr", {U"point", U"barre oblique"}},
+                                                                      {"gu", {U"ડોટ", U"સ્લેશ"}},
+                                                                      {"hi", {U"डॉट", U"स्लैश"}},
+                                                                      {"kn", {U"ಡಾಟ್", U"ಸ್ಲ್ಯಾಶ್"}},
+                                                                      {"mr", {U"डॉट", U"स्लॅश"}},
+                                                                      {"nb", {U"punktum", U"skråstrek"}},
+                                                                      {"pa", {U"ਡਾਟ", U"ਸਲੈਸ਼"}},
+                                                                      {"pt", {U"ponto", U"barra"}},
+                                                                      {"ro", {U"punct", U"bară"}},
+                                                                      {"ru", {U"точка", U"слэш"}},
+                                                                      {"ta", {U"டாட்", U"ஸ்லாஷ்"}},
+                                                                      {"te", {U"డాట్", U"స్లాష్"}},
+                                                                      {"uk", {U"крапка", U"скісна риска"}},
+                                                                      {"ur", {U"ڈاٹ", U"سلیش"}}};
+    return entry_of(WORDS, code);
+}
+
+Rewrite dois(std::string_view text, std::string_view code) {
+    const std::optional<DoiWords> words = doi_marks(code);
+    if (!words || (text.find("doi") == std::string_view::npos && text.find("DOI") == std::string_view::npos)) {
+        return std::nullopt;
+    }
+    const std::optional<std::u32string> out =
+        lang::common::doi_words(text::decode_utf8(text), lang::common::ASCII_DIGIT_NAMES, words->point, words->slash);
+    return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
+}
+
 // The words for one and for more stars of a hotel ("4*") in the languages that read them after
 // the count, and what joins them to it, before the asterisks that only mark are dropped.
 struct HotelStarWords {
@@ -818,6 +858,7 @@ Rewrite chess_moves(std::string_view text, std::string_view code) {
 
 Rewrite pre_rules(std::string_view text, std::string_view code) {
     Rewrite r = then(chess_moves(text, code), text, [&](std::string_view t) { return hotel_stars(t, code); });
+    r = then(std::move(r), text, [&](std::string_view t) { return dois(t, code); });
     r = then(std::move(r), text, marking_asterisks);
     r = then(std::move(r), text, estimated_signs_dropped);
     r = then(std::move(r), text, ticker_pluses_dropped);

@@ -1483,6 +1483,8 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Photo 1/5 😀 x3, carte 7/52.", "Photo un sur cinq 😀 fois trois, carte sept sur cinquante-deux."},
         {"Si f(x) = 2x − 1, alors f(3) = 5.", "Si f de x égale deux x moins un, alors f de trois égale cinq."},
         {"Lecture : 1 Co 13,4-7.", "Lecture: Première aux Corinthiens chapitre treize, versets quatre à sept."},
+        // A DOI, its digits one by one.
+        {"Voir doi:10.1000/182.", "Voir doi: un zéro point un zéro zéro zéro barre oblique un huit deux."},
     };
     check(cases, "fr");
 }
