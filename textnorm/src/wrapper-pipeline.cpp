@@ -479,33 +479,54 @@ std::optional<std::string_view> kelvin_word(std::string_view code) {
     return entry_of(WORDS, code);
 }
 
-// The words for the point and the slash of a DOI ("doi:10.1000/182") in the languages whose own
-// rules leave it or read it as numbers; its digits go one by one.
+// The words for the point and the slash of a DOI ("doi:10.1000/182"), and for its digits where the
+// language's grammar would read them as numbers; its digits go one by one. (ja, zh, th, tl and vi
+// read it among their own steps, whose order it needs.)
 struct DoiWords {
     std::u32string_view point, slash;
+    std::array<std::u32string_view, 10> digits = lang::common::ASCII_DIGIT_NAMES;
 };
 
 std::optional<DoiWords> doi_marks(std::string_view code) {
-    static constexpr std::pair<std::string_view, DoiWords> WORDS[] = {{"ar", {U"نقطة", U"شرطة مائلة"}},
-                                                                      {"bg", {U"точка", U"наклонена черта"}},
-                                                                      {"bn", {U"ডট", U"স্ল্যাশ"}},
-                                                                      {"da", {U"punktum", U"skråstreg"}},
-                                                                      {"es", {U"punto", U"barra"}},
-                                                                      {"fi", {U"piste", U"kauttaviiva"}},
-                                                                      {"fr", {U"point", U"barre oblique"}},
-                                                                      {"gu", {U"ડોટ", U"સ્લેશ"}},
-                                                                      {"hi", {U"डॉट", U"स्लैश"}},
-                                                                      {"kn", {U"ಡಾಟ್", U"ಸ್ಲ್ಯಾಶ್"}},
-                                                                      {"mr", {U"डॉट", U"स्लॅश"}},
-                                                                      {"nb", {U"punktum", U"skråstrek"}},
-                                                                      {"pa", {U"ਡਾਟ", U"ਸਲੈਸ਼"}},
-                                                                      {"pt", {U"ponto", U"barra"}},
-                                                                      {"ro", {U"punct", U"bară"}},
-                                                                      {"ru", {U"точка", U"слэш"}},
-                                                                      {"ta", {U"டாட்", U"ஸ்லாஷ்"}},
-                                                                      {"te", {U"డాట్", U"స్లాష్"}},
-                                                                      {"uk", {U"крапка", U"скісна риска"}},
-                                                                      {"ur", {U"ڈاٹ", U"سلیش"}}};
+    static constexpr std::pair<std::string_view, DoiWords> WORDS[] = {
+        {"ar", {U"نقطة", U"شرطة مائلة"}},
+        {"bg", {U"точка", U"наклонена черта"}},
+        {"bn", {U"ডট", U"স্ল্যাশ"}},
+        {"da", {U"punktum", U"skråstreg"}},
+        {"el",
+         {U"τελεία",
+          U"κάθετος",
+          {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}}},
+        {"es", {U"punto", U"barra"}},
+        {"fi", {U"piste", U"kauttaviiva"}},
+        {"fr", {U"point", U"barre oblique"}},
+        {"gu", {U"ડોટ", U"સ્લેશ"}},
+        {"he",
+         {U"נקודה", U"לוכסן", {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"}}},
+        {"hi", {U"डॉट", U"स्लैश"}},
+        {"id", {U"titik", U"garis miring"}},
+        {"ka",
+         {U"წერტილი",
+          U"დახრილი ხაზი",
+          {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}}},
+        {"kn", {U"ಡಾಟ್", U"ಸ್ಲ್ಯಾಶ್"}},
+        {"ml", {U"ഡോട്ട്", U"സ്ലാഷ്"}},
+        {"mr", {U"डॉट", U"स्लॅश"}},
+        {"ms", {U"titik", U"garis miring"}},
+        {"nb", {U"punktum", U"skråstrek"}},
+        {"or", {U"ଡଟ୍", U"ସ୍ଲାସ୍"}},
+        {"pa", {U"ਡਾਟ", U"ਸਲੈਸ਼"}},
+        {"pt", {U"ponto", U"barra"}},
+        {"ro", {U"punct", U"bară"}},
+        {"ru", {U"точка", U"слэш"}},
+        {"ta", {U"டாட்", U"ஸ்லாஷ்"}},
+        {"te", {U"డాట్", U"స్లాష్"}},
+        {"tr",
+         {U"nokta",
+          U"eğik çizgi",
+          {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}}},
+        {"uk", {U"крапка", U"скісна риска"}},
+        {"ur", {U"ڈاٹ", U"سلیش"}}};
     return entry_of(WORDS, code);
 }
 
@@ -515,7 +536,7 @@ Rewrite dois(std::string_view text, std::string_view code) {
         return std::nullopt;
     }
     const std::optional<std::u32string> out =
-        lang::common::doi_words(text::decode_utf8(text), lang::common::ASCII_DIGIT_NAMES, words->point, words->slash);
+        lang::common::doi_words(text::decode_utf8(text), words->digits, words->point, words->slash);
     return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 

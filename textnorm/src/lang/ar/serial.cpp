@@ -348,8 +348,10 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
         // The offset's hours, and its minutes as a quarter, a half, three quarters or so many minutes.
         const std::string_view offset = std::string_view(text).substr(text[3] == '+' || text[3] == '-' ? 4 : 6);
         const size_t colon = offset.find(':');
-        const std::string_view hours =
-            offset.substr(offset[0] == '0' && colon == 2 ? 1 : 0, colon - (offset[0] == '0' && colon == 2 ? 1 : 0));
+        std::string_view hours = offset.substr(0, colon);
+        if (colon == 2 && hours[0] == '0') {
+            hours.remove_prefix(1);
+        }
         words = text.substr(0, 3) + (text[3] == '+' ? " زائد " : " ناقص ") + exponent_words(hours);
         const std::string_view minutes = colon == std::string_view::npos ? "00" : offset.substr(colon + 1);
         static constexpr std::pair<std::string_view, std::string_view> PARTS[] = {

@@ -193,14 +193,6 @@ std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
     });
 }
 
-// The text with a DOI written out part by part ("DOI 10.1000/182" ένα μηδέν τελεία ένα μηδέν μηδέν μηδέν κάθετος ένα
-// οκτώ δύο).
-std::optional<std::u32string> dois(std::u32string_view chars) {
-    return common::doi_words(
-        chars, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, U"τελεία",
-        U"κάθετος");
-}
-
 // The text with a clock time written with a point after one written with a colon in a list
 // written with a colon too ("19:30 και 20.15" είκοσι και δεκαπέντε): a showtime, no decimal.
 std::optional<std::u32string> showtimes(std::u32string_view chars) {
@@ -274,8 +266,7 @@ std::optional<std::u32string> pointed_day_months_after_words(std::u32string_view
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {dois,
-         // a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
+        {// a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
          // ∠ABC: an angle by its name (γωνία ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία", U"ίσον"); },

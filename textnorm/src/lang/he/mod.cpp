@@ -2148,13 +2148,6 @@ std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
     });
 }
 
-// The text with a DOI written out part by part ("DOI 10.1000/182" אחת אפס נקודה אחת אפס אפס אפס לוכסן אחת שמונה שתיים).
-std::optional<std::u32string> dois(std::u32string_view chars) {
-    return common::doi_words(chars,
-                             {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"},
-                             U"נקודה", U"לוכסן");
-}
-
 // The text with a clock time written with a point after one written with a colon in a list
 // written with a colon too ("ב-19:30 וב-20.15" ובעשרים ורבע): a showtime, no decimal.
 std::optional<std::u32string> showtimes(std::u32string_view chars) {
@@ -2192,8 +2185,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets = common::rewrite_in_turn(
         input, volts,
-        {dois,
-         // ∠ABC: an angle by its name (זווית ABC).
+        {// ∠ABC: an angle by its name (זווית ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית", U"שווה"); },
          // f(x) = 2x − 1: a function's value, "f של x".
          [](std::u32string_view c) { return common::function_values_as(c, U"של"); },

@@ -602,10 +602,6 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
         {// f(x) = 2x + 1: a function's value, "f x" ("f(2)" may be a clause's label); UTC−03:30 an offset in hours and
          // minutes.
          [](std::u32string_view c) { return common::function_values_as(c, {}, false); },
-         // "doi:10.1000/182": a DOI is a code, its digits one by one.
-         [](std::u32string_view c) {
-             return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"titik", U"garis miring");
-         },
          // "72 kali/menit": a count per a span of time.
          [](std::u32string_view c) {
              return common::word_slashes_per_spans_as(

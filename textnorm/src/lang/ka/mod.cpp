@@ -1334,14 +1334,6 @@ std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
     });
 }
 
-// The text with a DOI written out part by part ("DOI 10.1000/182" ერთი ნული წერტილი ერთი ნული ნული ნული დახრილი ხაზი
-// ერთი რვა ორი).
-std::optional<std::u32string> dois(std::u32string_view chars) {
-    return common::doi_words(chars,
-                             {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"},
-                             U"წერტილი", U"დახრილი ხაზი");
-}
-
 // The text with a clock time written with a point after one written with a colon in a list
 // written with a colon too ("19:30 და 20.15" ოცი და თხუთმეტი): a showtime, no decimal.
 std::optional<std::u32string> showtimes(std::u32string_view chars) {
@@ -1672,8 +1664,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     // formula's count from a number ("CO₂ 125 g/km"); a plus before a decimal is said ("+2,3").
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {dois,
-         // ∠ABC: an angle by its name (კუთხე ABC).
+        {// ∠ABC: an angle by its name (კუთხე ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
          // f(x) = 2x − 1: a function's value, "f x".
          [](std::u32string_view c) { return common::function_values_as(c, U""); },

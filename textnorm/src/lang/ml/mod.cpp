@@ -1607,7 +1607,6 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             common::inch_marks,
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"Ø"); },
             common::slashes_between_codes_spaced,
-            [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ഡോട്ട്", U"സ്ലാഷ്"); },
             temperature_scale_once,
             common::signed_ranges_spaced,
             [](std::u32string_view c) {

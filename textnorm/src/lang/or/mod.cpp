@@ -1323,9 +1323,6 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     common::slashes_between_codes_spaced,
                                     [](std::u32string_view c) {
-                                        return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"ଡଟ୍", U"ସ୍ଲାସ୍");
-                                    },
-                                    [](std::u32string_view c) {
                                         return common::added_minutes_before_words_as(c, U"ଯୋଗ", U"ପ୍ଲସ୍", {U"ତମ"},
                                                                                      {U"ମିନିଟ"});
                                     },

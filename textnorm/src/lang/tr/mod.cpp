@@ -1241,12 +1241,6 @@ std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
     });
 }
 
-std::optional<std::u32string> dois(std::u32string_view chars) {
-    return common::doi_words(chars,
-                             {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"},
-                             U"nokta", U"eğik çizgi");
-}
-
 std::optional<std::u32string> standard_hyphens(std::u32string_view chars) {
     static constexpr std::u32string_view BODIES[] = {U"TS", U"EN", U"ISO", U"IEC", U"DIN", U"TSE", U"BS", U"IEEE"};
     std::optional<std::u32string> out;

@@ -157,10 +157,6 @@ std::optional<std::u32string> heights(std::u32string_view chars);
 // ("24.12.–06.01." yirmi dört aralık ila altı ocak); nothing when it holds none.
 std::optional<std::u32string> day_month_ranges(std::u32string_view chars);
 
-// The text with a DOI written out part by part ("DOI 10.1000/182" bir sıfır nokta bir sıfır sıfır
-// sıfır eğik çizgi bir sekiz iki); nothing when it holds none.
-std::optional<std::u32string> dois(std::u32string_view chars);
-
 // The text with " tire " for each hyphen of a standard's number after its body's letters ("TS EN
 // 60335-1" as "TS EN 60335 tire 1"), which reads no range; nothing when it holds none.
 std::optional<std::u32string> standard_hyphens(std::u32string_view chars);
@@ -210,8 +206,7 @@ class Turkish : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {dois,
-             // a : b = 2 : 3: a ratio's or a division's colon (iki bölü üç), no clock.
+            {// a : b = 2 : 3: a ratio's or a division's colon (iki bölü üç), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" bölü ", {}, U"eşittir"); },
              // ∠ABC: an angle by its name (açı ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"açı", U"eşittir"); }, quarters_of_years,
