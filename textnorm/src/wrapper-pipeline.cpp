@@ -1019,6 +1019,10 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_journal_volumes_apart);
         r = then(std::move(r), text, en_lap_minutes);
         r = then(std::move(r), text, en_zone_slashes_apart);
+        r = then(std::move(r), text, en_mint_marks);
+        r = then(std::move(r), text, en_climbing_grades);
+        r = then(std::move(r), text, en_print_terms);
+        r = then(std::move(r), text, en_opened_shelf_lives);
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });

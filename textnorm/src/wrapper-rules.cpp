@@ -1287,6 +1287,23 @@ Rewrite en_number_sign(std::string_view text) {
         const bool named_mix = capital && digit && mixed_end >= i + 5 && !word_at(c, mixed_end) && i > 1 &&
                                c[i - 1] == ' ' &&
                                listed_in_either_case(NAMING, std::u32string(word_ending_at(c, i - 1)));
+        // "Scott #C3a", "lot #B7": a catalogue's short number after the catalogue's word.
+        static constexpr std::u32string_view CATALOGUED[] = {U"lot",   U"item",    U"scott",
+                                                             U"stamp", U"catalog", U"catalogue"};
+        size_t capitals_end = i + 1;
+        while (c[i] == '#' && capitals_end < c.size() && capitals_end < i + 3 && is_ascii_capital(c[capitals_end])) {
+            ++capitals_end;
+        }
+        const size_t digits_end = capitals_end > i + 1 ? short_run_end(c, capitals_end, 4) : capitals_end;
+        const size_t catalogue_end =
+            digits_end < c.size() && text::is_lowercase(c[digits_end]) ? digits_end + 1 : digits_end;
+        if (digits_end > capitals_end && !word_at(c, catalogue_end) && i > 1 && c[i - 1] == ' ' &&
+            listed_in_either_case(CATALOGUED, std::u32string(word_ending_at(c, i - 1)))) {
+            out += "number " + text::encode_utf8(std::u32string_view(c.data() + i + 1, catalogue_end - i - 1));
+            i = catalogue_end - 1;
+            changed = true;
+            continue;
+        }
         if (c[i] == '#' && free) {
             if (const size_t end = named_mix ? mixed_end : code_after_number_sign(c, i + 1); end != 0) {
                 out += "number";
@@ -2770,9 +2787,9 @@ bool scored_before(const std::u32string & c, size_t k) {
                                                     U"rates",  U"rating", U"got",    U"gets",    U"gave",
                                                     U"gives",  U"give",   U"earned", U"earns",   U"received"};
     // ("Mood 4/5, stress 2/10, pain 3/10": a health log's marks.)
-    static constexpr std::u32string_view LABELS[] = {U"Score",  U"score",  U"Marks",  U"marks",   U"Rating", U"Grade",
-                                                     U"grade",  U"GPA",    U"Result", U"average", U"Mood",   U"mood",
-                                                     U"Stress", U"stress", U"Pain",   U"pain",    U"Apgar"};
+    static constexpr std::u32string_view LABELS[] = {
+        U"Score", U"score", U"Marks",  U"marks",  U"Rating", U"Grade", U"grade", U"GPA", U"Result", U"average",
+        U"Mood",  U"mood",  U"Stress", U"stress", U"Pain",   U"pain",  U"Apgar", U"BCS", U"danger", U"Danger"};
     static constexpr std::u32string_view OBJECTS[] = {U"it", U"them", U"this", U"us", U"me", U"him", U"her"};
     const bool colon = k > 0 && c[k - 1] == ':';  // "Score: 8.5/10"
     const std::u32string_view word = word_ending_at(c, colon ? k - 1 : k);
@@ -2866,7 +2883,12 @@ Rewrite en_scores(std::string_view text) {
         return std::nullopt;
     }
     static constexpr std::u32string_view WINDS[] = {U"wind", U"winds"};
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+    // In a text about bets every price reads as odds: "Odds 5/2 on the favourite, 11/4 the field".
+    static constexpr std::string_view BETTING[] = {"odds",     "Odds",     "favourite", "favorite", "each way",
+                                                   "Each way", "each-way", "Evens",     "evens",    "fractional"};
+    const bool betting = std::any_of(std::begin(BETTING), std::end(BETTING),
+                                     [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+    return rewrite_each(text, [betting](const std::u32string & c, size_t i, std::string & out) {
         // "wind 250/12", "Wind 270/15G25KT": a wind's direction digit by digit at its speed, gusting.
         const bool wind =
             i >= 5 && c[i - 1] == ' ' && listed_in_either_case(WINDS, std::u32string(word_ending_at(c, i - 1)));
@@ -3000,6 +3022,19 @@ Rewrite en_scores(std::string_view text) {
                             (score == scale && scale != "20" && scale != "50") || stars;
         const bool after_article =
             i > 2 && c[i - 1] == ' ' && (word_before_is(c, i - 1, U"a") || word_before_is(c, i - 1, U"an"));
+        static constexpr std::u32string_view NUMBERED[] = {
+            U"track",   U"disc",  U"episode", U"part",    U"page",     U"slide", U"step",  U"day",  U"chapter",
+            U"photo",   U"lap",   U"round",   U"game",    U"question", U"week",  U"stage", U"rank", U"ranked",
+            U"attempt", U"retry", U"try",     U"edition", U"print",    U"card",  U"thread"};
+        // "38/42 lifts open", "Runs: 64/110 open": how many of a resort's lifts or runs are open.
+        static constexpr std::u32string_view OPENED[] = {U"lifts", U"runs", U"trails", U"slopes", U"pistes"};
+        const bool opened = listed(OPENED, next) || next == U"open" ||
+                            (before > 0 && listed_in_either_case(OPENED, std::u32string(word_ending_at(c, before))));
+        // ("Follow for more! 1/10 🧵": a post of a thread.)
+        const bool numbered =
+            (i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)))) ||
+            c.compare(end, 2, U" \U0001F9F5") == 0 || opened;
+
         // "odds 5/2": five to two.
         // "odds of 5/2", "the odds are 100/1"
         const size_t odds_end = i > 4 && word_before_is(c, i - 1, U"of")    ? i - 4
@@ -3010,7 +3045,14 @@ Rewrite en_scores(std::string_view text) {
         static constexpr std::u32string_view PRICED[] = {U"favourite", U"favorite", U"shot", U"outsider"};
         const bool priced = listed(PRICED, next) || (next == U"to" && word_starting_at(c, end + 4) == U"win") ||
                             (i > 5 && word_before_is(c, i - 1, U"is") && listed(PRICED, word_ending_at(c, i - 4)));
-        if ((odds || priced) && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
+        const bool whole_prices = score.find('.') == std::string::npos && scale.find('.') == std::string::npos;
+        // ("11/4 the field", "7/4 second", "33/1 bar": a price before what it is for.)
+        static constexpr std::u32string_view PRICED_FOR[] = {U"second",     U"third",   U"bar",
+                                                             U"fractional", U"against", U"joint"};
+        const bool for_field = next == U"the" && word_starting_at(c, end + 5) == U"field";
+        const bool price_in_bets =
+            betting && (listed(PRICED_FOR, next) || for_field) && !numbered && c[i] != '0' && c[slash + 1] != '0';
+        if ((odds || priced || price_in_bets) && whole_prices) {
             out += score + " to " + scale;
             return end;
         }
@@ -3029,14 +3071,6 @@ Rewrite en_scores(std::string_view text) {
         const bool alone = end == c.size() || (mark < c.size() && text::among(U".,;:!?)", c[mark]));
         // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
         const bool centile = scale == "100" && slash - i == 2 && c[i] != '0' && alone;
-        static constexpr std::u32string_view NUMBERED[] = {
-            U"track",   U"disc",  U"episode", U"part",    U"page",     U"slide", U"step",  U"day",  U"chapter",
-            U"photo",   U"lap",   U"round",   U"game",    U"question", U"week",  U"stage", U"rank", U"ranked",
-            U"attempt", U"retry", U"try",     U"edition", U"print",    U"card",  U"thread"};
-        // ("Follow for more! 1/10 🧵": a post of a thread.)
-        const bool numbered =
-            (i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)))) ||
-            c.compare(end, 2, U" \U0001F9F5") == 0;
         // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting
         // side's runs for wickets, after a verb or after the side's name before what the innings did.
         static constexpr std::u32string_view BATTED[] = {U"were", U"reached", U"posted", U"closed", U"finished"};
@@ -3066,9 +3100,22 @@ Rewrite en_scores(std::string_view text) {
             out += score + " to " + scale;
             return end;
         }
-        // "32/42 mpg": the economy in town and on the highway.
-        if (next == U"mpg" || next == U"MPG") {
+        // "32/42 mpg": the economy in town and on the highway; "4/4 color": a print's inks on its
+        // two sides.
+        const bool inks = (next == U"color" || next == U"colour") && slash - i == 1 && end - slash == 2;
+        if (next == U"mpg" || next == U"MPG" || inks) {
             out += score + " over " + scale;
+            return end;
+        }
+        // "Snow depth base/summit: 45/180 cm": one depth for each place the label names.
+        static constexpr std::u32string_view DEPTHS[] = {U"cm", U"in", U"m", U"ft", U"mm"};
+        const size_t label_end = i > 2 && c.compare(i - 2, 2, U": ") == 0 ? i - 2 : 0;
+        const std::u32string_view second_place = label_end > 0 ? word_ending_at(c, label_end) : U"";
+        const bool places = !second_place.empty() && second_place.size() + 1 < label_end &&
+                            c[label_end - second_place.size() - 1] == '/' &&
+                            !word_ending_at(c, label_end - second_place.size() - 1).empty();
+        if (places && (listed(DEPTHS, next) || c.compare(end, 1, U"\"") == 0) && whole_prices) {
+            out += score + " and " + scale;
             return end;
         }
         // "a jig in 6/8.": eighths after "in" that end a clause.
@@ -6080,6 +6127,22 @@ Rewrite en_knitting_stitches(std::string_view text) {
                 return i + 7;
             }
         }
+        // "Dec 1 st", "inc 2 sts": stitches decreased or increased.
+        static constexpr std::pair<std::u32string_view, std::string_view> CHANGES[] = {
+            {U"dec ", "decrease "}, {U"Dec ", "decrease "}, {U"inc ", "increase "}, {U"Inc ", "increase "}};
+        for (const auto & [written, said] : CHANGES) {
+            const size_t count = i + written.size();
+            const size_t count_end =
+                c.compare(i, written.size(), written) == 0 && starts_word(c, i) ? short_run_end(c, count, 2) : count;
+            const std::u32string_view stitches =
+                count_end > count && c.compare(count_end, 1, U" ") == 0 ? word_starting_at(c, count_end + 1) : U"";
+            if (stitches == U"st" || stitches == U"sts") {
+                const bool one = count_end == count + 1 && c[count] == '1';
+                out += std::string(said) + text::encode_utf8(std::u32string_view(c.data() + count, count_end - count)) +
+                       (one ? " stitch" : " stitches");
+                return count_end + 1 + stitches.size();
+            }
+        }
         if (!starts_word(c, i) || (c[i] != 'k' && c[i] != 'p') || !ascii_digit_at(c, i + 1)) {
             return i;
         }
@@ -6114,9 +6177,9 @@ Rewrite en_quantities_per_quantities(std::string_view text) {
         return std::nullopt;
     }
     // The units, each with its kind: a length, a weight, a volume, an energy.
-    static constexpr std::pair<std::u32string_view, int> UNITS[] = {{U"m", 0},  {U"cm", 0}, {U"mm", 0},   {U"km", 0},
-                                                                    {U"yd", 0}, {U"g", 1},  {U"kg", 1},   {U"oz", 1},
-                                                                    {U"ml", 2}, {U"l", 2},  {U"kcal", 3}, {U"kJ", 3}};
+    static constexpr std::pair<std::u32string_view, int> UNITS[] = {
+        {U"m", 0},  {U"cm", 0}, {U"mm", 0}, {U"km", 0}, {U"yd", 0},   {U"g", 1}, {U"kg", 1},
+        {U"oz", 1}, {U"ml", 2}, {U"mL", 2}, {U"l", 2},  {U"kcal", 3}, {U"kJ", 3}};
     const auto kind = [](std::u32string_view unit) {
         const auto found =
             std::find_if(std::begin(UNITS), std::end(UNITS), [&](const auto & u) { return u.first == unit; });
@@ -6135,12 +6198,23 @@ Rewrite en_quantities_per_quantities(std::string_view text) {
         const size_t amount_end = short_run_end(c, i + 1, 4);
         const size_t unit = one_blank_past(c, amount_end);
         const std::u32string_view second = word_starting_at(c, unit);
-        // (Two units of one kind are the same amount twice: "1046 kJ/250 kcal".)
+        // "96 kHz/24-bit": a sampling rate and its depth, side by side.
+        static constexpr std::u32string_view RATES[] = {U"Hz", U"kHz", U"MHz"};
+        if (listed(RATES, first) && amount_end > amount && c.compare(amount_end, 4, U"-bit") == 0) {
+            out += " / ";
+            return i + 1;
+        }
         if (kind(first) < 0 || c[number] != ' ' || !ascii_digit_at(c, number - 1) || amount_end == amount ||
-            kind(second) < 0 || kind(second) == kind(first)) {
+            kind(second) < 0) {
             return i;
         }
-        out += " per ";
+        // (Two units of one kind are the same amount twice: "1046 kJ/250 kcal"; so are ounces
+        // and grams or millilitres: "1.7 oz/50 mL".)
+        const bool ounces = (first == U"oz" && kind(second) == 2) || (second == U"oz" && kind(first) == 2);
+        if (kind(second) == kind(first)) {
+            return i;
+        }
+        out += ounces ? " / " : " per ";
         return i + 1;
     });
 }
@@ -6214,6 +6288,90 @@ Rewrite en_zone_slashes_apart(std::string_view text) {
         }
         out += " / ";
         return i + 1;
+    });
+}
+
+Rewrite en_mint_marks(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    static constexpr std::u32string_view MARKS[] = {U"S", U"D", U"P", U"O", U"CC"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_free_number(c, i) || short_run_end(c, i, 4) != i + 4 || c.compare(i + 4, 1, U"-") != 0) {
+            return i;
+        }
+        const std::u32string_view mark = word_starting_at(c, i + 5);
+        const int year = std::stoi(text::encode_utf8(std::u32string_view(c.data() + i, 4)));
+        if (year < 1792 || year > 2099 || !listed(MARKS, mark)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, 4));
+        out += mark == U"CC" ? " C C" : " " + text::encode_utf8(mark);
+        return i + 5 + mark.size();
+    });
+}
+
+Rewrite en_climbing_grades(std::string_view text) {
+    if (text.find("5.1") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "5.11a": five, then eleven and its letter.
+        const bool grade = c.compare(i, 3, U"5.1") == 0 && starts_free_number(c, i) && ascii_digit_at(c, i + 3) &&
+                           c[i + 3] <= '5' && i + 4 < c.size() && text::among(U"abcd", c[i + 4]) && !word_at(c, i + 5);
+        if (!grade) {
+            return i;
+        }
+        out += "5 " + text::encode_utf8(std::u32string_view(c.data() + i + 2, 2)) + " ";
+        out.push_back(static_cast<char>(c[i + 4]));
+        return i + 5;
+    });
+}
+
+Rewrite en_print_terms(std::string_view text) {
+    static constexpr std::string_view PRINTING[] = {"dpi", "print", "Print", "toner", "duplex", "pages"};
+    const bool printing = std::any_of(std::begin(PRINTING), std::end(PRINTING),
+                                      [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+    if (text.find(" pt") == std::string_view::npos && !printing) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [printing](const std::u32string & c, size_t i, std::string & out) {
+        const size_t number_end = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
+        if (!starts_word(c, i) || number_end == 0 || !ascii_digit_at(c, number_end - 1)) {
+            return i;
+        }
+        // "25 ppm" of a printer: pages a minute.
+        if (printing && c.compare(i, 3, U"ppm") == 0 && !word_at(c, i + 3)) {
+            out += "pages per minute";
+            return i + 3;
+        }
+        // "12 pt Times New Roman", "font 11 pt", "10 pt type": a font's size in points.
+        static constexpr std::u32string_view TYPE[] = {U"font", U"type", U"text", U"bold", U"italic"};
+        const std::u32string_view number = word_ending_at(c, number_end);
+        const size_t next = one_blank_past(c, i + 2);
+        const bool sized = next > i + 2 && (is_ascii_capital(c[next]) || listed(TYPE, word_starting_at(c, next)));
+        const bool font_before = number.size() + 2 <= number_end && c[number_end - number.size() - 1] == ' ' &&
+                                 listed(TYPE, word_ending_at(c, number_end - number.size() - 1));
+        if (c.compare(i, 2, U"pt") == 0 && !word_at(c, i + 2) && (sized || font_before)) {
+            out += "point";
+            return i + 2;
+        }
+        return i;
+    });
+}
+
+Rewrite en_opened_shelf_lives(std::string_view text) {
+    if (text.find("PAO") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "PAO 12M": the months a product keeps once opened.
+        const size_t months = c.compare(i, 4, U"PAO ") == 0 ? short_run_end(c, i + 4, 2) : i;
+        if (months <= i + 4 || c.compare(months, 1, U"M") != 0 || word_at(c, months + 1)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, months - i)) + " months";
+        return months + 1;
     });
 }
 
@@ -9411,6 +9569,22 @@ namespace {
 
 // What en_media_words writes for the text at i (the position after it), or i.
 size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
+    // "Episode 3x07": a season by its episode.
+    static constexpr std::u32string_view EPISODE_WORDS[] = {U"Episode ", U"episode ", U"Ep. ", U"ep. "};
+    for (const std::u32string_view word : EPISODE_WORDS) {
+        const size_t season = i + word.size();
+        const size_t cross =
+            c.compare(i, word.size(), word) == 0 && starts_word(c, i) ? short_run_end(c, season, 2) : season;
+        const size_t episode_end =
+            cross > season && c.compare(cross, 1, U"x") == 0 ? short_run_end(c, cross + 1, 2) : cross;
+        if (episode_end == cross + 3 && !word_at(c, episode_end)) {
+            out += "season ";
+            append_count(out, c, season, cross);
+            out += " episode ";
+            append_count(out, c, cross + 1, episode_end);
+            return episode_end;
+        }
+    }
     // "S01E05": a season's episode.
     const bool season = (c[i] == 'S' || c[i] == 's') && starts_word(c, i);
     const size_t season_end = season ? short_run_end(c, i + 1, 2) : i;

@@ -1920,6 +1920,30 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"+++ Breaking +++ Call 0044 20 7946 0958 or 001 212 555 0199. +++",
          "Breaking, Call zero zero four four, two zero, seven nine four six, zero nine five eight or zero zero one, "
          "two one two, five five five, zero one nine nine."},
+        // An amplifier's power per milliwatt, a sampling rate beside its depth, a tank in gallons.
+        {"Sensitivity 98 dB/mW, 384 kHz/32-bit; a 55-gal tank.",
+         "Sensitivity ninety eight decibels per milliwatt, three hundred and eighty four kilohertz / thirty two-bit; "
+         "a fifty five gallon tank."},
+        // A coin's year and its mint's mark; a catalogue's number after a hash.
+        {"1909-S VDB cent, an 1881-CC Morgan, Scott #C3a.",
+         "nineteen oh nine S VDB cent, an eighteen eighty one C C Morgan, Scott number C three a."},
+        // A ski resort's snow depths and open lifts; a climbing grade with its letter; a danger of five.
+        {"Snow base/summit: 45/180 cm, 38/42 lifts open; she led a 5.11a; avalanche danger: 3/5.",
+         "Snow base slash summit: forty five and one hundred and eighty centimeters, thirty eight of forty two lifts "
+         "open; she led a five eleven a; avalanche danger: three out of five."},
+        // A printer's pages per minute, a print's inks on two sides and a font's size in points.
+        {"Prints 25 ppm at 1200 x 1200 dpi; 4/4 color; 12 pt Times New Roman, font 11 pt.",
+         "Prints twenty five pages per minute at twelve hundred by twelve hundred dpi; four over four color; twelve "
+         "point Times New Roman, font eleven point."},
+        {"Nitrate 10 ppm; 2 pt milk.", "Nitrate ten parts per million; two pt milk."},
+        // Prices in a list of bets; over and under; a weekday before "at" and a time.
+        {"Odds 5/2 on the favourite, 11/4 the field, 7/4 second, 33/1 bar. Over/under 2.5, draw Wed at 8:25 pm.",
+         "Odds five to two on the favourite, eleven to four the field, seven to four second, thirty three to one "
+         "bar. Over under two point five, draw Wednesday at eight twenty five PM."},
+        // An episode by its season; months once opened; ounces beside millilitres; knitting's decreases.
+        {"Episode 3x07 airs Thu at 9; 1.7 oz/50 mL, PAO 12M. Dec 1 st, inc 2 sts.",
+         "season three episode seven airs Thursday at nine; one point seven ounces / fifty milliliters, PAO twelve "
+         "months. decrease one stitch, increase two stitches."},
     });
 }
 

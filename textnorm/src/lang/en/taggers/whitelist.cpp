@@ -430,7 +430,7 @@ bool day_and_month_at(std::u32string_view chars, size_t p) {
 }
 
 // A weekday abbreviation where it cannot be a word: in a range ("Mon-Fri"), before a
-// number ("Tue 9:00"), before a comma and a date or a time ("Sun, 5 Jun 2024"), with its point
+// number ("Tue 9:00"), before a comma and a date or a time ("Sun, 5 Jun 2024") or "at" and a time, with its point
 // ("Wed."; "Sun." may be the star, but not after "on"), paired with another ("Sat & Sun") or before its hours
 // ("Sat: 9am-1pm").
 template <typename Propose> void weekday_readings(std::u32string_view chars, size_t start, const Propose & propose) {
@@ -464,6 +464,11 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
     const bool time_after =
         char_at(chars, after, U',') && char_at(chars, after + 1, U' ') && digit_at(chars, clock) &&
         (char_at(chars, clock + 1, U':') || (digit_at(chars, clock + 1) && char_at(chars, clock + 2, U':')));
+    // "Wed at 8:25 pm", "Thu at noon": before "at" and a time.
+    const size_t at_time = after + 4;
+    const bool at_time_after =
+        starts_with(chars, after, U" at ") &&
+        (digit_at(chars, at_time) || starts_with(chars, at_time, U"noon") || starts_with(chars, at_time, U"midnight"));
     const bool paired = weekday_pair_joint(chars, after) != after || weekday_pair_before(chars, start);
     const bool hours_after = !after_the && char_at(chars, after, U':') && char_at(chars, after + 1, U' ') &&
                              (digit_at(chars, after + 2) || starts_with(chars, after + 2, U"closed") ||
@@ -488,7 +493,7 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
         start >= 4 && chars[start - 1] == U' ' && is_ascii_digit(chars[start - 4]) &&
         std::find(std::begin(SUFFIXES), std::end(SUFFIXES), chars.substr(start - 3, 2)) != std::end(SUFFIXES);
     const bool picked = ordinal_before || common::any_word_before(chars, start, PICKING);
-    if ((number_after || date_after || time_after || paired || hours_after || clock_before || picked ||
+    if ((number_after || date_after || time_after || at_time_after || paired || hours_after || clock_before || picked ||
          (dot && (day != 6 || on_before))) &&
         lazy::keep_end(chars, reading_end)) {
         propose(reading_end, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, reading_end));
