@@ -1024,13 +1024,19 @@ TEST(ArSentences, EverydayTexts) {
          "مئوية، ويقدم بدرجة ثماني إلى عشر درجات مئوية."},
         // Added time; so many or more after the conjunction; a lap of so many.
         {"في الدقيقة 85، و45+2 وقت بدل ضائع، و1200+ قتيل، واللفة 45/57.",
-         "في الدقيقة الخامسة والثمانين، وخمسة وأربعون زائد اثنان وقت بدل ضائع، وألف ومئتان قتيل فأكثر، واللفة "
+         "في الدقيقة الخامسة والثمانين، وخمسة وأربعون زائد اثنان وقت بدل ضائع، وألف ومئتا قتيل فأكثر، واللفة "
          "خمسة وأربعون من سبعة وخمسين."},
         // A time zone's offset with its minutes, after the conjunction too; a number after the international
         // prefix.
         {"الهند UTC+05:30، وGMT+2، وUTC+5:45؛ اتصل على 00966 11 123 4567.",
          "الهند UTC زائد خمسة ونصف، و GMT زائد اثنان، و UTC زائد خمسة وثلاثة أرباع؛ اتصل على صفر صفر تسعة ستة ستة "
          "واحد واحد واحد اثنان ثلاثة أربعة خمسة ستة سبعة."},
+        // Two hundred and two thousand before more counted nouns, in the construct form; two and one
+        // of them.
+        {"شارك 1200 عداء، ويعمل 2000 موظف، وقتل 2 قتيل و1 جريح.",
+         "شارك ألف ومئتا عداء، ويعمل ألفا موظف، وقتل قتيلان وجريح واحد."},
+        // A sound system's channels as a version is read.
+        {"نظام الصوت 5.1 مع صوت محيطي 7.1.", "نظام الصوت خمسة نقطة واحد مع صوت محيطي سبعة نقطة واحد."},
     };
     check(cases, "ar");
 }

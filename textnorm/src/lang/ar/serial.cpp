@@ -75,10 +75,12 @@ size_t dotted_end(std::u32string_view chars, size_t from, size_t & dots) {
 // Whether the word before chars[pos], after one blank, names a program or a system whose
 // versions follow it ("Windows 3.11", "أندرويد 14.1"), or is the word for a version ("الإصدار 2.1").
 bool after_product_name(std::u32string_view chars, size_t pos) {
-    static constexpr std::array<std::u32string_view, 24> PRODUCTS = {
-        U"Android", U"Chrome", U"Firefox", U"iOS",     U"Java",   U"Linux",     U"macOS",  U"Office",
-        U"PHP",     U"Python", U"Ubuntu",  U"Windows", U"ويندوز", U"أندرويد",   U"بايثون", U"الإصدار",
-        U"إصدار",   U"النسخة", U"USB",     U"HDMI",    U"PCIe",   U"Bluetooth", U"بلوتوث", U"DisplayPort",
+    // (A sound system's channels read the same way: "صوت محيطي 5.1", "Dolby 7.1".)
+    static constexpr std::array<std::u32string_view, 28> PRODUCTS = {
+        U"Android",   U"Chrome",  U"Firefox",     U"iOS",    U"Java",    U"Linux",  U"macOS",
+        U"Office",    U"PHP",     U"Python",      U"Ubuntu", U"Windows", U"ويندوز", U"أندرويد",
+        U"بايثون",    U"الإصدار", U"إصدار",       U"النسخة", U"USB",     U"HDMI",   U"PCIe",
+        U"Bluetooth", U"بلوتوث",  U"DisplayPort", U"محيطي",  U"الصوت",   U"Dolby",  U"Atmos",
     };
     if (pos < 2 || chars[pos - 1] != ' ') {
         return false;
