@@ -3102,7 +3102,8 @@ Rewrite en_scores(std::string_view text) {
         }
         // "32/42 mpg": the economy in town and on the highway; "4/4 color": a print's inks on its
         // two sides.
-        const bool inks = (next == U"color" || next == U"colour") && slash - i == 1 && end - slash == 2;
+        const bool inks =
+            (next == U"color" || next == U"colour" || next == U"process") && slash - i == 1 && end - slash == 2;
         if (next == U"mpg" || next == U"MPG" || inks) {
             out += score + " over " + scale;
             return end;
@@ -9034,9 +9035,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return base_end;
     }
     // "+5 °C": a temperature above zero; "+9 hrs", "+3 kg": a measure added.
-    static constexpr std::u32string_view ADDED_UNITS[] = {U"h",  U"hr",  U"hrs", U"min", U"mins", U"sec", U"secs",
-                                                          U"yr", U"yrs", U"kg",  U"g",   U"lb",   U"lbs", U"oz",
-                                                          U"km", U"cm",  U"mm",  U"mi",  U"ft",   U"mph"};
+    static constexpr std::u32string_view ADDED_UNITS[] = {
+        U"h",   U"hr", U"hrs", U"min", U"mins", U"sec", U"secs", U"yr",  U"yrs", U"kg", U"g",  U"lb",
+        U"lbs", U"oz", U"km",  U"cm",  U"mm",   U"mi",  U"ft",   U"mph", U"dB",  U"Hz", U"kHz"};
     const size_t degrees_end = x == '+' && free_before && ascii_digit_at(c, i + 1) ? plain_number_end(c, i + 1) : i;
     const size_t degree = one_blank_past(c, degrees_end);
     const std::u32string_view unit = degrees_end > i ? word_starting_at(c, degree) : std::u32string_view();
@@ -9598,6 +9599,13 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " episode ";
         append_count(out, c, episode + 1, episode_end);
         return episode_end;
+    }
+    // "S2 finale": a season's episode.
+    static constexpr std::u32string_view SEASON_EPISODES[] = {U"finale", U"premiere", U"opener"};
+    if (season_end > i + 1 && episode == season_end + 1 && listed(SEASON_EPISODES, word_starting_at(c, episode))) {
+        out += "season ";
+        append_count(out, c, i + 1, season_end);
+        return season_end;
     }
     // "\u2669 = 60", "\u2669. = 60": a tempo, quarter notes (dotted ones) a minute.
     static constexpr std::pair<char32_t, std::string_view> NOTES[] = {{U'\u2669', "quarter note"},

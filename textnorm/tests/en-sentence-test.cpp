@@ -1944,6 +1944,11 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Episode 3x07 airs Thu at 9; 1.7 oz/50 mL, PAO 12M. Dec 1 st, inc 2 sts.",
          "season three episode seven airs Thursday at nine; one point seven ounces / fifty milliliters, PAO twelve "
          "months. decrease one stitch, increase two stitches."},
+        // A gain in decibels above zero; a test's result; a print's inks on one side; a season's finale; a
+        // net weight.
+        {"Sub level +3 dB; fecal test neg.; 4/0 process; the S2 finale; net wt 0.15 oz.",
+         "Sub level plus three decibels; fecal test negative; four over zero process; the season two finale; net "
+         "weight zero point one five ounces."},
     });
 }
 
