@@ -2878,6 +2878,17 @@ bool after_size_word(const std::u32string & c, size_t k) {
     return false;
 }
 
+namespace {
+
+// Whether an English text is about printing: its "ppm" are pages, its "4/4" the inks on two sides.
+bool about_printing(std::string_view text) {
+    static constexpr std::string_view PRINTING[] = {"dpi", "print", "Print", "toner", "duplex", "gsm"};
+    return std::any_of(std::begin(PRINTING), std::end(PRINTING),
+                       [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+}
+
+}  // namespace
+
 Rewrite en_scores(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
@@ -2888,7 +2899,8 @@ Rewrite en_scores(std::string_view text) {
                                                    "Each way", "each-way", "Evens",     "evens",    "fractional"};
     const bool betting = std::any_of(std::begin(BETTING), std::end(BETTING),
                                      [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
-    return rewrite_each(text, [betting](const std::u32string & c, size_t i, std::string & out) {
+    const bool printing = about_printing(text);
+    return rewrite_each(text, [betting, printing](const std::u32string & c, size_t i, std::string & out) {
         // "wind 250/12", "Wind 270/15G25KT": a wind's direction digit by digit at its speed, gusting.
         const bool wind =
             i >= 5 && c[i - 1] == ' ' && listed_in_either_case(WINDS, std::u32string(word_ending_at(c, i - 1)));
@@ -3033,7 +3045,8 @@ Rewrite en_scores(std::string_view text) {
         // ("Follow for more! 1/10 🧵": a post of a thread.)
         const bool numbered =
             (i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)))) ||
-            c.compare(end, 2, U" \U0001F9F5") == 0 || opened;
+            c.compare(end, 2, U" \U0001F9F5") == 0 || opened ||
+            (i > 3 && (c.compare(i - 4, 4, U"ep. ") == 0 || c.compare(i - 4, 4, U"Ep. ") == 0));
 
         // "odds 5/2": five to two.
         // "odds of 5/2", "the odds are 100/1"
@@ -3050,8 +3063,9 @@ Rewrite en_scores(std::string_view text) {
         static constexpr std::u32string_view PRICED_FOR[] = {U"second",     U"third",   U"bar",
                                                              U"fractional", U"against", U"joint"};
         const bool for_field = next == U"the" && word_starting_at(c, end + 5) == U"field";
-        const bool price_in_bets =
-            betting && (listed(PRICED_FOR, next) || for_field) && !numbered && c[i] != '0' && c[slash + 1] != '0';
+        const bool at_sign = i > 1 && c.compare(i - 2, 2, U"@ ") == 0;
+        const bool price_in_bets = betting && (listed(PRICED_FOR, next) || for_field || at_sign) && !numbered &&
+                                   c[i] != '0' && c[slash + 1] != '0';
         if ((odds || priced || price_in_bets) && whole_prices) {
             out += score + " to " + scale;
             return end;
@@ -3102,8 +3116,8 @@ Rewrite en_scores(std::string_view text) {
         }
         // "32/42 mpg": the economy in town and on the highway; "4/4 color": a print's inks on its
         // two sides.
-        const bool inks =
-            (next == U"color" || next == U"colour" || next == U"process") && slash - i == 1 && end - slash == 2;
+        const bool inks = (printing || next == U"color" || next == U"colour" || next == U"process") && slash - i == 1 &&
+                          end - slash == 2 && c[i] <= '4' && c[slash + 1] <= '4';
         if (next == U"mpg" || next == U"MPG" || inks) {
             out += score + " over " + scale;
             return end;
@@ -4439,10 +4453,11 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
             chain_end = number_end(after);
         }
         const bool hexadecimal = c[i] == '0' && end == i + 1 && next == end + 1;  // "0x1F"
-        // "25x18x6cm", "2x500mg": a length's or a dose's unit written on.
+        // "25x18x6cm", "2x500mg", "2×25W": a length's, a dose's or an amplifier's unit written on.
+        static constexpr std::u32string_view POWER_UNITS[] = {U"W", U"kW", U"VA"};
         const std::u32string_view glued =
             word_at(c, chain_end) ? word_starting_at(c, chain_end) : std::u32string_view();
-        const bool unit_on = listed(LENGTH_UNITS, glued) || dose_unit(glued);
+        const bool unit_on = listed(LENGTH_UNITS, glued) || dose_unit(glued) || listed(POWER_UNITS, glued);
         if (hexadecimal || (!ends_free_number(c, chain_end) && !unit_on) || equated(i, chain_end)) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, chain_end - i));
             return chain_end;
@@ -6330,21 +6345,23 @@ Rewrite en_climbing_grades(std::string_view text) {
 }
 
 Rewrite en_print_terms(std::string_view text) {
-    static constexpr std::string_view PRINTING[] = {"dpi", "print", "Print", "toner", "duplex", "pages"};
-    const bool printing = std::any_of(std::begin(PRINTING), std::end(PRINTING),
-                                      [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+    const bool printing = about_printing(text);
     if (text.find(" pt") == std::string_view::npos && !printing) {
         return std::nullopt;
     }
     return rewrite_each(text, [printing](const std::u32string & c, size_t i, std::string & out) {
         const size_t number_end = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
-        if (!starts_word(c, i) || number_end == 0 || !ascii_digit_at(c, number_end - 1)) {
+        if (!(starts_word(c, i) || ascii_digit_at(c, i - 1)) || number_end == 0 || !ascii_digit_at(c, number_end - 1)) {
             return i;
         }
-        // "25 ppm" of a printer: pages a minute.
+        // "25 ppm", "31ppm" of a printer: pages a minute; "4pp": four pages.
         if (printing && c.compare(i, 3, U"ppm") == 0 && !word_at(c, i + 3)) {
-            out += "pages per minute";
+            out += number_end == i ? " pages per minute" : "pages per minute";
             return i + 3;
+        }
+        if (printing && c.compare(i, 2, U"pp") == 0 && !word_at(c, i + 2)) {
+            out += number_end == i ? " pages" : "pages";
+            return i + 2;
         }
         // "12 pt Times New Roman", "font 11 pt", "10 pt type": a font's size in points.
         static constexpr std::u32string_view TYPE[] = {U"font", U"type", U"text", U"bold", U"italic"};
@@ -6362,13 +6379,16 @@ Rewrite en_print_terms(std::string_view text) {
 }
 
 Rewrite en_opened_shelf_lives(std::string_view text) {
-    if (text.find("PAO") == std::string_view::npos) {
+    if (text.find("PAO") == std::string_view::npos && text.find("opening") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        // "PAO 12M": the months a product keeps once opened.
-        const size_t months = c.compare(i, 4, U"PAO ") == 0 ? short_run_end(c, i + 4, 2) : i;
-        if (months <= i + 4 || c.compare(months, 1, U"M") != 0 || word_at(c, months + 1)) {
+        // "PAO 12M", "within 6M of opening": the months a product keeps once opened.
+        const size_t count = c.compare(i, 4, U"PAO ") == 0 ? i + 4 : i;
+        const size_t months = starts_free_number(c, count) ? short_run_end(c, count, 2) : count;
+        const bool opened = count > i || c.compare(months + 1, 11, U" of opening") == 0 ||
+                            c.compare(months + 1, 14, U" after opening") == 0;
+        if (months == count || c.compare(months, 1, U"M") != 0 || word_at(c, months + 1) || !opened) {
             return i;
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, months - i)) + " months";

@@ -212,9 +212,10 @@ Rewrite en_zone_slashes_apart(std::string_view text);
 Rewrite en_mint_marks(std::string_view text);
 // A climbing grade with its letter, "5.11a": "5 11 a".
 Rewrite en_climbing_grades(std::string_view text);
-// A printer's "ppm" (in a text about printing) pages per minute; a font's "12 pt" point.
+// A printer's "ppm" and "pp" (in a text about printing) pages per minute and pages; a font's "12
+// pt" point.
 Rewrite en_print_terms(std::string_view text);
-// The months a product keeps once opened, "PAO 12M": "PAO 12 months".
+// The months a product keeps once opened, "PAO 12M", "6M of opening": "PAO 12 months".
 Rewrite en_opened_shelf_lives(std::string_view text);
 // A phone number after the international prefix "00" in its groups, "0044 20 7946 0958", each
 // group's digits one by one: "zero zero four four, two zero, ...".

@@ -1949,6 +1949,15 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Sub level +3 dB; fecal test neg.; 4/0 process; the S2 finale; net wt 0.15 oz.",
          "Sub level plus three decibels; fecal test negative; four over zero process; the season two finale; net "
          "weight zero point one five ounces."},
+        // An amplifier's channels by their power; a colour laser's pages, a leaflet's pages and its inks.
+        {"Output 2×25W into 8Ω. Colour laser, 31ppm, 2400 x 600 dpi; print on 120gsm silk, 4pp, 4/4.",
+         "Output two by twenty five watts into eight ohms. Colour laser, thirty one pages per minute, twenty four "
+         "hundred by six hundred dpi; print on one hundred and twenty grams per square meter silk, four pages, four "
+         "over four."},
+        // A price after "@" among bets; an episode of so many; months once opened.
+        {"Both teams to score @ 4/5, over 2.5 @ evens; ep. 4/6; use within 6M of opening.",
+         "Both teams to score at four to five, over two point five at evens; episode four of six; use within six "
+         "months of opening."},
     });
 }
 
