@@ -6328,7 +6328,12 @@ Rewrite en_mint_marks(std::string_view text) {
 }
 
 Rewrite en_climbing_grades(std::string_view text) {
-    if (text.find("5.1") == std::string_view::npos) {
+    // (Only in a text about climbing: "section 5.11a" is a section's number.)
+    static constexpr std::string_view CLIMBING[] = {"climb", "Climb",   "route", "Route",   "pitch", "led ",
+                                                    "crag",  "boulder", "belay", "onsight", "grade", "Grade"};
+    const bool climbing = std::any_of(std::begin(CLIMBING), std::end(CLIMBING),
+                                      [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+    if (text.find("5.1") == std::string_view::npos || !climbing) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
