@@ -3041,7 +3041,8 @@ Rewrite en_scores(std::string_view text) {
         // "38/42 lifts open", "Runs: 64/110 open": how many of a resort's lifts or runs are open.
         static constexpr std::u32string_view OPENED[] = {U"lifts", U"runs", U"trails", U"slopes", U"pistes"};
         const bool opened = listed(OPENED, next) || next == U"open" ||
-                            (before > 0 && listed_in_either_case(OPENED, std::u32string(word_ending_at(c, before))));
+                            (before > 0 && c[before] == ':' &&
+                             listed_in_either_case(OPENED, std::u32string(word_ending_at(c, before))));
         // ("Follow for more! 1/10 🧵": a post of a thread.)
         const bool numbered =
             (i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)))) ||
@@ -3116,8 +3117,8 @@ Rewrite en_scores(std::string_view text) {
         }
         // "32/42 mpg": the economy in town and on the highway; "4/4 color": a print's inks on its
         // two sides.
-        const bool inks = (printing || next == U"color" || next == U"colour" || next == U"process") && slash - i == 1 &&
-                          end - slash == 2 && c[i] <= '4' && c[slash + 1] <= '4';
+        const bool inks = ((printing && alone) || next == U"color" || next == U"colour" || next == U"process") &&
+                          slash - i == 1 && end - slash == 2 && c[i] <= '4' && c[slash + 1] <= '4';
         if (next == U"mpg" || next == U"MPG" || inks) {
             out += score + " over " + scale;
             return end;
