@@ -1023,6 +1023,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_climbing_grades);
         r = then(std::move(r), text, en_print_terms);
         r = then(std::move(r), text, en_opened_shelf_lives);
+        r = then(std::move(r), text, en_television_channels);
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });

@@ -6402,6 +6402,25 @@ Rewrite en_opened_shelf_lives(std::string_view text) {
     });
 }
 
+Rewrite en_television_channels(std::string_view text) {
+    if (text.find("h. ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    static constexpr std::u32string_view TELEVISION[] = {U"Freeview", U"Sky", U"Virgin", U"HD", U"TV", U"cable"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "Freeview ch. 101", "BBC One HD (ch. 101)": a channel's number after a broadcaster, not a
+        // chapter.
+        const size_t before = i > 2 && c[i - 1] == '(' ? i - 2 : i - 1;
+        const bool broadcast = i > 2 && c[before] == ' ' && listed(TELEVISION, word_ending_at(c, before));
+        if ((c.compare(i, 4, U"ch. ") != 0 && c.compare(i, 4, U"Ch. ") != 0) || !starts_word(c, i) ||
+            !ascii_digit_at(c, i + 4) || !broadcast) {
+            return i;
+        }
+        out += c[i] == 'C' ? "Channel" : "channel";
+        return i + 3;
+    });
+}
+
 Rewrite en_international_prefixes(std::string_view text) {
     if (text.find("00") == std::string_view::npos && text.find("011 ") == std::string_view::npos) {
         return std::nullopt;

@@ -215,6 +215,8 @@ Rewrite en_climbing_grades(std::string_view text);
 // A printer's "ppm" and "pp" (in a text about printing) pages per minute and pages; a font's "12
 // pt" point.
 Rewrite en_print_terms(std::string_view text);
+// A channel's number written short after a broadcaster, "Freeview ch. 101": "channel".
+Rewrite en_television_channels(std::string_view text);
 // The months a product keeps once opened, "PAO 12M", "6M of opening": "PAO 12 months".
 Rewrite en_opened_shelf_lives(std::string_view text);
 // A phone number after the international prefix "00" in its groups, "0044 20 7946 0958", each
