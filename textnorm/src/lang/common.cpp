@@ -21297,7 +21297,7 @@ size_t per_units_end(std::u32string_view chars, size_t end) {
 }  // namespace
 
 std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
-                                                            std::u32string_view more) {
+                                                            std::u32string_view more, bool units_only) {
     static constexpr std::u32string_view UNITS[] = {U"%",  U"‰",   U"mg", U"g",  U"kg", U"ml", U"l",   U"L",
                                                     U"mm", U"cm",  U"m",  U"km", U"s",  U"ms", U"min", U"h",
                                                     U"Hz", U"kHz", U"dB", U"W",  U"kW", U"V",  U"A",   U"Ω"};
@@ -21313,8 +21313,9 @@ std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view 
         const auto unit_end = std::find_if(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
             return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
         });
-        const bool bracketed = sign > 0 && chars[sign - 1] == '(' && char_at(chars, number_end) == ')';
-        if (number_end == number || (unit_end == std::end(UNITS) && !bracketed)) {
+        const bool bracketed = !units_only && sign > 0 && chars[sign - 1] == '(' && char_at(chars, number_end) == ')';
+        const bool percentage = unit_end != std::end(UNITS) && text::among(U"%‰", (*unit_end)[0]);
+        if (number_end == number || (unit_end == std::end(UNITS) && !bracketed) || (units_only && percentage)) {
             continue;
         }
         const size_t end = unit_end == std::end(UNITS) ? number_end : per_units_end(chars, unit + unit_end->size());
@@ -27257,6 +27258,31 @@ std::optional<std::u32string> currency_amount_hyphens_dropped(std::u32string_vie
         }
         insert_at(out, chars, copied, hyphen, U"");
         copied = hyphen + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> type_points_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::u32string_view points) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pt = chars.find(U"pt"); pt != std::u32string_view::npos; pt = chars.find(U"pt", pt + 1)) {
+        size_t number = pt > 0 && chars[pt - 1] == ' ' ? pt - 1 : pt;
+        if (number >= 2 && is_ascii_digit(chars[number - 1]) && chars[number - 2] == '.') {
+            number -= 2;
+        }
+        const size_t digits_end = number;
+        while (number > 0 && digits_end - number <= MOST_DIGITS && is_ascii_digit(chars[number - 1])) {
+            --number;
+        }
+        if (number == digits_end || digits_end - number > MOST_DIGITS || is_alphanumeric(char_at(chars, pt + 2)) ||
+            number < 2 || chars[number - 1] != ' ' || !word_ends_at(chars, number - 1, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pt, points);
+        copied = pt + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6261,9 +6261,10 @@ std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars,
 // mark, a blank or none, ASCII digits perhaps with decimals, a blank or none, then "%", "‰" or a
 // unit of mass, volume, length, time, frequency, sound or power with no letter or digit after it,
 // with the units over slashes after it ("mg/L", "ml/min/1.73 m²"); or a bare number between "("
-// and ")" ("(< 5.7)", a reference range). Nothing when the text holds none.
+// and ")" ("(< 5.7)", a reference range). With `units_only`, no percentage nor bare number, which a
+// grammar reads itself. Nothing when the text holds none.
 std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
-                                                            std::u32string_view more);
+                                                            std::u32string_view more, bool units_only = false);
 
 // The text with each equals sign between blanks after a word in a script and before a number
 // ("22 ਟਾਂਕੇ × 30 ਕਤਾਰਾਂ = 10 cm", a knitting gauge) written as `equals`: a letter past U+02FF before
@@ -7771,5 +7772,13 @@ std::optional<std::u32string> parts_after_words_whole_first(std::u32string_view 
 // sign, perhaps a blank, ASCII digits perhaps grouped by commas or with a point and decimals, the
 // hyphen, then a letter past U+02FF. Nothing when the text holds none.
 std::optional<std::u32string> currency_amount_hyphens_dropped(std::u32string_view chars, std::u32string_view signs);
+
+// The text with the "pt" of a type's size after one of `words` ("ఫాంట్ 12 pt") written as `points`,
+// so that no pint is heard: the word, a blank, one to three ASCII digits perhaps with a point and a
+// digit, a blank or none, then "pt" with no letter or digit after it. Nothing when the text holds
+// none.
+std::optional<std::u32string> type_points_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::u32string_view points);
 
 }  // namespace talvex_textnorm::lang::common

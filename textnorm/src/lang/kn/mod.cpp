@@ -1786,6 +1786,13 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::unit_slashes_before_words_as(c, {U"ದಿನ", U"ದಿನಕ್ಕೆ"}, U"ಪ್ರತಿ");
             },
+            [](std::u32string_view c) {
+                return common::type_points_after_words_as(c, {U"ಫಾಂಟ್", U"ಗಾತ್ರ", U"ಸೈಜ್", U"font", U"Font", U"size"},
+                                                          U"ಪಾಯಿಂಟ್");
+            },
+            [](std::u32string_view c) {
+                return common::comparisons_after_measures_as(c, U"ಗಿಂತ ಕಡಿಮೆ", U"ಗಿಂತ ಹೆಚ್ಚು", true);
+            },
             [](std::u32string_view c) { return common::pao_months_as(c, U"ತಿಂಗಳು"); },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U" ಇನ್ "); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ಪ್ರತಿ"); },

@@ -1753,6 +1753,10 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"മുതൽ", U"വരെ"); },
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"മുതൽ"); },
             [](std::u32string_view c) { return common::currency_amount_hyphens_dropped(c, U"₹$€£"); },
+            [](std::u32string_view c) {
+                return common::type_points_after_words_as(c, {U"ഫോണ്ട്", U"സൈസ്", U"വലിപ്പം", U"font", U"Font", U"size"},
+                                                          U"പോയിന്റ്");
+            },
             [](std::u32string_view c) { return common::pao_months_as(c, U"മാസം"); },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U" ഇൻ "); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"പ്രതി"); },

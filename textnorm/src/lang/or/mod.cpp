@@ -1488,6 +1488,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::parts_after_words_whole_first(
                                             c, {U"ଏପିସୋଡ", U"ଏପିସୋଡ୍", U"ଭାଗ", U"ପର୍ବ"}, U"ମଧ୍ୟରୁ");
                                     },
+                                    [](std::u32string_view c) {
+                                        return common::type_points_after_words_as(
+                                            c, {U"ଫଣ୍ଟ", U"ସାଇଜ", U"ଆକାର", U"font", U"Font", U"size"}, U"ପଏଣ୍ଟ");
+                                    },
                                     [](std::u32string_view c) { return common::pao_months_as(c, U"ମାସ"); },
                                     [](std::u32string_view c) { return common::in_one_counts_as(c, U" ଇନ୍ "); },
                                     [](std::u32string_view c) {

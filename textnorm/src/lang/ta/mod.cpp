@@ -605,6 +605,13 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                                                           {U"நாளைக்கு", U"தினமும்", U"நாளொன்றுக்கு", U"தினசரி"}, U"மடங்கு",
                                                           U"முறை");
             },
+            [](std::u32string_view c) {
+                return common::type_points_after_words_as(
+                    c, {U"எழுத்துரு", U"அளவு", U"ஃபாண்ட்", U"font", U"Font", U"size"}, U"பாயிண்ட்");
+            },
+            [](std::u32string_view c) {
+                return common::comparisons_after_measures_as(c, U"விடக் குறைவு", U"விட அதிகம்", true);
+            },
             [](std::u32string_view c) { return common::pao_months_as(c, U"மாதங்கள்"); },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U"-இன்-"); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ஒவ்வொரு"); },

@@ -1924,6 +1924,10 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::fold_counts_after_words_as(c, {U"టాబ్లెట్", U"మాత్ర", U"మాత్రలు"},
                                                           {U"రోజుకు", U"రోజూ", U"ప్రతిరోజూ", U"రోజుకి"}, U"రెట్లు", U"సార్లు");
             },
+            [](std::u32string_view c) {
+                return common::type_points_after_words_as(c, {U"ఫాంట్", U"సైజు", U"సైజ్", U"font", U"Font", U"size"},
+                                                          U"పాయింట్లు");
+            },
             [](std::u32string_view c) { return common::pao_months_as(c, U"నెలలు"); },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U" ఇన్ "); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ప్రతి"); },
