@@ -21297,7 +21297,7 @@ size_t per_units_end(std::u32string_view chars, size_t end) {
 }  // namespace
 
 std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
-                                                            std::u32string_view more) {
+                                                            std::u32string_view more, bool units_only) {
     static constexpr std::u32string_view UNITS[] = {U"%",  U"‰",   U"mg", U"g",  U"kg", U"ml", U"l",   U"L",
                                                     U"mm", U"cm",  U"m",  U"km", U"s",  U"ms", U"min", U"h",
                                                     U"Hz", U"kHz", U"dB", U"W",  U"kW", U"V",  U"A",   U"Ω"};
@@ -21313,8 +21313,9 @@ std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view 
         const auto unit_end = std::find_if(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
             return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
         });
-        const bool bracketed = sign > 0 && chars[sign - 1] == '(' && char_at(chars, number_end) == ')';
-        if (number_end == number || (unit_end == std::end(UNITS) && !bracketed)) {
+        const bool bracketed = !units_only && sign > 0 && chars[sign - 1] == '(' && char_at(chars, number_end) == ')';
+        const bool percentage = unit_end != std::end(UNITS) && text::among(U"%‰", (*unit_end)[0]);
+        if (number_end == number || (unit_end == std::end(UNITS) && !bracketed) || (units_only && percentage)) {
             continue;
         }
         const size_t end = unit_end == std::end(UNITS) ? number_end : per_units_end(chars, unit + unit_end->size());
@@ -27091,6 +27092,197 @@ std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
         } else {
             at = colon - 1;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bracketed_size_pairs_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words,
+                                                      std::u32string_view gap) {
+    constexpr size_t MOST_DIGITS = 3;
+    return slashes_written_as(chars, gap, [&](size_t slash) {
+        size_t left = slash;
+        while (left > 0 && slash - left <= MOST_DIGITS && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        return left > 0 && chars[left - 1] == '(' &&
+               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words);
+    });
+}
+
+std::optional<std::u32string> pao_months_as(std::u32string_view chars, std::u32string_view months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pao = chars.find(U"PAO "); pao != std::u32string_view::npos; pao = chars.find(U"PAO ", pao + 1)) {
+        const size_t digits = pao + 4;
+        const size_t end = digit_run_end(chars, digits);
+        if ((pao > 0 && is_alphanumeric(chars[pao - 1])) || end == digits || end - digits > 2 ||
+            char_at(chars, end) != 'M' || is_alphanumeric(char_at(chars, end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, end, std::u32string(U" ").append(months));
+        copied = end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> in_one_counts_as(std::u32string_view chars, std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"-in-"); at != std::u32string_view::npos; at = chars.find(U"-in-", at + 1)) {
+        size_t start = at;
+        while (start > 0 && at - start < 2 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, at + 4);
+        if (start == at || (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
+            end == at + 4 || end - at - 4 > 2 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, between);
+        copied = at + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per) {
+    constexpr size_t MOST_DIGITS = 3;
+    return slashes_said_as(chars, per, [&](size_t slash) {
+        const size_t digits = digit_run_end(chars, slash + 1);
+        return unit_after_count_before(chars, slash, {U"ml", U"mL", U"mg", U"mcg", U"µg", U"g"}) &&
+               digits > slash + 1 && digits - slash - 1 <= MOST_DIGITS && char_at(chars, digits) == ' ' &&
+               unit_end_at(chars, digits + 1, {U"kg"}) != digits + 1;
+    });
+}
+
+std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> units,
+                                                            std::u32string_view between) {
+    const auto two_or_three_digits = [&](size_t start, size_t end) {
+        return end - start >= 2 && end - start <= 3 && chars[start] != '0';
+    };
+    return slashes_written_as(chars, between, [&](size_t slash) {
+        size_t left = slash;
+        while (left > 0 && slash - left <= 3 && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        const size_t right = digit_run_end(chars, slash + 1);
+        const size_t unit = char_at(chars, right) == ' ' ? right + 1 : right;
+        return two_or_three_digits(left, slash) && two_or_three_digits(slash + 1, right) &&
+               (left == 0 || !(is_alphanumeric(chars[left - 1]) || text::among(U".,/-", chars[left - 1]))) &&
+               unit_end_at(chars, unit, units) != unit;
+    });
+}
+
+std::optional<std::u32string> channel_layouts_before_words_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              std::u32string_view point,
+                                                              const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dot = chars.find(U'.'); dot != std::u32string_view::npos; dot = chars.find(U'.', dot + 1)) {
+        const size_t start = dot - 1;
+        if (dot == 0 || !is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1])))) {
+            continue;
+        }
+        size_t end = dot;
+        std::vector<size_t> points;
+        while (points.size() < 2 && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            points.push_back(end);
+            end += 2;
+        }
+        const bool word_after = !points.empty() && text::among(U" -", char_at(chars, end)) &&
+                                std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                                    return chars.substr(end + 1, word.size()) == word;
+                                });
+        if (!word_after) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, digits[chars[start] - '0']);
+        for (const size_t p : points) {
+            out->append(U" ").append(point).append(U" ").append(digits[chars[p + 1] - '0']);
+        }
+        copied = end;
+        dot = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> parts_after_words_whole_first(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view of) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t part = slash;
+        while (part > 0 && slash - part <= MOST_DIGITS && is_ascii_digit(chars[part - 1])) {
+            --part;
+        }
+        const size_t end = digit_run_end(chars, slash + 1);
+        const std::u32string_view part_digits = chars.substr(part, slash - part);
+        const std::u32string_view whole_digits = chars.substr(slash + 1, end - slash - 1);
+        const char32_t after = char_at(chars, end);
+        if (part == slash || part_digits.size() > MOST_DIGITS || chars[part] == '0' || whole_digits.empty() ||
+            whole_digits.size() > MOST_DIGITS || whole_digits[0] == '0' || is_alphanumeric(after) || after == '/' ||
+            (after == '.' && is_ascii_digit(char_at(chars, end + 1))) ||
+            std::stoul(text::encode_utf8(part_digits)) > std::stoul(text::encode_utf8(whole_digits)) ||
+            !any_word_before(chars, part, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, part, std::u32string(whole_digits).append(U" ").append(of).append(U" "));
+        out->append(part_digits);
+        copied = end;
+        slash = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> currency_amount_hyphens_dropped(std::u32string_view chars, std::u32string_view signs) {
+    constexpr size_t LONGEST_AMOUNT = 16;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find(U'-'); hyphen != std::u32string_view::npos; hyphen = chars.find(U'-', hyphen + 1)) {
+        size_t amount = hyphen;
+        while (amount > 0 && hyphen - amount <= LONGEST_AMOUNT && text::among(U"0123456789,.", chars[amount - 1])) {
+            --amount;
+        }
+        const size_t sign = amount > 0 && chars[amount - 1] == ' ' ? amount - 1 : amount;
+        if (amount == hyphen || hyphen - amount > LONGEST_AMOUNT || !is_ascii_digit(chars[amount]) ||
+            !is_ascii_digit(chars[hyphen - 1]) || sign == 0 ||
+            signs.find(chars[sign - 1]) == std::u32string_view::npos || char_at(chars, hyphen + 1) <= 0x2FF ||
+            !is_alphabetic(char_at(chars, hyphen + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, hyphen, U"");
+        copied = hyphen + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> type_points_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::u32string_view points) {
+    constexpr size_t MOST_DIGITS = 3;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pt = chars.find(U"pt"); pt != std::u32string_view::npos; pt = chars.find(U"pt", pt + 1)) {
+        size_t number = pt > 0 && chars[pt - 1] == ' ' ? pt - 1 : pt;
+        if (number >= 2 && is_ascii_digit(chars[number - 1]) && chars[number - 2] == '.') {
+            number -= 2;
+        }
+        const size_t digits_end = number;
+        while (number > 0 && digits_end - number <= MOST_DIGITS && is_ascii_digit(chars[number - 1])) {
+            --number;
+        }
+        if (number == digits_end || digits_end - number > MOST_DIGITS || is_alphanumeric(char_at(chars, pt + 2)) ||
+            number < 2 || chars[number - 1] != ' ' || !word_ends_at(chars, number - 1, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pt, points);
+        copied = pt + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }

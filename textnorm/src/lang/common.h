@@ -6261,9 +6261,10 @@ std::optional<std::u32string> measure_range_dashes_as(std::u32string_view chars,
 // mark, a blank or none, ASCII digits perhaps with decimals, a blank or none, then "%", "‰" or a
 // unit of mass, volume, length, time, frequency, sound or power with no letter or digit after it,
 // with the units over slashes after it ("mg/L", "ml/min/1.73 m²"); or a bare number between "("
-// and ")" ("(< 5.7)", a reference range). Nothing when the text holds none.
+// and ")" ("(< 5.7)", a reference range). With `units_only`, no percentage nor bare number, which a
+// grammar reads itself. Nothing when the text holds none.
 std::optional<std::u32string> comparisons_after_measures_as(std::u32string_view chars, std::u32string_view less,
-                                                            std::u32string_view more);
+                                                            std::u32string_view more, bool units_only = false);
 
 // The text with each equals sign between blanks after a word in a script and before a number
 // ("22 ਟਾਂਕੇ × 30 ਕਤਾਰਾਂ = 10 cm", a knitting gauge) written as `equals`: a letter past U+02FF before
@@ -7716,5 +7717,68 @@ std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, s
 std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> books,
                                                       std::u32string_view between);
+
+// The text with the slash of each pair of clothing sizes in brackets after a pair of sizes after one
+// of `words` (size_pair_after_words: "సైజు 38/40 (42/44)") written as `gap`, so that both pairs read as
+// sizes. Nothing when the text holds none.
+std::optional<std::u32string> bracketed_size_pairs_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words,
+                                                      std::u32string_view gap);
+
+// The text with the months of each period after opening ("PAO 12M") written as the count, a blank and
+// `months` ("PAO 12 నెలలు"), no letter: "PAO", a blank, one or two ASCII digits and "M" with no letter
+// or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> pao_months_as(std::u32string_view chars, std::u32string_view months);
+
+// The text with the "-in-" of a product's count of uses ("3-in-1") written as `between` (" ఇన్ "),
+// so that no letters are spelled: one or two ASCII digits after no letter, digit or mark of a
+// number, "-in-", then one or two digits with no letter or digit after them. Nothing when the text
+// holds none.
+std::optional<std::u32string> in_one_counts_as(std::u32string_view chars, std::u32string_view between);
+
+// The text with the slash of a dose per weight ("1 ml/10 kg", a millilitre for each ten kilograms)
+// written as a blank, `per` and a blank: a count, a blank and "ml", "mg", "g" or the like before the
+// slash, one to three ASCII digits, a blank and "kg" after it. Nothing when the text holds none.
+std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with the slash of a pair of measures before one of `units` ("Schnee 45/180 cm", in the
+// valley and on the top) written as `between`, so that no fraction reads: two or three ASCII digits
+// not led by 0 after no letter, digit or mark of a number, the slash, two or three more, a blank or
+// none and the unit with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> units,
+                                                            std::u32string_view between);
+
+// The text with a sound system's channels ("5.1", "7.1.2") before a blank or a hyphen and a word
+// that starts with one of `words` written as the `digits` words of its digits parted by `point`
+// ("ఐదు పాయింట్ ఒకటి"), so that no decimal reads: single ASCII digits joined by one or two points
+// after no letter, digit or mark of a number. Nothing when the text holds none.
+std::optional<std::u32string> channel_layouts_before_words_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              std::u32string_view point,
+                                                              const std::array<std::u32string_view, 10> & digits);
+
+// The text with each part over its whole after one of `words` and a blank ("ଏପିସୋଡ 5/10", an
+// episode of ten) written as the whole, a blank, `of`, a blank and the part ("ଏପିସୋଡ 10 ମଧ୍ୟରୁ 5"),
+// for a language that says the whole first: one to three ASCII digits not led by 0 each side of the
+// slash, the part not above the whole, no letter, digit, slash or point and digit after. Nothing
+// when the text holds none.
+std::optional<std::u32string> parts_after_words_whole_first(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view of);
+
+// The text with the hyphen between an amount after one of `signs` and a case ending in a script
+// ("₹12,000-ന്") dropped, so that the ending joins the money's words as it does when glued: the
+// sign, perhaps a blank, ASCII digits perhaps grouped by commas or with a point and decimals, the
+// hyphen, then a letter past U+02FF. Nothing when the text holds none.
+std::optional<std::u32string> currency_amount_hyphens_dropped(std::u32string_view chars, std::u32string_view signs);
+
+// The text with the "pt" of a type's size after one of `words` ("ఫాంట్ 12 pt") written as `points`,
+// so that no pint is heard: the word, a blank, one to three ASCII digits perhaps with a point and a
+// digit, a blank or none, then "pt" with no letter or digit after it. Nothing when the text holds
+// none.
+std::optional<std::u32string> type_points_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::u32string_view points);
 
 }  // namespace talvex_textnorm::lang::common

@@ -1633,7 +1633,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
                 return common::build_numbers_after_words_pointed(
-                    c, {U"Build", U"build", U"ಬಿಲ್ಡ್", U"Patch", U"patch", U"ಪ್ಯಾಚ್"}, U"ಪಾಯಿಂಟ್");
+                    c, {U"Build", U"build", U"ಬ್ಲೂಟೂತ್", U"Bluetooth", U"ಬಿಲ್ಡ್", U"Patch", U"patch", U"ಪ್ಯಾಚ್"}, U"ಪಾಯಿಂಟ್");
             },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c, {U"squawk", U"ಸ್ಕ್ವಾಕ್"});
@@ -1786,6 +1786,26 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::unit_slashes_before_words_as(c, {U"ದಿನ", U"ದಿನಕ್ಕೆ"}, U"ಪ್ರತಿ");
             },
+            [](std::u32string_view c) {
+                return common::type_points_after_words_as(c, {U"ಫಾಂಟ್", U"ಗಾತ್ರ", U"ಸೈಜ್", U"font", U"Font", U"size"},
+                                                          U"ಪಾಯಿಂಟ್");
+            },
+            [](std::u32string_view c) {
+                return common::comparisons_after_measures_as(c, U"ಗಿಂತ ಕಡಿಮೆ", U"ಗಿಂತ ಹೆಚ್ಚು", true);
+            },
+            [](std::u32string_view c) { return common::pao_months_as(c, U"ತಿಂಗಳು"); },
+            [](std::u32string_view c) { return common::in_one_counts_as(c, U" ಇನ್ "); },
+            [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ಪ್ರತಿ"); },
+            [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
+            [](std::u32string_view c) {
+                static constexpr std::array<std::u32string_view, 10> DIGITS = {
+                    U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"};
+                return common::channel_layouts_before_words_as(c,
+                                                               {U"ಹೋಮ್", U"ಸರೌಂಡ್", U"ಚಾನೆಲ್", U"ಚಾನಲ್", U"ಸೌಂಡ್", U"ಸ್ಪೀಕರ್",
+                                                                U"surround", U"Surround", U"channel", U"Channel"},
+                                                               U"ಪಾಯಿಂಟ್", DIGITS);
+            },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"ನಿಂದ"); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ಪ್ರತಿ"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"ಅವಧಿ"}, {U"ಗಂಟೆ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್"}, {U"ರಿಂದ", U"ವರೆಗೆ", U"ನಿಮಿಷ"});
@@ -1796,6 +1816,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) {
                 return common::inverse_units_as(c, {{U"mol", U"ಪ್ರತಿ ಮೋಲ್"}, {U"s", U"ಪ್ರತಿ ಸೆಕೆಂಡ್"}, {U"K", U"ಪ್ರತಿ ಕೆಲ್ವಿನ್"}});
+            },
+            [](std::u32string_view c) {
+                return common::bracketed_size_pairs_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ");

@@ -1574,7 +1574,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
                 return common::build_numbers_after_words_pointed(
-                    c, {U"Build", U"build", U"ബിൽഡ്", U"Patch", U"patch", U"പാച്ച്"}, U"പോയിന്റ്");
+                    c, {U"Build", U"build", U"ബ്ലൂടൂത്ത്", U"Bluetooth", U"ബിൽഡ്", U"Patch", U"patch", U"പാച്ച്"}, U"പോയിന്റ്");
             },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c, {U"squawk", U"സ്ക്വാക്ക്"});
@@ -1735,6 +1735,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                     c, {{U"mol", U"പ്രതി മോൾ"}, {U"s", U"പ്രതി സെക്കൻഡ്"}, {U"K", U"പ്രതി കെൽവിൻ"}});
             },
             [](std::u32string_view c) {
+                return common::bracketed_size_pairs_as(c, {U"സൈസ്", U"Size", U"size"}, U" ");
+            },
+            [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"സൈസ്", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
@@ -1748,6 +1751,24 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return common::prices_per_words_as(c, {U"യൂണിറ്റ്"}, U"പ്രതി", U""); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"മുതൽ", U"വരെ"); },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"മുതൽ"); },
+            [](std::u32string_view c) { return common::currency_amount_hyphens_dropped(c, U"₹$€£"); },
+            [](std::u32string_view c) {
+                return common::type_points_after_words_as(c, {U"ഫോണ്ട്", U"സൈസ്", U"വലിപ്പം", U"font", U"Font", U"size"},
+                                                          U"പോയിന്റ്");
+            },
+            [](std::u32string_view c) { return common::pao_months_as(c, U"മാസം"); },
+            [](std::u32string_view c) { return common::in_one_counts_as(c, U" ഇൻ "); },
+            [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"പ്രതി"); },
+            [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
+            [](std::u32string_view c) {
+                static constexpr std::array<std::u32string_view, 10> DIGITS = {
+                    U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്", U"അഞ്ച്", U"ആറ്", U"ഏഴ്", U"എട്ട്", U"ഒൻപത്"};
+                return common::channel_layouts_before_words_as(
+                    c,
+                    {U"ഹോം", U"സറൗണ്ട്", U"ചാനൽ", U"സൗണ്ട്", U"സ്പീക്കർ", U"surround", U"Surround", U"channel", U"Channel"},
+                    U"പോയിന്റ്", DIGITS);
+            },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"പ്രതി"); },
             common::slashes_between_measures_spaced,
             [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },

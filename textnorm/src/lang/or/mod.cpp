@@ -1271,7 +1271,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
                                     [](std::u32string_view c) {
                                         return common::build_numbers_after_words_pointed(
-                                            c, {U"Build", U"build", U"ବିଲ୍ଡ", U"Patch", U"patch", U"ପ୍ୟାଚ"}, U"ପଏଣ୍ଟ");
+                                            c,
+                                            {U"Build", U"build", U"ବ୍ଲୁଟୁଥ", U"Bluetooth", U"ବିଲ୍ଡ", U"Patch", U"patch",
+                                             U"ପ୍ୟାଚ"},
+                                            U"ପଏଣ୍ଟ");
                                     },
                                     [](std::u32string_view c) {
                                         return common::serial_number_digits_apart(c, {U"squawk", U"ସ୍କ୍ୱାକ୍"});
@@ -1414,7 +1417,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) {
                                         return common::grouped_code_digits_after_words_apart(
-                                            c, {U"ମାଇକ୍ରୋଚିପ୍", U"microchip", U"Microchip"});
+                                            c, {U"ମାଇକ୍ରୋଚିପ୍", U"ମାଇକ୍ରୋଚିପ", U"microchip", U"Microchip"});
                                     },
                                     common::zero_decimal_scales_trimmed, common::counted_capitals_apart,
                                     common::times_before_capital_words_dropped,
@@ -1451,6 +1454,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {{U"mol", U"ପ୍ରତି ମୋଲ"}, {U"s", U"ପ୍ରତି ସେକେଣ୍ଡ"}, {U"K", U"ପ୍ରତି କେଲଭିନ"}});
                                     },
                                     [](std::u32string_view c) {
+                                        return common::bracketed_size_pairs_as(c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"},
+                                                                               U" ");
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::numbers_paired_after_words_as(
                                             c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"}, U" ");
                                     },
@@ -1476,6 +1483,31 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) {
                                         return common::lettered_measure_dashes_as(c, U"ରୁ", U"");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::parts_after_words_whole_first(
+                                            c, {U"ଏପିସୋଡ", U"ଏପିସୋଡ୍", U"ଭାଗ", U"ପର୍ବ"}, U"ମଧ୍ୟରୁ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::type_points_after_words_as(
+                                            c, {U"ଫଣ୍ଟ", U"ସାଇଜ", U"ଆକାର", U"font", U"Font", U"size"}, U"ପଏଣ୍ଟ");
+                                    },
+                                    [](std::u32string_view c) { return common::pao_months_as(c, U"ମାସ"); },
+                                    [](std::u32string_view c) { return common::in_one_counts_as(c, U" ଇନ୍ "); },
+                                    [](std::u32string_view c) {
+                                        return common::doses_per_counted_weight_as(c, U"ପ୍ରତି");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::measure_pairs_before_units_as(c, {U"cm"}, U", ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        static constexpr std::array<std::u32string_view, 10> DIGITS = {
+                                            U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ", U"ନଅ"};
+                                        return common::channel_layouts_before_words_as(
+                                            c,
+                                            {U"ହୋମ", U"ସରାଉଣ୍ଡ", U"ଚ୍ୟାନେଲ", U"ସାଉଣ୍ଡ", U"ସ୍ପିକର", U"surround", U"Surround",
+                                             U"channel", U"Channel"},
+                                            U"ପଏଣ୍ଟ", DIGITS);
                                     },
                                     [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ପ୍ରତି"); },
                                     common::slashes_between_measures_spaced,

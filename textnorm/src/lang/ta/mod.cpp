@@ -605,10 +605,24 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                                                           {U"நாளைக்கு", U"தினமும்", U"நாளொன்றுக்கு", U"தினசரி"}, U"மடங்கு",
                                                           U"முறை");
             },
+            [](std::u32string_view c) {
+                return common::type_points_after_words_as(
+                    c, {U"எழுத்துரு", U"அளவு", U"ஃபாண்ட்", U"font", U"Font", U"size"}, U"பாயிண்ட்");
+            },
+            [](std::u32string_view c) {
+                return common::comparisons_after_measures_as(c, U"விடக் குறைவு", U"விட அதிகம்", true);
+            },
+            [](std::u32string_view c) { return common::pao_months_as(c, U"மாதங்கள்"); },
+            [](std::u32string_view c) { return common::in_one_counts_as(c, U"-இன்-"); },
+            [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ஒவ்வொரு"); },
+            [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ஒவ்வொரு"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"நீளம்"}, {U"மணி", U"நிமிடம்", U"விநாடி"},
                                                      {U"முதல்", U"வரை", U"நிமிட"});
+            },
+            [](std::u32string_view c) {
+                return common::bracketed_size_pairs_as(c, {U"சைஸ்", U"அளவு", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"சைஸ்", U"அளவு", U"Size", U"size"}, U" ");
@@ -624,6 +638,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             },
             [](std::u32string_view c) { return common::prices_per_words_as(c, {U"யூனிட்"}, U"", U"ஒன்றுக்கு"); },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"முதல்", U"வரை"); },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"முதல்"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ஒவ்வொரு", U"மணி நேரத்திற்கும்"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"மைனஸ்", U"பிளஸ்"); },
             [](std::u32string_view c) {

@@ -1773,7 +1773,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             // A build, a transponder's squawk and a dialled service code ("*121#") are codes.
             [](std::u32string_view c) {
                 return common::build_numbers_after_words_pointed(
-                    c, {U"Build", U"build", U"బిల్డ్", U"Patch", U"patch", U"ప్యాచ్"}, U"పాయింట్");
+                    c, {U"Build", U"build", U"బ్లూటూత్", U"Bluetooth", U"బిల్డ్", U"Patch", U"patch", U"ప్యాచ్"}, U"పాయింట్");
             },
             [](std::u32string_view c) {
                 return common::serial_number_digits_apart(c, {U"squawk", U"స్క్వాక్"});
@@ -1924,10 +1924,29 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::fold_counts_after_words_as(c, {U"టాబ్లెట్", U"మాత్ర", U"మాత్రలు"},
                                                           {U"రోజుకు", U"రోజూ", U"ప్రతిరోజూ", U"రోజుకి"}, U"రెట్లు", U"సార్లు");
             },
+            [](std::u32string_view c) {
+                return common::type_points_after_words_as(c, {U"ఫాంట్", U"సైజు", U"సైజ్", U"font", U"Font", U"size"},
+                                                          U"పాయింట్లు");
+            },
+            [](std::u32string_view c) { return common::pao_months_as(c, U"నెలలు"); },
+            [](std::u32string_view c) { return common::in_one_counts_as(c, U" ఇన్ "); },
+            [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ప్రతి"); },
+            [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
+            [](std::u32string_view c) {
+                static constexpr std::array<std::u32string_view, 10> DIGITS = {
+                    U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"};
+                return common::channel_layouts_before_words_as(
+                    c,
+                    {U"హోమ్", U"సరౌండ్", U"ఛానల్", U"చానల్", U"సౌండ్", U"స్పీకర్", U"surround", U"Surround", U"channel", U"Channel"},
+                    U"పాయింట్", DIGITS);
+            },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ప్రతి"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"నిడివి", U"వ్యవధి"}, {U"గంటలు", U"నిమిషాలు", U"సెకన్లు"},
                                                      {U"నుండి", U"వరకు", U"గంటలకు", U"నిమిష"});
+            },
+            [](std::u32string_view c) {
+                return common::bracketed_size_pairs_as(c, {U"సైజు", U"సైజ్", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"సైజు", U"సైజ్", U"Size", U"size"}, U" ");
@@ -1945,6 +1964,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::prices_per_words_as(c, {U"యూనిట్", U"యూనిట్‌కు"}, U"ప్రతి", U"");
             },
             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"నుండి", U"వరకు"); },
+            [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"నుండి"); },
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"సమానం"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ప్రతి", U"గంటలకు"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"మైనస్", U"ప్లస్"); },
