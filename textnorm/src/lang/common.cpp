@@ -27232,4 +27232,43 @@ std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32strin
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before,
+                                                   std::initializer_list<std::u32string_view> after,
+                                                   std::u32string_view plus, std::u32string_view minus) {
+    static constexpr std::array<std::u32string_view, 12> ROMANS = {U"I",   U"II",   U"III", U"IV", U"V",  U"VI",
+                                                                   U"VII", U"VIII", U"IX",  U"X",  U"XI", U"XII"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!text::among(U"IVX", chars[i]) || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        size_t end = i;
+        while (end < chars.size() && text::among(U"IVX", chars[end])) {
+            ++end;
+        }
+        const auto roman = std::find(ROMANS.begin(), ROMANS.end(), chars.substr(i, end - i));
+        const char32_t sign = char_at(chars, end);
+        const size_t grade_end = text::among(U"+-\u2212", sign) ? end + 1 : end;
+        const char32_t next = char_at(chars, grade_end);
+        const bool labelled = any_word_before(chars, i, before) ||
+                              (next == ' ' && std::any_of(after.begin(), after.end(), [&](std::u32string_view word) {
+                                   return starts_with(chars, grade_end + 1, word) &&
+                                          !is_alphanumeric(char_at(chars, grade_end + 1 + word.size()));
+                               }));
+        if (roman == ROMANS.end() || is_alphanumeric(next) || text::among(U"+-\u2212", next) || !labelled) {
+            i = end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, i, text::decode_utf8(std::to_string(roman - ROMANS.begin() + 1)));
+        if (grade_end > end) {
+            out->append(U" ").append(sign == '+' ? plus : minus);
+        }
+        copied = grade_end;
+        i = grade_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7763,4 +7763,14 @@ std::optional<std::u32string> opened_months_said(std::u32string_view chars,
 std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32string_view chars,
                                                                    std::u32string_view between);
 
+// The text with each climbing grade in Roman numerals ("V+", "VI−", "IV") after one of `before`
+// and a blank ("UIAA VI−") or before a blank and one of `after` ("V+ по UIAA") written as its
+// number in ASCII digits and, after a blank, `plus` or `minus` for its sign ("5 плюс"), so that
+// no Roman ordinal is read and its sign is said: I to XII after no letter or digit, then "+",
+// "−", "-" or none, then no letter, digit or sign. Nothing when the text holds none.
+std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before,
+                                                   std::initializer_list<std::u32string_view> after,
+                                                   std::u32string_view plus, std::u32string_view minus);
+
 }  // namespace talvex_textnorm::lang::common

@@ -105,16 +105,20 @@ public:
             source, out ? out : years,
             {scripture_references_named,
              [](std::u32string_view c) {
+                 // "V+ по UIAA" пет плюс, a climbing grade.
+                 return common::climbing_grades_said(c, {U"UIAA"}, {U"по UIAA", U"UIAA", U"(UIAA)"}, U"плюс", U"минус");
+             },
+             [](std::u32string_view c) {
                  // "Add +2,25" плюс две двадесет и пет, as opticians say a lens's addition.
                  return common::lens_additions_said(c, {U"Add", U"ADD", U"add", U"Add:", U"ADD:", U"адиция", U"Адиция"},
                                                     U"плюс");
              },
              [](std::u32string_view c) {
-                 // "МКБ J06.9" джей нула шест точка девет, no decimal.
+                 // "МКБ J06.9" йот нула шест точка девет, no decimal.
                  return common::diagnosis_codes_said(
-                     c, {U"ей",   U"би",  U"си", U"ди", U"и",       U"еф",  U"джи", U"ейч", U"ай",
-                         U"джей", U"кей", U"ел", U"ем", U"ен",      U"оу",  U"пи",  U"кю",  U"ар",
-                         U"ес",   U"ти",  U"ю",  U"ви", U"дабъл ю", U"екс", U"уай", U"зед"},
+                     c, {U"а",   U"бе", U"це", U"де", U"е",        U"еф",  U"ге",    U"аш", U"и",
+                         U"йот", U"ка", U"ел", U"ем", U"ен",       U"о",   U"пе",    U"ку", U"ер",
+                         U"ес",  U"те", U"у",  U"ве", U"дабъл ве", U"икс", U"игрек", U"зет"},
                      {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
                      U"точка");
              },
