@@ -27198,8 +27198,10 @@ std::optional<std::u32string> opened_months_said(std::u32string_view chars,
             !any_word_before(chars, start, words)) {
             continue;
         }
+        // A point that ends the sentence after "12M." stands for that of "мес." too.
+        const bool point_after = months.back() == '.' && char_at(chars, i + 1) == '.';
         insert_at(out, chars, copied, i, U" ");
-        out->append(months);
+        out->append(point_after ? months.substr(0, months.size() - 1) : months);
         copied = i + 1;
     }
     return with_rest(std::move(out), chars, copied);

@@ -7749,8 +7749,8 @@ std::optional<std::u32string> channel_layouts_said(std::u32string_view chars,
 
 // The text with the "M" of each cosmetic's period after opening, one or two ASCII digits glued to
 // a capital "M" after one of `words` and a blank ("PAO 12M"), written as a blank and `months`
-// ("PAO 12 мес."), so that no million reads: no letter or digit after the "M". Nothing when the
-// text holds none.
+// ("PAO 12 мес."; before a point, `months` without its own), so that no million reads: no letter
+// or digit after the "M". Nothing when the text holds none.
 std::optional<std::u32string> opened_months_said(std::u32string_view chars,
                                                  std::initializer_list<std::u32string_view> words,
                                                  std::u32string_view months);
