@@ -109,8 +109,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 322u);
-    EXPECT_EQ(measure::units().size(), 58u);
+    EXPECT_EQ(rows, 328u);
+    EXPECT_EQ(measure::units().size(), 59u);
 }
 
 }  // namespace

@@ -27287,4 +27287,182 @@ std::optional<std::u32string> type_points_after_words_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> lens_additions_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> labels,
+                                                  std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t sign = chars[i] == '+'                                                         ? 1
+                            : starts_with(chars, i, plus) && char_at(chars, i + plus.size()) == ' ' ? plus.size() + 1
+                                                                                                    : 0;
+        const size_t whole = i + sign;
+        const char32_t mark = char_at(chars, whole + 1);
+        if (sign == 0 || !is_ascii_digit(char_at(chars, whole)) || (mark != ',' && mark != '.') ||
+            digit_run_end(chars, whole + 2) != whole + 4 || !any_word_before(chars, i, labels)) {
+            continue;
+        }
+        const std::u32string_view hundredths = chars.substr(whole + 2, 2);
+        insert_at(out, chars, copied, i, plus);
+        out->push_back(' ');
+        out->push_back(chars[whole]);
+        if (hundredths != U"00") {
+            out->push_back(' ');
+            out->append(hundredths);
+        }
+        copied = whole + 4;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 26> & letters,
+                                                   const std::array<std::u32string_view, 10> & digits,
+                                                   std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 4 < chars.size(); ++i) {
+        const char32_t letter = chars[i];
+        if (letter < 'A' || letter > 'Z' || (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '.')) ||
+            digit_run_end(chars, i + 1) != i + 3 || chars[i + 3] != '.') {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, i + 4);
+        if (end == i + 4 || end > i + 6 || is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, letters[letter - 'A']);
+        for (size_t d = i + 1; d < end; ++d) {
+            out->push_back(' ');
+            out->append(d == i + 3 ? point : digits[chars[d] - '0']);
+        }
+        copied = end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> channel_layouts_said(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   const std::array<std::u32string_view, 10> & digits,
+                                                   std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find('.'); i != std::u32string_view::npos; i = chars.find('.', i + 1)) {
+        if (i == 0 || !text::among(U"23456789", chars[i - 1]) || !text::among(U"012", char_at(chars, i + 1)) ||
+            (i > 1 && (is_alphanumeric(chars[i - 2]) || number_mark(chars[i - 2])))) {
+            continue;
+        }
+        const size_t end = char_at(chars, i + 2) == '.' && text::among(U"246", char_at(chars, i + 3)) ? i + 4 : i + 2;
+        const char32_t after = char_at(chars, end);
+        const char32_t letter = char_at(chars, end + 1);
+        const bool glued = after == '-' && is_alphabetic(letter) && !is_ascii_letter(letter);
+        if (is_ascii_digit(after) || ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1))) ||
+            (!glued && !any_word_before(chars, i - 1, words))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i - 1, digits[chars[i - 1] - '0']);
+        for (size_t d = i + 1; d < end; d += 2) {
+            out->append(U" ").append(point).append(U" ").append(digits[chars[d] - '0']);
+        }
+        if (glued) {
+            out->push_back(' ');
+        }
+        copied = glued ? end + 1 : end;
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> opened_months_said(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 std::u32string_view months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find('M'); i != std::u32string_view::npos; i = chars.find('M', i + 1)) {
+        size_t start = i;
+        while (start > 0 && i - start < 2 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == i || (start > 0 && is_ascii_digit(chars[start - 1])) || is_alphanumeric(char_at(chars, i + 1)) ||
+            !any_word_before(chars, start, words)) {
+            continue;
+        }
+        // A point that ends the sentence after "12M." stands for that of "мес." too.
+        const bool point_after = months.back() == '.' && char_at(chars, i + 1) == '.';
+        insert_at(out, chars, copied, i, U" ");
+        out->append(point_after ? months.substr(0, months.size() - 1) : months);
+        copied = i + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32string_view chars,
+                                                                   std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U": "); i != std::u32string_view::npos; i = chars.find(U": ", i + 1)) {
+        size_t second = i;
+        while (second > 0 && is_alphabetic(chars[second - 1])) {
+            --second;
+        }
+        size_t first = second > 0 && second < i && chars[second - 1] == '/' ? second - 1 : second;
+        while (first > 0 && first < second && is_alphabetic(chars[first - 1])) {
+            --first;
+        }
+        const size_t slash = digit_run_end(chars, i + 2);
+        const size_t end = char_at(chars, slash) == '/' ? digit_run_end(chars, slash + 1) : slash;
+        const char32_t after = char_at(chars, end);
+        if (first == second || first + 1 == second || slash == i + 2 || end == slash + 1 || end == slash ||
+            is_ascii_digit(after) || after == '/' ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before,
+                                                   std::initializer_list<std::u32string_view> after,
+                                                   std::u32string_view plus, std::u32string_view minus) {
+    static constexpr std::array<std::u32string_view, 12> ROMANS = {U"I",   U"II",   U"III", U"IV", U"V",  U"VI",
+                                                                   U"VII", U"VIII", U"IX",  U"X",  U"XI", U"XII"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!text::among(U"IVX", chars[i]) || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        size_t end = i;
+        while (end < chars.size() && text::among(U"IVX", chars[end])) {
+            ++end;
+        }
+        const auto roman = std::find(ROMANS.begin(), ROMANS.end(), chars.substr(i, end - i));
+        const char32_t sign = char_at(chars, end);
+        const size_t grade_end = text::among(U"+-\u2212", sign) ? end + 1 : end;
+        const char32_t next = char_at(chars, grade_end);
+        const bool labelled = any_word_before(chars, i, before) ||
+                              (next == ' ' && std::any_of(after.begin(), after.end(), [&](std::u32string_view word) {
+                                   return starts_with(chars, grade_end + 1, word) &&
+                                          !is_alphanumeric(char_at(chars, grade_end + 1 + word.size()));
+                               }));
+        if (roman == ROMANS.end() || is_alphanumeric(next) || text::among(U"+-\u2212", next) || !labelled) {
+            i = end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, i, text::decode_utf8(std::to_string(roman - ROMANS.begin() + 1)));
+        if (grade_end > end) {
+            out->append(U" ").append(sign == '+' ? plus : minus);
+        }
+        copied = grade_end;
+        i = grade_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7781,4 +7781,60 @@ std::optional<std::u32string> type_points_after_words_as(std::u32string_view cha
                                                          std::initializer_list<std::u32string_view> words,
                                                          std::u32string_view points);
 
+// The text with each spectacle lens's addition after one of `labels` and a blank ("Add +2,00",
+// "ADD: +1.75") written as `plus`, a blank, its whole dioptres and, unless they are none, a blank
+// and its hundredths ("плюс 2", "плюс 1 75"), as opticians say it, no decimal: "+" (or `plus` and
+// a blank, as an earlier step may write it), one digit, a comma or point, two digits, then no
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> lens_additions_said(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> labels,
+                                                  std::u32string_view plus);
+
+// The text with each diagnosis's code ("J06.9", "M54.16") written as its letter's name from
+// `letters` (A to Z), its digits' names and `point` between, blanks between the words ("джей нула
+// шест точка девет"), so that no decimal is heard: a capital ASCII letter after no letter, digit or
+// point, two digits, a point and one or two digits, then no letter or digit, nor a point and a
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 26> & letters,
+                                                   const std::array<std::u32string_view, 10> & digits,
+                                                   std::u32string_view point);
+
+// The text with each surround layout ("5.1", "7.1.4") after one of `words` and a blank, or glued
+// before a hyphen and a letter other than ASCII ("5.1-система", the hyphen then a blank; no
+// version's "2.1-beta"), written as its digits' names from `digits` with `point` between, blanks
+// round it ("пять точка один"), so that no decimal nor date reads it: a digit of 2 to 9, a point, a
+// digit of 0 to 2, perhaps a point and a digit of 2, 4 or 6, after no letter, digit or mark of a
+// number, then no digit nor a point or comma and a digit. Nothing when the text holds none.
+std::optional<std::u32string> channel_layouts_said(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words,
+                                                   const std::array<std::u32string_view, 10> & digits,
+                                                   std::u32string_view point);
+
+// The text with the "M" of each cosmetic's period after opening, one or two ASCII digits glued to
+// a capital "M" after one of `words` and a blank ("PAO 12M"), written as a blank and `months`
+// ("PAO 12 мес."; before a point, `months` without its own), so that no million reads: no letter
+// or digit after the "M". Nothing when the text holds none.
+std::optional<std::u32string> opened_months_said(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 std::u32string_view months);
+
+// The text with the slash of each pair of values after a pair of slashed words and a colon
+// ("Schneehöhe Tal/Berg: 45/180 cm") written as `between` ("45 und 180 cm"), so that the values
+// read each for its word, no fraction: letters, "/", letters, ":" and a blank, then ASCII digits,
+// "/", ASCII digits and no digit, slash, or point or comma and a digit after them. Nothing when
+// the text holds none.
+std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32string_view chars,
+                                                                   std::u32string_view between);
+
+// The text with each climbing grade in Roman numerals ("V+", "VI−", "IV") after one of `before`
+// and a blank ("UIAA VI−") or before a blank and one of `after` ("V+ по UIAA") written as its
+// number in ASCII digits and, after a blank, `plus` or `minus` for its sign ("5 плюс"), so that
+// no Roman ordinal is read and its sign is said: I to XII after no letter or digit, then "+",
+// "−", "-" or none, then no letter, digit or sign. Nothing when the text holds none.
+std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before,
+                                                   std::initializer_list<std::u32string_view> after,
+                                                   std::u32string_view plus, std::u32string_view minus);
+
 }  // namespace talvex_textnorm::lang::common

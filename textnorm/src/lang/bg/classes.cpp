@@ -88,7 +88,8 @@ struct Flags {
     bool after_na = false;  // "на" and a blank stand before the span
     bool after_age = false;          // a word of age and "до" stand before the span ("деца до 7 г.")
     bool after_preposition = false;  // a word of TIME_WORDS or RANGE_PREPOSITIONS and a blank stand before the span
-    bool after_size_word = false;  // "размер" and a blank stand before the span
+    // Two sizes of clothing the span is, after "размер" or in brackets after such a pair.
+    std::optional<std::pair<std::string_view, std::string_view>> sizes;
     bool after_count = false;      // digits and a blank stand before the span ("1 1/2 кг")
     std::optional<Gender> point_gender;  // that of the word after a point that ends the span
 
@@ -312,13 +313,10 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
             return;
         }
     }
-    // "размер 38/40", "детски 110/116": two sizes of clothing, no fraction.
-    const size_t slash = span.find('/');
-    if (f.after_size_word && (slash == 2 || slash == 3) && span.size() - slash - 1 >= 2 &&
-        span.size() - slash - 1 <= 3 && span[0] != '0' && span[slash + 1] != '0' &&
-        common::all_ascii_digits(span.substr(0, slash)) && common::all_ascii_digits(span.substr(slash + 1))) {
-        const std::optional<std::string> a = numeric::number(span.substr(0, slash), MASCULINE);
-        const std::optional<std::string> b = a ? numeric::number(span.substr(slash + 1), MASCULINE) : std::nullopt;
+    // "размер 38/40 (42/44)", "детски 110/116": two sizes of clothing, no fraction.
+    if (f.sizes) {
+        const std::optional<std::string> a = numeric::number(f.sizes->first, MASCULINE);
+        const std::optional<std::string> b = a ? numeric::number(f.sizes->second, MASCULINE) : std::nullopt;
         if (b) {
             sink.fixed(NUMBER_CLASS, 1010000, {{*a + " " + *b, 0}});
             return;
@@ -631,9 +629,6 @@ constexpr std::array<std::u32string_view, 14> RANGE_PREPOSITIONS = {
 constexpr std::array<std::u32string_view, 2> UNTIL_WORDS = {U"до", U"До"};
 constexpr std::array<std::u32string_view, 10> AGE_WORDS = {U"деца", U"Деца",   U"децата", U"Децата",  U"дете",
                                                            U"Дете", U"детето", U"Детето", U"възраст", U"възрастта"};
-// The words before two sizes of clothing: "размер 38/40".
-constexpr std::array<std::u32string_view, 10> SIZE_WORDS = {U"размер", U"Размер", U"размер:", U"Размер:", U"размери",
-                                                            U"детски", U"Детски", U"детска",  U"ръст",    U"Ръст"};
 // The words before a version: "версия 3.12".
 constexpr std::array<std::u32string_view, 10> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии", U"пач",
                                                                U"Пач",    U"пача",   U"Пача",   U"патч",   U"Патч"};
@@ -1318,7 +1313,6 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     f.after_preposition = f.after_time_word || after_word(chars, start, RANGE_PREPOSITIONS);
     f.after_age = after_word(chars, start, UNTIL_WORDS) &&
                   (after_word(chars, start - 3, AGE_WORDS) || ends_age_range(chars, start));
-    f.after_size_word = after_word(chars, start, SIZE_WORDS);
     f.after_count = start >= 2 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]);
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
@@ -1377,6 +1371,9 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             f.point_gender = gender_after_point(common::word_after(chars, end));
         }
         f.before_era = era_at(chars, end);
+        f.sizes = common::size_pair_after_words(chars, start, span,
+                                                {U"размер", U"Размер", U"размер:", U"Размер:", U"размери", U"детски",
+                                                 U"Детски", U"детска", U"ръст", U"Ръст"});
         const size_t before = out.size();
         read_end(span, first, ch, f, end, out);
         if (std::optional<std::string> minute = match_minute(chars, start, end)) {

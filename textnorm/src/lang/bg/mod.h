@@ -105,6 +105,24 @@ public:
             source, out ? out : years,
             {scripture_references_named,
              [](std::u32string_view c) {
+                 // "V+ по UIAA" пет плюс, a climbing grade.
+                 return common::climbing_grades_said(c, {U"UIAA"}, {U"по UIAA", U"UIAA", U"(UIAA)"}, U"плюс", U"минус");
+             },
+             [](std::u32string_view c) {
+                 // "Add +2,25" плюс две двадесет и пет, as opticians say a lens's addition.
+                 return common::lens_additions_said(c, {U"Add", U"ADD", U"add", U"Add:", U"ADD:", U"адиция", U"Адиция"},
+                                                    U"плюс");
+             },
+             [](std::u32string_view c) {
+                 // "МКБ J06.9" йот нула шест точка девет, no decimal.
+                 return common::diagnosis_codes_said(
+                     c, {U"а",   U"бе", U"це", U"де", U"е",        U"еф",  U"ге",    U"аш", U"и",
+                         U"йот", U"ка", U"ел", U"ем", U"ен",       U"о",   U"пе",    U"ку", U"ер",
+                         U"ес",  U"те", U"у",  U"ве", U"дабъл ве", U"икс", U"игрек", U"зет"},
+                     {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
+                     U"точка");
+             },
+             [](std::u32string_view c) {
                  // "UTC−03:30": an offset of hours and minutes, no clock time.
                  return common::zone_offsets_said(c, {U" плюс ", U" минус ", U"", U" и ", U""}, 0);
              },
@@ -127,6 +145,16 @@ public:
              runtime_minutes, played_minutes_seconds, part_numbers, number_plates,
              [](std::u32string_view c) { return common::isins_spelled(c, nullptr, common::ASCII_DIGIT_NAMES); },
              [](std::u32string_view c) {
+                 // "Ваксинация на 3.04" на трети април, no decimal.
+                 return common::day_month_points_after_words_named(
+                     c,
+                     {U"ваксинация на", U"Ваксинация на", U"реваксинация на", U"Реваксинация на", U"ваксинация",
+                      U"Ваксинация", U"преглед на", U"Преглед на", U"прегледа на"},
+                     {U"януари", U"февруари", U"март", U"април", U"май", U"юни", U"юли", U"август", U"септември",
+                      U"октомври", U"ноември", U"декември"},
+                     U" ");
+             },
+             [](std::u32string_view c) {
                  // "до 1.6." до първи юни, no decimal.
                  return common::one_digit_closed_day_months_padded(
                      c, {U"до", U"До", U"от", U"От", U"след", U"След", U"преди", U"Преди"}, {U"и", U"или"});
@@ -138,6 +166,31 @@ public:
              [](std::u32string_view c) {
                  // "89 dB/1 W/1 m" осемдесет и девет децибела на един ват на един метър.
                  return common::unit_slashes_before_counts_as(c, {U"dB", U"W"}, U" на ");
+             },
+             [](std::u32string_view c) {
+                 // "1 мл/10 кг" един милилитър на десет килограма, a dose per weight.
+                 return common::unit_slashes_before_counts_as(c, {U"мл", U"ml", U"мг", U"mg"}, U" на ");
+             },
+             [](std::u32string_view c) {
+                 // "96 kHz/24 бита" деветдесет и шест килохерца, двадесет и четири бита.
+                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"кHz"}, U", ");
+             },
+             [](std::u32string_view c) {
+                 // "Система 5.1" пет точка едно, "7.1-канален", no decimal.
+                 return common::channel_layouts_said(
+                     c,
+                     {U"Система", U"система", U"системата", U"Аудиосистема", U"аудиосистема", U"звук", U"Звук",
+                      U"формат", U"Dolby"},
+                     {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
+                     U"точка");
+             },
+             [](std::u32string_view c) {
+                 // "PAO 12M" дванадесет месеца след отваряне, no million.
+                 return common::opened_months_said(c, {U"PAO", U"отваряне", U"отварянето"}, U"мес.");
+             },
+             [](std::u32string_view c) {
+                 // "Снежна покривка долу/горе: 45/180 см" четиридесет и пет и сто и осемдесет.
+                 return common::slashed_pairs_after_slashed_words_as(c, U" и ");
              },
              [](std::u32string_view c) {
                  // "24 бита/192 kHz" двадесет и четири бита, сто деветдесет и два килохерца.
@@ -193,7 +246,10 @@ public:
              [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"минус"); },
              common::spaced_middle_dots_as_times, spaced_kha_as_times,
              [](std::u32string_view c) {
-                 return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
+                 return common::code_groups_after_words_apart(c,
+                                                              {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа",
+                                                               U"чип №", U"Чип №", U"транспондер", U"Транспондер"},
+                                                              U"");
              },
              [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"еквивалент"); },
              [](std::u32string_view c) { return common::molar_signs_as(c, U"mol/L"); },
@@ -225,7 +281,11 @@ public:
                  return common::words_after_labelled_numbers_as(c, {U"ал.", U"Ал.", U"чл.", U"Чл."}, U"т.", U"точка");
              },
              [](std::u32string_view c) {
-                 return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"от");
+                 // "епизод 5/10" пет от десет, "Работят 38/42 лифта" тридесет и осем от четиридесет и два.
+                 return common::shares_after_labels_as(c,
+                                                       {U"HP", U"MP", U"епизод", U"Епизод", U"серия", U"Серия", U"част",
+                                                        U"Част", U"работят", U"Работят", U"отворени", U"Отворени"},
+                                                       U"от");
              },
              [](std::u32string_view c) { return common::versus_counts_as(c, U" на "); },
              [](std::u32string_view c) {

@@ -490,6 +490,31 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::unit_slashes_before_counts_as(c, {U"дБ", U"dB", U"Вт", U"W"}, U" на ");
          },
          [](std::u32string_view c) {
+             // "1 мл/10 кг" один миллилитр на десять килограмм, a dose per weight.
+             return common::unit_slashes_before_counts_as(c, {U"мл", U"ml", U"мг", U"mg"}, U" на ");
+         },
+         [](std::u32string_view c) {
+             // "96 кГц/24 бит" девяносто шесть килогерц, двадцать четыре бита.
+             return common::unit_slashes_before_counts_as(c, {U"кГц", U"kHz"}, U", ");
+         },
+         [](std::u32string_view c) {
+             // "Система 5.1" пять точка один, "7.1-канальный", no decimal.
+             return common::channel_layouts_said(
+                 c,
+                 {U"Система", U"система", U"системы", U"систему", U"Акустика", U"акустика", U"Звук", U"звук", U"формат",
+                  U"формате", U"Dolby"},
+                 {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"},
+                 U"точка");
+         },
+         [](std::u32string_view c) {
+             // "PAO 12M" двенадцать месяцев после вскрытия, no million.
+             return common::opened_months_said(c, {U"PAO", U"вскрытия", U"открытия"}, U"мес.");
+         },
+         [](std::u32string_view c) {
+             // "Высота снега внизу/вверху: 45/180 см" сорок пять и сто восемьдесят.
+             return common::slashed_pairs_after_slashed_words_as(c, U" и ");
+         },
+         [](std::u32string_view c) {
              // "24 бит/192 кГц" двадцать четыре бита, сто девяносто два килогерца.
              return common::bit_depths_before_rates_as(c, {U"бит", U"bit"}, U"бит", U", ");
          },
@@ -498,6 +523,17 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::value_arrows_as(c, {U"выше нормы", U"ниже нормы", U"подъём", U"спуск"});
          },
          quarters_before_years_named, common::unit_dashes_before_numbers_spaced,
+         [](std::u32string_view c) {
+             // "V+ по UIAA" пять плюс, a climbing grade.
+             return common::climbing_grades_said(c, {U"UIAA"}, {U"по UIAA", U"UIAA", U"(UIAA)"}, U"плюс", U"минус");
+         },
+         [](std::u32string_view c) {
+             // "Add +2,25" плюс два двадцать пять, as opticians say a lens's addition.
+             return common::lens_additions_said(
+                 c,
+                 {U"Add", U"ADD", U"add", U"Add:", U"ADD:", U"аддидация", U"Аддидация", U"аддидация:", U"Аддидация:"},
+                 U"плюс");
+         },
          [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
          [](std::u32string_view c) { return common::plus_before_decimals_as(c, U',', U"плюс"); },
          common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
@@ -556,7 +592,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"минус"); },
          common::spaced_middle_dots_as_times,
          [](std::u32string_view c) {
-             return common::code_groups_after_words_apart(c, {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"транспондер", U"Транспондер"}, U"");
+             return common::code_groups_after_words_apart(c,
+                                                          {U"микрочип", U"Микрочип", U"чип", U"Чип", U"чипа", U"чип №",
+                                                           U"Чип №", U"транспондер", U"Транспондер"},
+                                                          U"");
          },
          [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"эквивалент"); },
          [](std::u32string_view c) { return common::molar_signs_as(c, U"моль/л"); },
@@ -579,7 +618,11 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) { return common::service_codes_said(c, U"звёздочка", U"решётка", {}, true); },
          [](std::u32string_view c) {
-             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"из");
+             // "серия 5/10" пять из десяти, "Открыто 38/42 подъёмников" тридцать восемь из сорока двух.
+             return common::shares_after_labels_as(c,
+                                                   {U"HP", U"MP", U"серия", U"Серия", U"эпизод", U"Эпизод", U"часть",
+                                                    U"Часть", U"открыто", U"Открыто", U"работают", U"Работают"},
+                                                   U"из");
          },
          [](std::u32string_view c) { return common::versus_counts_as(c, U" на "); },
          [](std::u32string_view c) {

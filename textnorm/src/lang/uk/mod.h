@@ -109,6 +109,17 @@ public:
             text, out ? out : years,
             {scripture_references_named,
              [](std::u32string_view c) {
+                 // "V+ за UIAA" п'ять плюс, a climbing grade.
+                 return common::climbing_grades_said(c, {U"UIAA"}, {U"за UIAA", U"UIAA", U"(UIAA)"}, U"плюс", U"мінус");
+             },
+             [](std::u32string_view c) {
+                 // "Add +2,25" плюс два двадцять п'ять, as opticians say a lens's addition.
+                 return common::lens_additions_said(c,
+                                                    {U"Add", U"ADD", U"add", U"Add:", U"ADD:", U"аддидація",
+                                                     U"Аддидація", U"аддидація:", U"Аддидація:"},
+                                                    U"плюс");
+             },
+             [](std::u32string_view c) {
                  // "25:23, 23:25": a row of set scores, no clock time.
                  return common::clock_like_set_scores_as(c, U" до ");
              },
@@ -132,6 +143,16 @@ public:
              },
              [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
              [](std::u32string_view c) {
+                 // "Щеплення 3.04" третє квітня, no decimal.
+                 return common::day_month_points_after_words_named(
+                     c,
+                     {U"щеплення", U"Щеплення", U"вакцинація", U"Вакцинація", U"щеплення на", U"Щеплення на",
+                      U"вакцинація на", U"Вакцинація на", U"огляд на", U"Огляд на"},
+                     {U"січня", U"лютого", U"березня", U"квітня", U"травня", U"червня", U"липня", U"серпня", U"вересня",
+                      U"жовтня", U"листопада", U"грудня"},
+                     U" ");
+             },
+             [](std::u32string_view c) {
                  // "до 1.6." до першого червня, no decimal.
                  return common::one_digit_closed_day_months_padded(
                      c, {U"до", U"До", U"з", U"З", U"із", U"Із", U"від", U"Від", U"по", U"По", U"після", U"Після"},
@@ -144,6 +165,22 @@ public:
              [](std::u32string_view c) {
                  // "89 дБ/1 Вт/1 м" вісімдесят дев'ять децибелів на один ват на один метр.
                  return common::unit_slashes_before_counts_as(c, {U"дБ", U"dB", U"Вт", U"W"}, U" на ");
+             },
+             [](std::u32string_view c) {
+                 // "1 мл/10 кг" один мілілітр на десять кілограмів, a dose per weight.
+                 return common::unit_slashes_before_counts_as(c, {U"мл", U"ml", U"мг", U"mg"}, U" на ");
+             },
+             [](std::u32string_view c) {
+                 // "96 кГц/24 біт" дев'яносто шість кілогерців, двадцять чотири біти.
+                 return common::unit_slashes_before_counts_as(c, {U"кГц", U"kHz"}, U", ");
+             },
+             [](std::u32string_view c) {
+                 // "PAO 12M" дванадцять місяців після відкриття, no million.
+                 return common::opened_months_said(c, {U"PAO", U"відкриття", U"розкриття"}, U"міс.");
+             },
+             [](std::u32string_view c) {
+                 // "Висота снігу внизу/вгорі: 45/180 см" сорок п'ять і сто вісімдесят.
+                 return common::slashed_pairs_after_slashed_words_as(c, U" і ");
              },
              [](std::u32string_view c) {
                  // "24 біт/192 кГц" двадцять чотири біт, сто дев'яносто два кілогерци.
@@ -210,7 +247,10 @@ public:
              [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"мінус"); },
              common::spaced_middle_dots_as_times,
              [](std::u32string_view c) {
-                 return common::code_groups_after_words_apart(c, {U"мікрочип", U"Мікрочип", U"чип", U"Чип", U"чипа", U"чіп", U"Чіп", U"чіпа"}, U"");
+                 return common::code_groups_after_words_apart(
+                     c,
+                     {U"мікрочип", U"Мікрочип", U"чип", U"Чип", U"чипа", U"чіп", U"Чіп", U"чіпа", U"чип №", U"Чип №"},
+                     U"");
              },
              [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"еквівалент"); },
              [](std::u32string_view c) { return common::molar_signs_as(c, U"моль/л"); },
@@ -234,7 +274,12 @@ public:
              },
              [](std::u32string_view c) { return common::service_codes_said(c, U"зірочка", U"решітка", {}, true); },
              [](std::u32string_view c) {
-                 return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"з");
+                 // "серія 5/10" п'ять з десяти, "Відкрито 38/42 підйомників" тридцять вісім з сорока двох.
+                 return common::shares_after_labels_as(
+                     c,
+                     {U"HP", U"MP", U"серія", U"Серія", U"епізод", U"Епізод", U"частина", U"Частина", U"відкрито",
+                      U"Відкрито", U"працюють", U"Працюють"},
+                     U"з");
              },
              [](std::u32string_view c) { return common::versus_counts_as(c, U" на "); },
              [](std::u32string_view c) {
