@@ -1894,6 +1894,23 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"In der 85. Min. fiel das Tor, Min. 5 Personen sahen es.",
          "In der fünf und achtzigsten Minute fiel das Tor, mindestens fünf Personen sahen es."},
         {"Tor in der 85. Min.", "Tor in der fünf und achtzigsten Minute."},
+        {"Rock Gr. 36/38 (40/42).", "Rock größe sechs und dreißig acht und dreißig (vierzig zwei und vierzig)."},
+        {"Das 5.1-System mit Bluetooth 5.3 kostet 499 €.",
+         "Das fünf Punkt eins System mit Bluetooth fünf punkt drei kostet vier hundert neun und neunzig euro."},
+        {"2 Euro 2002 A, 5 DM 1958 J.",
+         "zwei Euro zwei tausend zwei a, fünf DM ein tausend neun hundert acht und fünfzig Jot."},
+        {"Frequenzgang 20 Hz – 20 kHz, 2 × 50 W RMS an 8 Ω.",
+         "Frequenzgang zwanzig hertz bis zwanzig kilohertz, zwei mal fünfzig watt RMS an acht ohm."},
+        {"Unser 200-l-Becken hat pH 7,2 und GH 8 °dH.",
+         "Unser zwei hundert liter-Becken hat pH sieben komma zwei und GH acht grad deutscher härte."},
+        {"Der Drucker schafft 25 S./Min. auf 80 g/m².",
+         "Der Drucker schafft fünf und zwanzig seiten pro minute auf achtzig gramm pro quadrat meter."},
+        {"Haltbarkeit PAO 12M, Inhalt 50 ml, LSF 50+.",
+         "Haltbarkeit PAO zwölf Monate, Inhalt fünfzig milliliter, LSF fünfzig plus."},
+        {"Schneehöhe Tal/Berg: 45/180 cm.", "Schneehöhe Tal/Berg: fünf und vierzig ein hundert achtzig zentimeter."},
+        {"Staffel 2, Folge 5/10, S01E03.", "Staffel zwei, Folge fünf von zehn, staffel eins folge drei."},
+        {"Lotto 6 aus 49, Quote 2,35, Chance 1:140 Mio.",
+         "Lotto sechs aus neun und vierzig, Quote zwei komma drei fünf, Chance eins zu ein hundert vierzig millionen."},
     };
     check(cases, "de");
 }

@@ -1060,6 +1060,20 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Snelste ronde in 1:23,456 min.", "Snelste ronde in een minuut drieëntwintig komma vier vijf zes seconden."},
         {"Stekenverhouding: 22 st × 30 nld = 10 × 10 cm.",
          "Stekenverhouding: tweeëntwintig steken maal dertig naalden is gelijk aan tien maal tien centimeter."},
+        {"Lees Mt. 5:3-12 en Mt. 5:3–12.",
+         "Lees Matteüs vijf vers drie tot twaalf en Matteüs vijf vers drie tot twaalf."},
+        {"BMI 24,3 kg/m², papier van 80 g/m².",
+         "BMI vierentwintig komma drie kilogram per vierkante meter, papier van tachtig gram per vierkante meter."},
+        {"2 euro 2002 A, oplage 10.000 stuks.", "twee euro tweeduizend twee a, oplage tienduizend stuks."},
+        {"Frequentiebereik 20 Hz – 20 kHz.", "Frequentiebereik twintig hertz tot twintig kilohertz."},
+        {"Aquarium met GH 8 °dH, printer met 25 p/min.",
+         "Aquarium met GH acht graden Duitse hardheid, printer met vijfentwintig pagina's per minuut."},
+        {"Seizoen 2, aflevering 5/10 (herhaling van 14.30 uur)",
+         "Seizoen twee, aflevering vijf van tien (herhaling van veertien uur dertig)"},
+        {"pH 5,5, PAO 12M.", "pH vijf komma vijf, PAO twaalf maanden."},
+        {"Sneeuwhoogte dal/berg: 45/180 cm.", "Sneeuwhoogte dal/berg: vijfenveertig honderdtachtig centimeter."},
+        {"Jurk maat 36/38 (40/42).", "Jurk maat zesendertig achtendertig (veertig tweeënveertig)."},
+        {"Een 5.1-systeem met Bluetooth 5.3.", "Een vijf punt een systeem met Bluetooth vijf punt drie."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -6219,9 +6219,10 @@ std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view cha
 // kg", "8 AM–10 PM") written as `from`, the second and `to` ("8 AM മുതൽ 10 PM വരെ"), so that both
 // read, no dash: a digit, perhaps a blank, and one to four ASCII letters before "–", then ASCII
 // digits (perhaps a point or a comma and digits), perhaps a blank, and one to four ASCII letters
-// with no letter or digit after them. `to` may be empty. Nothing when the text holds none.
+// with no letter or digit after them. `to` may be empty. With `spaced_dash` the dash may stand
+// between blanks ("20 Hz – 20 kHz"). Nothing when the text holds none.
 std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view chars, std::u32string_view from,
-                                                         std::u32string_view to);
+                                                         std::u32string_view to, bool spaced_dash = false);
 
 // The text with each "p.p." after a price written as `each` ("€65 p.p." as "€65 ఒక్కొక్కరికి"), a
 // price per person: a blank after an ASCII digit or a currency sign, "p.p." with no letter or
@@ -7568,7 +7569,8 @@ std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, const
 // The words a book's chapter and verse read with: `mark` between them, `chapter` and `verse`
 // (perhaps empty) before their numbers. With `verses` the verse is read whole (one to three
 // ASCII digits, perhaps "-" or "–" and one to three more, no letter, digit or `mark` after) and
-// a range of verses takes a comma and `verses` before it ("Коринфянам 13, стихи 4–7").
+// a range of verses takes a comma and `verses` before it, in place of `verse` ("Коринфянам 13,
+// стихи 4–7").
 struct VerseNames {
     char32_t mark = U':';
     std::u32string_view chapter = {}, verse = {}, verses = {};
@@ -7716,5 +7718,33 @@ std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, s
 std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> books,
                                                       std::u32string_view between);
+
+// The text with the slash of each pair of clothing sizes that size_pair_after_words finds after
+// one of `words`, and of the bracketed pair after it ("Gr. 36/38 (40/42)"), written as `between`,
+// so that neither pair reads as a fraction. Nothing when the text holds none.
+std::optional<std::u32string> size_pairs_after_words_apart(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::u32string_view between);
+
+// The text with the mint's mark after a coin's year written as the name `letter` gives it ("2
+// Euro 2002 A", "5 DM 1958 J"), so that it reads as a letter and no ampere: one of `words` and a
+// blank, four ASCII digits from 1800 on, a blank and one capital with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::optional<std::string> (*letter)(std::string_view));
+
+// The text with each layout of a sound system's channels ("5.1-System", "7.1.4-anlegg", "5.1
+// Surround") written with `point` between blanks for its points and a blank for its hyphen ("5
+// Punkt 1 System"), so that it reads as neither a date nor a decimal: one digit from 2 to 9 at
+// the text's start or after a blank or "(", a point, one digit up to 4, perhaps a point and one
+// more, then "-" and a letter, or a blank and "Surround" or "surround". Nothing when the text
+// holds none.
+std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, std::u32string_view point);
+
+// The text with the months a cosmetic keeps once opened ("PAO 12M", "PAO 6 M") written as the
+// number, a blank and `months`: "PAO", a blank, one or two ASCII digits, perhaps a blank, and
+// "M" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> opened_shelf_lives_as(std::u32string_view chars, std::u32string_view months);
 
 }  // namespace talvex_textnorm::lang::common
