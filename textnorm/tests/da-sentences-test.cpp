@@ -1192,6 +1192,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Sæson to, afsnit fem af ti (genudsendelse fra fjorten tredive)"},
         {"pH 5,5, PAO 12M.", "pH fem komma fem, PAO tolv måneder."},
         {"Snedybde dal/top: 45/180 cm.", "Snedybde dal/top: femogfyrre et hundrede og firs centimeter."},
+        {"Ruten er graderet 6− og 7a.", "Ruten er graderet seks minus og syv a."},
+        {"3-i-1-shampoo til hårtype 3C.", "tre i en shampoo til hårtype tre C."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1911,6 +1911,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Staffel 2, Folge 5/10, S01E03.", "Staffel zwei, Folge fünf von zehn, staffel eins folge drei."},
         {"Lotto 6 aus 49, Quote 2,35, Chance 1:140 Mio.",
          "Lotto sechs aus neun und vierzig, Quote zwei komma drei fünf, Chance eins zu ein hundert vierzig millionen."},
+        {"Die Route hat UIAA VI− und Fb. 7a.", "Die Route hat UIAA sechs minus und Fb. sieben a."},
+        {"3-in-1-Shampoo für Haartyp 3C, 24h-Pflege für trockene Haut.",
+         "drei in eins Shampoo für Haartyp drei C, vier und zwanzig Stunden Pflege für trockene Haut."},
     };
     check(cases, "de");
 }

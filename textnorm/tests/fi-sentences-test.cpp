@@ -1336,6 +1336,7 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Lumensyvyys laakso/huippu: neljäkymmentäviisi satakahdeksankymmentä senttimetriä."},
         {"Kausi 2, jakso 5/10 (uusinta klo 14.30)",
          "Kausi kaksi, jakso viisi kymmenestä (uusinta kello neljätoista kolmekymmentä)"},
+        {"Reitti on vaikeudeltaan 6− ja 7a.", "Reitti on vaikeudeltaan kuusi miinus ja seitsemän a."},
     };
     textnorm_test::check(cases, "fi");
 }

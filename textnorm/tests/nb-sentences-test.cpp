@@ -1158,6 +1158,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Sesong 2, episode 5/10 (reprise fra 14.30)", "Sesong to, episode fem av ti (reprise fra fjorten tretti)"},
         {"pH 5,5, PAO 12M.", "pH fem komma fem, PAO tolv måneder."},
         {"Snødybde dal/fjell: 45/180 cm.", "Snødybde dal/fjell: førtifem hundre og åtti centimeter."},
+        {"Ruten er gradert 6− og 7a.", "Ruten er gradert seks minus og sju a."},
+        {"3-i-1-sjampo for hårtype 3C.", "tre i en sjampo for hårtype tre C."},
+        {"Sjanse 1:140 mill.", "Sjanse en til hundre og førti millioner."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1074,6 +1074,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Sneeuwhoogte dal/berg: 45/180 cm.", "Sneeuwhoogte dal/berg: vijfenveertig honderdtachtig centimeter."},
         {"Jurk maat 36/38 (40/42).", "Jurk maat zesendertig achtendertig (veertig tweeënveertig)."},
         {"Een 5.1-systeem met Bluetooth 5.3.", "Een vijf punt een systeem met Bluetooth vijf punt drie."},
+        {"Een route van UIAA VI− op 2.962 m.",
+         "Een route van UIAA zes minus op tweeduizend negenhonderdtweeënzestig meter."},
+        {"24h-verzorging voor de droge huid.", "vierentwintig uurs verzorging voor de droge huid."},
+        {"Kans 1:140 mln. op de jackpot.", "Kans een op honderdveertig miljoen op de jackpot."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1195,6 +1195,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"pH 5,5, PAO 12M.", "pH fem komma fem, PAO tolv månader."},
         {"Snödjup dal/topp: 45/180 cm.", "Snödjup dal/topp: fyrtiofem hundraåttio centimeter."},
         {"BMI 24,3 kg/m²", "BMI tjugofyra komma tre kilogram per kvadratmeter"},
+        {"Leden har grad 6− och 7a.", "Leden har grad sex minus och sju a."},
+        {"Chans 1:140 milj., dragning ons. kl. 18.25.",
+         "Chans ett på hundrafyrtio miljoner, dragning onsdag klockan arton tjugofem."},
     };
     check(cases, "sv");
 }

@@ -27187,4 +27187,78 @@ std::optional<std::u32string> opened_shelf_lives_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> climbing_grade_signs_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words,
+                                                      std::u32string_view minus, std::u32string_view plus) {
+    static constexpr std::array<std::u32string_view, 12> ROMAN = {U"I",   U"II",   U"III", U"IV", U"V",  U"VI",
+                                                                  U"VII", U"VIII", U"IX",  U"X",  U"XI", U"XII"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign < chars.size(); ++sign) {
+        if (!text::among(U"\u2212-+", chars[sign]) || is_alphanumeric(char_at(chars, sign + 1)) ||
+            text::among(U"\u2212-+", char_at(chars, sign + 1))) {
+            continue;
+        }
+        size_t start = sign;
+        while (start > 0 && sign - start < 4 &&
+               (is_ascii_digit(chars[start - 1]) || text::among(U"IVX", chars[start - 1]))) {
+            --start;
+        }
+        const std::u32string_view grade = chars.substr(start, sign - start);
+        size_t value = 0;
+        if (!grade.empty() && all_ascii_digits(text::encode_utf8(grade)) && grade.size() <= 2 && grade[0] != '0') {
+            value = std::stoul(text::encode_utf8(grade));
+        } else if (const auto roman = std::find(ROMAN.begin(), ROMAN.end(), grade); roman != ROMAN.end()) {
+            value = static_cast<size_t>(roman - ROMAN.begin()) + 1;
+        }
+        if (value == 0 || value > 12 || start < copied || !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, text::decode_utf8(std::to_string(value)));
+        out->append(U" ").append(chars[sign] == '+' ? plus : minus);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_in_one_as(std::u32string_view chars, std::u32string_view in,
+                                               std::u32string_view one) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + in.size() + 4 <= chars.size(); ++at) {
+        const size_t one_at = at + 2 + in.size() + 1;
+        if (chars[at] < '2' || chars[at] > '9' || (at > 0 && is_alphanumeric(chars[at - 1])) || chars[at + 1] != '-' ||
+            !starts_with(chars, at + 2, in) || char_at(chars, one_at - 1) != '-' || char_at(chars, one_at) != '1' ||
+            is_alphanumeric(char_at(chars, one_at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 1, U" ");
+        out->append(in).append(U" ").append(one);
+        copied = one_at + 1;
+        if (char_at(chars, copied) == '-' && is_alphabetic(char_at(chars, copied + 1))) {
+            out->push_back(' ');
+            ++copied;
+        }
+        at = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hour_counts_before_words_as(std::u32string_view chars, std::u32string_view hours) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t h = chars.find(U"h-"); h != std::u32string_view::npos; h = chars.find(U"h-", h + 1)) {
+        const size_t start = digit_run_start(chars, h, 3);
+        if (start == h || h - start > 2 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
+            !is_alphabetic(char_at(chars, h + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, h, U" ");
+        out->append(hours).push_back(' ');
+        copied = h + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7747,4 +7747,26 @@ std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, std:
 // "M" with no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> opened_shelf_lives_as(std::u32string_view chars, std::u32string_view months);
 
+// The text with the sign of each climbing grade after one of `words` and a blank ("UIAA VI−",
+// "grad 6+") written as the grade in ASCII digits, a blank and `minus` or `plus` ("6 minus"): a
+// Roman numeral from I to XII or ASCII digits from 1 to 12, then "−", "-" or "+" with no letter,
+// digit or sign after it. Nothing when the text holds none.
+std::optional<std::u32string> climbing_grade_signs_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words,
+                                                      std::u32string_view minus, std::u32string_view plus);
+
+// The text with each "3-in-1" and its like ("2-i-1-sjampo", "3-in-1-Shampoo") written as the
+// count, a blank, `in`, a blank and `one` ("3 in eins Shampoo"), so that no range or measure is
+// heard: an ASCII digit from 2 to 9 after no letter or digit, "-", `in`, "-1", then no letter or
+// digit; a hyphen and a letter after it take a blank for the hyphen. Nothing when the text holds
+// none.
+std::optional<std::u32string> counts_in_one_as(std::u32string_view chars, std::u32string_view in,
+                                               std::u32string_view one);
+
+// The text with each count of hours glued to "h" and a hyphen before a word ("24h-Pflege")
+// written as the count, a blank, `hours` and a blank ("24 Stunden Pflege"): one or two ASCII
+// digits after no letter, digit or mark of a number, "h", "-" and a letter. Nothing when the
+// text holds none.
+std::optional<std::u32string> hour_counts_before_words_as(std::u32string_view chars, std::u32string_view hours);
+
 }  // namespace talvex_textnorm::lang::common

@@ -158,6 +158,12 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // 5.1-system: a sound system's channels, no date.
              [](std::u32string_view c) { return common::channel_layouts_as(c, U"punkt"); },
+             // UIAA VI−, grad 6+: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"grad", U"graderet", U"UIAA"}, U"minus", U"plus");
+             },
+             // 3-i-1-sjampo: three things in one.
+             [](std::u32string_view c) { return common::counts_in_one_as(c, U"i", U"en"); },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"måneder"); },
              // (* 1890, † 1945): a life's signs.

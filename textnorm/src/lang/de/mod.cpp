@@ -990,6 +990,15 @@ public:
              [](std::u32string_view c) { return common::channel_layouts_as(c, U"Punkt"); },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"Monate"); },
+             // UIAA VI−: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"UIAA", U"Schwierigkeitsgrad", U"Grad"}, U"minus",
+                                                        U"plus");
+             },
+             // 3-in-1-Shampoo: three things in one.
+             [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U"eins"); },
+             // 24h-Pflege: a care of so many hours.
+             [](std::u32string_view c) { return common::hour_counts_before_words_as(c, U"Stunden"); },
              // f(x) = 2x − 1: a function's value, "f von x".
              [](std::u32string_view c) { return common::function_values_as(c, U"von"); },
              // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height;

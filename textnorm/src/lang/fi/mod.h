@@ -308,6 +308,10 @@ public:
              },
              // 5.1-system: a sound system's channels, no date.
              [](std::u32string_view c) { return common::channel_layouts_as(c, U"piste"); },
+             // UIAA VI−, grad 6+: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"vaikeudeltaan", U"greidi", U"UIAA"}, U"miinus", U"plus");
+             },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"kuukautta"); },
              // (* 1890, † 1945): a life's signs.

@@ -204,6 +204,12 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"Bluetooth"}, U"punkt");
              },
+             // UIAA VI−, grad 6+: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"grad", U"gradert", U"UIAA"}, U"minus", U"pluss");
+             },
+             // 3-i-1-sjampo: three things in one.
+             [](std::u32string_view c) { return common::counts_in_one_as(c, U"i", U"en"); },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"måneder"); },
              // (* 1890, † 1945): a life's signs.

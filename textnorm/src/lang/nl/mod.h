@@ -407,6 +407,12 @@ class Dutch : public pipeline::Grammar {
              },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"maanden"); },
+             // UIAA VI−: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"UIAA", U"graad"}, U"minus", U"plus");
+             },
+             // 24h-verzorging: a care of so many hours.
+             [](std::u32string_view c) { return common::hour_counts_before_words_as(c, U"uurs"); },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"geboren", U"overleden"); },
              // 3/4-takt: a time signature, no slash said.
@@ -543,6 +549,11 @@ class Dutch : public pipeline::Grammar {
         // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
         if (std::optional<std::u32string> audio = common::audio_measure_slashes_apart(out ? *out : chars)) {
             out = std::move(audio);
+        }
+        // Kans 1:140 mln.: one chance in so many.
+        if (std::optional<std::u32string> chances =
+                common::ratio_colons_as(out ? *out : chars, {U"kans", U"winkans"}, {}, U"op")) {
+            out = std::move(chances);
         }
         // De odds zijn 3:1.
         if (std::optional<std::u32string> odds =

@@ -201,6 +201,10 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::mint_marks_after_years_named(c, {U"euro", U"kronor", U"krona", U"öre"}, letter_name);
              },
+             // UIAA VI−, grad 6+: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"grad", U"graderad", U"UIAA"}, U"minus", U"plus");
+             },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"månader"); },
              // (* 1890, † 1945): a life's signs.
@@ -453,6 +457,10 @@ class Swedish : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning", U"förhållande"}, {}, U"till");
+             },
+             // Chans 1:140 milj.: one chance in so many.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_as(c, {U"chans", U"vinstchans", U"sannolikhet"}, {}, U"på");
              },
              // 3,2 × 10⁻⁴ s: a unit after a power of ten.
              [](std::u32string_view c) {
