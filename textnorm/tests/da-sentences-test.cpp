@@ -1194,6 +1194,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Snedybde dal/top: 45/180 cm.", "Snedybde dal/top: femogfyrre et hundrede og firs centimeter."},
         {"Ruten er graderet 6− og 7a.", "Ruten er graderet seks minus og syv a."},
         {"3-i-1-shampoo til hårtype 3C.", "tre i en shampoo til hårtype tre C."},
+        {"38/42 lifte åbne, dosis 1 ml/10 kg legemsvægt.",
+         "otteogtredive af toogfyrre lifte åbne, dosis en milliliter per ti kilogram legemsvægt."},
     };
     textnorm_test::check(cases, "da");
 }

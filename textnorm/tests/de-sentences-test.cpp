@@ -1914,6 +1914,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Die Route hat UIAA VI− und Fb. 7a.", "Die Route hat UIAA sechs minus und Fb. sieben a."},
         {"3-in-1-Shampoo für Haartyp 3C, 24h-Pflege für trockene Haut.",
          "drei in eins Shampoo für Haartyp drei C, vier und zwanzig Stunden Pflege für trockene Haut."},
+        {"38/42 Lifte geöffnet, Dosis 1 ml/10 kg KG.",
+         "acht und dreißig von zwei und vierzig Lifte geöffnet, Dosis ein milliliter pro zehn kilogramm "
+         "Körpergewicht."},
     };
     check(cases, "de");
 }

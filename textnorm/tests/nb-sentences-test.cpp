@@ -1161,6 +1161,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Ruten er gradert 6− og 7a.", "Ruten er gradert seks minus og sju a."},
         {"3-i-1-sjampo for hårtype 3C.", "tre i en sjampo for hårtype tre C."},
         {"Sjanse 1:140 mill.", "Sjanse en til hundre og førti millioner."},
+        {"38/42 heiser åpne, dose 1 ml/10 kg kroppsvekt.",
+         "trettiåtte av førtito heiser åpne, dose en milliliter per ti kilogram kroppsvekt."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1078,6 +1078,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Een route van UIAA zes minus op tweeduizend negenhonderdtweeënzestig meter."},
         {"24h-verzorging voor de droge huid.", "vierentwintig uurs verzorging voor de droge huid."},
         {"Kans 1:140 mln. op de jackpot.", "Kans een op honderdveertig miljoen op de jackpot."},
+        {"38/42 liften open, dosis 1 ml/10 kg.",
+         "achtendertig van tweeënveertig liften open, dosis een milliliter per tien kilogram."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1198,6 +1198,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Leden har grad 6− och 7a.", "Leden har grad sex minus och sju a."},
         {"Chans 1:140 milj., dragning ons. kl. 18.25.",
          "Chans ett på hundrafyrtio miljoner, dragning onsdag klockan arton tjugofem."},
+        {"38/42 liftar öppna, dos 1 ml/10 kg kroppsvikt.",
+         "trettioåtta av fyrtiotvå liftar öppna, dos en milliliter per tio kilogram kroppsvikt."},
     };
     check(cases, "sv");
 }

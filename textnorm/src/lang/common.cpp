@@ -27261,4 +27261,59 @@ std::optional<std::u32string> hour_counts_before_words_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> doses_per_body_weight_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::u32string_view body_weight) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t unit = slash;
+        while (unit > 0 && slash - unit < 3 && is_alphabetic(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t weight_end = digit_run_end(chars, slash + 1);
+        const size_t kg = weight_end + 1;
+        if (unit == slash || unit < 2 || chars[unit - 1] != ' ' || !is_ascii_digit(chars[unit - 2]) ||
+            weight_end == slash + 1 || char_at(chars, weight_end) != ' ' || !starts_with(chars, kg, U"kg") ||
+            is_alphanumeric(char_at(chars, kg + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+        if (starts_with(chars, kg + 2, U" KG") && !is_alphanumeric(char_at(chars, kg + 5))) {
+            out->append(chars.substr(copied, kg + 3 - copied)).append(body_weight);
+            copied = kg + 5;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = digit_run_start(chars, slash, 4);
+        const size_t end = digit_run_end(chars, slash + 1);
+        if (start == slash || slash - start > 3 || end == slash + 1 || end - slash > 4 || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]))) ||
+            char_at(chars, end) != ' ' ||
+            std::stoul(text::encode_utf8(chars.substr(start, slash - start))) >
+                std::stoul(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)))) {
+            continue;
+        }
+        const bool before_word = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return starts_with(chars, end + 1, word) && !is_alphanumeric(char_at(chars, end + 1 + word.size()));
+        });
+        if (!before_word) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(of).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7769,4 +7769,19 @@ std::optional<std::u32string> counts_in_one_as(std::u32string_view chars, std::u
 // text holds none.
 std::optional<std::u32string> hour_counts_before_words_as(std::u32string_view chars, std::u32string_view hours);
 
+// The text with the slash of each dose per so much body weight ("1 ml/10 kg KG") written as `per`
+// between blanks, and the "KG" after it as `body_weight` ("1 ml pro 10 kg Körpergewicht"): an
+// ASCII digit, a blank and one to three letters before the slash, then ASCII digits, a blank and
+// "kg" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> doses_per_body_weight_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::u32string_view body_weight);
+
+// The text with the slash of each count out of a total before one of `words` ("38/42 Lifte
+// geöffnet") written as `of` between blanks ("38 von 42 Lifte"): one to three ASCII digits after
+// no letter, digit or mark of a number, the slash, a total of one to three digits not below the
+// count, a blank and the word whole. Nothing when the text holds none.
+std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

@@ -988,6 +988,13 @@ public:
              },
              // 5.1-System: a sound system's channels, no ordinal.
              [](std::u32string_view c) { return common::channel_layouts_as(c, U"Punkt"); },
+             // 1 ml/10 kg KG: a dose per so much body weight.
+             [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"pro", U"Körpergewicht"); },
+             // 38/42 Lifte: so many of all, no fraction.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"Lifte", U"Pisten", U"Bahnen", U"Anlagen"},
+                                                                 U"von");
+             },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"Monate"); },
              // UIAA VI−: a climbing grade's sign.

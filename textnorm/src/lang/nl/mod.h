@@ -405,6 +405,12 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::mint_marks_after_years_named(c, {U"euro", U"Euro", U"gulden", U"cent"}, letter_name);
              },
+             // 1 ml/10 kg: a dose per so much body weight.
+             [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"lichaamsgewicht"); },
+             // 38/42 liften: so many of all, no fraction.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"liften", U"pistes"}, U"van");
+             },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"maanden"); },
              // UIAA VI−: a climbing grade's sign.

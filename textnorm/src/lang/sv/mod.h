@@ -205,6 +205,12 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::climbing_grade_signs_as(c, {U"grad", U"graderad", U"UIAA"}, U"minus", U"plus");
              },
+             // 1 ml/10 kg: a dose per so much body weight.
+             [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"kroppsvikt"); },
+             // 38/42 liftar: so many of all, no fraction.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"liftar", U"backar", U"nedfarter"}, U"av");
+             },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"månader"); },
              // (* 1890, † 1945): a life's signs.
