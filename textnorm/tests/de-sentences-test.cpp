@@ -1917,6 +1917,10 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"38/42 Lifte geöffnet, Dosis 1 ml/10 kg KG.",
          "acht und dreißig von zwei und vierzig Lifte geöffnet, Dosis ein milliliter pro zehn kilogramm "
          "Körpergewicht."},
+        {"Briefmarke Mi.-Nr. 123 postfrisch, Erhaltung: vz–st.",
+         "Briefmarke michel nummer ein hundert drei und zwanzig postfrisch, Erhaltung: vorzüglich bis stempelglanz."},
+        {"Format 210 × 297 mm, Schrift 12 pt.",
+         "Format zwei hundert zehn mal zwei hundert sieben und neunzig millimeter, Schrift zwölf punkte."},
     };
     check(cases, "de");
 }

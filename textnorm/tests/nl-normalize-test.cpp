@@ -1080,6 +1080,7 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Kans 1:140 mln. op de jackpot.", "Kans een op honderdveertig miljoen op de jackpot."},
         {"38/42 liften open, dosis 1 ml/10 kg.",
          "achtendertig van tweeënveertig liften open, dosis een milliliter per tien kilogram."},
+        {"Formaat A4, letter 12 pt.", "Formaat A vier, letter twaalf punt."},
     };
     textnorm_test::check(cases, "nl");
 }

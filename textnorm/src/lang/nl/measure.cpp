@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 177> UNITS = {{
+constexpr std::array<Pair, 178> UNITS = {{
     {"uur/week", "uur per week"},
     {"uur/dag", "uur per dag"},
     {"uur/maand", "uur per maand"},
@@ -28,6 +28,7 @@ constexpr std::array<Pair, 177> UNITS = {{
     {"kg/m²", "kilogram per vierkante meter"},
     {"°dH", "graden Duitse hardheid"},
     {"p/min", "pagina's per minuut"},
+    {"pt", "punt"},
     {"g/m²", "gram per vierkante meter"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
