@@ -1196,6 +1196,7 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"3-i-1-shampoo til hårtype 3C.", "tre i en shampoo til hårtype tre C."},
         {"38/42 lifte åbne, dosis 1 ml/10 kg legemsvægt.",
          "otteogtredive af toogfyrre lifte åbne, dosis en milliliter per ti kilogram legemsvægt."},
+        {"1 oz 999,9 fint guld, 2 oz sølv.", "en unse nihundrede og nioghalvfems komma ni fint guld, to unser sølv."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1337,6 +1337,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Kausi 2, jakso 5/10 (uusinta klo 14.30)",
          "Kausi kaksi, jakso viisi kymmenestä (uusinta kello neljätoista kolmekymmentä)"},
         {"Reitti on vaikeudeltaan 6− ja 7a.", "Reitti on vaikeudeltaan kuusi miinus ja seitsemän a."},
+        {"Pentu, 8 vk, 4,5 kg.", "Pentu, kahdeksan viikkoa, neljä pilkku viisi kilogrammaa."},
+        {"1 oz 999,9 kultaa, 2 oz hopeaa.",
+         "yksi unssi yhdeksänsataayhdeksänkymmentäyhdeksän pilkku yhdeksän kultaa, kaksi unssia hopeaa."},
     };
     textnorm_test::check(cases, "fi");
 }

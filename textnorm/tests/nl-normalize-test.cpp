@@ -1081,6 +1081,7 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"38/42 liften open, dosis 1 ml/10 kg.",
          "achtendertig van tweeënveertig liften open, dosis een milliliter per tien kilogram."},
         {"Formaat A4, letter 12 pt.", "Formaat A vier, letter twaalf punt."},
+        {"1 oz 999,9 fijngoud.", "een ounce negenhonderdnegenennegentig komma negen fijngoud."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 178> UNITS = {{
+constexpr std::array<Pair, 179> UNITS = {{
     {"uur/week", "uur per week"},
     {"uur/dag", "uur per dag"},
     {"uur/maand", "uur per maand"},
@@ -29,6 +29,7 @@ constexpr std::array<Pair, 178> UNITS = {{
     {"°dH", "graden Duitse hardheid"},
     {"p/min", "pagina's per minuut"},
     {"pt", "punt"},
+    {"oz", "ounce"},
     {"g/m²", "gram per vierkante meter"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
