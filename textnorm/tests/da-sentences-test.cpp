@@ -1181,6 +1181,22 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Læsning: Joh 3,16 og Matt 5,3-12.", "Læsning: Johannes tre vers seksten og Mattæus fem vers tre til tolv."},
         {"Strikkefasthed: 22 m × 30 p = 10 × 10 cm.",
          "Strikkefasthed: toogtyve masker gange tredive pinde er lig med ti gange ti centimeter."},
+        {"Kjole str. 36/38 (40/42).", "Kjole størrelse seksogtredive otteogtredive (fyrre toogfyrre)."},
+        {"BMI 24,3 kg/m², papir 80 g/m².",
+         "BMI fireogtyve komma tre kilogram per kvadratmeter, papir firs gram per kvadratmeter."},
+        {"Et 5.1-anlæg med Bluetooth 5.3 og USB-C.", "Et fem punkt et anlæg med Bluetooth fem punktum tre og USB-C."},
+        {"Frekvensområde 20 Hz – 20 kHz.", "Frekvensområde tyve hertz til tyve kilohertz."},
+        {"Akvariet har GH 8 °dH, printeren 25 sider/min.",
+         "Akvariet har GH otte tyske hårdhedsgrader, printeren femogtyve sider i minuttet."},
+        {"Sæson 2, afsnit 5/10 (genudsendelse fra 14.30)",
+         "Sæson to, afsnit fem af ti (genudsendelse fra fjorten tredive)"},
+        {"pH 5,5, PAO 12M.", "pH fem komma fem, PAO tolv måneder."},
+        {"Snedybde dal/top: 45/180 cm.", "Snedybde dal/top: femogfyrre et hundrede og firs centimeter."},
+        {"Ruten er graderet 6− og 7a.", "Ruten er graderet seks minus og syv a."},
+        {"3-i-1-shampoo til hårtype 3C.", "tre i en shampoo til hårtype tre C."},
+        {"38/42 lifte åbne, dosis 1 ml/10 kg legemsvægt.",
+         "otteogtredive af toogfyrre lifte åbne, dosis en milliliter per ti kilogram legemsvægt."},
+        {"1 oz 999,9 fint guld, 2 oz sølv.", "en unse nihundrede og nioghalvfems komma ni fint guld, to unser sølv."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -100,7 +100,7 @@ TEST(FiMeasure, SimpleMeasures) {
         EXPECT_FALSE(fi::simple_measure(refused)) << refused;
     }
     EXPECT_EQ(fi::unit_final_index().at(U'm'),
-              (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 24, 81, 82, 83, 84, 85, 86, 87, 104, 135, 146}));
+              (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 24, 85, 86, 87, 88, 89, 90, 91, 108, 139, 150}));
 }
 
 TEST(FiDate, Forms) {

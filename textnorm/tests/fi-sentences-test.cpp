@@ -1317,6 +1317,29 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Neuletiheys: 22 s × 30 krs = 10 × 10 cm.",
          "Neuletiheys: kaksikymmentäkaksi silmukkaa kertaa kolmekymmentä kerrosta on yhtä kuin kymmenen kertaa "
          "kymmenen senttimetriä."},
+        {"Mekko koko 36/38 (40/42).",
+         "Mekko koko kolmekymmentäkuusi kolmekymmentäkahdeksan (neljäkymmentä neljäkymmentäkaksi)."},
+        {"Lue Joh 3:16 ja Matt. 5:3–12.",
+         "Lue Johanneksen evankeliumi luku kolme jae kuusitoista ja Matteuksen evankeliumi luku viisi, jakeet kolmesta "
+         "kahteentoista."},
+        {"BMI 24,3 kg/m², paperi 80 g/m².",
+         "BMI kaksikymmentäneljä pilkku kolme kilogrammaa neliömetriä kohti, paperi kahdeksankymmentä grammaa "
+         "neliömetriä kohti."},
+        {"5.1-järjestelmä, Bluetooth 5.3 ja USB-C.",
+         "viisi piste yksi järjestelmä, Bluetooth viisi piste kolme ja USB-C."},
+        {"2 euroa 2002 A, painos: 10 000 kpl.",
+         "kaksi euroa kaksituhattakaksi Aa, painos: kymmenentuhatta kappaletta."},
+        {"Akvaariossa GH 8 °dH, tulostin 25 sivua/min.",
+         "Akvaariossa GH kahdeksan saksalaista kovuusastetta, tulostin kaksikymmentäviisi sivua minuutissa."},
+        {"pH 5,5, PAO 12M.", "pH viisi pilkku viisi, PAO kaksitoista kuukautta."},
+        {"Lumensyvyys laakso/huippu: 45/180 cm.",
+         "Lumensyvyys laakso/huippu: neljäkymmentäviisi satakahdeksankymmentä senttimetriä."},
+        {"Kausi 2, jakso 5/10 (uusinta klo 14.30)",
+         "Kausi kaksi, jakso viisi kymmenestä (uusinta kello neljätoista kolmekymmentä)"},
+        {"Reitti on vaikeudeltaan 6− ja 7a.", "Reitti on vaikeudeltaan kuusi miinus ja seitsemän a."},
+        {"Pentu, 8 vk, 4,5 kg.", "Pentu, kahdeksan viikkoa, neljä pilkku viisi kilogrammaa."},
+        {"1 oz 999,9 kultaa, 2 oz hopeaa.",
+         "yksi unssi yhdeksänsataayhdeksänkymmentäyhdeksän pilkku yhdeksän kultaa, kaksi unssia hopeaa."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1147,6 +1147,22 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Lesning: Joh 3,16 og Matt 5,3–12.", "Lesning: Johannes tre vers seksten og Matteus fem vers tre til tolv."},
         {"Strikkefasthet: 22 m × 30 p = 10 × 10 cm.",
          "Strikkefasthet: tjueto masker ganger tretti pinner er lik ti ganger ti centimeter."},
+        {"Kjole str. 36/38 (40/42).", "Kjole størrelse trettiseks trettiåtte (førti førtito)."},
+        {"BMI 24,3 kg/m², papir 80 g/m².",
+         "BMI tjuefire komma tre kilogram per kvadratmeter, papir åtti gram per kvadratmeter."},
+        {"Et 5.1-anlegg med Bluetooth 5.3 og USB-C.", "Et fem punkt en anlegg med Bluetooth fem punkt tre og USB-C."},
+        {"2 euro 2002 A, opplag: 10 000 stk.", "to euro to tusen og to a, opplag: ti tusen stykker."},
+        {"Frekvensområde 20 Hz – 20 kHz.", "Frekvensområde tjue hertz til tjue kilohertz."},
+        {"Akvariet har GH 8 °dH, skriveren 25 sider/min.",
+         "Akvariet har GH åtte tyske hardhetsgrader, skriveren tjuefem sider i minuttet."},
+        {"Sesong 2, episode 5/10 (reprise fra 14.30)", "Sesong to, episode fem av ti (reprise fra fjorten tretti)"},
+        {"pH 5,5, PAO 12M.", "pH fem komma fem, PAO tolv måneder."},
+        {"Snødybde dal/fjell: 45/180 cm.", "Snødybde dal/fjell: førtifem hundre og åtti centimeter."},
+        {"Ruten er gradert 6− og 7a.", "Ruten er gradert seks minus og sju a."},
+        {"3-i-1-sjampo for hårtype 3C.", "tre i en sjampo for hårtype tre C."},
+        {"Sjanse 1:140 mill.", "Sjanse en til hundre og førti millioner."},
+        {"38/42 heiser åpne, dose 1 ml/10 kg kroppsvekt.",
+         "trettiåtte av førtito heiser åpne, dose en milliliter per ti kilogram kroppsvekt."},
     };
     textnorm_test::check(cases, "nb");
 }

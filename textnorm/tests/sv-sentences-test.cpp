@@ -1186,6 +1186,20 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Stickfasthet: 22 m × 30 v = 10 × 10 cm, rummet 5 m × 3 m.",
          "Stickfasthet: tjugotvå maskor gånger trettio varv är lika med tio gånger tio centimeter, rummet fem meter "
          "gånger tre meter."},
+        {"Klänning stl. 36/38 (40/42).", "Klänning storlek trettiosex trettioåtta (fyrtio fyrtiotvå)."},
+        {"Läs Joh 3:16 och Matt. 5:3–12.", "Läs Johannes tre sexton och Matteus fem, vers tre till tolv."},
+        {"2 euro 2002 A, upplaga: 10 000 ex.", "två euro tvåtusen två a, upplaga: tiotusen ex."},
+        {"Ett 5.1-system med Bluetooth 5.3.", "Ett fem punkt ett system med Bluetooth fem punkt tre."},
+        {"Frekvensomfång 20 Hz – 20 kHz.", "Frekvensomfång tjugo hertz till tjugo kilohertz."},
+        {"Säsong 2, avsnitt 5/10 (repris från 14.30)", "Säsong två, avsnitt fem av tio (repris från fjorton trettio)"},
+        {"pH 5,5, PAO 12M.", "pH fem komma fem, PAO tolv månader."},
+        {"Snödjup dal/topp: 45/180 cm.", "Snödjup dal/topp: fyrtiofem hundraåttio centimeter."},
+        {"BMI 24,3 kg/m²", "BMI tjugofyra komma tre kilogram per kvadratmeter"},
+        {"Leden har grad 6− och 7a.", "Leden har grad sex minus och sju a."},
+        {"Chans 1:140 milj., dragning ons. kl. 18.25.",
+         "Chans ett på hundrafyrtio miljoner, dragning onsdag klockan arton tjugofem."},
+        {"38/42 liftar öppna, dos 1 ml/10 kg kroppsvikt.",
+         "trettioåtta av fyrtiotvå liftar öppna, dos en milliliter per tio kilogram kroppsvikt."},
     };
     check(cases, "sv");
 }

@@ -21062,12 +21062,16 @@ bool letters_after_number_before(std::u32string_view chars, size_t end) {
 }  // namespace
 
 std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view chars, std::u32string_view from,
-                                                         std::u32string_view to) {
+                                                         std::u32string_view to, bool spaced_dash) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t dash = chars.find(U'\u2013'); dash != std::u32string_view::npos;
          dash = chars.find(U'\u2013', dash + 1)) {
-        size_t digits = dash + 1;
+        // "20 Hz – 20 kHz": the dash between blanks.
+        const bool spaced = spaced_dash && dash > 0 && chars[dash - 1] == ' ' && char_at(chars, dash + 1) == ' ';
+        const size_t before = spaced ? dash - 1 : dash;
+        const size_t number = spaced ? dash + 2 : dash + 1;
+        size_t digits = number;
         while (digits < chars.size() && is_ascii_digit(chars[digits])) {
             ++digits;
         }
@@ -21077,12 +21081,12 @@ std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view cha
         }
         const size_t letters = char_at(chars, digits) == ' ' ? digits + 1 : digits;
         const size_t end = short_ascii_letters_end(chars, letters);
-        if (digits == dash + 1 || end == letters || !letters_after_number_before(chars, dash)) {
+        if (digits == number || end == letters || !letters_after_number_before(chars, before)) {
             continue;
         }
-        insert_at(out, chars, copied, dash, U" ");
+        insert_at(out, chars, copied, before, U" ");
         out->append(from).push_back(' ');
-        out->append(chars.substr(dash + 1, end - dash - 1));
+        out->append(chars.substr(number, end - number));
         if (!to.empty()) {
             out->append(U" ").append(to);
         }
@@ -26665,7 +26669,7 @@ std::optional<std::u32string> books_before_verses_named(
                 out->append(U", ").append(words.verses);
             }
             out->push_back(' ');
-            if (!words.verse.empty()) {
+            if (!ranged && !words.verse.empty()) {
                 out->append(words.verse).push_back(' ');
             }
             copied = mark + 1;
@@ -27461,6 +27465,223 @@ std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
         }
         copied = grade_end;
         i = grade_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> size_pairs_after_words_apart(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = digit_run_start(chars, slash, 4);
+        const size_t end = digit_run_end(chars, slash + 1);
+        if (start == slash || start < copied || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
+            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) ||
+            !size_pair_after_words(chars, start, text::encode_utf8(chars.substr(start, end - start)), words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t year = 2; year + 6 < chars.size(); ++year) {
+        const size_t mark = year + 5;
+        if (chars[year - 1] != ' ' || !is_ascii_digit(chars[year]) || chars[year] == '0' ||
+            (chars[year] == '1' && chars[year + 1] < '8') || digit_run_end(chars, year) != year + 4 ||
+            chars[year + 4] != ' ' || !is_ascii_capital(chars[mark]) || is_alphanumeric(char_at(chars, mark + 1)) ||
+            !any_word_before(chars, year, words)) {
+            continue;
+        }
+        const std::optional<std::string> name = letter(text::encode_utf8(chars.substr(mark, 1)));
+        if (!name) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, text::decode_utf8(*name));
+        copied = mark + 1;
+        year = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 4 < chars.size(); ++at) {
+        if ((at > 0 && chars[at - 1] != ' ' && chars[at - 1] != '(') || chars[at] < '2' || chars[at] > '9' ||
+            chars[at + 1] != '.' || chars[at + 2] < '0' || chars[at + 2] > '4') {
+            continue;
+        }
+        const bool third = chars[at + 3] == '.' && is_ascii_digit(char_at(chars, at + 4));
+        const size_t end = third ? at + 5 : at + 3;
+        const bool hyphened = char_at(chars, end) == '-' && is_alphabetic(char_at(chars, end + 1));
+        if (!hyphened && !starts_with(chars, end, U" Surround") && !starts_with(chars, end, U" surround")) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, chars.substr(at, 1));
+        for (size_t digit = at + 2; digit < end; digit += 2) {
+            out->append(U" ").append(point).append(U" ").push_back(chars[digit]);
+        }
+        out->push_back(' ');
+        copied = end + 1;
+        at = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> opened_shelf_lives_as(std::u32string_view chars, std::u32string_view months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t label = chars.find(U"PAO "); label != std::u32string_view::npos;
+         label = chars.find(U"PAO ", label + 1)) {
+        const size_t number = label + 4;
+        const size_t number_end = digit_run_end(chars, number);
+        const size_t mark = char_at(chars, number_end) == ' ' ? number_end + 1 : number_end;
+        if ((label > 0 && is_alphanumeric(chars[label - 1])) || number_end == number || number_end - number > 2 ||
+            char_at(chars, mark) != 'M' || is_alphanumeric(char_at(chars, mark + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, number_end, U" ");
+        out->append(months);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> climbing_grade_signs_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words,
+                                                      std::u32string_view minus, std::u32string_view plus) {
+    static constexpr std::array<std::u32string_view, 12> ROMAN = {U"I",   U"II",   U"III", U"IV", U"V",  U"VI",
+                                                                  U"VII", U"VIII", U"IX",  U"X",  U"XI", U"XII"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign < chars.size(); ++sign) {
+        if (!text::among(U"\u2212-+", chars[sign]) || is_alphanumeric(char_at(chars, sign + 1)) ||
+            text::among(U"\u2212-+", char_at(chars, sign + 1))) {
+            continue;
+        }
+        size_t start = sign;
+        while (start > 0 && sign - start < 4 &&
+               (is_ascii_digit(chars[start - 1]) || text::among(U"IVX", chars[start - 1]))) {
+            --start;
+        }
+        const std::u32string_view grade = chars.substr(start, sign - start);
+        size_t value = 0;
+        if (!grade.empty() && all_ascii_digits(text::encode_utf8(grade)) && grade.size() <= 2 && grade[0] != '0') {
+            value = std::stoul(text::encode_utf8(grade));
+        } else if (const auto roman = std::find(ROMAN.begin(), ROMAN.end(), grade); roman != ROMAN.end()) {
+            value = static_cast<size_t>(roman - ROMAN.begin()) + 1;
+        }
+        if (value == 0 || value > 12 || start < copied || !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, text::decode_utf8(std::to_string(value)));
+        out->append(U" ").append(chars[sign] == '+' ? plus : minus);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_in_one_as(std::u32string_view chars, std::u32string_view in,
+                                               std::u32string_view one) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + in.size() + 4 <= chars.size(); ++at) {
+        const size_t one_at = at + 2 + in.size() + 1;
+        if (chars[at] < '2' || chars[at] > '9' || (at > 0 && is_alphanumeric(chars[at - 1])) || chars[at + 1] != '-' ||
+            !starts_with(chars, at + 2, in) || char_at(chars, one_at - 1) != '-' || char_at(chars, one_at) != '1' ||
+            is_alphanumeric(char_at(chars, one_at + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 1, U" ");
+        out->append(in).append(U" ").append(one);
+        copied = one_at + 1;
+        if (char_at(chars, copied) == '-' && is_alphabetic(char_at(chars, copied + 1))) {
+            out->push_back(' ');
+            ++copied;
+        }
+        at = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hour_counts_before_words_as(std::u32string_view chars, std::u32string_view hours) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t h = chars.find(U"h-"); h != std::u32string_view::npos; h = chars.find(U"h-", h + 1)) {
+        const size_t start = digit_run_start(chars, h, 3);
+        if (start == h || h - start > 2 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
+            !is_alphabetic(char_at(chars, h + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, h, U" ");
+        out->append(hours).push_back(' ');
+        copied = h + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> doses_per_body_weight_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::u32string_view body_weight) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t unit = slash;
+        while (unit > 0 && slash - unit < 3 && is_alphabetic(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t weight_end = digit_run_end(chars, slash + 1);
+        const size_t kg = weight_end + 1;
+        if (unit == slash || unit < 2 || chars[unit - 1] != ' ' || !is_ascii_digit(chars[unit - 2]) ||
+            weight_end == slash + 1 || char_at(chars, weight_end) != ' ' || !starts_with(chars, kg, U"kg") ||
+            is_alphanumeric(char_at(chars, kg + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(per).push_back(' ');
+        copied = slash + 1;
+        if (starts_with(chars, kg + 2, U" KG") && !is_alphanumeric(char_at(chars, kg + 5))) {
+            out->append(chars.substr(copied, kg + 3 - copied)).append(body_weight);
+            copied = kg + 5;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = digit_run_start(chars, slash, 4);
+        const size_t end = digit_run_end(chars, slash + 1);
+        if (start == slash || slash - start > 3 || end == slash + 1 || end - slash > 4 || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]))) ||
+            char_at(chars, end) != ' ' ||
+            std::stoul(text::encode_utf8(chars.substr(start, slash - start))) >
+                std::stoul(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)))) {
+            continue;
+        }
+        const bool before_word = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return starts_with(chars, end + 1, word) && !is_alphanumeric(char_at(chars, end + 1 + word.size()));
+        });
+        if (!before_word) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(of).push_back(' ');
+        copied = slash + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6219,9 +6219,10 @@ std::optional<std::u32string> mass_per_counted_volume_as(std::u32string_view cha
 // kg", "8 AM–10 PM") written as `from`, the second and `to` ("8 AM മുതൽ 10 PM വരെ"), so that both
 // read, no dash: a digit, perhaps a blank, and one to four ASCII letters before "–", then ASCII
 // digits (perhaps a point or a comma and digits), perhaps a blank, and one to four ASCII letters
-// with no letter or digit after them. `to` may be empty. Nothing when the text holds none.
+// with no letter or digit after them. `to` may be empty. With `spaced_dash` the dash may stand
+// between blanks ("20 Hz – 20 kHz"). Nothing when the text holds none.
 std::optional<std::u32string> lettered_measure_dashes_as(std::u32string_view chars, std::u32string_view from,
-                                                         std::u32string_view to);
+                                                         std::u32string_view to, bool spaced_dash = false);
 
 // The text with each "p.p." after a price written as `each` ("€65 p.p." as "€65 ఒక్కొక్కరికి"), a
 // price per person: a blank after an ASCII digit or a currency sign, "p.p." with no letter or
@@ -7569,7 +7570,8 @@ std::optional<std::u32string> zone_offsets_said(std::u32string_view chars, const
 // The words a book's chapter and verse read with: `mark` between them, `chapter` and `verse`
 // (perhaps empty) before their numbers. With `verses` the verse is read whole (one to three
 // ASCII digits, perhaps "-" or "–" and one to three more, no letter, digit or `mark` after) and
-// a range of verses takes a comma and `verses` before it ("Коринфянам 13, стихи 4–7").
+// a range of verses takes a comma and `verses` before it, in place of `verse` ("Коринфянам 13,
+// стихи 4–7").
 struct VerseNames {
     char32_t mark = U':';
     std::u32string_view chapter = {}, verse = {}, verses = {};
@@ -7836,5 +7838,70 @@ std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
                                                    std::initializer_list<std::u32string_view> after,
                                                    std::u32string_view plus, std::u32string_view minus);
+
+// The text with the slash of each pair of clothing sizes that size_pair_after_words finds after
+// one of `words`, and of the bracketed pair after it ("Gr. 36/38 (40/42)"), written as `between`,
+// so that neither pair reads as a fraction. Nothing when the text holds none.
+std::optional<std::u32string> size_pairs_after_words_apart(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::u32string_view between);
+
+// The text with the mint's mark after a coin's year written as the name `letter` gives it ("2
+// Euro 2002 A", "5 DM 1958 J"), so that it reads as a letter and no ampere: one of `words` and a
+// blank, four ASCII digits from 1800 on, a blank and one capital with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           std::optional<std::string> (*letter)(std::string_view));
+
+// The text with each layout of a sound system's channels ("5.1-System", "7.1.4-anlegg", "5.1
+// Surround") written with `point` between blanks for its points and a blank for its hyphen ("5
+// Punkt 1 System"), so that it reads as neither a date nor a decimal: one digit from 2 to 9 at
+// the text's start or after a blank or "(", a point, one digit up to 4, perhaps a point and one
+// more, then "-" and a letter, or a blank and "Surround" or "surround". Nothing when the text
+// holds none.
+std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, std::u32string_view point);
+
+// The text with the months a cosmetic keeps once opened ("PAO 12M", "PAO 6 M") written as the
+// number, a blank and `months`: "PAO", a blank, one or two ASCII digits, perhaps a blank, and
+// "M" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> opened_shelf_lives_as(std::u32string_view chars, std::u32string_view months);
+
+// The text with the sign of each climbing grade after one of `words` and a blank ("UIAA VI−",
+// "grad 6+") written as the grade in ASCII digits, a blank and `minus` or `plus` ("6 minus"): a
+// Roman numeral from I to XII or ASCII digits from 1 to 12, then "−", "-" or "+" with no letter,
+// digit or sign after it. Nothing when the text holds none.
+std::optional<std::u32string> climbing_grade_signs_as(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words,
+                                                      std::u32string_view minus, std::u32string_view plus);
+
+// The text with each "3-in-1" and its like ("2-i-1-sjampo", "3-in-1-Shampoo") written as the
+// count, a blank, `in`, a blank and `one` ("3 in eins Shampoo"), so that no range or measure is
+// heard: an ASCII digit from 2 to 9 after no letter or digit, "-", `in`, "-1", then no letter or
+// digit; a hyphen and a letter after it take a blank for the hyphen. Nothing when the text holds
+// none.
+std::optional<std::u32string> counts_in_one_as(std::u32string_view chars, std::u32string_view in,
+                                               std::u32string_view one);
+
+// The text with each count of hours glued to "h" and a hyphen before a word ("24h-Pflege")
+// written as the count, a blank, `hours` and a blank ("24 Stunden Pflege"): one or two ASCII
+// digits after no letter, digit or mark of a number, "h", "-" and a letter. Nothing when the
+// text holds none.
+std::optional<std::u32string> hour_counts_before_words_as(std::u32string_view chars, std::u32string_view hours);
+
+// The text with the slash of each dose per so much body weight ("1 ml/10 kg KG") written as `per`
+// between blanks, and the "KG" after it as `body_weight` ("1 ml pro 10 kg Körpergewicht"): an
+// ASCII digit, a blank and one to three letters before the slash, then ASCII digits, a blank and
+// "kg" with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> doses_per_body_weight_as(std::u32string_view chars, std::u32string_view per,
+                                                       std::u32string_view body_weight);
+
+// The text with the slash of each count out of a total before one of `words` ("38/42 Lifte
+// geöffnet") written as `of` between blanks ("38 von 42 Lifte"): one to three ASCII digits after
+// no letter, digit or mark of a number, the slash, a total of one to three digits not below the
+// count, a blank and the word whole. Nothing when the text holds none.
+std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view of);
 
 }  // namespace talvex_textnorm::lang::common

@@ -92,9 +92,9 @@ class Danish : public pipeline::Grammar {
                      c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkode"},
                      {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"}, U"punktum");
              },
-             // patch 14.3: a version's numbers, no date or decimal.
+             // patch 14.3, Bluetooth 5.3: a version's numbers, no date or decimal.
              [](std::u32string_view c) {
-                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch"}, U"punktum");
+                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch", U"Bluetooth"}, U"punktum");
              },
              // RTX 4070 Ti: a graphics card's model in two pairs.
              [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
@@ -156,6 +156,22 @@ class Danish : public pipeline::Grammar {
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // 5.1-system: a sound system's channels, no date.
+             [](std::u32string_view c) { return common::channel_layouts_as(c, U"punkt"); },
+             // UIAA VI−, grad 6+: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"grad", U"graderet", U"UIAA"}, U"minus", U"plus");
+             },
+             // 3-i-1-sjampo: three things in one.
+             [](std::u32string_view c) { return common::counts_in_one_as(c, U"i", U"en"); },
+             // 1 ml/10 kg: a dose per so much body weight.
+             [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"legemsvægt"); },
+             // 38/42 lifte: so many of all, no fraction.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"lifte", U"pister"}, U"af");
+             },
+             // PAO 12M: the months a cosmetic keeps once opened.
+             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"måneder"); },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
              // 3/4-takt: a time signature, no slash said.
@@ -253,6 +269,10 @@ class Danish : public pipeline::Grammar {
                                                 {U"karakter", U"karakteren", U"bedømmelse", U"bedømmelsen",
                                                  U"vurdering", U"vurderingen", U"rating", U"score", U"omgang"},
                                                 U"ud af");
+             },
+             // afsnit 5/10, del 2/3: an episode of the episodes.
+             [](std::u32string_view c) {
+                 return common::marks_out_of_as(c, {U"afsnit", U"episode", U"del"}, U"af");
              },
              // Pris pr. kg: a unit after per is named.
              [](std::u32string_view c) {
@@ -381,6 +401,16 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddsen"}, U"til");
              },
+             // Snedybde dal/top: 45/180 cm: two depths of snow, no fraction.
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_apart(
+                     c, {U"dal/top:", U"Dal/top:", U"snedybde", U"Snedybde", U"Snedybde:"}, U"  ");
+             },
+             // str. 36/38 (40/42): two pairs of sizes, no fraction.
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_apart(
+                     c, {U"størrelse", U"Størrelse", U"størrelsen", U"str.", U"Str."}, U"  ");
+             },
              // Visus 20/20, størrelse 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {
                  return common::odds_slashes_as(
@@ -391,7 +421,7 @@ class Danish : public pipeline::Grammar {
                  return common::comma_percentage_points_as(c, U"procentpoint", U"procentpoint");
              },
              // 20 Hz–20 kHz: a range of two measures.
-             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U""); },
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U"", true); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },

@@ -777,13 +777,24 @@ public:
                 U", ")) {
             out = std::move(chips);
         }
+        // Gr. 36/38 (40/42): two pairs of sizes, no fraction.
+        if (std::optional<std::u32string> sizes = common::size_pairs_after_words_apart(
+                out ? *out : text, {U"Gr.", U"gr.", U"Größe", U"größe", U"Größe:", U"Konfektionsgröße"}, U"  ")) {
+            out = std::move(sizes);
+        }
+        // Schneehöhe Tal/Berg: 45/180 cm: two depths of snow, no fraction.
+        if (std::optional<std::u32string> depths = common::size_pairs_after_words_apart(
+                out ? *out : text, {U"Tal/Berg:", U"Berg/Tal:", U"Schneehöhe", U"Schneehöhe:"}, U"  ")) {
+            out = std::move(depths);
+        }
         // Visus 20/20, Größe 38/40: a sight or a size read as its two numbers, no fraction.
         if (std::optional<std::u32string> sights = common::odds_slashes_as(
                 out ? *out : text, {U"visus", U"sehschärfe", U"sehkraft", U"größe", U"gr."}, U"")) {
             out = std::move(sights);
         }
         // 20 Hz–20 kHz: a range of two measures.
-        if (std::optional<std::u32string> ranges = common::lettered_measure_dashes_as(out ? *out : text, U"bis", U"")) {
+        if (std::optional<std::u32string> ranges =
+                common::lettered_measure_dashes_as(out ? *out : text, U"bis", U"", true)) {
             out = std::move(ranges);
         }
         // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
@@ -970,6 +981,31 @@ public:
             text, std::move(out),
             {// f/1.4, f/2,8: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
+             // 2 Euro 2002 A, 5 DM 1958 J: a coin's mint mark, no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_after_years_named(
+                     c, {U"Euro", U"DM", U"Mark", U"Reichsmark", U"Pfennig", U"Cent"}, letter_name);
+             },
+             // 5.1-System: a sound system's channels, no ordinal.
+             [](std::u32string_view c) { return common::channel_layouts_as(c, U"Punkt"); },
+             // 1 ml/10 kg KG: a dose per so much body weight.
+             [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"pro", U"Körpergewicht"); },
+             // 38/42 Lifte: so many of all, no fraction.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"Lifte", U"Pisten", U"Bahnen", U"Anlagen"},
+                                                                 U"von");
+             },
+             // PAO 12M: the months a cosmetic keeps once opened.
+             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"Monate"); },
+             // UIAA VI−: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"UIAA", U"Schwierigkeitsgrad", U"Grad"}, U"minus",
+                                                        U"plus");
+             },
+             // 3-in-1-Shampoo: three things in one.
+             [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U"eins"); },
+             // 24h-Pflege: a care of so many hours.
+             [](std::u32string_view c) { return common::hour_counts_before_words_as(c, U"Stunden"); },
              // f(x) = 2x − 1: a function's value, "f von x".
              [](std::u32string_view c) { return common::function_values_as(c, U"von"); },
              // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height;

@@ -177,7 +177,29 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// ml/min/1,73 m²: a rate per a body's surface.
+            {// Joh. 3:16, Matt. 5:3–12: a book's chapter and verse, no clock time.
+             [](std::u32string_view c) {
+                 return common::books_before_verses_named(c,
+                                                          {{U"Ps.", U"Psalmi"},
+                                                           {U"Ps", U"Psalmi"},
+                                                           {U"Jes.", U"Jesaja"},
+                                                           {U"Matt.", U"Matteuksen evankeliumi"},
+                                                           {U"Matt", U"Matteuksen evankeliumi"},
+                                                           {U"Mark.", U"Markuksen evankeliumi"},
+                                                           {U"Mark", U"Markuksen evankeliumi"},
+                                                           {U"Luuk.", U"Luukkaan evankeliumi"},
+                                                           {U"Luuk", U"Luukkaan evankeliumi"},
+                                                           {U"Joh.", U"Johanneksen evankeliumi"},
+                                                           {U"Joh", U"Johanneksen evankeliumi"},
+                                                           {U"Ap. t.", U"Apostolien teot"},
+                                                           {U"Room.", U"Roomalaiskirje"},
+                                                           {U"Gal.", U"Galatalaiskirje"},
+                                                           {U"Ef.", U"Efesolaiskirje"},
+                                                           {U"Hepr.", U"Heprealaiskirje"},
+                                                           {U"Ilm.", U"Ilmestyskirja"}},
+                                                          {U':', U"luku", U"jae", U"jakeet"});
+             },
+             // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // "*100#": a service code dialled, its signs said and its digits one by one.
              [](std::u32string_view c) {
@@ -195,9 +217,9 @@ public:
                       U"yhdeksän"},
                      U"piste");
              },
-             // patch 14.3: a version's numbers, no date or decimal.
+             // patch 14.3, Bluetooth 5.3: a version's numbers, no date or decimal.
              [](std::u32string_view c) {
-                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch"}, U"piste");
+                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch", U"Bluetooth"}, U"piste");
              },
              // RTX 4070 Ti: a graphics card's model in two pairs.
              [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
@@ -279,6 +301,19 @@ public:
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // 2 euro 2002 A: a coin's mint mark, no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_after_years_named(c, {U"euroa", U"euro", U"markkaa", U"penniä"},
+                                                             letter_name);
+             },
+             // 5.1-system: a sound system's channels, no date.
+             [](std::u32string_view c) { return common::channel_layouts_as(c, U"piste"); },
+             // UIAA VI−, grad 6+: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"vaikeudeltaan", U"greidi", U"UIAA"}, U"miinus", U"plus");
+             },
+             // PAO 12M: the months a cosmetic keeps once opened.
+             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"kuukautta"); },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"syntynyt", U"kuollut"); },
              // 1–0–1: a dose schedule, its doses one by one.
@@ -363,6 +398,15 @@ public:
              common::alternating_volts,
              // 50/60 Hz: either mains frequency.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"tai"); },
+             // Lumensyvyys laakso/huippu: 45/180 cm: two depths of snow, no fraction.
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_apart(
+                     c, {U"laakso/huippu:", U"Laakso/huippu:", U"lumensyvyys", U"Lumensyvyys", U"Lumensyvyys:"}, U"  ");
+             },
+             // koko 36/38 (40/42): two pairs of sizes, no fraction.
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_apart(c, {U"koko", U"Koko", U"kokoa", U"koossa"}, U"  ");
+             },
              // Visus 20/20, koko 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"visus", U"näkö", U"näöntarkkuus", U"koko", U"kokoa", U"koossa"},

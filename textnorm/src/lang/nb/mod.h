@@ -194,6 +194,30 @@ class Norwegian : public pipeline::Grammar {
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // 2 euro 2002 A: a coin's mint mark, no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_after_years_named(c, {U"euro", U"kroner", U"krone", U"øre"}, letter_name);
+             },
+             // 5.1-system: a sound system's channels, no date.
+             [](std::u32string_view c) { return common::channel_layouts_as(c, U"punkt"); },
+             // Bluetooth 5.3: a version's numbers, no date.
+             [](std::u32string_view c) {
+                 return common::build_numbers_after_words_pointed(c, {U"Bluetooth"}, U"punkt");
+             },
+             // UIAA VI−, grad 6+: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"grad", U"gradert", U"UIAA"}, U"minus", U"pluss");
+             },
+             // 3-i-1-sjampo: three things in one.
+             [](std::u32string_view c) { return common::counts_in_one_as(c, U"i", U"en"); },
+             // 1 ml/10 kg: a dose per so much body weight.
+             [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"kroppsvekt"); },
+             // 38/42 heiser: so many of all, no fraction.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"heiser", U"løyper", U"bakker"}, U"av");
+             },
+             // PAO 12M: the months a cosmetic keeps once opened.
+             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"måneder"); },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
              // 3/4-takt: a time signature, no slash said.
@@ -261,9 +285,10 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
              // Karakter 9/10, runde 52/57: a mark over its scale, a lap of the laps, no fraction.
              [](std::u32string_view c) {
-                 return common::marks_out_of_as(
-                     c, {U"karakter", U"karakteren", U"vurdering", U"vurderingen", U"rating", U"score", U"runde"},
-                     U"av");
+                 return common::marks_out_of_as(c,
+                                                {U"karakter", U"karakteren", U"vurdering", U"vurderingen", U"rating",
+                                                 U"score", U"runde", U"episode", U"del"},
+                                                U"av");
              },
              // CO₂ 125 g/km: the formula's count apart from the number.
              common::formula_counts_parted,
@@ -411,6 +436,16 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddsen"}, U"mot");
              },
+             // Snødybde dal/fjell: 45/180 cm: two depths of snow, no fraction.
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_apart(
+                     c, {U"dal/fjell:", U"Dal/fjell:", U"snødybde", U"Snødybde", U"Snødybde:"}, U"  ");
+             },
+             // str. 36/38 (40/42): two pairs of sizes, no fraction.
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_apart(
+                     c, {U"størrelse", U"Størrelse", U"størrelsen", U"str.", U"Str."}, U"  ");
+             },
              // Visus 20/20, størrelse 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {
                  return common::odds_slashes_as(
@@ -421,7 +456,7 @@ class Norwegian : public pipeline::Grammar {
                  return common::comma_percentage_points_as(c, U"prosentpoeng", U"prosentpoeng");
              },
              // 20 Hz–20 kHz: a range of two measures.
-             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U""); },
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"til", U"", true); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },

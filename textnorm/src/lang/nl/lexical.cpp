@@ -145,12 +145,14 @@ constexpr std::array<Pair, 121> ABBREVIATIONS = {{
 }};
 
 // Books of the Bible as written before a chapter and verse, and their names.
-constexpr std::array<Pair, 20> BIBLE_BOOKS = {{
-    {"Gen.", "Genesis"},      {"Genesis", "Genesis"},   {"Ex.", "Exodus"},       {"Exodus", "Exodus"},
-    {"Ps.", "Psalm"},         {"Psalm", "Psalm"},       {"Jes.", "Jesaja"},      {"Mat.", "Matteüs"},
-    {"Matt.", "Matteüs"},     {"Matteüs", "Matteüs"},   {"Marc.", "Marcus"},     {"Marcus", "Marcus"},
-    {"Luc.", "Lucas"},        {"Lucas", "Lucas"},       {"Joh.", "Johannes"},    {"Johannes", "Johannes"},
-    {"Hand.", "Handelingen"}, {"Rom.", "Romeinen"},     {"Kor.", "Korintiërs"},  {"Openb.", "Openbaring"},
+constexpr std::array<Pair, 28> BIBLE_BOOKS = {{
+    {"Gen.", "Genesis"},      {"Genesis", "Genesis"}, {"Ex.", "Exodus"},      {"Exodus", "Exodus"},
+    {"Ps.", "Psalm"},         {"Psalm", "Psalm"},     {"Jes.", "Jesaja"},     {"Mat.", "Matteüs"},
+    {"Matt.", "Matteüs"},     {"Matteüs", "Matteüs"}, {"Marc.", "Marcus"},    {"Marcus", "Marcus"},
+    {"Luc.", "Lucas"},        {"Lucas", "Lucas"},     {"Joh.", "Johannes"},   {"Johannes", "Johannes"},
+    {"Hand.", "Handelingen"}, {"Rom.", "Romeinen"},   {"Kor.", "Korintiërs"}, {"Openb.", "Openbaring"},
+    {"Mt.", "Matteüs"},       {"Mt", "Matteüs"},      {"Mc.", "Marcus"},      {"Mc", "Marcus"},
+    {"Lc.", "Lucas"},         {"Lc", "Lucas"},        {"Joh", "Johannes"},    {"Hnd.", "Handelingen"},
 }};
 
 constexpr std::array<std::string_view, 8> PART_WORDS = {"Deel", "deel", "Boek", "boek", "Hoofdstuk", "hoofdstuk",
@@ -277,8 +279,10 @@ std::optional<std::string> bible_reference(std::string_view text) {
     const std::string_view chapter = text.substr(space + 1, colon - space - 1);
     // A range of verses: Gen. 1:1-3 is Genesis een vers een tot drie.
     std::string_view verse = text.substr(colon + 1);
-    const size_t dash = verse.find('-');
-    const std::string_view last = dash == std::string_view::npos ? std::string_view("1") : verse.substr(dash + 1);
+    const size_t en_dash = verse.find("\u2013");
+    const size_t dash = std::min(verse.find('-'), en_dash);
+    const size_t last_start = dash == en_dash ? dash + 3 : dash + 1;
+    const std::string_view last = dash == std::string_view::npos ? std::string_view("1") : verse.substr(last_start);
     verse = verse.substr(0, dash);
     const auto number = [](std::string_view digits) {
         return !digits.empty() && digits.size() <= 3 && common::only_ascii_digits(digits) && digits[0] != '0';

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 173> UNITS = {{
+constexpr std::array<Pair, 179> UNITS = {{
     {"uur/week", "uur per week"},
     {"uur/dag", "uur per dag"},
     {"uur/maand", "uur per maand"},
@@ -25,6 +25,12 @@ constexpr std::array<Pair, 173> UNITS = {{
     {"kg/ha", "kilogram per hectare"},
     {"ton/ha", "ton per hectare"},
     {"l/m²", "liter per vierkante meter"},
+    {"kg/m²", "kilogram per vierkante meter"},
+    {"°dH", "graden Duitse hardheid"},
+    {"p/min", "pagina's per minuut"},
+    {"pt", "punt"},
+    {"oz", "ounce"},
+    {"g/m²", "gram per vierkante meter"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
     {"mph", "mijl per uur"},

@@ -331,9 +331,9 @@ class Dutch : public pipeline::Grammar {
                      {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"},
                      U"punt");
              },
-             // patch 14.3: a version's numbers, no date or decimal.
+             // patch 14.3, Bluetooth 5.3: a version's numbers, no date or decimal.
              [](std::u32string_view c) {
-                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch"}, U"punt");
+                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch", U"Bluetooth"}, U"punt");
              },
              // RTX 4070 Ti: a graphics card's model in two pairs.
              [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
@@ -401,6 +401,24 @@ class Dutch : public pipeline::Grammar {
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // 2 euro 2002 A: a coin's mint mark, no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_after_years_named(c, {U"euro", U"Euro", U"gulden", U"cent"}, letter_name);
+             },
+             // 1 ml/10 kg: a dose per so much body weight.
+             [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"lichaamsgewicht"); },
+             // 38/42 liften: so many of all, no fraction.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"liften", U"pistes"}, U"van");
+             },
+             // PAO 12M: the months a cosmetic keeps once opened.
+             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"maanden"); },
+             // UIAA VI−: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"UIAA", U"graad"}, U"minus", U"plus");
+             },
+             // 24h-verzorging: a care of so many hours.
+             [](std::u32string_view c) { return common::hour_counts_before_words_as(c, U"uurs"); },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"geboren", U"overleden"); },
              // 3/4-takt: a time signature, no slash said.
@@ -435,7 +453,15 @@ class Dutch : public pipeline::Grammar {
                                                 U"uit");
              },
              // Ronde 52/57: a lap of the laps.
-             [](std::u32string_view c) { return common::marks_out_of_as(c, {U"ronde"}, U"van"); },
+             // Sneeuwhoogte dal/berg: 45/180 cm: two depths of snow, no fraction.
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_apart(
+                     c, {U"dal/berg:", U"Dal/berg:", U"sneeuwhoogte", U"Sneeuwhoogte", U"Sneeuwhoogte:"}, U"  ");
+             },
+             // Aflevering 5/10, deel 2/3: an episode of the episodes.
+             [](std::u32string_view c) {
+                 return common::marks_out_of_as(c, {U"ronde", U"aflevering", U"afl.", U"deel"}, U"van");
+             },
              // 5:32 /km: a pace.
              common::pace_blank_before_per_km_dropped,
              // 12 €/6 €: two prices, no price per unit.
@@ -516,7 +542,7 @@ class Dutch : public pipeline::Grammar {
         }
         // 20 Hz–20 kHz: a range of two measures.
         if (std::optional<std::u32string> ranges =
-                common::lettered_measure_dashes_as(out ? *out : chars, U"tot", U"")) {
+                common::lettered_measure_dashes_as(out ? *out : chars, U"tot", U"", true)) {
             out = std::move(ranges);
         }
         // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
@@ -529,6 +555,11 @@ class Dutch : public pipeline::Grammar {
         // 24 bit/192 kHz, 89 dB/1 W/1 m: two measures of a sound device.
         if (std::optional<std::u32string> audio = common::audio_measure_slashes_apart(out ? *out : chars)) {
             out = std::move(audio);
+        }
+        // Kans 1:140 mln.: one chance in so many.
+        if (std::optional<std::u32string> chances =
+                common::ratio_colons_as(out ? *out : chars, {U"kans", U"winkans"}, {}, U"op")) {
+            out = std::move(chances);
         }
         // De odds zijn 3:1.
         if (std::optional<std::u32string> odds =

@@ -113,9 +113,9 @@ class Swedish : public pipeline::Grammar {
                      c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkod", U"FL"},
                      {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, U"punkt");
              },
-             // patch 14.3: a version's numbers, no date or decimal.
+             // patch 14.3, Bluetooth 5.3: a version's numbers, no date or decimal.
              [](std::u32string_view c) {
-                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch"}, U"punkt");
+                 return common::build_numbers_after_words_pointed(c, {U"patch", U"Patch", U"Bluetooth"}, U"punkt");
              },
              // RTX 4070 Ti: a graphics card's model in two pairs.
              [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
@@ -197,6 +197,22 @@ class Swedish : public pipeline::Grammar {
              },
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
+             // 2 euro 2002 A: a coin's mint mark, no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_after_years_named(c, {U"euro", U"kronor", U"krona", U"öre"}, letter_name);
+             },
+             // UIAA VI−, grad 6+: a climbing grade's sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grade_signs_as(c, {U"grad", U"graderad", U"UIAA"}, U"minus", U"plus");
+             },
+             // 1 ml/10 kg: a dose per so much body weight.
+             [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"kroppsvikt"); },
+             // 38/42 liftar: so many of all, no fraction.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"liftar", U"backar", U"nedfarter"}, U"av");
+             },
+             // PAO 12M: the months a cosmetic keeps once opened.
+             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"månader"); },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"född", U"död"); },
              // 3/4-takt: a time signature, no slash said.
@@ -363,9 +379,10 @@ class Swedish : public pipeline::Grammar {
              // Betyg 9/10, varv 52/57, RAM 7,8/16 GB: a mark over its scale, a lap of the laps, a memory in
              // use of all, no fraction.
              [](std::u32string_view c) {
-                 return common::marks_out_of_as(
-                     c, {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score", U"varv", U"ram", U"minne"},
-                     U"av");
+                 return common::marks_out_of_as(c,
+                                                {U"betyg", U"betyget", U"omdöme", U"omdömet", U"rating", U"score",
+                                                 U"varv", U"ram", U"minne", U"avsnitt", U"avsnittet", U"del"},
+                                                U"av");
              },
              // 12 €/6 €: two prices, no price per unit.
              common::slashes_between_prices_spaced,
@@ -376,9 +393,53 @@ class Swedish : public pipeline::Grammar {
              common::losing_tiebreaks_apart,  // 1920 × 1080 @ 144 Hz: a resolution at a refresh rate.
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"i"); },
              [](std::u32string_view c) { return common::times_after_decimal(c, U"gånger"); },
+             // Joh 3:16, Matt. 5:3–12: a book's chapter and verse, no clock time.
+             [](std::u32string_view c) {
+                 return common::books_before_verses_named(c,
+                                                          {{U"1 Mos.", U"Första Moseboken"},
+                                                           {U"1 Mos", U"Första Moseboken"},
+                                                           {U"2 Mos.", U"Andra Moseboken"},
+                                                           {U"2 Mos", U"Andra Moseboken"},
+                                                           {U"Ps.", U"Psaltaren"},
+                                                           {U"Ps", U"Psaltaren"},
+                                                           {U"Ordspr.", U"Ordspråksboken"},
+                                                           {U"Jes.", U"Jesaja"},
+                                                           {U"Jes", U"Jesaja"},
+                                                           {U"Matt.", U"Matteus"},
+                                                           {U"Matt", U"Matteus"},
+                                                           {U"Mark.", U"Markus"},
+                                                           {U"Mark", U"Markus"},
+                                                           {U"Luk.", U"Lukas"},
+                                                           {U"Luk", U"Lukas"},
+                                                           {U"Joh.", U"Johannes"},
+                                                           {U"Joh", U"Johannes"},
+                                                           {U"Apg.", U"Apostlagärningarna"},
+                                                           {U"Apg", U"Apostlagärningarna"},
+                                                           {U"Rom.", U"Romarbrevet"},
+                                                           {U"1 Kor.", U"Första Korinthierbrevet"},
+                                                           {U"1 Kor", U"Första Korinthierbrevet"},
+                                                           {U"2 Kor.", U"Andra Korinthierbrevet"},
+                                                           {U"2 Kor", U"Andra Korinthierbrevet"},
+                                                           {U"Gal.", U"Galaterbrevet"},
+                                                           {U"Ef.", U"Efesierbrevet"},
+                                                           {U"Fil.", U"Filipperbrevet"},
+                                                           {U"Hebr.", U"Hebreerbrevet"},
+                                                           {U"Upp.", U"Uppenbarelseboken"}},
+                                                          {U':', U"", U"", U"vers"});
+             },
              // Odds 5/2; späd 1:10, a dilution.
              [](std::u32string_view c) {
                  return common::odds_slashes_as(c, {U"odds", U"oddset"}, U"mot");
+             },
+             // Snödjup dal/topp: 45/180 cm: two depths of snow, no fraction.
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_apart(
+                     c, {U"dal/topp:", U"Dal/topp:", U"snödjup", U"Snödjup", U"Snödjup:"}, U"  ");
+             },
+             // stl. 36/38 (40/42): two pairs of sizes, no fraction.
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_apart(
+                     c, {U"storlek", U"Storlek", U"storleken", U"stl.", U"Stl.", U"strl.", U"Strl."}, U"  ");
              },
              // Visus 20/20, storlek 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {
@@ -390,7 +451,7 @@ class Swedish : public pipeline::Grammar {
                  return common::comma_percentage_points_as(c, U"procentenhet", U"procentenheter");
              },
              // 20 Hz–20 kHz: a range of two measures.
-             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"till", U""); },
+             [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"till", U"", true); },
              // 8K/30p 4:2:2: a video's resolution, frame rate and chroma subsampling.
              [](std::u32string_view c) { return common::video_mode_slashes_as(c, U" "); },
              [](std::u32string_view c) { return common::chroma_subsamplings_as(c, U" ", U""); },
@@ -402,6 +463,10 @@ class Swedish : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"späd", U"utspädning", U"blandning", U"förhållande"}, {}, U"till");
+             },
+             // Chans 1:140 milj.: one chance in so many.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_as(c, {U"chans", U"vinstchans", U"sannolikhet"}, {}, U"på");
              },
              // 3,2 × 10⁻⁴ s: a unit after a power of ten.
              [](std::u32string_view c) {
