@@ -1611,6 +1611,8 @@ TEST(SpanishText, PrintedSentences) {
         {"Sistema 5.1 con Bluetooth 5.3.", "Sistema cinco punto uno con Bluetooth cinco punto tres."},
         {"Papel DIN A4 de 80 g/m².", "Papel DIN A cuatro de ochenta gramos por metro cuadrado."},
         {"Crema de 50 ml con FPS 50+.", "Crema de cincuenta mililitros con FPS cincuenta más."},
+        {"38/42 remontes abiertos y 12/15 pistas.",
+         "treinta y ocho de cuarenta y dos remontes abiertos y doce de quince pistas."},
     };
     expect_all(cases, std::size(cases));
 }

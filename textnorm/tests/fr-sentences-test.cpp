@@ -1497,6 +1497,7 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Ampli 2 × 50 W RMS, réponse en fréquence 20 Hz – 20 kHz.",
          "Ampli deux par cinquante watts RMS, réponse en fréquence vingt hertz – vingt kilohertz."},
         {"Papier A4 80 g/m².", "Papier A quatre quatre-vingts grammes par mètre carré."},
+        {"38/42 remontées ouvertes.", "trente-huit sur quarante-deux remontées ouvertes."},
     };
     check(cases, "fr");
 }

@@ -1463,6 +1463,10 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Amplificatore 2 × 50 W RMS, risposta in frequenza 20 Hz – 20 kHz.",
          "Amplificatore due per cinquanta watt RMS, risposta in frequenza venti hertz – venti kilohertz."},
         {"Carta A4 da 80 g/m².", "Carta A quattro da ottanta grammi per metro quadrato."},
+        {"38/42 impianti aperti, 20/25 piste.",
+         "trentotto su quarantadue impianti aperti, venti su venticinque piste."},
+        {"Formato 210 × 297 mm, corpo 12 pt.",
+         "Formato duecento dieci per duecento novantasette millimetri, corpo dodici punti."},
     };
     check(cases, "it");
 }

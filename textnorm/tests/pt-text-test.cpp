@@ -1426,5 +1426,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"Amplificador de 2 × 50 W RMS, resposta de frequência 20 Hz – 20 kHz.",
          "Amplificador de dois por cinquenta watts RMS, resposta de frequência vinte hertz – vinte quilohertz."},
         {"Papel A4 de 75 g/m².", "Papel A quatro de setenta e cinco gramas por metro quadrado."},
+        {"Estação com 12/15 pistas abertas.", "Estação com doze de quinze pistas abertas."},
+        {"Formato 210 × 297 mm, fonte 12 pt.",
+         "Formato duzentos e dez por duzentos e noventa e sete milímetros, fonte doze pontos."},
     });
 }

@@ -1268,6 +1268,11 @@ TEST(RoSentences, PrintedSentences) {
          "Amplificator doi ori cincizeci de wați RMS, răspuns în frecvență douăzeci de hertz – douăzeci de kilohertz."},
         {"Hârtie A4 de 80 g/m².", "Hârtie A patru de optzeci de grame pe metru pătrat."},
         {"Loto 6/49, extragerea de joi.", "Loto șase din patruzeci și nouă, extragerea de joi."},
+        {"38/42 de instalații deschise.", "treizeci și opt din patruzeci și două de instalații deschise."},
+        {"Sistem 5.1 cu boxe, Dolby 7.1 și versiunea 5.1.",
+         "Sistem cinci punct unu cu boxe, Dolby șapte punct unu și versiunea cinci punct unu."},
+        {"Font 12 pt, toner pentru aprox. 3.000 de pagini.",
+         "Font douăsprezece puncte, toner pentru aproximativ trei mii de pagini."},
     };
     check(cases, "ro");
 }

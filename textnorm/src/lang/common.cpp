@@ -27199,4 +27199,57 @@ std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view join) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && slash - first < 4 && is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        const size_t total = digit_run_end(chars, slash + 1);
+        const bool word = char_at(chars, total) == ' ' && std::any_of(words.begin(), words.end(), [&](auto w) {
+                              return starts_with(chars, total + 1, w);
+                          });
+        if (first == slash || slash - first > 3 || total == slash + 1 || total > slash + 4 || !word ||
+            (first > 0 && chars[first - 1] != ' ' && chars[first - 1] != '(') ||
+            std::stoul(text::encode_utf8(chars.substr(first, slash - first))) >
+                std::stoul(text::encode_utf8(chars.substr(slash + 1, total - slash - 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(join).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> channel_layouts_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'.'); at != std::u32string_view::npos; at = chars.find(U'.', at + 1)) {
+        const size_t lead = at - 1;
+        const bool third = char_at(chars, at + 2) == '.' && text::among(U"24", char_at(chars, at + 3));
+        const size_t end = third ? at + 4 : at + 2;
+        if (at == 0 || chars[lead] < '2' || chars[lead] > '9' || !text::among(U"012", char_at(chars, at + 1)) ||
+            (lead > 0 && (is_alphanumeric(chars[lead - 1]) || text::among(U".,", chars[lead - 1]))) ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) ||
+            !any_word_before(chars, lead, words)) {
+            continue;
+        }
+        for (size_t mark = at; mark < end; mark += 2) {
+            insert_at(out, chars, copied, mark, U" ");
+            out->append(point).push_back(' ');
+            copied = mark + 1;
+        }
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

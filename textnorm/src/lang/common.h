@@ -7748,4 +7748,20 @@ std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> units,
                                              std::u32string_view between);
 
+// The text with the slash of each count out of a total before a word that one of `words` opens
+// ("38/42 remontes abiertos", lifts open of all) written as `join` between blanks ("38 de 42
+// remontes"): one to three ASCII digits at the text's start or after a blank or "(", "/", one to
+// three digits not below the first, then a blank and the word. Nothing when the text holds none.
+std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view join);
+
+// The text with the point of each channel layout after one of `words` ("sistem 5.1", "Dolby
+// 7.1.4") written as `point` between blanks ("sistem 5 punct 1"), so that no decimal is heard: one
+// ASCII digit from 2 to 9, a point and 0, 1 or 2, perhaps a point and 2 or 4, with no letter,
+// digit or point and digit after it. Nothing when the text holds none.
+std::optional<std::u32string> channel_layouts_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 std::u32string_view point);
+
 }  // namespace talvex_textnorm::lang::common

@@ -612,6 +612,10 @@ public:
                  return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" por cada ");
              },
              [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodio"}, U"de"); },
+             // "38/42 remontes": lifts open of all.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"remontes", U"pistas", U"telesillas"}, U"de");
+             },
              // "Jn 3,16": Juan capítulo tres, versículo dieciséis; a book written whole reads in the grammar.
              [](std::u32string_view c) {
                  return common::verse_references_as(

@@ -416,6 +416,10 @@ public:
                  return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" pour ");
              },
              [](std::u32string_view c) { return common::marks_out_of_as(c, {U"épisode"}, U"sur"); },
+             // "38/42 remontes": lifts open of all.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"remontées", U"pistes"}, U"sur");
+             },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {

@@ -609,6 +609,10 @@ class It : public pipeline::Grammar {
                  return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" ogni ");
              },
              [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodio"}, U"di"); },
+             // "38/42 remontes": lifts open of all.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"impianti", U"piste"}, U"su");
+             },
              // "Gv 3,16": Giovanni capitolo tre, versetto sedici; a book written whole reads in the grammar.
              [](std::u32string_view c) {
                  return common::verse_references_as(

@@ -582,6 +582,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" para cada ");
          },
          [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episódio"}, U"de"); },
+         // "38/42 remontes": lifts open of all.
+         [](std::u32string_view c) {
+             return common::counts_of_totals_before_words_as(c, {U"pistas", U"teleféricos"}, U"de");
+         },
          // "Jo 3,16": João capítulo três, versículo dezesseis, no decimal.
          [](std::u32string_view c) {
              return common::verse_references_as(

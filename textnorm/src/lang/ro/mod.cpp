@@ -1889,6 +1889,18 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodul"}, U"din"); },
          // "Loto 6/49": șase din patruzeci și nouă, no fraction.
          [](std::u32string_view c) { return common::marks_out_of_as(c, {U"loto"}, U"din"); },
+         // "38/42 remontes": lifts open of all.
+         [](std::u32string_view c) {
+             return common::counts_of_totals_before_words_as(
+                 c, {U"de instalații", U"instalații", U"de pârtii", U"pârtii", U"de lifturi", U"lifturi"}, U"din");
+         },
+         // "sistem 5.1": cinci punct unu, a channel layout, no decimal.
+         [](std::u32string_view c) {
+             return common::channel_layouts_as(c,
+                                               {U"sistem", U"Sistem", U"sistemul", U"Sistemul", U"sunet", U"Sunet",
+                                                U"audio", U"surround", U"Dolby", U"boxe"},
+                                               U"punct");
+         },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
          common::waist_length_slashes_apart,
          [](std::u32string_view c) {
