@@ -1467,6 +1467,10 @@ TEST(ItalianSentences, PrintedSentences) {
          "trentotto su quarantadue impianti aperti, venti su venticinque piste."},
         {"Formato 210 × 297 mm, corpo 12 pt.",
          "Formato duecento dieci per duecento novantasette millimetri, corpo dodici punti."},
+        {"Codice di tracciamento: 1Z999AA10123456784.",
+         "Codice di tracciamento: uno zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto "
+         "quattro."},
+        {"Lotto 47, base d'asta 120 €.", "Lotto quarantasette, base d'asta cento venti euro."},
     };
     check(cases, "it");
 }

@@ -498,8 +498,8 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::codes_after_words_spelled(
                      c,
-                     {U"prenotazione", U"Prenotazione", U"PNR", U"tracking", U"spedizione", U"Spedizione", U"Lotto",
-                      U"lotto", U"VIN", U"telaio", U"Telaio", U"fiscale", U"CF"},
+                     {U"prenotazione", U"Prenotazione", U"PNR", U"tracking", U"tracciamento", U"spedizione",
+                      U"Spedizione", U"Lotto", U"lotto", U"VIN", U"telaio", U"Telaio", U"fiscale", U"CF"},
                      letter_name,
                      {U"zero", U"uno", U"due", U"tre", U"quattro", U"cinque", U"sei", U"sette", U"otto", U"nove"});
              },
