@@ -431,7 +431,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Vingegaard, plus patruzeci și două de secunde; Roglič, plus un minut "
          "cinci secunde."},
         {"Sticlă de 75 cl.", "Sticlă de șaptezeci și cinci de centilitri."},
-        {"Program lun.-vin. 9-18, sâm. închis.", "Program de luni până vineri de la nouă la optsprezece, sâm. închis."},
+        {"Program lun.-vin. 9-18, sâm. închis.",
+         "Program de luni până vineri de la nouă la optsprezece, sâmbătă închis."},
         // Energy and the air; a part per million is feminine.
         {"O turbină de 1,2 MW, o centrală de 5 GW și 4,5 kWp.",
          "O turbină de unu virgulă doi megawați, o centrală de "
@@ -1273,6 +1274,9 @@ TEST(RoSentences, PrintedSentences) {
          "Sistem cinci punct unu cu boxe, Dolby șapte punct unu și versiunea cinci punct unu."},
         {"Font 12 pt, toner pentru aprox. 3.000 de pagini.",
          "Font douăsprezece puncte, toner pentru aproximativ trei mii de pagini."},
+        {"Sâm. 23:45–01:15, film; Vin. la 20:00, știri.",
+         "Sâmbătă de la douăzeci și trei și patruzeci și cinci de minute la unu și un sfert, film; Vineri la douăzeci, "
+         "știri."},
     };
     check(cases, "ro");
 }
