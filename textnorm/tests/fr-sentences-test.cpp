@@ -1498,6 +1498,8 @@ TEST(FrenchSentences, PrintedSentences) {
          "Ampli deux par cinquante watts RMS, réponse en fréquence vingt hertz – vingt kilohertz."},
         {"Papier A4 80 g/m².", "Papier A quatre quatre-vingts grammes par mètre carré."},
         {"38/42 remontées ouvertes.", "trente-huit sur quarante-deux remontées ouvertes."},
+        {"Imprimante 1200 × 1200 dpi, 25 p./min.",
+         "Imprimante mille deux cents par mille deux cents dpi, vingt-cinq pages par minute."},
     };
     check(cases, "fr");
 }
