@@ -497,7 +497,10 @@ std::optional<DoiWords> doi_marks(std::string_view code) {
          {U"τελεία",
           U"κάθετος",
           {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}}},
-        {"es", {U"punto", U"barra"}},
+        {"es",
+         {U"punto",
+          U"barra",
+          {U"cero", U"uno", U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve"}}},
         {"fi", {U"piste", U"kauttaviiva"}},
         {"fr", {U"point", U"barre oblique"}},
         {"gu", {U"ડોટ", U"સ્લેશ"}},
@@ -516,8 +519,14 @@ std::optional<DoiWords> doi_marks(std::string_view code) {
         {"nb", {U"punktum", U"skråstrek"}},
         {"or", {U"ଡଟ୍", U"ସ୍ଲାସ୍"}},
         {"pa", {U"ਡਾਟ", U"ਸਲੈਸ਼"}},
-        {"pt", {U"ponto", U"barra"}},
-        {"ro", {U"punct", U"bară"}},
+        {"pt",
+         {U"ponto",
+          U"barra",
+          {U"zero", U"um", U"dois", U"três", U"quatro", U"cinco", U"seis", U"sete", U"oito", U"nove"}}},
+        {"ro",
+         {U"punct",
+          U"bară",
+          {U"zero", U"unu", U"doi", U"trei", U"patru", U"cinci", U"șase", U"șapte", U"opt", U"nouă"}}},
         {"ru", {U"точка", U"слэш"}},
         {"ta", {U"டாட்", U"ஸ்லாஷ்"}},
         {"te", {U"డాట్", U"స్లాష్"}},
@@ -537,6 +546,49 @@ Rewrite dois(std::string_view text, std::string_view code) {
     }
     const std::optional<std::u32string> out =
         lang::common::doi_words(text::decode_utf8(text), words->digits, words->point, words->slash);
+    return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
+}
+
+// The words for the labels of a lens's values ("Sph −2,25 Cyl −0,50 Add +2,00") as opticians
+// read them, before a plus sign is written as its word or a label's point is parted.
+const std::vector<lang::common::WrittenAndSaid> * lens_labels(std::string_view code) {
+    static const std::vector<lang::common::WrittenAndSaid> ES = {
+        {U"Esf.", U"esfera"},  {U"Esf", U"esfera"},    {U"ESF", U"esfera"},   {U"Sph", U"esfera"},
+        {U"SPH", U"esfera"},   {U"Cil.", U"cilindro"}, {U"Cil", U"cilindro"}, {U"CIL", U"cilindro"},
+        {U"Cyl", U"cilindro"}, {U"CYL", U"cilindro"},  {U"EJE", U"eje"},      {U"Ax", U"eje"},
+        {U"AX", U"eje"},       {U"Add", U"adición"},   {U"ADD", U"adición"},  {U"Ad.", U"adición"}};
+    static const std::vector<lang::common::WrittenAndSaid> FR = {
+        {U"Sph.", U"sphère"},  {U"Sph", U"sphère"},   {U"SPH", U"sphère"},   {U"Cyl.", U"cylindre"},
+        {U"Cyl", U"cylindre"}, {U"CYL", U"cylindre"}, {U"AXE", U"axe"},      {U"Ax", U"axe"},
+        {U"AX", U"axe"},       {U"Add", U"addition"}, {U"ADD", U"addition"}, {U"Add.", U"addition"}};
+    static const std::vector<lang::common::WrittenAndSaid> IT = {
+        {U"Sf.", U"sfera"},    {U"Sf", U"sfera"},      {U"SF", U"sfera"},      {U"Sph", U"sfera"},
+        {U"SPH", U"sfera"},    {U"Cil.", U"cilindro"}, {U"Cil", U"cilindro"},  {U"CIL", U"cilindro"},
+        {U"Cyl", U"cilindro"}, {U"CYL", U"cilindro"},  {U"ASSE", U"asse"},     {U"Ax", U"asse"},
+        {U"AX", U"asse"},      {U"Add", U"addizione"}, {U"ADD", U"addizione"}, {U"Add.", U"addizione"}};
+    static const std::vector<lang::common::WrittenAndSaid> PT = {
+        {U"Esf.", U"esférico"},  {U"Esf", U"esférico"},    {U"ESF", U"esférico"},   {U"Sph", U"esférico"},
+        {U"SPH", U"esférico"},   {U"Cil.", U"cilíndrico"}, {U"Cil", U"cilíndrico"}, {U"CIL", U"cilíndrico"},
+        {U"Cyl", U"cilíndrico"}, {U"CYL", U"cilíndrico"},  {U"EIXO", U"eixo"},      {U"Ax", U"eixo"},
+        {U"AX", U"eixo"},        {U"Add", U"adição"},      {U"ADD", U"adição"},     {U"Ad.", U"adição"},
+        {U"AD", U"adição"}};
+    static const std::vector<lang::common::WrittenAndSaid> RO = {
+        {U"Sf.", U"sferă"},    {U"Sf", U"sferă"},      {U"SF", U"sferă"},     {U"Sph", U"sferă"},
+        {U"SPH", U"sferă"},    {U"Cil.", U"cilindru"}, {U"Cil", U"cilindru"}, {U"CIL", U"cilindru"},
+        {U"Cyl", U"cilindru"}, {U"CYL", U"cilindru"},  {U"Ax", U"ax"},        {U"AX", U"ax"},
+        {U"Axa", U"ax"},       {U"Add", U"adiție"},    {U"ADD", U"adiție"},   {U"Adiție", U"adiție"}};
+    return code == "es"   ? &ES
+           : code == "fr" ? &FR
+           : code == "it" ? &IT
+           : code == "pt" ? &PT
+           : code == "ro" ? &RO
+                          : nullptr;
+}
+
+Rewrite lens_values(std::string_view text, std::string_view code) {
+    const std::vector<lang::common::WrittenAndSaid> * labels = lens_labels(code);
+    const std::optional<std::u32string> out =
+        labels ? lang::common::lens_labels_named(text::decode_utf8(text), *labels) : std::nullopt;
     return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 
@@ -880,6 +932,7 @@ Rewrite chess_moves(std::string_view text, std::string_view code) {
 Rewrite pre_rules(std::string_view text, std::string_view code) {
     Rewrite r = then(chess_moves(text, code), text, [&](std::string_view t) { return hotel_stars(t, code); });
     r = then(std::move(r), text, [&](std::string_view t) { return dois(t, code); });
+    r = then(std::move(r), text, [&](std::string_view t) { return lens_values(t, code); });
     r = then(std::move(r), text, marking_asterisks);
     r = then(std::move(r), text, estimated_signs_dropped);
     r = then(std::move(r), text, ticker_pluses_dropped);

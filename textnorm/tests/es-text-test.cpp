@@ -1590,6 +1590,29 @@ TEST(SpanishText, PrintedSentences) {
          "y siete barra dos mil veintitrés."},
         {"Si f(x) = 2x − 1, entonces f(3) = 5.",
          "Si f de x es igual a dos x menos uno, entonces f de tres es igual a cinco."},
+        {"Vestido talla 36/38 (40/42), de oferta.",
+         "Vestido talla treinta y seis treinta y ocho (cuarenta cuarenta y dos), de oferta."},
+        {"Véase doi:10.1021/ac1014832.",
+         "Véase doi: uno cero punto uno cero dos uno barra ac uno cero uno cuatro ocho tres dos."},
+        {"Leed Jn 3,16 y 1 Co 13,4-7.",
+         "Leed Juan capítulo tres, versículo dieciséis y primera de Corintios capítulo trece, versículos del cuatro al "
+         "siete."},
+        {"Sal 23,1 en la misa.", "Salmo veintitrés, versículo uno en la misa."},
+        {"OD: Esf. −2,25 Cil. −0,50 Eje 180° Add +2,00",
+         "OD: esfera menos dos coma veinticinco cilindro menos cero coma cincuenta Eje ciento ochenta grados adición "
+         "más dos"},
+        {"Resolución de 96 kHz/24 bits y PAO 12M.",
+         "Resolución de noventa y seis kilohercios, veinticuatro bits y PAO doce meses."},
+        {"Espesor de nieve: 45/180 cm.", "Espesor de nieve: cuarenta y cinco y ciento ochenta centímetros."},
+        {"Dosis: 1 ml/10 kg de peso.", "Dosis: un mililitro por cada diez kilogramos de peso."},
+        {"Temporada 2, episodio 5/10.", "Temporada dos, episodio cinco de diez."},
+        {"Amplificador de 2 × 50 W RMS, respuesta en frecuencia 20 Hz – 20 kHz.",
+         "Amplificador de dos por cincuenta vatios RMS, respuesta en frecuencia veinte hercios – veinte kilohercios."},
+        {"Sistema 5.1 con Bluetooth 5.3.", "Sistema cinco punto uno con Bluetooth cinco punto tres."},
+        {"Papel DIN A4 de 80 g/m².", "Papel DIN A cuatro de ochenta gramos por metro cuadrado."},
+        {"Crema de 50 ml con FPS 50+.", "Crema de cincuenta mililitros con FPS cincuenta más."},
+        {"38/42 remontes abiertos y 12/15 pistas.",
+         "treinta y ocho de cuarenta y dos remontes abiertos y doce de quince pistas."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1485,6 +1485,21 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Lecture : 1 Co 13,4-7.", "Lecture: Première aux Corinthiens chapitre treize, versets quatre à sept."},
         // A DOI, its digits one by one.
         {"Voir doi:10.1000/182.", "Voir doi: un zéro point un zéro zéro zéro barre oblique un huit deux."},
+        {"Robe taille 36/38 (40/42).", "Robe taille trente-six trente-huit (quarante quarante-deux)."},
+        {"OD : Sph −2,25 Cyl −0,50 Axe 180° Add +2,00",
+         "OD: sphère moins deux virgule vingt-cinq cylindre moins zéro virgule cinquante Axe cent quatre-vingts degrés "
+         "addition plus deux"},
+        {"Résolution 96 kHz/24 bits et PAO 12M.",
+         "Résolution quatre-vingt-seize kilohertz, vingt-quatre bits et PAO douze mois."},
+        {"Hauteur de neige : 45/180 cm.", "Hauteur de neige: quarante-cinq et cent quatre-vingts centimètres."},
+        {"Dose : 1 ml/10 kg.", "Dose: un millilitre pour dix kilogrammes."},
+        {"Saison 2, épisode 5/10.", "Saison deux, épisode cinq sur dix."},
+        {"Ampli 2 × 50 W RMS, réponse en fréquence 20 Hz – 20 kHz.",
+         "Ampli deux par cinquante watts RMS, réponse en fréquence vingt hertz – vingt kilohertz."},
+        {"Papier A4 80 g/m².", "Papier A quatre quatre-vingts grammes par mètre carré."},
+        {"38/42 remontées ouvertes.", "trente-huit sur quarante-deux remontées ouvertes."},
+        {"Imprimante 1200 × 1200 dpi, 25 p./min.",
+         "Imprimante mille deux cents par mille deux cents dpi, vingt-cinq pages par minute."},
     };
     check(cases, "fr");
 }

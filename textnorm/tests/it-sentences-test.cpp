@@ -1444,6 +1444,33 @@ TEST(ItalianSentences, PrintedSentences) {
          "cento ventitré barra duemila ventiquattro del Tribunale di Milano, Gazzetta Ufficiale numero "
          "quarantacinque."},
         {"Se f(x) = 2x − 1, allora f(3) = 5.", "Se f di x uguale a due x meno uno, allora f di tre uguale a cinque."},
+        {"Abito taglia 36/38 (40/42).", "Abito taglia trentasei trentotto (quaranta quarantadue)."},
+        {"Leggi Gv 3,16 e 1 Cor 13,4-7.",
+         "Leggi Giovanni capitolo tre, versetto sedici e prima lettera ai Corinzi capitolo tredici, versetti da "
+         "quattro a sette."},
+        {"Sal 23,1 alla messa.", "Salmo ventitré, versetto uno alla messa."},
+        {"OD: Sf. −2,25 Cil. −0,50 Asse 180° Add +2,00",
+         "OD: sfera meno due virgola venticinque cilindro meno zero virgola cinquanta Asse cento ottanta gradi "
+         "addizione più due"},
+        {"La II domenica di Avvento e la 2ª Domenica di Quaresima.",
+         "La seconda domenica di Avvento e la seconda Domenica di Quaresima."},
+        {"La 2° domenica del mese, il 2° giorno.", "La seconda domenica del mese, il secondo giorno."},
+        {"Risoluzione 96 kHz/24 bit e PAO 12M.",
+         "Risoluzione novantasei kilohertz, ventiquattro bit e PAO dodici mesi."},
+        {"Neve al suolo: 45/180 cm.", "Neve al suolo: quarantacinque e cento ottanta centimetri."},
+        {"Dose: 1 ml/10 kg.", "Dose: un millilitro ogni dieci chilogrammi."},
+        {"Stagione 2, episodio 5/10.", "Stagione due, episodio cinque di dieci."},
+        {"Amplificatore 2 × 50 W RMS, risposta in frequenza 20 Hz – 20 kHz.",
+         "Amplificatore due per cinquanta watt RMS, risposta in frequenza venti hertz – venti kilohertz."},
+        {"Carta A4 da 80 g/m².", "Carta A quattro da ottanta grammi per metro quadrato."},
+        {"38/42 impianti aperti, 20/25 piste.",
+         "trentotto su quarantadue impianti aperti, venti su venticinque piste."},
+        {"Formato 210 × 297 mm, corpo 12 pt.",
+         "Formato duecento dieci per duecento novantasette millimetri, corpo dodici punti."},
+        {"Codice di tracciamento: 1Z999AA10123456784.",
+         "Codice di tracciamento: uno zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto "
+         "quattro."},
+        {"Lotto 47, base d'asta 120 €.", "Lotto quarantasette, base d'asta cento venti euro."},
     };
     check(cases, "it");
 }

@@ -1407,5 +1407,27 @@ TEST(PortugueseText, PrintedSentences) {
         {"Se f(x) = 2x − 1, então f(3) = 5.", "Se f de x igual a dois x menos um, então f de três igual a cinco."},
         {"O vinho teve 94/100 pontos e ganhou 18/20 pontos.",
          "O vinho teve noventa e quatro de cem pontos e ganhou dezoito de vinte pontos."},
+        {"Vestido tamanho 36/38 (40/42).", "Vestido tamanho trinta e seis trinta e oito (quarenta quarenta e dois)."},
+        {"Veja doi:10.1021/ac1014832.",
+         "Veja doi: um zero ponto um zero dois um barra ac um zero um quatro oito três dois."},
+        {"Leia Jo 3,16 e 1 Co 13,4-7.",
+         "Leia João capítulo três, versículo dezesseis e primeira aos Coríntios capítulo treze, versículos quatro a "
+         "sete."},
+        {"Sl 23,1 na missa.", "Salmos capítulo vinte e três, versículo um na missa."},
+        {"OD: Esf. −2,25 Cil. −0,50 Eixo 180° Ad. +2,00",
+         "OD: esférico menos dois vírgula vinte e cinco cilíndrico menos zero vírgula cinquenta Eixo cento e oitenta "
+         "graus adição mais dois"},
+        {"IMC de 25 kg/m².", "IMC de vinte e cinco quilogramas por metro quadrado."},
+        {"Resolução de 96 kHz/24 bits e PAO 12M.",
+         "Resolução de noventa e seis quilohertz, vinte e quatro bits e PAO doze meses."},
+        {"Neve: 45/180 cm.", "Neve: quarenta e cinco e cento e oitenta centímetros."},
+        {"Dose: 1 mL/10 kg.", "Dose: um mililitro para cada dez quilos."},
+        {"Temporada 2, episódio 5/10.", "Temporada dois, episódio cinco de dez."},
+        {"Amplificador de 2 × 50 W RMS, resposta de frequência 20 Hz – 20 kHz.",
+         "Amplificador de dois por cinquenta watts RMS, resposta de frequência vinte hertz – vinte quilohertz."},
+        {"Papel A4 de 75 g/m².", "Papel A quatro de setenta e cinco gramas por metro quadrado."},
+        {"Estação com 12/15 pistas abertas.", "Estação com doze de quinze pistas abertas."},
+        {"Formato 210 × 297 mm, fonte 12 pt.",
+         "Formato duzentos e dez por duzentos e noventa e sete milímetros, fonte doze pontos."},
     });
 }

@@ -431,7 +431,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Vingegaard, plus patruzeci și două de secunde; Roglič, plus un minut "
          "cinci secunde."},
         {"Sticlă de 75 cl.", "Sticlă de șaptezeci și cinci de centilitri."},
-        {"Program lun.-vin. 9-18, sâm. închis.", "Program de luni până vineri de la nouă la optsprezece, sâm. închis."},
+        {"Program lun.-vin. 9-18, sâm. închis.",
+         "Program de luni până vineri de la nouă la optsprezece, sâmbătă închis."},
         // Energy and the air; a part per million is feminine.
         {"O turbină de 1,2 MW, o centrală de 5 GW și 4,5 kWp.",
          "O turbină de unu virgulă doi megawați, o centrală de "
@@ -1251,6 +1252,31 @@ TEST(RoSentences, PrintedSentences) {
          "Întâi Corinteni capitolul treisprezece, versetele de la patru la șapte și Hb treisprezece virgulă cinci "
          "grame pe decilitru."},
         {"Vinul a primit 94/100 puncte.", "Vinul a primit nouăzeci și patru din o sută de puncte."},
+        {"Rochia are mărimea 36/38 (40/42).",
+         "Rochia are mărimea treizeci și șase treizeci și opt (patruzeci patruzeci și doi)."},
+        {"Vezi doi:10.1021/ac1014832.",
+         "Vezi doi: unu zero punct unu zero doi unu bară ac unu zero unu patru opt trei doi."},
+        {"OD: Sf −2,25 Cil −0,50 Ax 180° Add +2,00",
+         "OD: sferă minus doi virgulă douăzeci și cinci cilindru minus zero virgulă cincizeci ax o sută optzeci de "
+         "grade adiție plus doi"},
+        {"IMC de 25 kg/m².", "IMC de douăzeci și cinci de kilograme pe metru pătrat."},
+        {"Rezoluție 96 kHz/24 biți și PAO 12M.",
+         "Rezoluție nouăzeci și șase de kilohertz, douăzeci și patru de biți și PAO douăsprezece luni."},
+        {"Strat de zăpadă: 45/180 cm.", "Strat de zăpadă: patruzeci și cinci și o sută optzeci de centimetri."},
+        {"Doza: 1 ml/10 kg.", "Doza: un mililitru la zece kilograme."},
+        {"Sezonul 2, episodul 5/10.", "Sezonul doi, episodul cinci din zece."},
+        {"Amplificator 2 × 50 W RMS, răspuns în frecvență 20 Hz – 20 kHz.",
+         "Amplificator doi ori cincizeci de wați RMS, răspuns în frecvență douăzeci de hertz – douăzeci de kilohertz."},
+        {"Hârtie A4 de 80 g/m².", "Hârtie A patru de optzeci de grame pe metru pătrat."},
+        {"Loto 6/49, extragerea de joi.", "Loto șase din patruzeci și nouă, extragerea de joi."},
+        {"38/42 de instalații deschise.", "treizeci și opt din patruzeci și două de instalații deschise."},
+        {"Sistem 5.1 cu boxe, Dolby 7.1 și versiunea 5.1.",
+         "Sistem cinci punct unu cu boxe, Dolby șapte punct unu și versiunea cinci punct unu."},
+        {"Font 12 pt, toner pentru aprox. 3.000 de pagini.",
+         "Font douăsprezece puncte, toner pentru aproximativ trei mii de pagini."},
+        {"Sâm. 23:45–01:15, film; Vin. la 20:00, știri.",
+         "Sâmbătă de la douăzeci și trei și patruzeci și cinci de minute la unu și un sfert, film; Vineri la douăzeci, "
+         "știri."},
     };
     check(cases, "ro");
 }

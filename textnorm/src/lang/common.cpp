@@ -22601,7 +22601,8 @@ std::optional<std::u32string> powers_of_ten_per_units_as(
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
-    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words) {
+    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words,
+    std::u32string_view open) {
     const auto size_pair = [](std::string_view pair) {
         const size_t slash = pair.find('/');
         return slash != std::string_view::npos && slash >= 2 && slash <= 3 && pair.size() - slash - 1 >= 2 &&
@@ -22612,12 +22613,17 @@ std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_wor
         return std::nullopt;
     }
     // "размер 44/46 (48/50)": the bracketed pair is the next size.
-    size_t first = start >= 2 && chars[start - 1] == '(' && chars[start - 2] == ' ' ? start - 2 : start;
-    while (first < start && first > 0 && start - first < 10 &&
+    const size_t lead = open.size() + 1;
+    const size_t pair_end =
+        start >= lead && chars[start - lead] == ' ' && chars.substr(start - open.size(), open.size()) == open
+            ? start - lead
+            : start;
+    size_t first = pair_end;
+    while (pair_end < start && first > 0 && pair_end - first < 8 &&
            (is_ascii_digit(chars[first - 1]) || chars[first - 1] == '/')) {
         --first;
     }
-    const bool after_pair = first + 2 < start && size_pair(text::encode_utf8(chars.substr(first, start - 2 - first)));
+    const bool after_pair = first < pair_end && size_pair(text::encode_utf8(chars.substr(first, pair_end - first)));
     if (!any_word_before(chars, after_pair ? first : start, words)) {
         return std::nullopt;
     }
@@ -27682,6 +27688,157 @@ std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_vi
         insert_at(out, chars, copied, slash, U" ");
         out->append(of).push_back(' ');
         copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> bracketed_size_pairs_apart(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
+        // "( 40/42 )" where brackets were spaced before.
+        const bool spaced = char_at(chars, open + 1) == ' ';
+        const size_t start = open + 1 + spaced;
+        const size_t slash = digit_run_end(chars, start);
+        const size_t close = char_at(chars, slash) == '/' ? digit_run_end(chars, slash + 1) : slash;
+        if (close == slash || char_at(chars, close + spaced) != ')' || (spaced && chars[close] != ' ') ||
+            !size_pair_after_words(chars, start, text::encode_utf8(chars.substr(start, close - start)), words,
+                                   spaced ? U"( " : U"(")) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, apart);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> lens_labels_named(std::u32string_view chars, const std::vector<WrittenAndSaid> & labels) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (at > 0 && is_alphanumeric(chars[at - 1])) {
+            continue;
+        }
+        for (const auto & [written, said] : labels) {
+            const size_t end = at + written.size();
+            const size_t blank = char_at(chars, end) == ':' ? end + 1 : end;
+            const size_t value = blank + 1;
+            if (!starts_with(chars, at, written) || char_at(chars, blank) != ' ' ||
+                !(text::among(U"+-\u2212\u00B1", char_at(chars, value)) || is_ascii_digit(char_at(chars, value)))) {
+                continue;
+            }
+            insert_at(out, chars, copied, at, said);
+            copied = end;
+            // "+2,00": the whole dioptres only.
+            const size_t digits = is_ascii_digit(char_at(chars, value)) ? value : value + 1;
+            const size_t mark = digit_run_end(chars, digits);
+            if (mark > digits && text::among(U",.", char_at(chars, mark)) && chars.substr(mark + 1, 2) == U"00" &&
+                !is_alphanumeric(char_at(chars, mark + 3))) {
+                insert_at(out, chars, copied, mark, U"");
+                copied = mark + 3;
+            }
+            at = std::max(at, copied) - 1;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> opened_periods_as(std::u32string_view chars, std::u32string_view months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pao = chars.find(U"PAO"); pao != std::u32string_view::npos; pao = chars.find(U"PAO", pao + 1)) {
+        const size_t colon = char_at(chars, pao + 3) == ':' ? pao + 4 : pao + 3;
+        const size_t digits = colon + 1;
+        const size_t count = digit_run_end(chars, digits);
+        const size_t mark = char_at(chars, count) == ' ' ? count + 1 : count;
+        if ((pao > 0 && is_alphanumeric(chars[pao - 1])) || char_at(chars, colon) != ' ' || count == digits ||
+            count > digits + 2 || char_at(chars, mark) != 'M' || is_alphanumeric(char_at(chars, mark + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, count, U" ");
+        out->append(months);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> units,
+                                             std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && slash - first < 4 && is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        const size_t second = digit_run_end(chars, slash + 1);
+        const bool unit =
+            char_at(chars, second) == ' ' && std::any_of(units.begin(), units.end(), [&](auto u) {
+                return starts_with(chars, second + 1, u) && !is_alphanumeric(char_at(chars, second + 1 + u.size()));
+            });
+        if (slash - first < 2 || slash - first > 3 || second == slash + 1 || second > slash + 4 || !unit ||
+            (first > 0 && (is_alphanumeric(chars[first - 1]) || text::among(U".,/", chars[first - 1])))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view join) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && slash - first < 4 && is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        const size_t total = digit_run_end(chars, slash + 1);
+        const bool word = char_at(chars, total) == ' ' && std::any_of(words.begin(), words.end(), [&](auto w) {
+                              return starts_with(chars, total + 1, w);
+                          });
+        if (first == slash || slash - first > 3 || total == slash + 1 || total > slash + 4 || !word ||
+            (first > 0 && chars[first - 1] != ' ' && chars[first - 1] != '(') ||
+            std::stoul(text::encode_utf8(chars.substr(first, slash - first))) >
+                std::stoul(text::encode_utf8(chars.substr(slash + 1, total - slash - 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(join).push_back(' ');
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> channel_layouts_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'.'); at != std::u32string_view::npos; at = chars.find(U'.', at + 1)) {
+        const size_t lead = at - 1;
+        const bool third = char_at(chars, at + 2) == '.' && text::among(U"24", char_at(chars, at + 3));
+        const size_t end = third ? at + 4 : at + 2;
+        if (at == 0 || chars[lead] < '2' || chars[lead] > '9' || !text::among(U"012", char_at(chars, at + 1)) ||
+            (lead > 0 && (is_alphanumeric(chars[lead - 1]) || text::among(U".,", chars[lead - 1]))) ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) ||
+            !any_word_before(chars, lead, words)) {
+            continue;
+        }
+        for (size_t mark = at; mark < end; mark += 2) {
+            insert_at(out, chars, copied, mark, U" ");
+            out->append(point).push_back(' ');
+            copied = mark + 1;
+        }
+        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6687,11 +6687,13 @@ std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
                                                  std::initializer_list<WrittenAndSaid> units);
 
 // A pair of clothing sizes, `span` at `start`, after one of `words` and a blank ("размер 48/50",
-// "зріст 170/176") or in brackets after such a pair ("размер 44/46 (48/50)"): two or three ASCII
-// digits not led by a zero, a slash and two or three more.
+// "зріст 170/176") or in brackets after such a pair ("размер 44/46 (48/50)"), `open` the bracket as
+// it stands before the span ("( " where brackets were spaced): two or three ASCII digits not led by
+// a zero, a slash and two or three more.
 // The two sizes as written; nothing for another span.
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
-    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words);
+    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words,
+    std::u32string_view open = U"(");
 
 // The text with each postal code before a place's name written as its speakers read it: `head`
 // and `tail` ASCII digits after the text's start or a blank after no digit, then a blank and a
@@ -7903,5 +7905,50 @@ std::optional<std::u32string> doses_per_body_weight_as(std::u32string_view chars
 std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
                                                                std::initializer_list<std::u32string_view> words,
                                                                std::u32string_view of);
+
+// The text with the slash of each pair of clothing sizes in brackets after such a pair
+// (size_pair_after_words: "tamanho 36/38 (40/42)") written as `apart` ("(40 42)"), so that no
+// fraction is heard: the pair right after "(" and right before ")". Nothing when the text holds
+// none.
+std::optional<std::u32string> bracketed_size_pairs_apart(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words,
+                                                         std::u32string_view apart);
+
+// The text with each label of a lens's value written as its word from `labels` ({"Sph",
+// "sphère"}), a value's ",00" or ".00" dropped ("Sph −2,25 Cyl −0,50 Axe 180°", "Add +2,00" as
+// "sphère −2,25 cylindre −0,50 axe 180°", "addition +2"): the label after no letter or digit,
+// perhaps ":", a blank, then "+", "-", "−", "±" or an ASCII digit. Nothing when the text holds
+// none.
+std::optional<std::u32string> lens_labels_named(std::u32string_view chars, const std::vector<WrittenAndSaid> & labels);
+
+// The text with the "M" of each period after opening of a cosmetic ("PAO 12M", "PAO: 6 M")
+// written as a blank and `months` ("PAO 12 meses"), so that no million is heard: "PAO" after no
+// letter or digit, perhaps ":", a blank, one or two ASCII digits, perhaps a blank, then "M" with
+// no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> opened_periods_as(std::u32string_view chars, std::u32string_view months);
+
+// The text with the slash between two depths before one of `units` ("Schnee 45/180 cm", a
+// valley's and a summit's) written as `between` ("45 y 180 cm"), so that no fraction is heard: two
+// or three ASCII digits after no letter, digit or mark of a number, "/", one to three digits, a
+// blank and the unit with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> units,
+                                             std::u32string_view between);
+
+// The text with the slash of each count out of a total before a word that one of `words` opens
+// ("38/42 remontes abiertos", lifts open of all) written as `join` between blanks ("38 de 42
+// remontes"): one to three ASCII digits at the text's start or after a blank or "(", "/", one to
+// three digits not below the first, then a blank and the word. Nothing when the text holds none.
+std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
+                                                               std::initializer_list<std::u32string_view> words,
+                                                               std::u32string_view join);
+
+// The text with the point of each channel layout after one of `words` ("sistem 5.1", "Dolby
+// 7.1.4") written as `point` between blanks ("sistem 5 punct 1"), so that no decimal is heard: one
+// ASCII digit from 2 to 9, a point and 0, 1 or 2, perhaps a point and 2 or 4, with no letter,
+// digit or point and digit after it. Nothing when the text holds none.
+std::optional<std::u32string> channel_layouts_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> words,
+                                                 std::u32string_view point);
 
 }  // namespace talvex_textnorm::lang::common

@@ -603,6 +603,63 @@ public:
              [](std::u32string_view c) {
                  return common::mixed_part_numbers_spelled(c, {U"n.º", U"nº", U"N.º", U"Nº"}, letter_name, U" , ");
              },
+             // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "episodio 5/10": months, two
+             // depths, a rate and a depth, a dose for a weight, an episode of a season's.
+             [](std::u32string_view c) { return common::opened_periods_as(c, U"meses"); },
+             [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" y "); },
+             [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
+             [](std::u32string_view c) {
+                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" por cada ");
+             },
+             [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodio"}, U"de"); },
+             // "38/42 remontes": lifts open of all.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"remontes", U"pistas", U"telesillas"}, U"de");
+             },
+             // "Jn 3,16": Juan capítulo tres, versículo dieciséis; a book written whole reads in the grammar.
+             [](std::u32string_view c) {
+                 return common::verse_references_as(
+                     c,
+                     {{U"Gn", U"Génesis"},
+                      {U"Éx", U"Éxodo"},
+                      {U"Ex", U"Éxodo"},
+                      {U"Lv", U"Levítico"},
+                      {U"Nm", U"Números"},
+                      {U"Dt", U"Deuteronomio"},
+                      {U"Jos", U"Josué"},
+                      {U"Sal", U"Salmo"},
+                      {U"Prov", U"Proverbios"},
+                      {U"Pr", U"Proverbios"},
+                      {U"Is", U"Isaías"},
+                      {U"Jer", U"Jeremías"},
+                      {U"Jr", U"Jeremías"},
+                      {U"Ez", U"Ezequiel"},
+                      {U"Dn", U"Daniel"},
+                      {U"Mt", U"Mateo"},
+                      {U"Mc", U"Marcos"},
+                      {U"Lc", U"Lucas"},
+                      {U"1 Jn", U"primera de Juan"},
+                      {U"Jn", U"Juan"},
+                      {U"Hch", U"Hechos"},
+                      {U"Rom", U"Romanos"},
+                      {U"Rm", U"Romanos"},
+                      {U"1 Cor", U"primera de Corintios"},
+                      {U"2 Cor", U"segunda de Corintios"},
+                      {U"1 Co", U"primera de Corintios"},
+                      {U"2 Co", U"segunda de Corintios"},
+                      {U"Gál", U"Gálatas"},
+                      {U"Gá", U"Gálatas"},
+                      {U"Ef", U"Efesios"},
+                      {U"Flp", U"Filipenses"},
+                      {U"Col", U"Colosenses"},
+                      {U"Heb", U"Hebreos"},
+
+                      {U"Sant", U"Santiago"},
+                      {U"St", U"Santiago"},
+                      {U"1 Pe", U"primera de Pedro"},
+                      {U"Ap", U"Apocalipsis"}},
+                     {U"capítulo", U"versículo", U"versículos", U"del", U"al", U"y siguientes", U"Salmo"});
+             },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, small_sizes_named,
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {

@@ -407,6 +407,19 @@ public:
              [](std::u32string_view c) {
                  return common::mixed_part_numbers_spelled(c, {U"n°", U"N°"}, letter_name, U", ");
              },
+             // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "épisode 5/10": months, two
+             // depths, a rate and a depth, a dose for a weight, an episode of a season's.
+             [](std::u32string_view c) { return common::opened_periods_as(c, U"mois"); },
+             [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" et "); },
+             [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
+             [](std::u32string_view c) {
+                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" pour ");
+             },
+             [](std::u32string_view c) { return common::marks_out_of_as(c, {U"épisode"}, U"sur"); },
+             // "38/42 remontes": lifts open of all.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"remontées", U"pistes"}, U"sur");
+             },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {

@@ -498,8 +498,8 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::codes_after_words_spelled(
                      c,
-                     {U"prenotazione", U"Prenotazione", U"PNR", U"tracking", U"spedizione", U"Spedizione", U"Lotto",
-                      U"lotto", U"VIN", U"telaio", U"Telaio", U"fiscale", U"CF"},
+                     {U"prenotazione", U"Prenotazione", U"PNR", U"tracking", U"tracciamento", U"spedizione",
+                      U"Spedizione", U"Lotto", U"lotto", U"VIN", U"telaio", U"Telaio", U"fiscale", U"CF"},
                      letter_name,
                      {U"zero", U"uno", U"due", U"tre", U"quattro", U"cinque", U"sei", U"sette", U"otto", U"nove"});
              },
@@ -599,6 +599,53 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::mixed_part_numbers_spelled(c, {U"n.", U"N.", U"nr.", U"Nr."}, letter_name, U" , ");
+             },
+             // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "episodio 5/10": months, two
+             // depths, a rate and a depth, a dose for a weight, an episode of a season's.
+             [](std::u32string_view c) { return common::opened_periods_as(c, U"mesi"); },
+             [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" e "); },
+             [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
+             [](std::u32string_view c) {
+                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" ogni ");
+             },
+             [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodio"}, U"di"); },
+             // "38/42 remontes": lifts open of all.
+             [](std::u32string_view c) {
+                 return common::counts_of_totals_before_words_as(c, {U"impianti", U"piste"}, U"su");
+             },
+             // "Gv 3,16": Giovanni capitolo tre, versetto sedici; a book written whole reads in the grammar.
+             [](std::u32string_view c) {
+                 return common::verse_references_as(
+                     c,
+                     {{U"Gn", U"Genesi"},
+                      {U"Lv", U"Levitico"},
+                      {U"Nm", U"Numeri"},
+                      {U"Dt", U"Deuteronomio"},
+                      {U"Gs", U"Giosuè"},
+                      {U"Sal", U"Salmo"},
+                      {U"Pr", U"Proverbi"},
+                      {U"Is", U"Isaia"},
+                      {U"Ger", U"Geremia"},
+                      {U"Ez", U"Ezechiele"},
+                      {U"Dn", U"Daniele"},
+                      {U"Mt", U"Matteo"},
+                      {U"Mc", U"Marco"},
+                      {U"Lc", U"Luca"},
+                      {U"1 Gv", U"prima lettera di Giovanni"},
+                      {U"Gv", U"Giovanni"},
+                      {U"At", U"Atti"},
+                      {U"Rm", U"Romani"},
+                      {U"1 Cor", U"prima lettera ai Corinzi"},
+                      {U"2 Cor", U"seconda lettera ai Corinzi"},
+                      {U"Gal", U"Galati"},
+                      {U"Ef", U"Efesini"},
+                      {U"Fil", U"Filippesi"},
+                      {U"Col", U"Colossesi"},
+                      {U"Eb", U"Ebrei"},
+                      {U"Gc", U"Giacomo"},
+                      {U"1 Pt", U"prima lettera di Pietro"},
+                      {U"Ap", U"Apocalisse"}},
+                     {U"capitolo", U"versetto", U"versetti", U"da", U"a", U"e seguenti", U"Salmo"});
              },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              common::waist_length_slashes_apart,

@@ -569,6 +569,63 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::mixed_part_numbers_spelled(c, {U"ref.", U"Ref.", U"n.º", U"nº", U"N.º", U"Nº"}, letter_name,
                                                        U" , ");
          },
+         // "tamanho 36/38 (40/42)": the bracketed pair is the next size, no fraction.
+         [](std::u32string_view c) {
+             return common::bracketed_size_pairs_apart(c, {U"tamanho", U"Tamanho"}, U" ");
+         },
+         // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "episódio 5/10": months, two
+         // depths, a rate and a depth, a dose for a weight, an episode of a season's.
+         [](std::u32string_view c) { return common::opened_periods_as(c, U"meses"); },
+         [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" e "); },
+         [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U" , "); },
+         [](std::u32string_view c) {
+             return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" para cada ");
+         },
+         [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episódio"}, U"de"); },
+         // "38/42 remontes": lifts open of all.
+         [](std::u32string_view c) {
+             return common::counts_of_totals_before_words_as(c, {U"pistas", U"teleféricos"}, U"de");
+         },
+         // "Jo 3,16": João capítulo três, versículo dezesseis, no decimal.
+         [](std::u32string_view c) {
+             return common::verse_references_as(
+                 c,
+                 {{U"Gn", U"Gênesis"},
+                  {U"Gênesis", U"Gênesis"},
+                  {U"Êx", U"Êxodo"},
+                  {U"Êxodo", U"Êxodo"},
+                  {U"Sl", U"Salmos"},
+                  {U"Salmos", U"Salmos"},
+                  {U"Salmo", U"Salmo"},
+                  {U"Pv", U"Provérbios"},
+                  {U"Provérbios", U"Provérbios"},
+                  {U"Is", U"Isaías"},
+                  {U"Isaías", U"Isaías"},
+                  {U"Mt", U"Mateus"},
+                  {U"Mateus", U"Mateus"},
+                  {U"Mc", U"Marcos"},
+                  {U"Marcos", U"Marcos"},
+                  {U"Lc", U"Lucas"},
+                  {U"Lucas", U"Lucas"},
+                  {U"1 Jo", U"primeira de João"},
+                  {U"Jo", U"João"},
+                  {U"João", U"João"},
+                  {U"At", U"Atos"},
+                  {U"Atos", U"Atos"},
+                  {U"Rm", U"Romanos"},
+                  {U"Romanos", U"Romanos"},
+                  {U"1 Co", U"primeira aos Coríntios"},
+                  {U"2 Co", U"segunda aos Coríntios"},
+                  {U"Gl", U"Gálatas"},
+                  {U"Ef", U"Efésios"},
+                  {U"Fp", U"Filipenses"},
+
+                  {U"Hebreus", U"Hebreus"},
+                  {U"Tg", U"Tiago"},
+                  {U"Ap", U"Apocalipse"},
+                  {U"Apocalipse", U"Apocalipse"}},
+                 {U"capítulo", U"versículo", U"versículos", U"", U"a", U"e seguintes", U"", U" , "});
+         },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
          common::waist_length_slashes_apart,
          [](std::u32string_view c) {

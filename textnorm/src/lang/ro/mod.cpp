@@ -130,7 +130,7 @@ constexpr std::array<std::u32string_view, 8> BUS_WORDS = {U"autobuzul", U"Autobu
                                                           U"tramvaiul", U"Tramvaiul", U"tramvai", U"Tramvai"};
 
 // Words after which two numbers with a slash are two sizes, no fraction: "mărimea 38/40".
-constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărimea", U"mărimile", U"Mărimile"};
+constexpr std::initializer_list<std::u32string_view> SIZE_WORDS = {U"mărimea", U"Mărimea", U"mărimile", U"Mărimile"};
 
 // Words after which a number with a point is a version: "versiunea 2.1".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"versiunea", U"Versiunea", U"versiune", U"Versiune"};
@@ -630,9 +630,6 @@ std::optional<std::pair<size_t, std::string>> episode(std::u32string_view chars,
 // optzeci.
 std::optional<std::pair<size_t, std::string>> sizes(std::u32string_view chars, size_t start) {
     const bool pressure = after_word(chars, start, PRESSURE_WORDS);
-    if (!pressure && !after_word(chars, start, SIZE_WORDS)) {
-        return std::nullopt;
-    }
     const size_t digits = pressure ? 3 : 2;
     const auto first = common::number_at(chars, start, digits);
     const auto second = first && first->second < chars.size() && chars[first->second] == '/'
@@ -640,6 +637,12 @@ std::optional<std::pair<size_t, std::string>> sizes(std::u32string_view chars, s
                             : std::nullopt;
     if (!second || (second->second < chars.size() &&
                     (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
+        return std::nullopt;
+    }
+    // "mărimea 36/38 (40/42)": the bracketed pair is the next size.
+    if (!pressure && !common::any_word_before(chars, start, SIZE_WORDS) &&
+        !common::size_pair_after_words(chars, start, text::encode_utf8(chars.substr(start, second->second - start)),
+                                       SIZE_WORDS)) {
         return std::nullopt;
     }
     const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
@@ -1874,6 +1877,29 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) {
              return common::mixed_part_numbers_spelled(c, {U"nr.", U"Nr."}, letter_name, U", ");
+         },
+         // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "episodul 5/10": months, two
+         // depths, a rate and a depth, a dose for a weight, an episode of a season's.
+         [](std::u32string_view c) { return common::opened_periods_as(c, U"luni"); },
+         [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" și "); },
+         [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
+         [](std::u32string_view c) {
+             return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" la ");
+         },
+         [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodul"}, U"din"); },
+         // "Loto 6/49": șase din patruzeci și nouă, no fraction.
+         [](std::u32string_view c) { return common::marks_out_of_as(c, {U"loto"}, U"din"); },
+         // "38/42 remontes": lifts open of all.
+         [](std::u32string_view c) {
+             return common::counts_of_totals_before_words_as(
+                 c, {U"de instalații", U"instalații", U"de pârtii", U"pârtii", U"de lifturi", U"lifturi"}, U"din");
+         },
+         // "sistem 5.1": cinci punct unu, a channel layout, no decimal.
+         [](std::u32string_view c) {
+             return common::channel_layouts_as(c,
+                                               {U"sistem", U"Sistem", U"sistemul", U"Sistemul", U"sunet", U"Sunet",
+                                                U"audio", U"surround", U"Dolby", U"boxe"},
+                                               U"punct");
          },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
          common::waist_length_slashes_apart,

@@ -117,10 +117,11 @@ void root(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
-// Two sizes with a slash after a size word, "talla 38/40": treinta y ocho cuarenta, no fraction.
+// Two sizes with a slash after a size word, "talla 38/40", or in brackets after such a pair,
+// "talla 36/38 (40/42)": treinta y ocho cuarenta, no fraction.
 void sizes(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr std::u32string_view SIZES[] = {U"talla", U"Talla", U"número", U"Número"};
-    if (!common::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, SIZES)) {
+    static constexpr std::initializer_list<std::u32string_view> SIZES = {U"talla", U"Talla", U"número", U"Número"};
+    if (!common::is_ascii_digit(chars[pos])) {
         return;
     }
     const auto first = number_at(chars, pos, 2);
@@ -129,6 +130,10 @@ void sizes(std::u32string_view chars, size_t pos, Sink & sink) {
                             : std::nullopt;
     if (!second || (second->second < chars.size() && (common::is_alphanumeric(chars[second->second]) ||
                                                       chars[second->second] == '/'))) {
+        return;
+    }
+    if (!common::any_word_before(chars, pos, SIZES) &&
+        !common::size_pair_after_words(chars, pos, text::encode_utf8(chars.substr(pos, second->second - pos)), SIZES)) {
         return;
     }
     const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(first->first)->words) + " " +

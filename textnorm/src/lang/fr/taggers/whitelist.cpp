@@ -449,8 +449,8 @@ void number_word(std::u32string_view chars, size_t pos, std::vector<lattice::Can
 void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"n°",     U"N°",     U"nº",   U"Nº",   U"no",      U"No",
                                                     U"numéro", U"Numéro", U"réf.", U"Réf.", U"dossier", U"affaire"};
-    static constexpr std::u32string_view SIZES[] = {U"taille", U"Taille", U"pointure", U"Pointure"};
-    const bool size = common::any_word_before(chars, pos, SIZES);
+    static constexpr std::initializer_list<std::u32string_view> SIZES = {U"taille", U"Taille", U"pointure",
+                                                                         U"Pointure"};
     // The word also before a colon: "Réf. : 2024/00123", "Réf.: 2024/117".
     const size_t mark = pos >= 3 && chars.substr(pos - 3, 3) == U" : " ? pos - 3 : pos - 2;
     const bool colon = pos >= 2 && chars.substr(pos - 2, 2) == U": " &&
@@ -458,7 +458,7 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
                            return mark >= word.size() && chars.substr(mark - word.size(), word.size()) == word &&
                                   (mark == word.size() || !common::is_alphanumeric(chars[mark - word.size() - 1]));
                        });
-    if (!cardinal::is_ascii_digit(chars[pos]) || (!size && !colon && !common::any_word_before(chars, pos, WORDS))) {
+    if (!cardinal::is_ascii_digit(chars[pos])) {
         return;
     }
     size_t slash = pos;
@@ -468,6 +468,12 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     size_t e = slash + 1;
     while (e < chars.size() && e - slash <= 6 && cardinal::is_ascii_digit(chars[e])) {
         ++e;
+    }
+    // "taille 36/38 (40/42)": the bracketed pair is the next size.
+    const bool size = common::any_word_before(chars, pos, SIZES) ||
+                      common::size_pair_after_words(chars, pos, text::encode_utf8(chars.substr(pos, e - pos)), SIZES);
+    if (!size && !colon && !common::any_word_before(chars, pos, WORDS)) {
+        return;
     }
     // After "réf." a dash joins the parts too: "Réf. 2024-15" … tiret quinze.
     const bool dash = common::char_at(chars, slash) == '-' &&

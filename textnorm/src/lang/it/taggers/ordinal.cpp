@@ -33,6 +33,27 @@ bool is_roman_letter(char32_t c) {
     return c == 'I' || c == 'V' || c == 'X';
 }
 
+// Whether a feminine noun that is ranked follows `p` and one blank: 2ª domenica, II settimana,
+// 2° domenica (seconda).
+bool before_feminine_noun(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 22> NOUNS = {
+        U"domenica", U"settimana", U"edizione",  U"volta",      U"classe",     U"giornata",  U"tappa",   U"puntata",
+        U"stagione", U"serie",     U"guerra",    U"parte",      U"fila",       U"posizione", U"lezione", U"prova",
+        U"gara",     U"categoria", U"divisione", U"elementare", U"repubblica", U"rata"};
+    if (common::char_at(chars, p) != ' ') {
+        return false;
+    }
+    size_t e = p + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    std::u32string word(chars.substr(p + 1, e - p - 1));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] += 'a' - 'A';
+    }
+    return std::find(NOUNS.begin(), NOUNS.end(), word) != NOUNS.end();
+}
+
 // "XXI secolo", "Giovanni XXIII", "la II guerra": a Roman numeral of I, V and X as a word of
 // its own, of two letters or more or a lone V (a lone I is the article but after a ruler's
 // name, Umberto I; a lone X a letter); feminine after a feminine article and a queen's name.
@@ -76,7 +97,8 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     // Feminine after a feminine article, la II guerra, nella II guerra: la seconda, nella seconda.
     static constexpr std::array<std::string_view, 7> FEMININE = {"la",   "una",   "della", "nella",
                                                                  "alla", "dalla", "sulla"};
-    if (queen || std::find(FEMININE.begin(), FEMININE.end(), lower) != FEMININE.end()) {
+    if (queen || std::find(FEMININE.begin(), FEMININE.end(), lower) != FEMININE.end() ||
+        before_feminine_noun(chars, e)) {
         word->back() = 'a';
     }
     // After an article and before a noun a lone I ranks it: nel I trimestre, nel primo trimestre.
@@ -228,7 +250,7 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
     if (!word) {
         return;
     }
-    if (mark == FEMININE) {
+    if (mark == FEMININE || before_feminine_noun(chars, e + 1)) {
         word->back() = 'a';
     }
     lattice::Candidate c{std::string(), e + 1, base_, 0};

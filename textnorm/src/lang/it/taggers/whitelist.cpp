@@ -629,10 +629,11 @@ void telephone(std::u32string_view chars, size_t pos, int64_t base, std::vector<
     push_name(e, base, words, out);
 }
 
-// Two sizes with a slash after a size word, "taglia 38/40": trentotto quaranta, no fraction.
+// Two sizes with a slash after a size word, "taglia 38/40", or in brackets after such a pair,
+// "taglia 36/38 (40/42)": trentotto quaranta, no fraction.
 void sizes(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view SIZES[] = {U"taglia", U"Taglia", U"taglie", U"Taglie"};
-    if (!is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, SIZES)) {
+    static constexpr std::initializer_list<std::u32string_view> SIZES = {U"taglia", U"Taglia", U"taglie", U"Taglie"};
+    if (!is_ascii_digit(chars[pos])) {
         return;
     }
     std::string first;
@@ -641,6 +642,10 @@ void sizes(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     const size_t e = slash > pos && common::char_at(chars, slash) == '/' ? number_end(chars, slash + 1, 2, second)
                                                                           : pos;
     if (e <= slash + 1 || common::is_alphanumeric(common::char_at(chars, e)) || common::char_at(chars, e) == '/') {
+        return;
+    }
+    if (!common::any_word_before(chars, pos, SIZES) &&
+        !common::size_pair_after_words(chars, pos, text::encode_utf8(chars.substr(pos, e - pos)), SIZES)) {
         return;
     }
     std::string words;
