@@ -22892,7 +22892,7 @@ std::optional<std::u32string> fold_counts_before_words_as(std::u32string_view ch
         const size_t end = at + fold.size();
         const bool word_after =
             char_at(chars, end) == ' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
-                return starts_with(chars, end + 1, word) && !is_alphanumeric(char_at(chars, end + 1 + word.size()));
+                return starts_with(chars, end + 1, word);
             });
         if (count_end == at || start == count_end || count_end - start > 2 || !word_after ||
             (start > 0 && is_alphanumeric(chars[start - 1]))) {
@@ -27785,33 +27785,6 @@ std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
             continue;
         }
         insert_at(out, chars, copied, slash, between);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
-                                                               std::initializer_list<std::u32string_view> words,
-                                                               std::u32string_view join) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        size_t first = slash;
-        while (first > 0 && slash - first < 4 && is_ascii_digit(chars[first - 1])) {
-            --first;
-        }
-        const size_t total = digit_run_end(chars, slash + 1);
-        const bool word = char_at(chars, total) == ' ' && std::any_of(words.begin(), words.end(), [&](auto w) {
-                              return starts_with(chars, total + 1, w);
-                          });
-        if (first == slash || slash - first > 3 || total == slash + 1 || total > slash + 4 || !word ||
-            (first > 0 && chars[first - 1] != ' ' && chars[first - 1] != '(') ||
-            std::stoul(text::encode_utf8(chars.substr(first, slash - first))) >
-                std::stoul(text::encode_utf8(chars.substr(slash + 1, total - slash - 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(join).push_back(' ');
         copied = slash + 1;
     }
     return with_rest(std::move(out), chars, copied);

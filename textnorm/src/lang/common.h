@@ -7898,10 +7898,10 @@ std::optional<std::u32string> hour_counts_before_words_as(std::u32string_view ch
 std::optional<std::u32string> doses_per_body_weight_as(std::u32string_view chars, std::u32string_view per,
                                                        std::u32string_view body_weight);
 
-// The text with the slash of each count out of a total before one of `words` ("38/42 Lifte
-// geöffnet") written as `of` between blanks ("38 von 42 Lifte"): one to three ASCII digits after
-// no letter, digit or mark of a number, the slash, a total of one to three digits not below the
-// count, a blank and the word whole. Nothing when the text holds none.
+// The text with the slash of each count out of a total before a word one of `words` opens ("38/42
+// Lifte geöffnet", "38/42 remontes abiertos") written as `of` between blanks ("38 von 42 Lifte"):
+// one to three ASCII digits after no letter, digit or mark of a number, the slash, a total of one
+// to three digits not below the count, a blank and the word. Nothing when the text holds none.
 std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
                                                                std::initializer_list<std::u32string_view> words,
                                                                std::u32string_view of);
@@ -7934,14 +7934,6 @@ std::optional<std::u32string> opened_periods_as(std::u32string_view chars, std::
 std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> units,
                                              std::u32string_view between);
-
-// The text with the slash of each count out of a total before a word that one of `words` opens
-// ("38/42 remontes abiertos", lifts open of all) written as `join` between blanks ("38 de 42
-// remontes"): one to three ASCII digits at the text's start or after a blank or "(", "/", one to
-// three digits not below the first, then a blank and the word. Nothing when the text holds none.
-std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
-                                                               std::initializer_list<std::u32string_view> words,
-                                                               std::u32string_view join);
 
 // The text with the point of each channel layout after one of `words` ("sistem 5.1", "Dolby
 // 7.1.4") written as `point` between blanks ("sistem 5 punct 1"), so that no decimal is heard: one
