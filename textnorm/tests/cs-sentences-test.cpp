@@ -1459,6 +1459,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Sportka 6 ze 49, jackpot 45 mil. Kč.",
          "Sportka šest ze čtyřiceti devíti, jackpot čtyřicet pět milionů korun."},
         {"FM 94,3 MHz, S01E03.", "FM devadesát čtyři celých tři megahertzu, řada jedna, díl tři."},
+        // a parcel's code
+        {"Zásilka CZ123456789CZ dorazí zítra.",
+         "Zásilka CZ jedna dva tři čtyři pět šest sedm osm devět CZ dorazí zítra."},
     };
     textnorm_test::check(cases, "cs");
 }

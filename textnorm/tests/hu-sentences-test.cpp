@@ -1021,6 +1021,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Erősítő kétszer ötven watt RMS, frekvenciatartomány húsz hertz – húsz kilohertz, impedancia nyolc ohm."},
         {"Ötöslottó 5/90, URH 94,3 MHz.",
          "Ötöslottó öt a kilencvenből, URH kilencvennégy egész három tized megahertz."},
+        // pages a minute
+        {"Nyomtató 25 oldal/perc, A4-es papír.", "Nyomtató huszonöt oldal percenként, A négyes papír."},
     });
 }
 

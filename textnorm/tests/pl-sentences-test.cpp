@@ -1684,6 +1684,13 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Podawać 2× dziennie ½ tabletki.", "Podawać dwa razy dziennie pół tabletki."},
         {"Lotto 6 z 49, kumulacja 45 mln zł.",
          "Lotto sześć z czterdziestu dziewięciu, kumulacja czterdzieści pięć milionów złotych."},
+        // a parcel, weeks and a repeat's clock time
+        {"Paczka nr PL123456789PL dotrze jutro.",
+         "Paczka numer PL jeden dwa trzy cztery pięć sześć siedem osiem dziewięć PL dotrze jutro."},
+        {"Szczeniak, 8 tyg., 4,5 kg; szczepienie za 2 tyg.",
+         "Szczeniak, osiem tygodni, cztery przecinek pięć kilograma; szczepienie za dwa tygodnie."},
+        {"Tatort (powtórka z 14:30), pociąg z 7:15.",
+         "Tatort (powtórka z czternastej trzydzieści), pociąg z siódmej piętnaście."},
     };
     check(cases, "pl");
 }

@@ -620,6 +620,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                      U"Zásilka číslo", U"zásilka číslo", U"ISIN", U"ISIN:"},
                  &LETTER_NAMES, &DIGITS);
          },
+         common::postal_item_codes_apart,
          [](std::u32string_view c) {
              return common::letter_led_codes_after_words_spelled(c, {U"kód", U"Kód"}, LETTER_NAMES, DIGITS);
          },

@@ -1178,6 +1178,10 @@ public:
              [](std::u32string_view c) {
                  return common::mint_marks_named(c, {U"euró", U"Euro", U"euro", U"DM", U"Ft", U"€"}, LETTER_NAMES);
              },
+             // 25 oldal/perc: pages a minute.
+             [](std::u32string_view c) {
+                 return common::word_slashes_per_spans_as(c, {U"oldal", U"lap"}, {{U"perc", U"percenként"}});
+             },
              // J06.9: a diagnosis's code, no decimal.
              [](std::u32string_view c) {
                  return common::diagnosis_codes_spelled(c, LETTER_NAMES, DIGIT_WORDS, U"pont");

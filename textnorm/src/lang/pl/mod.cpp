@@ -860,6 +860,7 @@ public:
                          U"przesyłki:", U"Przesyłka nr", U"przesyłka nr", U"ISIN",       U"ISIN:"},
                      &LETTER_NAMES, &DIGIT_WORDS);
              },
+             common::postal_item_codes_apart,
              [](std::u32string_view c) {
                  return common::month_year_slashes_after_words_pointed(
                      c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:", U"rejestracja", U"ważności",
