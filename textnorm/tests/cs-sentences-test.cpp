@@ -1462,6 +1462,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // a parcel's code
         {"Zásilka CZ123456789CZ dorazí zítra.",
          "Zásilka CZ jedna dva tři čtyři pět šest sedm osm devět CZ dorazí zítra."},
+        // a negative level agrees with its unit
+        {"Útlum −3 dB při 1 kHz, pokles do −3 dB, šum −1 dB.",
+         "Útlum mínus tři decibely při jednom kilohertzu, pokles do mínus tří decibelů, šum mínus jeden decibel."},
     };
     textnorm_test::check(cases, "cs");
 }

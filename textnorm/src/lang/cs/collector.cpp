@@ -1224,13 +1224,16 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, bool 
             if (count_case != 'g') {
                 continue;
             }
-            if (digits == "1") {
-                offer(out, end, (unit.feminine ? "jedné " : "jednoho ") + unit.decimal, 2.05, MEASURE_ID);
+            // «do −3 dB» do mínus tří decibelů.
+            std::string_view count = digits;
+            const std::string sign = common::strip_minus(count) ? "mínus " : "";
+            if (count == "1") {
+                offer(out, end, sign + (unit.feminine ? "jedné " : "jednoho ") + unit.decimal, 2.05, MEASURE_ID);
                 return true;
             }
             if (const std::optional<std::string> words =
-                    counted_amount(digits) ? declined_count(digits, 'g') : std::nullopt) {
-                offer(out, end, *words + " " + unit.phrase, 2.05, MEASURE_ID);
+                    counted_amount(count) ? declined_count(count, 'g') : std::nullopt) {
+                offer(out, end, sign + *words + " " + unit.phrase, 2.05, MEASURE_ID);
                 return true;
             }
         }
