@@ -1465,6 +1465,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // a negative level agrees with its unit
         {"Útlum −3 dB při 1 kHz, pokles do −3 dB, šum −1 dB.",
          "Útlum mínus tři decibely při jednom kilohertzu, pokles do mínus tří decibelů, šum mínus jeden decibel."},
+        // ratios to a number of three digits
+        {"Poměr 1:140, ředění 1:250.", "Poměr jedna ku sto čtyřiceti, ředění jedna ku dvěma stům padesáti."},
     };
     textnorm_test::check(cases, "cs");
 }

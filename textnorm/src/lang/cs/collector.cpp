@@ -945,17 +945,12 @@ std::optional<std::string> instrumental_grouped(std::string_view text) {
     return *head + (thousands == "1" ? "" : " tisíci") + (tail->empty() ? "" : " " + *tail);
 }
 
-// A count from 2 to 99 or of whole hundreds in the dative: «pěti», «dvěma stům», «stu».
+// A count from 2 to 999 in the dative: «pěti», «dvěma stům», «stu», «sto čtyřiceti».
 std::optional<std::string> dative_count(uint64_t n) {
     if (n == 100) {
         return std::string("stu");
     }
-    if (n < 100) {
-        return declined_count(std::to_string(n), 'd');
-    }
-    const std::optional<std::string> hundreds =
-        n % 100 == 0 && n < 1000 ? declined_count(std::to_string(n / 100), 'd') : std::nullopt;
-    return hundreds ? std::optional<std::string>(*hundreds + " stům") : std::nullopt;
+    return n < 1000 ? declined_count(std::to_string(n), 'd') : std::nullopt;
 }
 
 // A map scale, one to a round number («1:25 000» jedna ku dvaceti pěti tisícům).
