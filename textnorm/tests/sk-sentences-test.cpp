@@ -1321,6 +1321,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Podávajte 2× denne ½ tablety.", "Podávajte dvakrát denne pol tablety."},
         {"FM 94,3 MHz, S01E03, Bluetooth 5.3.",
          "FM deväťdesiatštyri celých tri desatiny megahertza, séria jeden, diel tri, Bluetooth päť bodka tri."},
+        // ratios to a number of three digits
+        {"Pomer 1:140, riedenie 1:250.", "Pomer jedna ku sto štyridsiatim, riedenie jedna ku dvesto päťdesiatim."},
     };
     check(cases, "sk");
 }
