@@ -1467,6 +1467,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Útlum mínus tři decibely při jednom kilohertzu, pokles do mínus tří decibelů, šum mínus jeden decibel."},
         // ratios to a number of three digits
         {"Poměr 1:140, ředění 1:250.", "Poměr jedna ku sto čtyřiceti, ředění jedna ku dvěma stům padesáti."},
+        // an ounce of gold
+        {"Mince 1 oz ryzího zlata 999,9, sada 5 oz.",
+         "Mince jedna unce ryzího zlata devět set devadesát devět celých devět, sada pět uncí."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -1023,6 +1023,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Ötöslottó öt a kilencvenből, URH kilencvennégy egész három tized megahertz."},
         // pages a minute
         {"Nyomtató 25 oldal/perc, A4-es papír.", "Nyomtató huszonöt oldal percenként, A négyes papír."},
+        // an ounce of gold
+        {"Érme 1 oz 999,9 színarany.", "Érme egy uncia kilencszázkilencvenkilenc egész kilenc tized színarany."},
     });
 }
 

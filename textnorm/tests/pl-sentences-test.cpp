@@ -1691,6 +1691,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Szczeniak, osiem tygodni, cztery przecinek pięć kilograma; szczepienie za dwa tygodnie."},
         {"Tatort (powtórka z 14:30), pociąg z 7:15.",
          "Tatort (powtórka z czternastej trzydzieści), pociąg z siódmej piętnaście."},
+        // an episode
+        {"Sezon 2, odc. 5.", "Sezon dwa, odcinek pięć."},
     };
     check(cases, "pl");
 }

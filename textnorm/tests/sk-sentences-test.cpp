@@ -1323,6 +1323,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "FM deväťdesiatštyri celých tri desatiny megahertza, séria jeden, diel tri, Bluetooth päť bodka tri."},
         // ratios to a number of three digits
         {"Pomer 1:140, riedenie 1:250.", "Pomer jedna ku sto štyridsiatim, riedenie jedna ku dvesto päťdesiatim."},
+        // an ounce of gold
+        {"Minca 1 oz rýdzeho zlata, sada 5 oz.", "Minca jedna unca rýdzeho zlata, sada päť uncí."},
     };
     check(cases, "sk");
 }
