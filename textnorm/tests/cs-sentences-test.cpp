@@ -1470,6 +1470,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // an ounce of gold
         {"Mince 1 oz ryzího zlata 999,9, sada 5 oz.",
          "Mince jedna unce ryzího zlata devět set devadesát devět celých devět, sada pět uncí."},
+        // a sample rate and its bit depth
+        {"Převodník 96 kHz/24 bit.", "Převodník devadesát šest kilohertzů dvacet čtyři bitů."},
     };
     textnorm_test::check(cases, "cs");
 }

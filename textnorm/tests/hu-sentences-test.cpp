@@ -1025,6 +1025,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Nyomtató 25 oldal/perc, A4-es papír.", "Nyomtató huszonöt oldal percenként, A négyes papír."},
         // an ounce of gold
         {"Érme 1 oz 999,9 színarany.", "Érme egy uncia kilencszázkilencvenkilenc egész kilenc tized színarany."},
+        // a sample rate and its bit depth
+        {"Átalakító 96 kHz/24 bit.", "Átalakító kilencvenhat kilohertz huszonnégy bit."},
     });
 }
 

@@ -1693,6 +1693,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Tatort (powtórka z czternastej trzydzieści), pociąg z siódmej piętnaście."},
         // an episode
         {"Sezon 2, odc. 5.", "Sezon dwa, odcinek pięć."},
+        // a sample rate and its bit depth
+        {"Przetwornik 96 kHz/24 bit.", "Przetwornik dziewięćdziesiąt sześć kiloherców dwadzieścia cztery bity."},
     };
     check(cases, "pl");
 }

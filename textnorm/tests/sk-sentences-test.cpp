@@ -1325,6 +1325,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Pomer 1:140, riedenie 1:250.", "Pomer jedna ku sto štyridsiatim, riedenie jedna ku dvesto päťdesiatim."},
         // an ounce of gold
         {"Minca 1 oz rýdzeho zlata, sada 5 oz.", "Minca jedna unca rýdzeho zlata, sada päť uncí."},
+        // a sample rate and its bit depth
+        {"Prevodník 96 kHz/24 bit.", "Prevodník deväťdesiatšesť kilohertzov dvadsaťštyri bitov."},
     };
     check(cases, "sk");
 }

@@ -27207,4 +27207,29 @@ std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"kHz/"); at != std::u32string_view::npos; at = chars.find(U"kHz/", at + 1)) {
+        const size_t rate = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        size_t depth = at + 4;
+        if (char_at(chars, depth) == ' ') {
+            ++depth;
+        }
+        size_t word = digit_run_end(chars, depth);
+        const bool digits = word > depth;
+        if (char_at(chars, word) == ' ') {
+            ++word;
+        }
+        const std::u32string_view bit = chars.substr(word, 3);
+        if (rate == 0 || !is_ascii_digit(chars[rate - 1]) || !digits || (bit != U"bit" && bit != U"Bit") ||
+            is_alphabetic(char_at(chars, word + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 3, U" ");
+        copied = at + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

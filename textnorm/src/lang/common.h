@@ -7757,4 +7757,10 @@ std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
                                                std::initializer_list<std::u32string_view> coins,
                                                const std::array<std::string_view, 26> & names);
 
+// The text with a blank for the slash between an audio's sample rate and its bit depth ("96 kHz/24
+// bit" as "96 kHz 24 bit"), the order bit_depth_rate_slashes_apart does not take: "kHz/" after a
+// digit, perhaps a blank between, then perhaps a blank, ASCII digits, perhaps a blank, and "bit" or
+// "Bit", no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

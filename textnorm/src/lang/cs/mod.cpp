@@ -604,7 +604,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, DIGITS);
          },
          [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
-         common::bit_depth_rate_slashes_apart,
+         common::bit_depth_rate_slashes_apart, common::rate_bit_depth_slashes_apart,
          [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },

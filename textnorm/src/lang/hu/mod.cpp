@@ -1204,7 +1204,7 @@ public:
                  return common::flight_numbers_before_words_said(c, {U"járat", U"számú járat"}, DIGIT_WORDS);
              },
              [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
-             common::bit_depth_rate_slashes_apart,
+             common::bit_depth_rate_slashes_apart, common::rate_bit_depth_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" per ", U" per "); },
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },

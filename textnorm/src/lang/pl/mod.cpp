@@ -844,7 +844,7 @@ public:
                  return common::class_years_said(
                      c, {U"klasa", U"Klasa", U"klasy", U"Klasy", U"klasie", U"klasę", U"klasą"}, class_year);
              },
-             common::bit_depth_rate_slashes_apart,
+             common::bit_depth_rate_slashes_apart, common::rate_bit_depth_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"minus", U"plus"); },

@@ -407,7 +407,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::letter_led_codes_after_words_spelled(c, {U"kód", U"Kód"}, LETTER_NAMES, number::UNITS);
          },
-         common::bit_depth_rate_slashes_apart,
+         common::bit_depth_rate_slashes_apart, common::rate_bit_depth_slashes_apart,
          [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
