@@ -1695,6 +1695,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Sezon 2, odc. 5.", "Sezon dwa, odcinek pięć."},
         // a sample rate and its bit depth
         {"Przetwornik 96 kHz/24 bit.", "Przetwornik dziewięćdziesiąt sześć kiloherców dwadzieścia cztery bity."},
+        // two days of the week counted
+        {"Dyżur przez 2 soboty i 2 niedziele.", "Dyżur przez dwie soboty i dwie niedziele."},
     };
     check(cases, "pl");
 }
