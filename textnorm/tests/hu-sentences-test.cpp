@@ -1027,6 +1027,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Érme 1 oz 999,9 színarany.", "Érme egy uncia kilencszázkilencvenkilenc egész kilenc tized színarany."},
         // a sample rate and its bit depth
         {"Átalakító 96 kHz/24 bit.", "Átalakító kilencvenhat kilohertz huszonnégy bit."},
+        // a Saturday written short before its hours
+        {"Szo. 23:45–01:15, Tatort.", "szombat huszonhárom óra negyvenöt perctől egy óra tizenöt percig, Tatort."},
     });
 }
 
