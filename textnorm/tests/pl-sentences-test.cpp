@@ -1697,6 +1697,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Przetwornik 96 kHz/24 bit.", "Przetwornik dziewięćdziesiąt sześć kiloherców dwadzieścia cztery bity."},
         // two days of the week counted
         {"Dyżur przez 2 soboty i 2 niedziele.", "Dyżur przez dwie soboty i dwie niedziele."},
+        // a repeat in a listing
+        {"20:15, TVP1: Klan (powt.).", "dwudziesta piętnaście, TVP jeden: Klan (powtórka)."},
     };
     check(cases, "pl");
 }
