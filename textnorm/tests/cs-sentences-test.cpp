@@ -1434,6 +1434,44 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // knitted stitches and a hymn's verses counted with dvě
         {"Upleteme 2 oka hladce, 2 oka obrace; zpíváme 2 sloky.",
          "Upleteme dvě oka hladce, dvě oka obrace; zpíváme dvě sloky."},
+        // clothing sizes, a diagnosis, shop, ski, coin, aquarium and hi-fi texts
+        {"Šaty velikost 36/38 (40/42), dětská vel. 104/110 (116/122).",
+         "Šaty velikost třicet šest třicet osm (čtyřicet čtyřicet dva), dětská vel. sto čtyři sto deset (sto šestnáct "
+         "sto dvacet dva)."},
+        {"Diagnóza J06.9, kontrola za týden.", "Diagnóza jé nula šest tečka devět, kontrola za týden."},
+        {"BMI 24,3 kg/m², papír A4 80 g/m².",
+         "BMI dvacet čtyři celých tři kilogramu na metr čtvereční, papír A čtyři osmdesát gramů na metr čtvereční."},
+        {"Sejdeme se 2. neděli v měsíci, tedy 2. neděle adventní.",
+         "Sejdeme se druhou neděli v měsíci, tedy druhá neděle adventní."},
+        {"Test dopadl 94/100 bodů, z 100 lidí přišlo 5.",
+         "Test dopadl devadesát čtyři ze sta bodů, ze sta lidí přišlo pět."},
+        {"Sérum PAO 12M, krém SPF 50+.", "Sérum PAO dvanáct měsíců, krém SPF padesát plus."},
+        {"Výška sněhu údolí/hory: 45/180 cm, v provozu 38/42 vleků.",
+         "Výška sněhu údolí/hory: čtyřicet pět a sto osmdesát centimetrů, v provozu třicet osm z čtyřiceti dvou "
+         "vleků."},
+        {"Mince 2 Euro 2002 A a 5 DM 1958 J.",
+         "Mince dva Euro dva tisíce dva á a pět DM tisíc devět set padesát osm jé."},
+        {"Akvárium 200 l, pH 7,2, GH 8 °dH.",
+         "Akvárium dvě stě litrů, pH sedm celých dva, GH osm stupňů německé tvrdosti."},
+        {"Zesilovač 2 × 50 W RMS, rozsah 20 Hz – 20 kHz, impedance 8 Ω.",
+         "Zesilovač dva krát padesát wattů RMS, rozsah dvacet hertzů – dvacet kilohertzů, impedance osm ohmů."},
+        {"Podávejte 2× denně ½ tablety.", "Podávejte dvakrát denně půl tablety."},
+        {"Sportka 6 ze 49, jackpot 45 mil. Kč.",
+         "Sportka šest ze čtyřiceti devíti, jackpot čtyřicet pět milionů korun."},
+        {"FM 94,3 MHz, S01E03.", "FM devadesát čtyři celých tři megahertzu, řada jedna, díl tři."},
+        // a parcel's code
+        {"Zásilka CZ123456789CZ dorazí zítra.",
+         "Zásilka CZ jedna dva tři čtyři pět šest sedm osm devět CZ dorazí zítra."},
+        // a negative level agrees with its unit
+        {"Útlum −3 dB při 1 kHz, pokles do −3 dB, šum −1 dB.",
+         "Útlum mínus tři decibely při jednom kilohertzu, pokles do mínus tří decibelů, šum mínus jeden decibel."},
+        // ratios to a number of three digits
+        {"Poměr 1:140, ředění 1:250.", "Poměr jedna ku sto čtyřiceti, ředění jedna ku dvěma stům padesáti."},
+        // an ounce of gold
+        {"Mince 1 oz ryzího zlata 999,9, sada 5 oz.",
+         "Mince jedna unce ryzího zlata devět set devadesát devět celých devět, sada pět uncí."},
+        // a sample rate and its bit depth
+        {"Převodník 96 kHz/24 bit.", "Převodník devadesát šest kilohertzů dvacet čtyři bitů."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -488,7 +488,7 @@ TEST(HuSentences, TravelMediaAndGames) {
          "tíz "
          "a huszonnegyedik hatványon kilogramm."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
-        {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
+        {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc per tíz pont."},
         {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},
         // A season and an episode; with an ending the code is read as a code.
         {"Ma az S01E05, holnap az S01E06-ot nézem.",
@@ -1002,6 +1002,33 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Időzóna UTC−03:30 és UTC+05:45.",
          "Időzóna UTC mínusz három óra harminc perc és UTC plusz öt óra negyvenöt perc."},
         {"Az 1:0-s győzelem után 3:0-ra nyertek.", "Az egy nullás győzelem után három nullára nyertek."},
+        // clothing sizes, a diagnosis, shop, ski, coin, aquarium and hi-fi texts
+        {"Ruha méret 36/38 (40/42), gyermekméret 104/110 (116/122).",
+         "Ruha méret harminchat per harmincnyolc (negyven per negyvenkettő), gyermekméret száznégy per száztíz "
+         "(száztizenhat per százhuszonkettő)."},
+        {"Diagnózis: J06.9, kontroll egy hét múlva.", "Diagnózis: jé nulla hat pont kilenc, kontroll egy hét múlva."},
+        {"BMI 24,3 kg/m², A4-es papír 80 g/m².",
+         "BMI huszonnégy egész három tized kilogramm per négyzetméter, A négyes papír nyolcvan gramm per "
+         "négyzetméter."},
+        {"A teszt 94/100 pont lett.", "A teszt kilencvennégy per száz pont lett."},
+        {"Szérum PAO 12M, krém SPF 50+.", "Szérum PAO tizenkét hónap, krém SPF ötven plusz."},
+        {"Hóvastagság völgy/hegy: 45/180 cm.", "Hóvastagság völgy/hegy: negyvenöt és száznyolcvan centiméter."},
+        {"Érmék: 2 euró 2002 A és 5 DM 1958 J.",
+         "Érmék: két euró kettőezer-két á és öt DM ezerkilencszázötvennyolc jé."},
+        {"Akvárium 200 l, pH 7,2, GH 8 °dH.",
+         "Akvárium kétszáz liter, pH hét egész két tized, GH nyolc német keménységi fok."},
+        {"Erősítő 2 × 50 W RMS, frekvenciatartomány 20 Hz – 20 kHz, impedancia 8 Ω.",
+         "Erősítő kétszer ötven watt RMS, frekvenciatartomány húsz hertz – húsz kilohertz, impedancia nyolc ohm."},
+        {"Ötöslottó 5/90, URH 94,3 MHz.",
+         "Ötöslottó öt a kilencvenből, URH kilencvennégy egész három tized megahertz."},
+        // pages a minute
+        {"Nyomtató 25 oldal/perc, A4-es papír.", "Nyomtató huszonöt oldal percenként, A négyes papír."},
+        // an ounce of gold
+        {"Érme 1 oz 999,9 színarany.", "Érme egy uncia kilencszázkilencvenkilenc egész kilenc tized színarany."},
+        // a sample rate and its bit depth
+        {"Átalakító 96 kHz/24 bit.", "Átalakító kilencvenhat kilohertz huszonnégy bit."},
+        // a Saturday written short before its hours
+        {"Szo. 23:45–01:15, Tatort.", "szombat huszonhárom óra negyvenöt perctől egy óra tizenöt percig, Tatort."},
     });
 }
 

@@ -1660,6 +1660,45 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Okrążenie 45/57, strefa UTC−03:30 i UTC+05:45.",
          "Okrążenie czterdzieści pięć z pięćdziesięciu siedmiu, strefa UTC minus trzy godziny trzydzieści minut i UTC "
          "plus pięć godzin czterdzieści pięć minut."},
+        // clothing sizes, a diagnosis, days, shop, ski, coin, aquarium and hi-fi texts
+        {"Sukienka rozmiar 36/38 (40/42).",
+         "Sukienka rozmiar trzydzieści sześć trzydzieści osiem (czterdzieści czterdzieści dwa)."},
+        {"Diagnoza J06.9, kontrola za tydzień.", "Diagnoza J zero sześć kropka dziewięć, kontrola za tydzień."},
+        {"BMI 24,3 kg/m², papier A4 80 g/m².",
+         "BMI dwadzieścia cztery przecinek trzy kilograma na metr kwadratowy, papier A cztery osiemdziesiąt gramów na "
+         "metr kwadratowy."},
+        {"W 2. niedzielę miesiąca, 2 niedziela Adwentu i w 3 sobotę.",
+         "W drugą niedzielę miesiąca, druga niedziela Adwentu i w trzecią sobotę."},
+        {"Test: 94/100 punktów.", "Test: dziewięćdziesiąt cztery na sto punktów."},
+        {"Serum PAO 12M, krem SPF 50+.", "Serum PAO dwanaście miesięcy, krem SPF pięćdziesiąt plus."},
+        {"Pokrywa śnieżna dolina/góry: 45/180 cm, czynnych 38/42 wyciągów.",
+         "Pokrywa śnieżna dolina/góry: czterdzieści pięć i sto osiemdziesiąt centymetrów, czynnych trzydzieści osiem z "
+         "czterdziestu dwóch wyciągów."},
+        {"Monety 2 euro 2002 A i 5 DM 1958 J.",
+         "Monety dwa euro dwa tysiące dwa a i pięć DM tysiąc dziewięćset pięćdziesiąt osiem jot."},
+        {"Akwarium 200 l, pH 7,2, GH 8 °dH.",
+         "Akwarium dwieście litrów, pH siedem przecinek dwa, GH osiem stopni niemieckich."},
+        {"Wzmacniacz 2 × 50 W RMS, pasmo 20 Hz – 20 kHz, impedancja 8 Ω.",
+         "Wzmacniacz dwa razy pięćdziesiąt watów RMS, pasmo dwadzieścia herców – dwadzieścia kiloherców, impedancja "
+         "osiem omów."},
+        {"Podawać 2× dziennie ½ tabletki.", "Podawać dwa razy dziennie pół tabletki."},
+        {"Lotto 6 z 49, kumulacja 45 mln zł.",
+         "Lotto sześć z czterdziestu dziewięciu, kumulacja czterdzieści pięć milionów złotych."},
+        // a parcel, weeks and a repeat's clock time
+        {"Paczka nr PL123456789PL dotrze jutro.",
+         "Paczka numer PL jeden dwa trzy cztery pięć sześć siedem osiem dziewięć PL dotrze jutro."},
+        {"Szczeniak, 8 tyg., 4,5 kg; szczepienie za 2 tyg.",
+         "Szczeniak, osiem tygodni, cztery przecinek pięć kilograma; szczepienie za dwa tygodnie."},
+        {"Tatort (powtórka z 14:30), pociąg z 7:15.",
+         "Tatort (powtórka z czternastej trzydzieści), pociąg z siódmej piętnaście."},
+        // an episode
+        {"Sezon 2, odc. 5.", "Sezon dwa, odcinek pięć."},
+        // a sample rate and its bit depth
+        {"Przetwornik 96 kHz/24 bit.", "Przetwornik dziewięćdziesiąt sześć kiloherców dwadzieścia cztery bity."},
+        // two days of the week counted
+        {"Dyżur przez 2 soboty i 2 niedziele.", "Dyżur przez dwie soboty i dwie niedziele."},
+        // a repeat in a listing
+        {"20:15, TVP1: Klan (powt.).", "dwudziesta piętnaście, TVP jeden: Klan (powtórka)."},
     };
     check(cases, "pl");
 }

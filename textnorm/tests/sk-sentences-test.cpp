@@ -1296,6 +1296,37 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // a lap out of the race's laps and offsets of hours and minutes
         {"Kolo 45/57, pásmo UTC−03:30 a GMT+5:00.",
          "Kolo štyridsaťpäť z päťdesiatich siedmich, pásmo UTC mínus tri hodiny tridsať minút a GMT plus päť."},
+        // clothing sizes, a diagnosis, shop, ski, coin, aquarium and hi-fi texts
+        {"Šaty veľkosť 36/38 (40/42), detská veľkosť 104/110 (116/122).",
+         "Šaty veľkosť tridsaťšesť lomeno tridsaťosem (štyridsať lomeno štyridsaťdva), detská veľkosť sto štyri lomeno "
+         "sto desať (sto šestnásť lomeno sto dvadsaťdva)."},
+        {"Diagnóza J06.9, kontrola o týždeň.", "Diagnóza jé nula šesť bodka deväť, kontrola o týždeň."},
+        {"BMI 24,3 kg/m², papier A4 80 g/m².",
+         "BMI dvadsaťštyri celých tri desatiny kilogramu na štvorcový meter, papier A štyri osemdesiat gramov na "
+         "štvorcový meter."},
+        {"Stretneme sa 2. nedeľu v mesiaci, teda 2. nedeľa adventná.",
+         "Stretneme sa druhú nedeľu v mesiaci, teda druhá nedeľa adventná."},
+        {"Test dopadol 94/100 bodov.", "Test dopadol deväťdesiatštyri zo sto bodov."},
+        {"Sérum PAO 12M, krém SPF 50+.", "Sérum PAO dvanásť mesiacov, krém SPF päťdesiat plus."},
+        {"Výška snehu dolina/hory: 45/180 cm, v prevádzke 38/42 vlekov.",
+         "Výška snehu dolina/hory: štyridsaťpäť a sto osemdesiat centimetrov, v prevádzke tridsaťosem z štyridsiatich "
+         "dvoch vlekov."},
+        {"Mince 2 Euro 2002 A a 5 DM 1958 J.",
+         "Mince dva Euro dvetisíc dva á a päť DM tisíc deväťsto päťdesiatosem jé."},
+        {"Akvárium 200 l, pH 7,2, GH 8 °dH.",
+         "Akvárium dvesto litrov, pH sedem celých dve desatiny, GH osem nemeckých stupňov."},
+        {"Zosilňovač 2 × 50 W RMS, rozsah 20 Hz – 20 kHz, impedancia 8 Ω.",
+         "Zosilňovač dva krát päťdesiat wattov RMS, rozsah dvadsať hertzov – dvadsať kilohertzov, impedancia osem "
+         "ohmov."},
+        {"Podávajte 2× denne ½ tablety.", "Podávajte dvakrát denne pol tablety."},
+        {"FM 94,3 MHz, S01E03, Bluetooth 5.3.",
+         "FM deväťdesiatštyri celých tri desatiny megahertza, séria jeden, diel tri, Bluetooth päť bodka tri."},
+        // ratios to a number of three digits
+        {"Pomer 1:140, riedenie 1:250.", "Pomer jedna ku sto štyridsiatim, riedenie jedna ku dvesto päťdesiatim."},
+        // an ounce of gold
+        {"Minca 1 oz rýdzeho zlata, sada 5 oz.", "Minca jedna unca rýdzeho zlata, sada päť uncí."},
+        // a sample rate and its bit depth
+        {"Prevodník 96 kHz/24 bit.", "Prevodník deväťdesiatšesť kilohertzov dvadsaťštyri bitov."},
     };
     check(cases, "sk");
 }

@@ -25232,9 +25232,9 @@ std::optional<std::u32string> size_pair_slashes_after_words_as(std::u32string_vi
             --start;
         }
         const size_t end = digit_run_end(chars, at + 1);
-        if (at - start < 2 || at - start > 3 || end - at - 1 < 2 || end - at - 1 > 3 || chars[start] == '0' ||
-            chars[at + 1] == '0' || (start > 0 && chars[start - 1] != ' ') || is_alphanumeric(char_at(chars, end)) ||
-            char_at(chars, end) == '/' || !any_word_before(chars, start, words)) {
+        if (start == 0 || !text::among(U" (", chars[start - 1]) || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == '/' ||
+            !size_pair_after_words(chars, start, text::encode_utf8(chars.substr(start, end - start)), words)) {
             continue;
         }
         insert_at(out, chars, copied, at, U" ");
@@ -27812,6 +27812,143 @@ std::optional<std::u32string> channel_layouts_as(std::u32string_view chars,
             copied = mark + 1;
         }
         at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> diagnosis_codes_spelled(std::u32string_view chars,
+                                                      const std::array<std::string_view, 26> & names,
+                                                      const std::array<std::string_view, 10> & digits,
+                                                      std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dot = chars.find(U'.'); dot != std::u32string_view::npos; dot = chars.find(U'.', dot + 1)) {
+        const size_t end = digit_run_end(chars, dot + 1);
+        if (dot < 3 || digit_run_end(chars, dot - 2) != dot || chars[dot - 3] < 'A' || chars[dot - 3] > 'Z' ||
+            (dot > 3 && is_alphanumeric(chars[dot - 4])) || end == dot + 1 || end > dot + 3 ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        std::u32string said = text::decode_utf8(names[chars[dot - 3] - 'A']);
+        for (size_t at = dot - 2; at < end; ++at) {
+            said.append(U" ").append(at == dot ? std::u32string(point) : text::decode_utf8(digits[chars[at] - '0']));
+        }
+        insert_at(out, chars, copied, dot - 3, said);
+        copied = end;
+        dot = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> prepositions_before_numbers_voiced(std::u32string_view chars, char32_t vowel,
+                                                                 bool (*voiced)(char32_t preposition,
+                                                                                std::u32string_view digits)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U' '); at != std::u32string_view::npos; at = chars.find(U' ', at + 1)) {
+        const size_t end = digit_run_end(chars, at + 1);
+        if (at == 0 || end == at + 1 || chars[at + 1] == '0' || !is_alphabetic(chars[at - 1]) ||
+            (at > 1 && is_alphabetic(chars[at - 2])) || is_alphabetic(char_at(chars, end)) ||
+            !voiced(chars[at - 1], chars.substr(at + 1, end - at - 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, std::u32string(1, vowel));
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> opened_months_after_labels_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> labels,
+                                                            std::u32string_view (*months)(unsigned count)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U'M'); m != std::u32string_view::npos; m = chars.find(U'M', m + 1)) {
+        size_t start = m;
+        while (start > 0 && m - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == m || m - start > 2 || chars[start] == '0' || is_alphanumeric(char_at(chars, m + 1)) ||
+            !any_word_before(chars, start, labels)) {
+            continue;
+        }
+        const unsigned count = static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(start, m - start))));
+        insert_at(out, chars, copied, m, std::u32string(U" ").append(months(count)));
+        copied = m + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> depth_pair_slashes_as(std::u32string_view chars, std::u32string_view join) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        size_t start = at;
+        while (start > 0 && at - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, at + 1);
+        if (start == at || at - start > 3 || chars[start] == '0' ||
+            (start > 0 && (is_alphabetic(chars[start - 1]) || text::among(U",.-", chars[start - 1]))) ||
+            end - at - 1 < 2 || end - at - 1 > 3 || chars[at + 1] == '0' || chars.substr(end, 3) != U" cm" ||
+            is_alphabetic(char_at(chars, end + 3))) {
+            continue;
+        }
+        const std::string low = text::encode_utf8(chars.substr(start, at - start));
+        const std::string high = text::encode_utf8(chars.substr(at + 1, end - at - 1));
+        if (std::stoul(low) >= std::stoul(high)) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, std::u32string(U" ").append(join).append(U" "));
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> coins,
+                                               const std::array<std::string_view, 26> & names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at + 5 < chars.size(); ++at) {
+        if (chars[at - 1] != ' ' || digit_run_end(chars, at) != at + 4 || chars[at + 4] != ' ' ||
+            !text::among(U"ADFGJ", chars[at + 5]) || is_alphanumeric(char_at(chars, at + 6)) ||
+            !any_word_before(chars, at, coins)) {
+            continue;
+        }
+        const unsigned year = static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(at, 4))));
+        if (year < 1800 || year > 2099) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 5, text::decode_utf8(names[chars[at + 5] - 'A']));
+        copied = at + 6;
+        at += 5;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"kHz/"); at != std::u32string_view::npos; at = chars.find(U"kHz/", at + 1)) {
+        const size_t rate = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        size_t depth = at + 4;
+        if (char_at(chars, depth) == ' ') {
+            ++depth;
+        }
+        size_t word = digit_run_end(chars, depth);
+        const bool digits = word > depth;
+        if (char_at(chars, word) == ' ') {
+            ++word;
+        }
+        const std::u32string_view bit = chars.substr(word, 3);
+        if (rate == 0 || !is_ascii_digit(chars[rate - 1]) || !digits || (bit != U"bit" && bit != U"Bit") ||
+            is_alphabetic(char_at(chars, word + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 3, U" ");
+        copied = at + 4;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7231,9 +7231,9 @@ std::optional<std::u32string> used_of_totals_as(std::u32string_view chars,
 std::optional<std::u32string> postal_item_codes_apart(std::u32string_view chars);
 
 // The text with the slash of each pair of clothing sizes after one of `words` and a blank
-// ("Größe 110/116") written as `slash` between blanks, so that no fraction reads it: two or three
-// ASCII digits not led by a zero, the slash and two or three more, no letter, digit or slash
-// after them. Nothing when the text holds none.
+// ("Größe 110/116"), or in brackets after such a pair ("Größe 36/38 (40/42)"), written as `slash`
+// between blanks, so that no fraction reads it: a pair size_pair_after_words finds, no letter,
+// digit or slash after it. Nothing when the text holds none.
 std::optional<std::u32string> size_pair_slashes_after_words_as(std::u32string_view chars,
                                                                std::initializer_list<std::u32string_view> words,
                                                                std::u32string_view slash);
@@ -7942,5 +7942,51 @@ std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
 std::optional<std::u32string> channel_layouts_as(std::u32string_view chars,
                                                  std::initializer_list<std::u32string_view> words,
                                                  std::u32string_view point);
+
+// The text with each diagnosis's code ("J06.9", "K35.80") spelled as a code: its capital as `names`
+// names it, its digits one by one as `digits` name them and its point as `point`, all apart ("jé nula
+// šest tečka devět"): an ASCII capital after no letter or digit, two ASCII digits, a point, one or two
+// digits, no letter or digit after them nor a point or comma before a digit. Nothing when the text
+// holds none.
+std::optional<std::u32string> diagnosis_codes_spelled(std::u32string_view chars,
+                                                      const std::array<std::string_view, 26> & names,
+                                                      const std::array<std::string_view, 10> & digits,
+                                                      std::u32string_view point);
+
+// The text with each one-letter preposition before a number given `vowel` ("z 100" as "ze 100",
+// "z 42" as "ze 42"), where `voiced` says the preposition is so said before the number's first
+// word ("sta", "čtyřiceti"): a letter after no letter, a blank and ASCII digits not led by a zero,
+// no letter after them. Nothing when the text holds none.
+std::optional<std::u32string> prepositions_before_numbers_voiced(std::u32string_view chars, char32_t vowel,
+                                                                 bool (*voiced)(char32_t preposition,
+                                                                                std::u32string_view digits));
+
+// The text with each period after opening after one of `labels` and a blank, written as months
+// glued to "M" ("PAO 12M"), written as the count, a blank and the noun `months` gives for it ("PAO
+// 12 měsíců"): one or two ASCII digits not led by a zero, "M", no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> opened_months_after_labels_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> labels,
+                                                            std::u32string_view (*months)(unsigned count));
+
+// The text with the slash of each pair of depths before "cm" ("Tal/Berg: 45/180 cm") written as
+// `join` between blanks ("45 a 180 cm"), so that no fraction reads it: one to three ASCII digits
+// not led by a zero after no letter, digit or mark of a number, the slash, a larger number of two
+// or three digits, a blank and "cm", no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> depth_pair_slashes_as(std::u32string_view chars, std::u32string_view join);
+
+// The text with each coin's mint mark after its year ("2 Euro 2002 A", "5 DM 1958 J") written as
+// the letter's name in `names` ("2 Euro 2002 á"), so that no unit reads it: one of `coins`, a blank,
+// a year of four ASCII digits from 1800 to 2099, a blank and one of the capitals A, D, F, G and J,
+// no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> coins,
+                                               const std::array<std::string_view, 26> & names);
+
+// The text with a blank for the slash between an audio's sample rate and its bit depth ("96 kHz/24
+// bit" as "96 kHz 24 bit"), the order bit_depth_rate_slashes_apart does not take: "kHz/" after a
+// digit, perhaps a blank between, then perhaps a blank, ASCII digits, perhaps a blank, and "bit" or
+// "Bit", no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

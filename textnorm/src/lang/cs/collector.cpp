@@ -846,6 +846,10 @@ std::optional<std::string> declined_count(std::string_view digits, char count_ca
         }
         static constexpr std::array<std::string_view, 4> NOUNS = {" set", " stům", " stech", " sty"};
         const std::string_view noun = NOUNS[std::string_view("gdli").find(count_case)];
+        // «ze 100 bodů» ze sta bodů; «ze 150» ze sto padesáti keeps the hundred as it is.
+        if (one && tail->empty() && count_case == 'g') {
+            return std::string("sta");
+        }
         return *hundreds + (one ? "" : std::string(noun)) + (tail->empty() ? "" : " " + *tail);
     }
     const std::optional<uint64_t> n = small_value(digits);
@@ -941,17 +945,12 @@ std::optional<std::string> instrumental_grouped(std::string_view text) {
     return *head + (thousands == "1" ? "" : " tisíci") + (tail->empty() ? "" : " " + *tail);
 }
 
-// A count from 2 to 99 or of whole hundreds in the dative: «pěti», «dvěma stům», «stu».
+// A count from 2 to 999 in the dative: «pěti», «dvěma stům», «stu», «sto čtyřiceti».
 std::optional<std::string> dative_count(uint64_t n) {
     if (n == 100) {
         return std::string("stu");
     }
-    if (n < 100) {
-        return declined_count(std::to_string(n), 'd');
-    }
-    const std::optional<std::string> hundreds =
-        n % 100 == 0 && n < 1000 ? declined_count(std::to_string(n / 100), 'd') : std::nullopt;
-    return hundreds ? std::optional<std::string>(*hundreds + " stům") : std::nullopt;
+    return n < 1000 ? declined_count(std::to_string(n), 'd') : std::nullopt;
 }
 
 // A map scale, one to a round number («1:25 000» jedna ku dvaceti pěti tisícům).
@@ -1220,13 +1219,16 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, bool 
             if (count_case != 'g') {
                 continue;
             }
-            if (digits == "1") {
-                offer(out, end, (unit.feminine ? "jedné " : "jednoho ") + unit.decimal, 2.05, MEASURE_ID);
+            // «do −3 dB» do mínus tří decibelů.
+            std::string_view count = digits;
+            const std::string sign = common::strip_minus(count) ? "mínus " : "";
+            if (count == "1") {
+                offer(out, end, sign + (unit.feminine ? "jedné " : "jednoho ") + unit.decimal, 2.05, MEASURE_ID);
                 return true;
             }
             if (const std::optional<std::string> words =
-                    counted_amount(digits) ? declined_count(digits, 'g') : std::nullopt) {
-                offer(out, end, *words + " " + unit.phrase, 2.05, MEASURE_ID);
+                    counted_amount(count) ? declined_count(count, 'g') : std::nullopt) {
+                offer(out, end, sign + *words + " " + unit.phrase, 2.05, MEASURE_ID);
                 return true;
             }
         }
@@ -1774,20 +1776,22 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 std::optional<std::string> o = ordinal::plural(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            // «2. světová válka» druhá světová válka, «2. liga» druhá liga.
+            // «2. světová válka» druhá světová válka, «2. liga» druhá liga, «2. neděle» druhá neděle.
             // «2. řada» druhá řada, «12. sezóna» dvanáctá sezóna, «2. část» druhá část, «2. směna» druhá směna,
             // «23. minuta» dvacátá třetí minuta, «2. věta» druhá věta, «3. skladba» třetí skladba.
             const bool part = noun == "řada" || noun == "sezona" || noun == "sezóna" || noun == "epizoda" ||
                               noun == "část" || noun == "směna" || noun == "minuta" || noun == "věta" ||
-                              noun == "skladba";
+                              noun == "skladba" || noun == "neděle" || noun == "sobota" || noun == "středa";
             if ((((noun == "třída" || noun == "světová" || noun == "liga" || noun == "cena") && *n <= 9) ||
                  (part && dotted)) &&
                 !is_roman) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            // «2. cenu» druhou cenu: a hard feminine ending -á takes -ou in the accusative.
-            if ((noun == "ligu" || noun == "cenu" || noun == "příčku" || noun == "stranu") && dotted && !is_roman) {
+            // «2. cenu» druhou cenu, «2. neděli» druhou neděli: a hard feminine ending -á takes -ou in the accusative.
+            if ((noun == "ligu" || noun == "cenu" || noun == "příčku" || noun == "stranu" || noun == "neděli" ||
+                 noun == "sobotu" || noun == "středu") &&
+                dotted && !is_roman) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 if (!o) {
                     return std::nullopt;
@@ -2817,6 +2821,15 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             if (words || (words = cardinal_reading(view, measure::dve_noun_after(span.chars, end)))) {
                 offer(out, end, *words, 2.1, CARDINAL_ID);
             }
+        }
+        // «velikost 36/38 (40/42)»: two sizes of clothing, no fraction.
+        if (const auto sizes =
+                span.slash ? common::size_pair_after_words(span.chars, start, s,
+                                                           {U"velikost", U"Velikost", U"velikost:", U"Velikost:",
+                                                            U"vel.", U"Vel.", U"velikosti", U"Velikosti"})
+                           : std::nullopt) {
+            offer(out, end, *numbers::cardinal(sizes->first) + " " + *numbers::cardinal(sizes->second), 2.0,
+                  CARDINAL_ID);
         }
         if (span.slash && !span.whitespace) {
             // Two numbers joined by a solidus that no fraction reads.

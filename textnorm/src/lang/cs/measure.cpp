@@ -202,9 +202,12 @@ std::optional<Reading> core(std::string_view text, bool decimal_first) {
                 continue;
             }
             const std::string_view number = number_before(text, key);
-            // «3 m²» is "tři metry čtvereční": the phrase of other numbers would not agree.
-            if (std::optional<std::string> counted = small_count(number, unit.feminine)) {
-                return Reading{*counted + " " + (number == "1" ? unit.one : unit.few), 0.0};
+            // «3 m²» is "tři metry čtvereční": the phrase of other numbers would not agree; «−3 dB» mínus tři
+            // decibely too.
+            std::string_view count = number;
+            const std::string_view sign = common::strip_minus(count) ? "mínus " : "";
+            if (std::optional<std::string> counted = small_count(count, unit.feminine)) {
+                return Reading{std::string(sign) + *counted + " " + (count == "1" ? unit.one : unit.few), 0.0};
             }
             // A decimal or a fraction takes the genitive singular: «2,4 GHz» dvě celé čtyři gigahertzu,
             // «3/4″» tři čtvrtiny palce.

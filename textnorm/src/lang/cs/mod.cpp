@@ -493,6 +493,11 @@ std::optional<std::u32string> hour_after_po(std::u32string_view chars) {
     return out;
 }
 
+// Whether "z" is said "ze" before the number: before a hundred, «ze sta».
+bool voiced_before(char32_t preposition, std::u32string_view digits) {
+    return digits == U"100" && text::among(U"zZ", preposition);
+}
+
 std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) const {
     std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
     if (std::optional<std::u32string> signs = common::statistic_sign_blanks(spaced ? *spaced : original, U"rovná se")) {
@@ -530,6 +535,20 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // PAO 12M: months after opening.
+         [](std::u32string_view c) {
+             return common::opened_months_after_labels_as(c, {U"PAO", U"PAO:"}, [](unsigned n) {
+                 return std::u32string_view(n == 1 ? U"měsíc" : n <= 4 ? U"měsíce" : U"měsíců");
+             });
+         },
+         // Tal/hory: 45/180 cm: two depths, no fraction.
+         [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"a"); },
+         // 2 Euro 2002 A: a coin's mint mark.
+         [](std::u32string_view c) {
+             return common::mint_marks_named(c, {U"Euro", U"euro", U"eur", U"DM", U"Kč", U"Kčs", U"€"}, LETTER_NAMES);
+         },
+         // Diagnóza J06.9: a diagnosis's code, no decimal.
+         [](std::u32string_view c) { return common::diagnosis_codes_spelled(c, LETTER_NAMES, DIGITS, U"tečka"); },
          // Kolo 45/57: a lap out of the race's laps.
          [](std::u32string_view c) {
              return common::marks_out_of_as(c, {U"kolo", U"okruh"}, U"z");
@@ -575,11 +594,17 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          // 1–0–1: a dose in the morning, at noon and in the evening.
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"bod"}, U"z"); },
+         // 38/42 vleků: lifts open out of a resort's lifts.
+         [](std::u32string_view c) {
+             return common::marks_out_of_before_words_as(c, {U"vlek", U"lanov", U"sjezdov", U"trat"}, U"z");
+         },
+         // «94 z 100 bodů» ze sta bodů.
+         [](std::u32string_view c) { return common::prepositions_before_numbers_voiced(c, U'e', voiced_before); },
          [](std::u32string_view c) {
              return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, DIGITS);
          },
          [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
-         common::bit_depth_rate_slashes_apart,
+         common::bit_depth_rate_slashes_apart, common::rate_bit_depth_slashes_apart,
          [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },
@@ -595,6 +620,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                      U"Zásilka číslo", U"zásilka číslo", U"ISIN", U"ISIN:"},
                  &LETTER_NAMES, &DIGITS);
          },
+         common::postal_item_codes_apart,
          [](std::u32string_view c) {
              return common::letter_led_codes_after_words_spelled(c, {U"kód", U"Kód"}, LETTER_NAMES, DIGITS);
          },

@@ -1111,6 +1111,11 @@ std::optional<std::u32string> magnitude_blanks(std::u32string_view chars) {
 constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"nulla", "egy", "kettő", "három", "négy",
                                                           "öt",    "hat", "hét",   "nyolc", "kilenc"};
 
+// The names of the capitals A to Z as a code spells them.
+constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+    "á",  "bé", "cé", "dé", "é",  "ef", "gé", "há", "í",  "jé",      "ká",   "el",       "em",
+    "en", "ó",  "pé", "kú", "er", "es", "té", "ú",  "vé", "duplavé", "iksz", "ipszilon", "zé"};
+
 class Hungarian : public pipeline::Grammar {
 public:
   Hungarian()
@@ -1162,6 +1167,27 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             // PAO 12M: months after opening.
+             [](std::u32string_view c) {
+                 return common::opened_months_after_labels_as(c, {U"PAO", U"PAO:"},
+                                                              [](unsigned) { return std::u32string_view(U"hónap"); });
+             },
+             // völgy/hegy: 45/180 cm: two depths, no fraction.
+             [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"és"); },
+             // 2 euró 2002 A: a coin's mint mark.
+             [](std::u32string_view c) {
+                 return common::mint_marks_named(c, {U"euró", U"Euro", U"euro", U"DM", U"Ft", U"€"}, LETTER_NAMES);
+             },
+             // 25 oldal/perc: pages a minute.
+             [](std::u32string_view c) {
+                 return common::word_slashes_per_spans_as(c, {U"oldal", U"lap"}, {{U"perc", U"percenként"}});
+             },
+             // J06.9: a diagnosis's code, no decimal.
+             [](std::u32string_view c) {
+                 return common::diagnosis_codes_spelled(c, LETTER_NAMES, DIGIT_WORDS, U"pont");
+             },
+             // 94/100 pont: points out of a top, no fraction.
+             [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"pont"}, U"per"); },
              // UTC−03:30: an offset of hours and minutes, no clock time.
              [](std::u32string_view c) {
                  return common::zone_offsets_said(c, {U" plusz ", U" mínusz ", U"", U" h ", U" min"}, 0);
@@ -1178,7 +1204,7 @@ public:
                  return common::flight_numbers_before_words_said(c, {U"járat", U"számú járat"}, DIGIT_WORDS);
              },
              [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
-             common::bit_depth_rate_slashes_apart,
+             common::bit_depth_rate_slashes_apart, common::rate_bit_depth_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"per"); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" per ", U" per "); },
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínusz", U"plusz"); },

@@ -527,9 +527,9 @@ std::vector<std::string> time_readings(std::string_view b, bool genitive) {
 
 // Words before a clock time that put its hour in the genitive; after "o" and "po" the
 // locative has the same feminine form: "o siódmej", "od dziewiątej", "ok. 19:30" około
-// dziewiętnastej trzydzieści.
-constexpr std::array<std::u32string_view, 12> HOUR_PREPOSITIONS = {
-    U"o", U"O", U"po", U"Po", U"od", U"Od", U"do", U"Do", U"około", U"Około", U"ok.", U"Ok.",
+// dziewiętnastej trzydzieści, "(powt. z 14:30)" z czternastej trzydzieści.
+constexpr std::array<std::u32string_view, 14> HOUR_PREPOSITIONS = {
+    U"o", U"O", U"po", U"Po", U"od", U"Od", U"do", U"Do", U"około", U"Około", U"ok.", U"Ok.", U"z", U"Z",
 };
 constexpr std::array<std::u32string_view, 3> HOUR_WORDS = {U"godz.", U"godz", U"godzinach"};
 constexpr std::array<std::u32string_view, 2> AT_WORDS = {U"o", U"O"};

@@ -430,6 +430,38 @@ std::optional<std::u32string> class_year(unsigned year, std::u32string_view word
     return words ? std::optional<std::u32string>(text::decode_utf8(*words)) : std::nullopt;
 }
 
+// A day of the week in the singular after a count of two or more takes a point, as its ordinal: «2 niedziela
+// Adwentu» druga niedziela Adwentu, «w 3 sobotę» w trzecią sobotę. One or two ASCII digits not led by a zero after
+// no letter, digit or mark of a number, a blank and the day.
+std::optional<std::u32string> ordinals_before_days_pointed(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> DAYS = {U"niedziela", U"niedzieli", U"niedzielę", U"niedzielą",
+                                                                 U"sobota",    U"sobocie",   U"sobotę",    U"sobotą",
+                                                                 U"środa",     U"środzie",   U"środę",     U"środą"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!common::is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,:/-", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t end = common::digit_run_end(chars, pos);
+        const std::u32string_view day = common::word_after(chars, end);
+        if (end - pos <= 2 && chars[pos] != '0' && chars.substr(pos, end - pos) != U"1" &&
+            std::find(DAYS.begin(), DAYS.end(), day) != DAYS.end()) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, end - copied)).push_back(U'.');
+            copied = end;
+        }
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A plus glued to a number grouped in thousands set apart, «+2 500 XP» plus dwa tysiące pięćset XP,
 // as the sign before a blank reads.
 std::optional<std::u32string> plus_before_thousands_apart(std::u32string_view chars) {
@@ -743,6 +775,23 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             // PAO 12M: months after opening.
+             [](std::u32string_view c) {
+                 return common::opened_months_after_labels_as(c, {U"PAO", U"PAO:"}, [](unsigned n) {
+                     const bool few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+                     return std::u32string_view(n == 1 ? U"miesiąc" : few ? U"miesiące" : U"miesięcy");
+                 });
+             },
+             // dolina/góry: 45/180 cm: two depths, no fraction.
+             [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"i"); },
+             // 2 euro 2002 A: a coin's mint mark.
+             [](std::u32string_view c) {
+                 return common::mint_marks_named(c, {U"Euro", U"euro", U"DM", U"zł", U"€"}, LETTER_NAMES);
+             },
+             // 38/42 wyciągów: lifts open out of a resort's lifts.
+             [](std::u32string_view c) {
+                 return common::marks_out_of_before_words_as(c, {U"wyciąg", U"kolej", U"tras"}, U"z");
+             },
              // Kolo 45/57: a lap out of the race's laps.
              [](std::u32string_view c) {
                  return common::marks_out_of_as(c, {U"okrążenie", U"runda"}, U"z");
@@ -795,7 +844,7 @@ public:
                  return common::class_years_said(
                      c, {U"klasa", U"Klasa", U"klasy", U"Klasy", U"klasie", U"klasę", U"klasą"}, class_year);
              },
-             common::bit_depth_rate_slashes_apart,
+             common::bit_depth_rate_slashes_apart, common::rate_bit_depth_slashes_apart,
              [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
              [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
              [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"minus", U"plus"); },
@@ -811,6 +860,7 @@ public:
                          U"przesyłki:", U"Przesyłka nr", U"przesyłka nr", U"ISIN",       U"ISIN:"},
                      &LETTER_NAMES, &DIGIT_WORDS);
              },
+             common::postal_item_codes_apart,
              [](std::u32string_view c) {
                  return common::month_year_slashes_after_words_pointed(
                      c, {U"EXP", U"EXP:", U"Exp.", U"exp.", U"EXP.", U"Exp:", U"exp:", U"rejestracja", U"ważności",
@@ -849,7 +899,7 @@ public:
                                                       U" z ");
              },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
-             halves_before_words, flat_marks_in_addresses, plus_before_thousands_apart,
+             halves_before_words, flat_marks_in_addresses, plus_before_thousands_apart, ordinals_before_days_pointed,
              common::pace_blank_before_per_km_dropped, common::masked_digits_apart,
              [](std::u32string_view c) {
                  return common::serial_number_digits_apart(c, {U"numer seryjny", U"nr seryjny"});

@@ -77,7 +77,7 @@ constexpr std::array<std::u32string_view, 16> FEMININE_INSTRUMENTAL_NOUNS = {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four: "2 osoby" dwie osoby, "na 2 noce" na dwie noce, "1 gwiazdka" jedna gwiazdka.
-constexpr std::array<std::u32string_view, 114> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 120> FEMININE_NOUNS = {
     U"osoba",    U"osoby",    U"noc",        U"noce",       U"doba",      U"doby",      U"minuta",  U"minuty",
     U"sekunda",  U"sekundy",  U"godzina",    U"godziny",    U"gwiazdka",  U"gwiazdki",  U"gwiazda", U"gwiazdy",
     U"drużyna",  U"drużyny",  U"runda",      U"rundy",      U"gra",       U"gry",       U"część",   U"części",
@@ -92,7 +92,7 @@ constexpr std::array<std::u32string_view, 114> FEMININE_NOUNS = {
     U"zmiana",   U"zmiany",   U"szansa",     U"szanse",     U"rzecz",     U"rzeczy",    U"sprawa",  U"sprawy",
     U"tona",     U"tony",     U"złotówka",   U"złotówki",   U"karta",     U"karty",     U"mila",    U"mile",
     U"hrywna",   U"hrywny",   U"korona",     U"korony",     U"kropla",    U"krople",    U"porażka", U"porażki",
-    U"szczypta", U"szczypty",
+    U"szczypta", U"szczypty", U"niedziela",  U"niedziele",  U"sobota",    U"soboty",    U"środa",   U"środy",
 };
 
 // Neuter nouns in the nominative singular, after which one is "jedno": "1 dziecko" jedno dziecko.

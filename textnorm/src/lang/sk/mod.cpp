@@ -322,6 +322,22 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // PAO 12M: months after opening.
+         [](std::u32string_view c) {
+             return common::opened_months_after_labels_as(c, {U"PAO", U"PAO:"}, [](unsigned n) {
+                 return std::u32string_view(n == 1 ? U"mesiac" : n <= 4 ? U"mesiace" : U"mesiacov");
+             });
+         },
+         // dolina/hory: 45/180 cm: two depths, no fraction.
+         [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"a"); },
+         // 2 Euro 2002 A: a coin's mint mark.
+         [](std::u32string_view c) {
+             return common::mint_marks_named(c, {U"Euro", U"euro", U"eur", U"DM", U"Sk", U"€"}, LETTER_NAMES);
+         },
+         // Diagnóza J06.9: a diagnosis's code, no decimal.
+         [](std::u32string_view c) {
+             return common::diagnosis_codes_spelled(c, LETTER_NAMES, number::UNITS, U"bodka");
+         },
          // Kolo 45/57: a lap out of the race's laps.
          [](std::u32string_view c) {
              return common::marks_out_of_as(c, {U"kolo", U"okruh"}, U"z");
@@ -367,6 +383,17 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          // 1–0–1: a dose in the morning, at noon and in the evening.
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"bod"}, U"z"); },
+         // 38/42 vlekov: lifts open out of a resort's lifts.
+         [](std::u32string_view c) {
+             return common::marks_out_of_before_words_as(c, {U"vlek", U"lanov", U"zjazdov", U"trat"}, U"z");
+         },
+         // «94 z 100 bodov» zo sto bodov.
+         [](std::u32string_view c) {
+             return common::prepositions_before_numbers_voiced(
+                 c, U'o', [](char32_t preposition, std::u32string_view digits) {
+                     return digits == U"100" && text::among(U"zZsS", preposition);
+                 });
+         },
          [](std::u32string_view c) {
              return common::flight_numbers_said(c, {U"let", U"Let", U"letu", U"Letu", U"let:", U"Let:"}, number::UNITS);
          },
@@ -380,7 +407,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::letter_led_codes_after_words_spelled(c, {U"kód", U"Kód"}, LETTER_NAMES, number::UNITS);
          },
-         common::bit_depth_rate_slashes_apart,
+         common::bit_depth_rate_slashes_apart, common::rate_bit_depth_slashes_apart,
          [](std::u32string_view c) { return common::yarn_weight_slashes_as(c, U"na"); },
          [](std::u32string_view c) { return common::speaker_sensitivity_slashes_as(c, U" na ", U" na "); },
          [](std::u32string_view c) { return common::launch_countdown_signs_said(c, U"mínus", U"plus"); },

@@ -63,7 +63,7 @@ bool dot_grouped(std::string_view text) {
     return digits && digits->size() <= 12;
 }
 
-// A count from 2 to 99 or of whole hundreds in the dative: "piatim", "dvom stám", "stu".
+// A count from 2 to 999 in the dative: "piatim", "dvom stám", "stu", "sto štyridsiatim".
 Text dative_count(uint64_t n) {
     if (n == 100) {
         return std::string("stu");
@@ -71,8 +71,17 @@ Text dative_count(uint64_t n) {
     if (n < 100) {
         return declined_count(std::to_string(n), 'd');
     }
-    const Text hundreds = n % 100 == 0 && n < 1000 ? declined_count(std::to_string(n / 100), 'd') : std::nullopt;
-    return hundreds ? Text(*hundreds + " stám") : std::nullopt;
+    if (n >= 1000) {
+        return std::nullopt;
+    }
+    if (n % 100 == 0) {
+        const Text hundreds = declined_count(std::to_string(n / 100), 'd');
+        return hundreds ? Text(*hundreds + " stám") : std::nullopt;
+    }
+    // «1:140» jedna ku sto štyridsiatim: the hundreds stay, the rest takes the dative.
+    const Text hundreds = number::positive(std::to_string(n / 100 * 100));
+    const Text rest = n % 100 >= 2 ? declined_count(std::to_string(n % 100), 'd') : std::nullopt;
+    return hundreds && rest ? Text(*hundreds + " " + *rest) : std::nullopt;
 }
 
 }  // namespace

@@ -535,7 +535,7 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 // masculine or neuter one in the genitive ('g', "100. výročia" stého, "do 16. kola") or in the
 // locative ('l', "v 3. kole" v treťom): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 90> NOUNS = {{
+    static constexpr std::array<std::pair<std::u32string_view, char>, 96> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'}, {U"cenu", 'a'},
@@ -554,6 +554,8 @@ Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::st
         {U"cena", 'f'},     {U"kapitola", 'f'},   {U"kapitole", 'o'},   {U"etapa", 'f'},     {U"časť", 'f'},
         {U"úroveň", 'f'},   {U"úrovne", 'o'},     {U"úrovni", 'o'},     {U"hra", 'f'},       {U"hru", 'a'},
         {U"hre", 'o'},      {U"veta", 'f'},       {U"skladba", 'f'},    {U"rade", 'l'},      {U"radu", 'g'},
+        {U"nedeľa", 'f'},   {U"nedeľu", 'a'},     {U"sobota", 'f'},     {U"sobotu", 'a'},    {U"streda", 'f'},
+        {U"stredu", 'a'},
     }};
     // «v 15. a 16. storočí», «1. a 2. mája», «v 90. plus 3. minúte»: the first of two joined ordinals agrees with
     // the noun after both.
