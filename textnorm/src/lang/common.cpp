@@ -22596,7 +22596,8 @@ std::optional<std::u32string> powers_of_ten_per_units_as(
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
-    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words) {
+    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words,
+    bool glued) {
     const auto size_pair = [](std::string_view pair) {
         const size_t slash = pair.find('/');
         return slash != std::string_view::npos && slash >= 2 && slash <= 3 && pair.size() - slash - 1 >= 2 &&
@@ -22613,7 +22614,10 @@ std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_wor
         --first;
     }
     const bool after_pair = first + 2 < start && size_pair(text::encode_utf8(chars.substr(first, start - 2 - first)));
-    if (!any_word_before(chars, after_pair ? first : start, words)) {
+    const size_t pair = after_pair ? first : start;
+    const bool word = glued ? pair > 0 && chars[pair - 1] == ' ' && word_ends_at(chars, pair - 1, words)
+                            : any_word_before(chars, pair, words);
+    if (!word) {
         return std::nullopt;
     }
     const size_t slash = span.find('/');
@@ -27093,6 +27097,111 @@ std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
         }
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view gap, bool glued) {
+    constexpr size_t MOST_DIGITS = 3;
+    return slashes_written_as(chars, gap, [&](size_t slash) {
+        size_t left = slash;
+        while (left > 0 && slash - left <= MOST_DIGITS && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        const char32_t after = char_at(chars, right_end);
+        return left > 0 && !is_alphanumeric(chars[left - 1]) && !text::among(U"/.,", chars[left - 1]) &&
+               right_end - slash - 1 <= MOST_DIGITS && !is_alphanumeric(after) && after != '/' &&
+               !(text::among(U".,", after) && is_ascii_digit(char_at(chars, right_end + 1))) &&
+               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words,
+                                     glued);
+    });
+}
+
+std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
+        const size_t digits = digit_run_end(chars, slash + 1);
+        return unit_after_count_before(chars, slash, {U"mg", U"mcg", U"µg", U"g", U"ml", U"mL"}) &&
+               digits > slash + 1 && digits - slash - 1 <= 3 && char_at(chars, digits) == ' ' &&
+               unit_end_at(chars, digits + 1, {U"kg"}) != digits + 1;
+    });
+}
+
+std::optional<std::u32string> months_after_labels_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> labels,
+                                                     std::u32string_view months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find('M'); m != std::u32string_view::npos; m = chars.find('M', m + 1)) {
+        const size_t count = digit_run_start(chars, m, 2);
+        if (count == m || !any_word_before(chars, count, labels) || is_alphanumeric(char_at(chars, m + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, m, U" ");
+        out->append(months);
+        copied = m + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std::u32string_view season,
+                                                 std::u32string_view episode) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const std::optional<NumberPair> found = season_episode(chars, at);
+        if (!found) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, season);
+        out->append(U" ").append(text::decode_utf8(found->first)).append(U" ").append(episode).append(U" ");
+        out->append(text::decode_utf8(found->second));
+        copied = found->end;
+        at = found->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> channel_layouts_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view point) {
+    const std::u32string said = std::u32string(U" ").append(point).append(U" ");
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 2 < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || chars[at + 1] != '.' || !is_ascii_digit(chars[at + 2]) ||
+            !any_word_before(chars, at, words)) {
+            continue;
+        }
+        const bool height = char_at(chars, at + 3) == '.' && is_ascii_digit(char_at(chars, at + 4));
+        const size_t end = height ? at + 5 : at + 3;
+        const char32_t after = char_at(chars, end);
+        if (is_alphanumeric(after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        for (size_t dot = at + 1; dot < end; dot += 2) {
+            insert_at(out, chars, copied, dot, said);
+            copied = dot + 1;
+        }
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> units,
+                                                          std::u32string_view gap) {
+    return slashes_written_as(chars, gap, [&](size_t slash) {
+        const size_t left = digit_run_start(chars, slash, 4);
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        const size_t unit = char_at(chars, right_end) == ' ' ? right_end + 1 : right_end;
+        const auto depth = [](size_t from, size_t to, std::u32string_view c) {
+            return to - from >= 2 && to - from <= 3 && c[from] != '0';
+        };
+        return depth(left, slash, chars) && depth(slash + 1, right_end, chars) &&
+               (left == 0 || (!is_alphanumeric(chars[left - 1]) && !text::among(U"/.,-", chars[left - 1]))) &&
+               unit_end_at(chars, unit, units) != unit;
+    });
 }
 
 }  // namespace talvex_textnorm::lang::common
