@@ -1152,6 +1152,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // Two depths of snow, no fraction.
         {"Ketinggian salju lembah/puncak: 45/180 cm.",
          "Ketinggian salju lembah/puncak: empat puluh lima dan seratus delapan puluh sentimeter."},
+        // A paper's grams per square metre and a printer's pages per minute.
+        {"Kertas HVS A4 70 gsm, printer 30 halaman/menit.",
+         "Kertas HVS A empat tujuh puluh gram per meter persegi, printer tiga puluh halaman per menit."},
     };
     check(cases, "id");
 }

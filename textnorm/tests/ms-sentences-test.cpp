@@ -1073,6 +1073,11 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // Two depths of snow, no fraction.
         {"Ketebalan salji lembah/puncak: 45/180 cm.",
          "Ketebalan salji lembah/puncak: empat puluh lima dan seratus lapan puluh sentimeter."},
+        // A paper's grams per square metre.
+        {"Kertas A4 70 gsm 1 rim.", "Kertas A empat tujuh puluh gram per meter persegi satu rim."},
+        // A plus glued to a factor and spaced from the next number is its "and over", no sum; a spaced one adds.
+        {"Pelindung matahari SPF 50+ 50 ml, 2 + 3 = 5.",
+         "Pelindung matahari SPF lima puluh plus lima puluh mililiter, dua tambah tiga sama dengan lima."},
     };
     check(cases, "ms");
 }

@@ -972,6 +972,9 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // Two depths of snow, no fraction.
         {"Kapal ng niyebe lambak/tuktok: 45/180 cm.",
          "Kapal ng niyebe lambak/tuktok: apatnapu't lima at isang daan at walumpung sentimetro."},
+        // A paper's grams per square metre.
+        {"Papel na A4 70 gsm, 500 pahina.",
+         "Papel na A apat pitumpung gramo kada parisukat na metro, limang daang pahina."},
     };
     check(cases, "tl");
 }

@@ -1029,6 +1029,8 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         // Two depths of snow, no fraction.
         {"Độ dày tuyết chân/đỉnh: 45/180 cm.",
          "Độ dày tuyết chân/đỉnh: bốn mươi lăm và một trăm tám mươi xăng ti mét."},
+        // A lottery ticket's price per ticket.
+        {"Vé số giá 10.000 đồng/tờ.", "Vé số giá mười nghìn đồng một tờ."},
     };
     check(cases, "vi");
 }

@@ -27204,4 +27204,22 @@ std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view ch
     });
 }
 
+std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t rate = chars.find(U"kHz/"); rate != std::u32string_view::npos; rate = chars.find(U"kHz/", rate + 4)) {
+        const size_t before = rate - (rate > 0 && chars[rate - 1] == ' ' ? 1 : 0);
+        const size_t depth_end = digit_run_end(chars, rate + 4);
+        const size_t bit = depth_end + (text::among(U" -", char_at(chars, depth_end)) ? 1 : 0);
+        if (before == 0 || !is_ascii_digit(chars[before - 1]) || depth_end == rate + 4 ||
+            (!starts_with(chars, bit, U"bit") && !starts_with(chars, bit, U"Bit")) ||
+            is_alphabetic(char_at(chars, bit + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, rate + 3, U" ");
+        copied = rate + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

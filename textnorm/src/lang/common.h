@@ -7766,4 +7766,10 @@ std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view ch
                                                           std::initializer_list<std::u32string_view> units,
                                                           std::u32string_view gap);
 
+// The text with a blank for the slash between an audio's sample rate and its bit depth ("96 kHz/24
+// bit" as "96 kHz 24 bit"), the order of bit_depth_rate_slashes_apart turned: "kHz/" after an
+// ASCII digit and perhaps a blank, then ASCII digits, a blank, a hyphen or none, and "bit" or "Bit"
+// with no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -3718,7 +3718,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
                  {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"ดาว", U"ดาว"); },
-         common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
+         common::rate_bit_depth_slashes_apart, common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที", false, U"นาที"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"เส้นผ่านศูนย์กลาง"); },
