@@ -1155,6 +1155,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // A paper's grams per square metre and a printer's pages per minute.
         {"Kertas HVS A4 70 gsm, printer 30 halaman/menit.",
          "Kertas HVS A empat tujuh puluh gram per meter persegi, printer tiga puluh halaman per menit."},
+        // The lifts open of all, no fraction.
+        {"Lintasan nomor 12, 38/42 lift dibuka.",
+         "Lintasan nomor dua belas, tiga puluh delapan dari empat puluh dua lift dibuka."},
     };
     check(cases, "id");
 }

@@ -1078,6 +1078,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // A plus glued to a factor and spaced from the next number is its "and over", no sum; a spaced one adds.
         {"Pelindung matahari SPF 50+ 50 ml, 2 + 3 = 5.",
          "Pelindung matahari SPF lima puluh plus lima puluh mililiter, dua tambah tiga sama dengan lima."},
+        // The lifts open of all, no fraction.
+        {"Laluan nombor 12, 38/42 lif dibuka.",
+         "Laluan nombor dua belas, tiga puluh lapan daripada empat puluh dua lif dibuka."},
     };
     check(cases, "ms");
 }

@@ -975,6 +975,9 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // A paper's grams per square metre.
         {"Papel na A4 70 gsm, 500 pahina.",
          "Papel na A apat pitumpung gramo kada parisukat na metro, limang daang pahina."},
+        // The lifts open of all, no fraction.
+        {"Piste blg. 12, 38/42 lift ang bukas.",
+         "Piste bilang labindalawa, tatlumpu't walo sa apatnapu't dalawang lift ang bukas."},
     };
     check(cases, "tl");
 }

@@ -1031,6 +1031,9 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "Độ dày tuyết chân/đỉnh: bốn mươi lăm và một trăm tám mươi xăng ti mét."},
         // A lottery ticket's price per ticket.
         {"Vé số giá 10.000 đồng/tờ.", "Vé số giá mười nghìn đồng một tờ."},
+        // The lifts open of all, no fraction.
+        {"Đường trượt số 12, 38/42 cáp treo mở cửa.",
+         "Đường trượt số mười hai, ba mươi tám trên bốn mươi hai cáp treo mở cửa."},
     };
     check(cases, "vi");
 }

@@ -27222,4 +27222,24 @@ std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words,
+                                                     std::u32string_view of) {
+    return slashes_said_as(chars, of, [&](size_t slash) {
+        const size_t left = digit_run_start(chars, slash, 4);
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        if (left == slash || slash - left > 3 || chars[left] == '0' || right_end == slash + 1 ||
+            right_end - slash - 1 > 3 || chars[slash + 1] == '0' ||
+            (left > 0 && (is_alphanumeric(chars[left - 1]) || text::among(U"/.,-", chars[left - 1]))) ||
+            char_at(chars, right_end) != ' ') {
+            return false;
+        }
+        const auto value = [&](size_t from, size_t to) {
+            return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+        };
+        return value(left, slash) <= value(slash + 1, right_end) &&
+               unit_end_at(chars, right_end + 1, words) != right_end + 1;
+    });
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7772,4 +7772,13 @@ std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view ch
 // with no letter after it. Nothing when the text holds none.
 std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars);
 
+// The text with the slash of each share of a total before a blank and one of `words` ("38/42 lift
+// dibuka", the lifts open of all) written as a blank, `of` and a blank, so that no fraction reads:
+// one to three ASCII digits not led by 0 after no letter, digit or mark of a number, "/", a number
+// no smaller of one to three digits, then the word with no letter or digit after it. Nothing when
+// the text holds none.
+std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words,
+                                                     std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

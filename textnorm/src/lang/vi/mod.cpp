@@ -893,6 +893,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // "45/180 cm": two depths of snow, no fraction.
          [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" và "); },
+         // "38/42 lift": the lifts open of all, no fraction.
+         [](std::u32string_view c) {
+             return common::shares_before_words_as(c, {U"cáp treo", U"thang máy"}, U"trên");
+         },
          // "1 ml/10 kg": a dose per a counted body weight.
          [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"trên"); },
          // "Cỡ 38/40 (40/42)": a garment's sizes, no fraction.
