@@ -1132,6 +1132,32 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Buka Senin–Jumat pukul 11.30–22.00, ongkir Rp10.000.",
          "Buka Senin sampai Jumat pukul sebelas lewat tiga puluh menit sampai pukul dua puluh dua, ongkir sepuluh ribu "
          "rupiah."},
+        // A garment's sizes and the pair in brackets, no fractions.
+        {"Kemeja ukuran 36/38 (40/42) warna hitam.",
+         "Kemeja ukuran tiga puluh enam tiga puluh delapan (empat puluh empat puluh dua) warna hitam."},
+        // A dose per a counted body weight.
+        {"Dosis 1 ml/10 kg BB, kadar NO3 < 25 mg/l.",
+         "Dosis satu mililiter per sepuluh kilogram BB, kadar NO tiga kurang dari dua puluh lima miligram per liter."},
+        // An episode of the episodes and a part of the parts, no fractions.
+        {"Musim 2, episode 5/10, Bagian 2/3.", "Musim dua, episode lima dari sepuluh, Bagian dua dari tiga."},
+        // A cosmetic's months of use once opened.
+        {"Sunscreen SPF 50+ isi 50 ml, PAO 12M.",
+         "Sunscreen SPF lima puluh plus isi lima puluh mililiter, PAO dua belas bulan."},
+        // An amplifier's power, range and impedance and a lottery's odds that already read right.
+        {"Amplifier 2 × 50 W RMS, respons frekuensi 20 Hz – 20 kHz, speaker 8 Ω.",
+         "Amplifier dua kali lima puluh watt RMS, respons frekuensi dua puluh hertz sampai dua puluh kilohertz, "
+         "speaker delapan ohm."},
+        {"Lotre 6 dari 49, peluang 1:140 juta.",
+         "Lotre enam dari empat puluh sembilan, peluang satu banding seratus empat puluh juta."},
+        // Two depths of snow, no fraction.
+        {"Ketinggian salju lembah/puncak: 45/180 cm.",
+         "Ketinggian salju lembah/puncak: empat puluh lima dan seratus delapan puluh sentimeter."},
+        // A paper's grams per square metre and a printer's pages per minute.
+        {"Kertas HVS A4 70 gsm, printer 30 halaman/menit.",
+         "Kertas HVS A empat tujuh puluh gram per meter persegi, printer tiga puluh halaman per menit."},
+        // The lifts open of all, no fraction.
+        {"Lintasan nomor 12, 38/42 lift dibuka.",
+         "Lintasan nomor dua belas, tiga puluh delapan dari empat puluh dua lift dibuka."},
     };
     check(cases, "id");
 }

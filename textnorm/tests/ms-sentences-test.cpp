@@ -1051,6 +1051,36 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Jumlah RM23.47, tunai RM50.00, baki RM26.53.",
          "Jumlah dua puluh tiga ringgit empat puluh tujuh sen, tunai lima puluh ringgit, baki dua puluh enam ringgit "
          "lima puluh tiga sen."},
+        // A garment's sizes and the pair in brackets, no fractions.
+        {"Baju saiz 36/38 (40/42) warna hitam.",
+         "Baju saiz tiga puluh enam tiga puluh lapan (empat puluh empat puluh dua) warna hitam."},
+        // A dose per a counted body weight.
+        {"Dos 1 ml/10 kg berat badan, kandungan NO3 < 25 mg/l.",
+         "Dos satu mililiter per sepuluh kilogram berat badan, kandungan NO tiga kurang daripada dua puluh lima "
+         "miligram per liter."},
+        // An episode of the episodes and a part of the parts, no fractions.
+        {"Musim 2, episod 5/10, Bahagian 2/3.", "Musim dua, episod lima daripada sepuluh, Bahagian dua daripada tiga."},
+        // A sound system's channels against a decimal.
+        {"Sistem 5.1 dengan Bluetooth 5.3, harga naik 5.1 peratus.",
+         "Sistem lima titik satu dengan Bluetooth lima titik tiga, harga naik lima perpuluhan satu peratus."},
+        // A cosmetic's months of use once opened.
+        {"Pelindung matahari SPF 50+ PA++++ 50 ml, PAO 12M.",
+         "Pelindung matahari SPF lima puluh plus PA++++ lima puluh mililiter, PAO dua belas bulan."},
+        // An amplifier's power, range and impedance that already read right.
+        {"Amplifier 2 × 50 W RMS, sambutan frekuensi 20 Hz – 20 kHz, pembesar suara 8 Ω.",
+         "Amplifier dua kali lima puluh watt RMS, sambutan frekuensi dua puluh hertz sampai dua puluh kilohertz, "
+         "pembesar suara lapan ohm."},
+        // Two depths of snow, no fraction.
+        {"Ketebalan salji lembah/puncak: 45/180 cm.",
+         "Ketebalan salji lembah/puncak: empat puluh lima dan seratus lapan puluh sentimeter."},
+        // A paper's grams per square metre.
+        {"Kertas A4 70 gsm 1 rim.", "Kertas A empat tujuh puluh gram per meter persegi satu rim."},
+        // A plus glued to a factor and spaced from the next number is its "and over", no sum; a spaced one adds.
+        {"Pelindung matahari SPF 50+ 50 ml, 2 + 3 = 5.",
+         "Pelindung matahari SPF lima puluh plus lima puluh mililiter, dua tambah tiga sama dengan lima."},
+        // The lifts open of all, no fraction.
+        {"Laluan nombor 12, 38/42 lif dibuka.",
+         "Laluan nombor dua belas, tiga puluh lapan daripada empat puluh dua lif dibuka."},
     };
     check(cases, "ms");
 }

@@ -1166,6 +1166,26 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         // A count in thousands with its capital K after what it counts, no kelvin; a proportion's colons.
         {"ถูกใจ 1.2K และผู้ติดตาม 2.5K อุณหภูมิสี 5600 K", "ถูกใจหนึ่งจุดสองเคและผู้ติดตามสองจุดห้าเคอุณหภูมิสีห้าพันหกร้อยเคลวิน"},
         {"ถ้า a : b = 2 : 3 แล้ว a = 2k", "ถ้าaต่อbเท่ากับสองต่อสามแล้วaเท่ากับสองเค"},
+        // A garment's sizes and the pair in brackets, no fractions.
+        {"เสื้อไซส์ 36/38 (40/42) สีดำ", "เสื้อไซส์สามสิบหกทับสามสิบแปด (สี่สิบทับสี่สิบสอง) สีดำ"},
+        // A dose per a counted body weight and a nitrate's milligrams per litre.
+        {"ขนาดยา 1 ml/10 kg ค่าไนเตรต NO3 < 25 mg/l", "ขนาดยาหนึ่งมิลลิลิตรต่อสิบกิโลกรัมค่าไนเตรตNOสามน้อยกว่ายี่สิบห้ามิลลิกรัมต่อลิตร"},
+        // A paper's grams per square metre and a printer's sheets per minute.
+        {"กระดาษ A4 80 g/m² พิมพ์ได้ 25 แผ่น/นาที", "กระดาษA สี่แปดสิบกรัมต่อตารางเมตรพิมพ์ได้ยี่สิบห้าแผ่นต่อนาที"},
+        // An ounce of gold and a cosmetic's months of use once opened.
+        {"เหรียญทองคำ 1 oz ครีม PAO 12M", "เหรียญทองคำหนึ่งออนซ์ครีมPAOสิบสองเดือน"},
+        // An episode of the episodes and a part of the parts.
+        {"ซีซั่น 2 ตอนที่ 5/10 ภาค 2/3", "ซีซั่นสองตอนที่ห้าจากสิบภาคสองจากสาม"},
+        // A season's episode, a programme's time and a station's frequency that already read right.
+        {"ซีรีส์ตอน S01E03 ฉาย 20:15 น. คลื่น FM 94.5 MHz", "ซีรีส์ตอนซีซั่นหนึ่งตอนที่สามฉายยี่สิบนาฬิกาสิบห้านาทีคลื่นFMเก้าสิบสี่จุดห้าเมกะเฮิรตซ์"},
+        {"แอมป์ 2 × 50 W RMS ตอบสนองความถี่ 20 Hz – 20 kHz ลำโพง 8 Ω",
+         "แอมป์สองคูณห้าสิบวัตต์RMSตอบสนองความถี่ยี่สิบเฮิรตซ์ถึงยี่สิบกิโลเฮิรตซ์ลำโพงแปดโอห์ม"},
+        // A sun protection factor and a toner's pH that already read right.
+        {"ครีมกันแดด SPF 50+ ขนาด 50 ml โทนเนอร์ pH 5.5", "ครีมกันแดดSPFห้าสิบบวกขนาดห้าสิบมิลลิลิตรโทนเนอร์pHห้าจุดห้า"},
+        // Two depths of snow, no fraction.
+        {"ความสูงหิมะตีน/ยอดเขา 45/180 cm", "ความสูงหิมะตีน/ยอดเขาสี่สิบห้าและหนึ่งร้อยแปดสิบเซนติเมตร"},
+        // A sample rate before its bit depth over a slash.
+        {"รองรับ 96 kHz/24 bit และ 192kHz/24-bit", "รองรับเก้าสิบหกกิโลเฮิรตซ์ยี่สิบสี่บิตและหนึ่งร้อยเก้าสิบสองกิโลเฮิรตซ์ยี่สิบสี่บิต"},
     };
     check(cases, "th");
 }

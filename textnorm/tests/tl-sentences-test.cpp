@@ -955,6 +955,29 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Kung a : b = 2 : 3, ano ang a?", "Kung a sa b ay katumbas ng dalawa sa tatlo, ano ang a?"},
         {"May 1.2K likes at 2.5K followers na siya.",
          "May isang libo dalawang daan likes at dalawang libo limang daan followers na siya."},
+        // A garment's sizes and the pair in brackets, no fractions.
+        {"Damit na size 36/38 (40/42) kulay itim.",
+         "Damit na size tatlumpu't anim tatlumpu't walo (apatnapu apatnapu't dalawa) kulay itim."},
+        // A dose per a counted body weight.
+        {"Dosis 1 ml/10 kg, NO3 < 25 mg/l.",
+         "Dosis isang mililitro kada sampung kilo, NO tatlo mas maliit sa dalawampu't limang miligramo kada litro."},
+        // A part of the parts, no fraction.
+        {"Season 2, episode 5/10, Bahagi 2/3.", "Season dalawa, episode lima sa sampu, Bahagi dalawa sa tatlo."},
+        // A cosmetic's months of use once opened.
+        {"Sunscreen SPF 50+ PA++++ 50 ml, PAO 12M.",
+         "Sunscreen SPF limampu plus PA++++ limampung mililitro, PAO labindalawang buwan."},
+        // A speaker's impedance and range that already read right.
+        {"Speaker na 8 Ω, frequency response 20 Hz – 20 kHz.",
+         "Speaker na walong ohm, frequency response dalawampung hertz hanggang dalawampung kilohertz."},
+        // Two depths of snow, no fraction.
+        {"Kapal ng niyebe lambak/tuktok: 45/180 cm.",
+         "Kapal ng niyebe lambak/tuktok: apatnapu't lima at isang daan at walumpung sentimetro."},
+        // A paper's grams per square metre.
+        {"Papel na A4 70 gsm, 500 pahina.",
+         "Papel na A apat pitumpung gramo kada parisukat na metro, limang daang pahina."},
+        // The lifts open of all, no fraction.
+        {"Piste blg. 12, 38/42 lift ang bukas.",
+         "Piste bilang labindalawa, tatlumpu't walo sa apatnapu't dalawang lift ang bukas."},
     };
     check(cases, "tl");
 }

@@ -1005,6 +1005,35 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "Số HĐ bốn nghìn bảy trăm mười một, Quầy ba, ngày mười bốn tháng ba năm hai mươi sáu mười bốn giờ ba mươi hai "
          "phút."},
         {"Tính x biết x : 4 = 3 và a : b = 2 : 3.", "Tính x biết x chia bốn bằng ba và a chia b bằng hai chia ba."},
+        // A garment's sizes and the pair in brackets, no fractions.
+        {"Áo cỡ 36/38 (40/42) màu đen.", "Áo cỡ ba mươi sáu trên ba mươi tám (bốn mươi trên bốn mươi hai) màu đen."},
+        // A dose per a counted body weight.
+        {"Liều 1 ml/10 kg thể trọng, nồng độ NO3 < 25 mg/l.",
+         "Liều một mi li lít trên mười ki lô gam thể trọng, nồng độ NO ba nhỏ hơn hai mươi lăm mi li gam trên lít."},
+        // An episode of the episodes and a part of the parts, no fractions.
+        {"Mùa 2, tập 5/10, Phần 2/3.", "Mùa hai, tập năm trên mười, Phần hai trên ba."},
+        // A season and its episode written short.
+        {"Xem S01E03 lúc 20:15 trên VTV1.", "Xem phần một tập ba lúc hai mươi giờ mười lăm phút trên VTV một."},
+        // A sound system's channels against a decimal.
+        {"Dàn âm thanh 5.1, kết nối Bluetooth 5.3, giá tăng 5,1%.",
+         "Dàn âm thanh năm chấm một, kết nối Bluetooth năm chấm ba, giá tăng năm phẩy một phần trăm."},
+        // A lottery's numbers drawn of its numbers, no fraction.
+        {"Xổ số Vietlott 6/45, jackpot 45 tỷ đồng.",
+         "Xổ số Vietlott sáu trên bốn mươi lăm, jackpot bốn mươi lăm tỷ đồng."},
+        // A cosmetic's months of use once opened; a printer's pages per minute.
+        {"Kem chống nắng SPF 50+, PAO 12M, in 25 trang/phút.",
+         "Kem chống nắng SPF năm mươi cộng, PAO mười hai tháng, in hai mươi lăm trang mỗi phút."},
+        // An amplifier's power, range and impedance that already read right.
+        {"Ampli 2 × 50 W RMS, đáp tuyến tần số 20 Hz – 20 kHz, trở kháng 8 Ω.",
+         "Ampli hai nhân năm mươi oát RMS, đáp tuyến tần số hai mươi hẹc đến hai mươi ki lô hẹc, trở kháng tám ôm."},
+        // Two depths of snow, no fraction.
+        {"Độ dày tuyết chân/đỉnh: 45/180 cm.",
+         "Độ dày tuyết chân/đỉnh: bốn mươi lăm và một trăm tám mươi xăng ti mét."},
+        // A lottery ticket's price per ticket.
+        {"Vé số giá 10.000 đồng/tờ.", "Vé số giá mười nghìn đồng một tờ."},
+        // The lifts open of all, no fraction.
+        {"Đường trượt số 12, 38/42 cáp treo mở cửa.",
+         "Đường trượt số mười hai, ba mươi tám trên bốn mươi hai cáp treo mở cửa."},
     };
     check(cases, "vi");
 }

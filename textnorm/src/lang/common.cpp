@@ -27953,4 +27953,147 @@ std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view gap, bool glued) {
+    constexpr size_t MOST_DIGITS = 3;
+    return slashes_written_as(chars, gap, [&](size_t slash) {
+        size_t left = slash;
+        while (left > 0 && slash - left <= MOST_DIGITS && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        const char32_t after = char_at(chars, right_end);
+        return left > 0 && !is_alphanumeric(chars[left - 1]) && !text::among(U"/.,", chars[left - 1]) &&
+               right_end - slash - 1 <= MOST_DIGITS && !is_alphanumeric(after) && after != '/' &&
+               !(text::among(U".,", after) && is_ascii_digit(char_at(chars, right_end + 1))) &&
+               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words,
+                                     glued);
+    });
+}
+
+std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per) {
+    return slashes_said_as(chars, per, [&](size_t slash) {
+        const size_t digits = digit_run_end(chars, slash + 1);
+        return unit_after_count_before(chars, slash, {U"mg", U"mcg", U"µg", U"g", U"ml", U"mL"}) &&
+               digits > slash + 1 && digits - slash - 1 <= 3 && char_at(chars, digits) == ' ' &&
+               unit_end_at(chars, digits + 1, {U"kg"}) != digits + 1;
+    });
+}
+
+std::optional<std::u32string> months_after_labels_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> labels,
+                                                     std::u32string_view months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find('M'); m != std::u32string_view::npos; m = chars.find('M', m + 1)) {
+        const size_t count = digit_run_start(chars, m, 2);
+        if (count == m || !any_word_before(chars, count, labels) || is_alphanumeric(char_at(chars, m + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, m, U" ");
+        out->append(months);
+        copied = m + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std::u32string_view season,
+                                                 std::u32string_view episode) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const std::optional<NumberPair> found = season_episode(chars, at);
+        if (!found) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, season);
+        out->append(U" ").append(text::decode_utf8(found->first)).append(U" ").append(episode).append(U" ");
+        out->append(text::decode_utf8(found->second));
+        copied = found->end;
+        at = found->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> channel_layouts_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view point) {
+    const std::u32string said = std::u32string(U" ").append(point).append(U" ");
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 2 < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || chars[at + 1] != '.' || !is_ascii_digit(chars[at + 2]) ||
+            !any_word_before(chars, at, words)) {
+            continue;
+        }
+        const bool height = char_at(chars, at + 3) == '.' && is_ascii_digit(char_at(chars, at + 4));
+        const size_t end = height ? at + 5 : at + 3;
+        const char32_t after = char_at(chars, end);
+        if (is_alphanumeric(after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        for (size_t dot = at + 1; dot < end; dot += 2) {
+            insert_at(out, chars, copied, dot, said);
+            copied = dot + 1;
+        }
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> units,
+                                                          std::u32string_view gap) {
+    return slashes_written_as(chars, gap, [&](size_t slash) {
+        const size_t left = digit_run_start(chars, slash, 4);
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        const size_t unit = char_at(chars, right_end) == ' ' ? right_end + 1 : right_end;
+        const auto depth = [](size_t from, size_t to, std::u32string_view c) {
+            return to - from >= 2 && to - from <= 3 && c[from] != '0';
+        };
+        return depth(left, slash, chars) && depth(slash + 1, right_end, chars) &&
+               (left == 0 || (!is_alphanumeric(chars[left - 1]) && !text::among(U"/.,-", chars[left - 1]))) &&
+               unit_end_at(chars, unit, units) != unit;
+    });
+}
+
+std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t rate = chars.find(U"kHz/"); rate != std::u32string_view::npos; rate = chars.find(U"kHz/", rate + 4)) {
+        const size_t before = rate - (rate > 0 && chars[rate - 1] == ' ' ? 1 : 0);
+        const size_t depth_end = digit_run_end(chars, rate + 4);
+        const size_t bit = depth_end + (text::among(U" -", char_at(chars, depth_end)) ? 1 : 0);
+        if (before == 0 || !is_ascii_digit(chars[before - 1]) || depth_end == rate + 4 ||
+            (!starts_with(chars, bit, U"bit") && !starts_with(chars, bit, U"Bit")) ||
+            is_alphabetic(char_at(chars, bit + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, rate + 3, U" ");
+        copied = rate + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words,
+                                                     std::u32string_view of) {
+    return slashes_said_as(chars, of, [&](size_t slash) {
+        const size_t left = digit_run_start(chars, slash, 4);
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        if (left == slash || slash - left > 3 || chars[left] == '0' || right_end == slash + 1 ||
+            right_end - slash - 1 > 3 || chars[slash + 1] == '0' ||
+            (left > 0 && (is_alphanumeric(chars[left - 1]) || text::among(U"/.,-", chars[left - 1]))) ||
+            char_at(chars, right_end) != ' ') {
+            return false;
+        }
+        const auto value = [&](size_t from, size_t to) {
+            return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+        };
+        return value(left, slash) <= value(slash + 1, right_end) &&
+               unit_end_at(chars, right_end + 1, words) != right_end + 1;
+    });
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7989,4 +7989,65 @@ std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
 // "Bit", no letter after it. Nothing when the text holds none.
 std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars);
 
+// The text with the slash of each pair of clothing sizes that size_pair_after_words finds, after
+// `words` or in brackets after such a pair ("Größe 36/38 (40/42)"), written as `gap`, so that no
+// fraction reads: the digits each side of "/" after and before no letter, digit or mark of a
+// number. Nothing when the text holds none.
+std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view gap, bool glued = false);
+
+// The text with the solidus of each dose per a counted body weight ("1 ml/10 kg", "5 mg/10 kg")
+// written as a blank, `per` and a blank ("1 ml per 10 kg"), so that both measures read: a digit and
+// a blank before mg, mcg, µg, g, ml or mL, "/", one to three ASCII digits, a blank, then kg with no
+// letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per);
+
+// The text with the "M" of each count of months after one of `labels` and a blank written as a
+// blank and `months` ("PAO 12M", a cosmetic's months of use once opened, as "PAO 12 Monate"), so
+// that no million reads: one or two ASCII digits, "M", then no letter or digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> months_after_labels_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> labels,
+                                                     std::u32string_view months);
+
+// The text with each season and episode written short, as season_episode finds it ("S01E03"),
+// written as `season`, its number, `episode` and its number between blanks ("phần 1 tập 3"), so
+// that the numbers read as the grammar reads them. Nothing when the text holds none.
+std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std::u32string_view season,
+                                                 std::u32string_view episode);
+
+// The text with each point of a sound system's channel layout after one of `words` and a blank
+// ("âm thanh 5.1", "sistem 7.1.4") written as a blank, `point` and a blank, so that no decimal
+// reads: one ASCII digit, a point and one digit, perhaps a point and one more, after no letter,
+// digit or mark of a number, before no letter, digit, or point or comma before a digit. Nothing
+// when the text holds none.
+std::optional<std::u32string> channel_layouts_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view point);
+
+// The text with the slash of each pair of depths before one of `units` ("Tal/Berg: 45/180 cm", the
+// snow in the valley and on the mountain) written as `gap` (" und "), so that no fraction reads:
+// two or three ASCII digits not led by 0 after no letter, digit or mark of a number, "/", two or
+// three more not led by 0, a blank or none, then the unit with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> units,
+                                                          std::u32string_view gap);
+
+// The text with a blank for the slash between an audio's sample rate and its bit depth ("96 kHz/24
+// bit" as "96 kHz 24 bit"), the order of bit_depth_rate_slashes_apart turned: "kHz/" after an
+// ASCII digit and perhaps a blank, then ASCII digits, a blank, a hyphen or none, and "bit" or "Bit"
+// with no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars);
+
+// The text with the slash of each share of a total before a blank and one of `words` ("38/42 lift
+// dibuka", the lifts open of all) written as a blank, `of` and a blank, so that no fraction reads:
+// one to three ASCII digits not led by 0 after no letter, digit or mark of a number, "/", a number
+// no smaller of one to three digits, then the word with no letter or digit after it. Nothing when
+// the text holds none.
+std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words,
+                                                     std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

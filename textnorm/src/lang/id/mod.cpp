@@ -645,9 +645,23 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                  c, {U"Squawk", U"squawk"},
                  {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"});
          },
-         // "HP 1.250/2.000": a game's points of their whole; "Ref. 2026/0457" a reference digit by digit.
+         // "HP 1.250/2.000": a game's points of their whole, "episode 5/10" an episode of the episodes; "Ref.
+         // 2026/0457" a reference digit by digit.
          [](std::u32string_view c) {
-             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"dari");
+             return common::shares_after_labels_as(c, {U"HP", U"MP", U"episode", U"Episode", U"bagian", U"Bagian"},
+                                                   U"dari");
+         },
+         // "PAO 12M": a cosmetic's months of use once opened.
+         [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"bulan"); },
+         // "45/180 cm": two depths of snow, no fraction.
+         [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" dan "); },
+         // "38/42 lift": the lifts open of all, no fraction.
+         [](std::u32string_view c) { return common::shares_before_words_as(c, {U"lift"}, U"dari"); },
+         // "1 ml/10 kg": a dose per a counted body weight.
+         [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"per"); },
+         // "ukuran 36/38 (40/42)": a garment's sizes, no fraction.
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"ukuran", U"Ukuran", U"size", U"Size"}, U" ");
          },
          [](std::u32string_view c) {
              return common::slashed_references_after_labels_said(

@@ -658,10 +658,28 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
              return common::build_numbers_after_words_pointed(c, {U"Patch", U"patch", U"Tampalan", U"tampalan"},
                                                               U"titik", 1);
          },
-         // "HP 1,250/2,000": a game's points of their whole; "Rujukan 2026/0457" and "SG 12345678090" a
-         // reference's and a tax file's number digit by digit.
+         // "HP 1,250/2,000": a game's points of their whole, "episod 5/10" an episode of the episodes; "Rujukan
+         // 2026/0457" and "SG 12345678090" a reference's and a tax file's number digit by digit.
          [](std::u32string_view c) {
-             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"daripada");
+             return common::shares_after_labels_as(c, {U"HP", U"MP", U"episod", U"Episod", U"bahagian", U"Bahagian"},
+                                                   U"daripada");
+         },
+         // "PAO 12M": a cosmetic's months of use once opened.
+         [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"bulan"); },
+         // "sistem 5.1": a sound system's channels.
+         [](std::u32string_view c) {
+             return common::channel_layouts_after_words_as(
+                 c, {U"sistem", U"Sistem", U"audio", U"Audio", U"bunyi", U"Dolby"}, U"titik");
+         },
+         // "45/180 cm": two depths of snow, no fraction.
+         [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" dan "); },
+         // "38/42 lift": the lifts open of all, no fraction.
+         [](std::u32string_view c) { return common::shares_before_words_as(c, {U"lif"}, U"daripada"); },
+         // "1 ml/10 kg": a dose per a counted body weight.
+         [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"per"); },
+         // "saiz 36/38 (40/42)": a garment's sizes, no fraction.
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"saiz", U"Saiz", U"size", U"Size"}, U" ");
          },
          [](std::u32string_view c) {
              return common::slashed_references_after_labels_said(

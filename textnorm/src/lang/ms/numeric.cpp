@@ -270,6 +270,10 @@ Readings cardinal_tags(std::string_view text, bool after_nisbah, bool after_resu
         // A dash between blanks joins a range as one without them does: "10 - 20 orang".
         const bool spaced_dash =
             (op.pattern == "-" || op.pattern == "\u2013") && ends_with(left, " ") && starts_with(right, " ");
+        // A plus glued to one number and spaced from the next is that number's "and over": "SPF 50+ 50 ml".
+        if (op.pattern == "+" && ends_with(left, " ") != starts_with(right, " ")) {
+            continue;
+        }
         if (op.pattern == "+" || op.pattern == "\u2212" || op.pattern == "=" || spaced_dash) {
             if (ends_with(left, " ")) {
                 left.remove_suffix(1);

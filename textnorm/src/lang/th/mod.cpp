@@ -3600,9 +3600,10 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) {
              return common::used_of_totals_as(c, {U"KB", U"MB", U"GB", U"TB", U"GiB", U"TiB"}, U"จาก");
          },
-         // "HP 1,250/2,000": a game's points of their whole; "5v5" players against players.
+         // "HP 1,250/2,000": a game's points of their whole, "ตอนที่ 5/10" an episode of the episodes; "5v5" players
+         // against players.
          [](std::u32string_view c) {
-             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"จาก");
+             return common::shares_after_labels_as(c, {U"HP", U"MP", U"ตอนที่", U"ภาค"}, U"จาก");
          },
          [](std::u32string_view c) { return common::versus_counts_as(c, U" ต่อ "); },
          // "เลขที่อ้างอิง 2026/0457": a reference digit by digit.
@@ -3611,9 +3612,17 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
                  c, {U"อ้างอิง", U"Ref.", U"Ref"},
                  {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"}, U"", U"ทับ");
          },
-         // "ไซส์ 38/40": a size of clothes, no fraction.
+         // "PAO 12M": a cosmetic's months of use once opened.
+         [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"เดือน"); },
+         // "45/180 cm": two depths of snow, no fraction.
          [](std::u32string_view c) {
-             return common::numbers_paired_after_words_as(c, {U"ไซส์", U"ไซซ์", U"size", U"Size"}, U" ทับ ");
+             return common::depth_pairs_before_units_as(c, {U"cm", U"ซม.", U"ซม"}, U" และ ");
+         },
+         // "1 ml/10 kg": a dose per a counted body weight.
+         [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ต่อ"); },
+         // "ไซส์ 38/40 (40/42)": sizes of clothes, no fraction.
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"ไซส์", U"ไซซ์", U"size"}, U" ทับ ", true);
          },
          // "21-18, 19-21": a lost game reads as a score, no range.
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" ต่อ "); },
@@ -3709,7 +3718,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
                  {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
          },
          [](std::u32string_view c) { return common::rating_stars_named(c, U"ดาว", U"ดาว"); },
-         common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
+         common::rate_bit_depth_slashes_apart, common::number_hyphen_words_apart, common::bit_depth_rate_slashes_apart,
          [](std::u32string_view c) { return common::lap_times_as(c, U".", false, U"นาที", U"วินาที", false, U"นาที"); },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"\u2033", false); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"เส้นผ่านศูนย์กลาง"); },

@@ -473,10 +473,23 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
                  c, {U"Squawk", U"squawk"},
                  {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },
-         // "HP 1,250/2,000": a game's points of their whole; "Ref. No. 2026/0457" and "TIN 123-456-789-000" a
-         // reference and a tax number digit by digit.
+         // "HP 1,250/2,000": a game's points of their whole, "episode 5/10" an episode of the episodes; "Ref. No.
+         // 2026/0457" and "TIN 123-456-789-000" a reference and a tax number digit by digit.
          [](std::u32string_view c) {
-             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"sa");
+             return common::shares_after_labels_as(c, {U"HP", U"MP", U"episode", U"Episode", U"bahagi", U"Bahagi"},
+                                                   U"sa");
+         },
+         // "PAO 12M": a cosmetic's months of use once opened.
+         [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"buwan"); },
+         // "45/180 cm": two depths of snow, no fraction.
+         [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" at "); },
+         // "38/42 lift": the lifts open of all, no fraction.
+         [](std::u32string_view c) { return common::shares_before_words_as(c, {U"lift"}, U"sa"); },
+         // "1 ml/10 kg": a dose per a counted body weight.
+         [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"kada"); },
+         // "size 36/38 (40/42)": a garment's sizes, no fraction.
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"size", U"Size", U"sukat", U"Sukat"}, U" ");
          },
          [](std::u32string_view c) {
              return common::slashed_references_after_labels_said(

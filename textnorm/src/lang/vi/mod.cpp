@@ -850,9 +850,9 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::build_numbers_after_words_pointed(
                  c, {U"Patch", U"patch", U"Bản vá", U"bản vá", U"Phiên bản", U"phiên bản"}, U"chấm", 1);
          },
-         // "HP 1.250/2.000": a game's points of their whole.
+         // "HP 1.250/2.000": a game's points of their whole; "tập 5/10" an episode of the episodes.
          [](std::u32string_view c) {
-             return common::shares_after_labels_as(c, {U"HP", U"MP"}, U"trên");
+             return common::shares_after_labels_as(c, {U"HP", U"MP", U"tập", U"Tập", U"phần", U"Phần"}, U"trên");
          },
          // "mã tin 2026/0457", "bảo hiểm 12-3456789-0": a reference digit by digit.
          [](std::u32string_view c) {
@@ -877,9 +877,31 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) {
              return common::floors_of_building_as(c, {U"tầng", U"Tầng"}, U" trên ");
          },
-         // "Cỡ 38/40": a garment's two sizes, no fraction.
+         // "PAO 12M": a cosmetic's months of use once opened.
+         [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"tháng"); },
+         // "S01E03": a season and its episode.
+         [](std::u32string_view c) { return common::season_episodes_as(c, U"phần", U"tập"); },
+         // "âm thanh 5.1": a sound system's channels.
          [](std::u32string_view c) {
-             return common::floors_of_building_as(c, {U"Cỡ", U"cỡ", U"size", U"Size"}, U" trên ");
+             return common::channel_layouts_after_words_as(
+                 c, {U"âm thanh", U"Âm thanh", U"loa", U"Loa", U"dàn", U"Dàn", U"hệ thống", U"Hệ thống", U"Dolby"},
+                 U"chấm");
+         },
+         // "Mega 6/45": a lottery's numbers drawn of its numbers, no fraction.
+         [](std::u32string_view c) {
+             return common::numbers_paired_after_words_as(c, {U"Mega", U"Power", U"Vietlott", U"Lotto"}, U" trên ");
+         },
+         // "45/180 cm": two depths of snow, no fraction.
+         [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" và "); },
+         // "38/42 lift": the lifts open of all, no fraction.
+         [](std::u32string_view c) {
+             return common::shares_before_words_as(c, {U"cáp treo", U"thang máy"}, U"trên");
+         },
+         // "1 ml/10 kg": a dose per a counted body weight.
+         [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"trên"); },
+         // "Cỡ 38/40 (40/42)": a garment's sizes, no fraction.
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"Cỡ", U"cỡ", U"size", U"Size"}, U" trên ");
          },
          // "EUR/USD": one currency against the other.
          [](std::u32string_view c) {
