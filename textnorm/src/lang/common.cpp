@@ -22602,7 +22602,7 @@ std::optional<std::u32string> powers_of_ten_per_units_as(
 
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
     std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words,
-    std::u32string_view open) {
+    std::u32string_view open, bool glued) {
     const auto size_pair = [](std::string_view pair) {
         const size_t slash = pair.find('/');
         return slash != std::string_view::npos && slash >= 2 && slash <= 3 && pair.size() - slash - 1 >= 2 &&
@@ -22624,7 +22624,10 @@ std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_wor
         --first;
     }
     const bool after_pair = first < pair_end && size_pair(text::encode_utf8(chars.substr(first, pair_end - first)));
-    if (!any_word_before(chars, after_pair ? first : start, words)) {
+    const size_t pair = after_pair ? first : start;
+    const bool word = glued ? pair > 0 && chars[pair - 1] == ' ' && word_ends_at(chars, pair - 1, words)
+                            : any_word_before(chars, pair, words);
+    if (!word) {
         return std::nullopt;
     }
     const size_t slash = span.find('/');
@@ -27939,7 +27942,7 @@ std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view c
         }
         size_t word = digit_run_end(chars, depth);
         const bool digits = word > depth;
-        if (char_at(chars, word) == ' ') {
+        if (text::among(U" -", char_at(chars, word))) {
             ++word;
         }
         const std::u32string_view bit = chars.substr(word, 3);
@@ -27967,17 +27970,8 @@ std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view char
         return left > 0 && !is_alphanumeric(chars[left - 1]) && !text::among(U"/.,", chars[left - 1]) &&
                right_end - slash - 1 <= MOST_DIGITS && !is_alphanumeric(after) && after != '/' &&
                !(text::among(U".,", after) && is_ascii_digit(char_at(chars, right_end + 1))) &&
-               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words,
+               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words, U"(",
                                      glued);
-    });
-}
-
-std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per) {
-    return slashes_said_as(chars, per, [&](size_t slash) {
-        const size_t digits = digit_run_end(chars, slash + 1);
-        return unit_after_count_before(chars, slash, {U"mg", U"mcg", U"µg", U"g", U"ml", U"mL"}) &&
-               digits > slash + 1 && digits - slash - 1 <= 3 && char_at(chars, digits) == ' ' &&
-               unit_end_at(chars, digits + 1, {U"kg"}) != digits + 1;
     });
 }
 
@@ -28056,24 +28050,6 @@ std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view ch
                (left == 0 || (!is_alphanumeric(chars[left - 1]) && !text::among(U"/.,-", chars[left - 1]))) &&
                unit_end_at(chars, unit, units) != unit;
     });
-}
-
-std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t rate = chars.find(U"kHz/"); rate != std::u32string_view::npos; rate = chars.find(U"kHz/", rate + 4)) {
-        const size_t before = rate - (rate > 0 && chars[rate - 1] == ' ' ? 1 : 0);
-        const size_t depth_end = digit_run_end(chars, rate + 4);
-        const size_t bit = depth_end + (text::among(U" -", char_at(chars, depth_end)) ? 1 : 0);
-        if (before == 0 || !is_ascii_digit(chars[before - 1]) || depth_end == rate + 4 ||
-            (!starts_with(chars, bit, U"bit") && !starts_with(chars, bit, U"Bit")) ||
-            is_alphabetic(char_at(chars, bit + 3))) {
-            continue;
-        }
-        insert_at(out, chars, copied, rate + 3, U" ");
-        copied = rate + 4;
-    }
-    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,

@@ -6689,11 +6689,12 @@ std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
 // A pair of clothing sizes, `span` at `start`, after one of `words` and a blank ("размер 48/50",
 // "зріст 170/176") or in brackets after such a pair ("размер 44/46 (48/50)"), `open` the bracket as
 // it stands before the span ("( " where brackets were spaced): two or three ASCII digits not led by
-// a zero, a slash and two or three more.
+// a zero, a slash and two or three more. With `glued`, a word with letters before it counts too
+// ("เสื้อไซส์ 38/40": Thai leaves no blank between words).
 // The two sizes as written; nothing for another span.
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
     std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words,
-    std::u32string_view open = U"(");
+    std::u32string_view open = U"(", bool glued = false);
 
 // The text with each postal code before a place's name written as its speakers read it: `head`
 // and `tail` ASCII digits after the text's start or a blank after no digit, then a blank and a
@@ -7985,8 +7986,8 @@ std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
 
 // The text with a blank for the slash between an audio's sample rate and its bit depth ("96 kHz/24
 // bit" as "96 kHz 24 bit"), the order bit_depth_rate_slashes_apart does not take: "kHz/" after a
-// digit, perhaps a blank between, then perhaps a blank, ASCII digits, perhaps a blank, and "bit" or
-// "Bit", no letter after it. Nothing when the text holds none.
+// digit, perhaps a blank between, then perhaps a blank, ASCII digits, perhaps a blank or a hyphen,
+// and "bit" or "Bit", no letter after it. Nothing when the text holds none.
 std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars);
 
 // The text with the slash of each pair of clothing sizes that size_pair_after_words finds, after
@@ -7996,12 +7997,6 @@ std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view c
 std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view gap, bool glued = false);
-
-// The text with the solidus of each dose per a counted body weight ("1 ml/10 kg", "5 mg/10 kg")
-// written as a blank, `per` and a blank ("1 ml per 10 kg"), so that both measures read: a digit and
-// a blank before mg, mcg, µg, g, ml or mL, "/", one to three ASCII digits, a blank, then kg with no
-// letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per);
 
 // The text with the "M" of each count of months after one of `labels` and a blank written as a
 // blank and `months` ("PAO 12M", a cosmetic's months of use once opened, as "PAO 12 Monate"), so
@@ -8034,12 +8029,6 @@ std::optional<std::u32string> channel_layouts_after_words_as(std::u32string_view
 std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> units,
                                                           std::u32string_view gap);
-
-// The text with a blank for the slash between an audio's sample rate and its bit depth ("96 kHz/24
-// bit" as "96 kHz 24 bit"), the order of bit_depth_rate_slashes_apart turned: "kHz/" after an
-// ASCII digit and perhaps a blank, then ASCII digits, a blank, a hyphen or none, and "bit" or "Bit"
-// with no letter after it. Nothing when the text holds none.
-std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars);
 
 // The text with the slash of each share of a total before a blank and one of `words` ("38/42 lift
 // dibuka", the lifts open of all) written as a blank, `of` and a blank, so that no fraction reads:
