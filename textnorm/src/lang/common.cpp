@@ -22596,7 +22596,8 @@ std::optional<std::u32string> powers_of_ten_per_units_as(
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
-    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words) {
+    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words,
+    bool blank_optional) {
     const auto size_pair = [](std::string_view pair) {
         const size_t slash = pair.find('/');
         return slash != std::string_view::npos && slash >= 2 && slash <= 3 && pair.size() - slash - 1 >= 2 &&
@@ -22607,13 +22608,19 @@ std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_wor
         return std::nullopt;
     }
     // "размер 44/46 (48/50)": the bracketed pair is the next size.
-    size_t first = start >= 2 && chars[start - 1] == '(' && chars[start - 2] == ' ' ? start - 2 : start;
-    while (first < start && first > 0 && start - first < 10 &&
+    const bool bracket = start >= 1 && (chars[start - 1] == '(' || (blank_optional && chars[start - 1] == U'（'));
+    const size_t blank = bracket && start >= 2 && chars[start - 2] == ' ' ? 1 : 0;
+    const size_t pair_end = bracket && (blank == 1 || blank_optional) ? start - 1 - blank : start;
+    size_t first = pair_end;
+    while (pair_end < start && first > 0 && pair_end - first < 8 &&
            (is_ascii_digit(chars[first - 1]) || chars[first - 1] == '/')) {
         --first;
     }
-    const bool after_pair = first + 2 < start && size_pair(text::encode_utf8(chars.substr(first, start - 2 - first)));
-    if (!any_word_before(chars, after_pair ? first : start, words)) {
+    const bool after_pair = first < pair_end && size_pair(text::encode_utf8(chars.substr(first, pair_end - first)));
+    const size_t pair = after_pair ? first : start;
+    const bool word = blank_optional ? word_ends_at(chars, pair > 0 && chars[pair - 1] == ' ' ? pair - 1 : pair, words)
+                                     : any_word_before(chars, pair, words);
+    if (!word) {
         return std::nullopt;
     }
     const size_t slash = span.find('/');
@@ -23231,7 +23238,7 @@ bool mark_word_ends_at(std::u32string_view chars, size_t at, std::initializer_li
 std::optional<std::u32string> marks_out_of_after_words_said(
     std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     std::initializer_list<std::u32string_view> links, std::u32string_view unit,
-    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said) {
+    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said, bool unit_alone) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
@@ -23255,7 +23262,8 @@ std::optional<std::u32string> marks_out_of_after_words_said(
         const std::u32string_view mark_text = chars.substr(mark, slash - mark);
         const std::u32string_view top = chars.substr(slash + 1, top_end - slash - 1);
         if (std::stod(text::encode_utf8(mark_text)) > std::stod(text::encode_utf8(top)) ||
-            !mark_word_ends_at(chars, mark, words, links)) {
+            (!(unit_alone && end > top_end && (after == 0 || text::among(U" ，。、；：！？）,.;:!?)", after))) &&
+             !mark_word_ends_at(chars, mark, words, links))) {
             continue;
         }
         insert_at(out, chars, copied, mark, said(mark_text, top));
@@ -27091,6 +27099,55 @@ std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
         } else {
             at = colon - 1;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view gap) {
+    constexpr size_t MOST_DIGITS = 3;
+    return slashes_written_as(chars, gap, [&](size_t slash) {
+        size_t left = slash;
+        while (left > 0 && slash - left <= MOST_DIGITS && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        const char32_t after = char_at(chars, right_end);
+        return (left == 0 || !is_ascii_digit(chars[left - 1])) && !is_alphanumeric(after) && after != '/' &&
+               !(after == '.' && is_ascii_digit(char_at(chars, right_end + 1))) &&
+               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words, true);
+    });
+}
+
+size_t diagnosis_code_end(std::u32string_view chars, size_t pos) {
+    const size_t point = pos + 3;
+    const size_t end = digit_run_end(chars, point + 1);
+    const bool code = pos < chars.size() && chars[pos] >= 'A' && chars[pos] <= 'Z' && chars[pos] != 'V' &&
+                      (pos == 0 || !is_alphanumeric(chars[pos - 1])) && digit_run_end(chars, pos + 1) == point &&
+                      char_at(chars, point) == '.' && end > point + 1 && end <= point + 3 &&
+                      !is_alphanumeric(char_at(chars, end)) &&
+                      !(text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+    return code ? end : pos;
+}
+
+std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 10> & digits,
+                                                   std::u32string_view point, std::u32string_view gap,
+                                                   const std::array<std::u32string_view, 26> * letters) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const size_t end = diagnosis_code_end(chars, at);
+        if (end == at) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, letters ? (*letters)[chars[at] - 'A'] : chars.substr(at, 1));
+        for (size_t k = at + 1; k < end; ++k) {
+            out->append(gap).append(chars[k] == '.' ? point : digits[chars[k] - '0']);
+        }
+        copied = end;
+        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6687,9 +6687,12 @@ std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
 // A pair of clothing sizes, `span` at `start`, after one of `words` and a blank ("размер 48/50",
 // "зріст 170/176") or in brackets after such a pair ("размер 44/46 (48/50)"): two or three ASCII
 // digits not led by a zero, a slash and two or three more.
-// The two sizes as written; nothing for another span.
+// The two sizes as written; nothing for another span. With `blank_optional` the word may stand
+// right before the pair ("サイズ36/38") and the bracket be a wide one with no blank before it
+// ("サイズ36/38（40/42）").
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
-    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words);
+    std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words,
+    bool blank_optional = false);
 
 // The text with each postal code before a place's name written as its speakers read it: `head`
 // and `tail` ASCII digits after the text's start or a blank after no digit, then a blank and a
@@ -6857,11 +6860,14 @@ std::optional<std::u32string> reign_years_as(std::u32string_view chars,
 // written as `said` gives it from the two ("650分，满分750分"): the word, perhaps one of `links`,
 // a colon and blanks, then one to three ASCII digits (a point and one or two more may follow), a
 // slash and a top of one to four digits not below the mark, perhaps `unit` glued after it, no
-// letter, digit or slash after, nor a point or comma before a digit. Nothing when it holds none.
+// letter, digit or slash after, nor a point or comma before a digit. With `unit_alone`, a mark
+// with `unit` glued after its top, then the end, a blank or a mark of punctuation, needs no word
+// before it ("考了94/100分。", not "1/2分钟"). Nothing when it holds none.
 std::optional<std::u32string> marks_out_of_after_words_said(
     std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     std::initializer_list<std::u32string_view> links, std::u32string_view unit,
-    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said);
+    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said,
+    bool unit_alone = false);
 
 // The text with `joiner` for each hyphen or en dash of a dose's schedule ("1–0–1", "1-1-1-½",
 // morning, noon, evening and night; "-" for the grammars that read a hyphened one digit by digit,
@@ -7716,5 +7722,26 @@ std::optional<std::u32string> knitting_gauges_named(std::u32string_view chars, s
 std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> books,
                                                       std::u32string_view between);
+
+// The text with the slash of each pair of clothing sizes that size_pair_after_words finds, the
+// word's blank optional, written as `gap`, so that they read side by side ("サイズ36/38（40/42）" as
+// "サイズ36、38（40、42）"). Nothing when the text holds none.
+std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view gap);
+
+// The end of a diagnosis's code at `pos` ("J06.9", "K35.80"): a capital ASCII letter but V (a
+// version's) after no letter or digit, two ASCII digits, a point and one or two digits, then no
+// letter or digit, nor a point or a comma before a digit; `pos` where none stands there.
+size_t diagnosis_code_end(std::u32string_view chars, size_t pos);
+
+// The text with each diagnosis's code (diagnosis_code_end) written as its letter (its name in
+// `letters`, A to Z, where given), the words `digits` gives its digits one by one and `point` for
+// its point, all parted by `gap` ("J06.9" as "J sıfır altı nokta dokuz"), so that it reads as a
+// code, no decimal nor unit. Nothing when it holds none.
+std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 10> & digits,
+                                                   std::u32string_view point, std::u32string_view gap,
+                                                   const std::array<std::u32string_view, 26> * letters = nullptr);
 
 }  // namespace talvex_textnorm::lang::common

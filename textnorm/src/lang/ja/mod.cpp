@@ -218,6 +218,15 @@ public:
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois, dateline_agencies,
+             // J06.9: a diagnosis's code, its letter by name and its digits one by one (ジェイ零六点九).
+             [](std::u32string_view c) {
+                 static constexpr std::array<std::u32string_view, 26> LETTERS = {
+                     U"エー",   U"ビー",       U"シー",     U"ディー", U"イー",  U"エフ",   U"ジー",
+                     U"エイチ", U"アイ",       U"ジェイ",   U"ケー",   U"エル",  U"エム",   U"エヌ",
+                     U"オー",   U"ピー",       U"キュー",   U"アール", U"エス",  U"ティー", U"ユー",
+                     U"ブイ",   U"ダブリュー", U"エックス", U"ワイ",   U"ゼット"};
+                 return common::diagnosis_codes_said(c, DIGITS, U"点", U"", &LETTERS);
+             },
              // a : b = 2 : 3: a ratio's colon (二対三), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"対", {}, U"イコール"); },
              // ∠ABC: an angle by its name (角ABC).
@@ -268,7 +277,10 @@ public:
              [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"から", U""); },
              [](std::u32string_view c) {
-                 return common::numbers_paired_after_words_as(c, {U"視力", U"Visus", U"サイズ"}, U"、");
+                 return common::numbers_paired_after_words_as(c, {U"視力", U"Visus"}, U"、");
+             },
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_as(c, {U"サイズ", U"サイズ：", U"サイズ:"}, U"、");
              },
              [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"ビルド", U"Build", U"build"}, U"点", 1);

@@ -159,8 +159,7 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
     if (number_lead(w)) {
         return true;
     }
-    if (context::pre_word(w) || context::monarch_word(w) || context::size_word(w) || context::version_word(w) ||
-        w == "ქ.") {
+    if (context::pre_word(w) || context::monarch_word(w) || context::version_word(w) || w == "ქ.") {
         number_led = false;
         return true;
     }
@@ -1666,6 +1665,10 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
         original, std::nullopt,
         {// ∠ABC: an angle by its name (კუთხე ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
+         // ზომა 38/40 (42/44): sizes side by side (ოცდათვრამეტი ორმოცი), no fraction.
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"ზომა", U"ზომის", U"ზომით"}, U" ");
+         },
          // f(x) = 2x − 1: a function's value, "f x".
          [](std::u32string_view c) { return common::function_values_as(c, U""); },
          // მათე 5:3-12: a chapter and its verses (ხუთი, სამიდან თორმეტამდე), no clock.
