@@ -615,6 +615,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"尺码38/40，尺寸30x40厘米", "尺码三十八、四十，尺寸三十乘四十厘米"},
         {"尺码36/38（40/42），尺码 36/38 (40/42)",
          "尺码三十六、三十八（四十、四十二），尺码三十六、三十八 (四十、四十二)"},
+        {"积雪深度山脚/山顶：45/180厘米，3/4", "积雪深度山脚/山顶：四十五、一百八十厘米，四分之三"},
         // A wind's knots and a thrust's kilonewtons.
         {"阵风35 kn，推力7,600 kN", "阵风三十五节，推力七千六百千牛"},
         // A launch's countdown says its sign; a model's hyphen stays.

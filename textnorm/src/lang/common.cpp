@@ -27152,4 +27152,47 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> depth_pairs_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words, size_t gap,
+                                                         std::initializer_list<std::u32string_view> units,
+                                                         std::u32string_view join) {
+    constexpr size_t MOST_DIGITS = 4;
+    return slashes_written_as(chars, join, [&](size_t slash) {
+        const size_t first = digit_run_start(chars, slash, MOST_DIGITS + 1);
+        const size_t second_end = digit_run_end(chars, slash + 1);
+        const size_t unit = second_end + (char_at(chars, second_end) == ' ' ? 1 : 0);
+        const auto unit_there = [&](std::u32string_view u) {
+            return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
+        };
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        return first < slash && slash - first <= MOST_DIGITS && !is_ascii_letter(before) && !is_ascii_digit(before) &&
+               !text::among(U".,:/-", before) && second_end > slash + 1 && second_end - slash - 1 <= MOST_DIGITS &&
+               std::any_of(units.begin(), units.end(), unit_there) &&
+               std::any_of(words.begin(), words.end(),
+                           [&](std::u32string_view word) { return word_shortly_before(chars, first, word, gap); });
+    });
+}
+
+std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> coins,
+                                              const std::array<std::u32string_view, 26> & letters) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U' '); mark != std::u32string_view::npos; mark = chars.find(U' ', mark + 1)) {
+        const size_t letter = mark + 1;
+        const size_t year = mark >= 4 ? mark - 4 : mark;
+        const size_t word_end = year > 0 && chars[year - 1] == ' ' ? year - 1 : year;
+        if (year == mark || digit_run_start(chars, mark, 5) != year ||
+            !text::among(U"ADEFGJ", char_at(chars, letter)) || is_alphanumeric(char_at(chars, letter + 1)) ||
+            !text::among(U"12", chars[year]) ||
+            (chars[year] == '1' ? chars[year + 1] != '8' && chars[year + 1] != '9' : chars[year + 1] != '0') ||
+            !word_ends_at(chars, word_end, coins)) {
+            continue;
+        }
+        insert_at(out, chars, copied, letter, letters[chars[letter] - 'A']);
+        copied = letter + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

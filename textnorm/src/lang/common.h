@@ -7744,4 +7744,22 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
                                                    std::u32string_view point, std::u32string_view gap,
                                                    const std::array<std::u32string_view, 26> * letters = nullptr);
 
+// The text with the slash of each pair of depths after one of `words` (word_shortly_before,
+// within `gap` characters: "적설량 45/180 cm", "Schneehöhe Tal/Berg: 45/180 cm", a valley's and a
+// summit's snow) written as `join`, so that they read as two depths, no fraction: one to four
+// ASCII digits after no ASCII letter, digit or mark of a number, "/", one to four more, perhaps a
+// blank, then one of `units` with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> depth_pairs_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words, size_t gap,
+                                                         std::initializer_list<std::u32string_view> units,
+                                                         std::u32string_view join);
+
+// The text with each coin's mint mark after its year written as its name in `letters` (A to Z),
+// so that it reads as a letter, no ampere ("2 Euro 2002 A", "5 DM 1958 J"): one of `coins`, a
+// blank or none, a year of four ASCII digits from 1800 to 2099, a blank, then one of the capitals
+// A, D, E, F, G or J with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> coins,
+                                              const std::array<std::u32string_view, 26> & letters);
+
 }  // namespace talvex_textnorm::lang::common

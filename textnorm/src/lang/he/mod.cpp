@@ -1060,6 +1060,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                 ratio_end, *cardinal::base_num(sizes->first, false) + " " + *cardinal::base_num(sizes->second, false));
         }
     }
+    // An episode or a part of so many after its word: "פרק 5/10" חמש מתוך עשר, no fraction.
+    static constexpr std::u32string_view PARTS[] = {U"פרק", U"חלק"};
+    if (const std::optional<common::SlashNumbers> part = common::odds_after(chars, start, PARTS)) {
+        return std::make_pair(
+            part->end, *cardinal::base_num(part->first, false) + " מתוך " + *cardinal::base_num(part->second, false));
+    }
     // A pace: "5:20/km" or "5:20/ק"מ" חמש דקות ועשרים שניות לקילומטר.
     const size_t colon = common::digit_run_end(chars, start);
     const size_t seconds = colon + 1;

@@ -653,12 +653,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                std::count_if(chars.begin() + start, chars.begin() + id->end, common::is_ascii_digit) >= 7)) {
         return std::make_pair(id->end, id->words);
     }
-    // Marks out of their scale beside the word for them, and a lap of the laps or a floor of the
-    // floors after its word, no fraction: "87/100 ქულა" ასიდან ოთხმოცდაშვიდი ქულა, "წრე 52/57",
-    // "სართული 3/9" ცხრიდან სამი.
-    static constexpr std::u32string_view MARK_WORDS[] = {U"ქულა",     U"ქულა:",    U"ქულები",   U"ქულები:",
-                                                         U"ქულით",    U"წრე",      U"წრე:",     U"სართული",
-                                                         U"სართული:", U"შეფასება", U"შეფასება:"};
+    // Marks out of their scale beside the word for them, and a lap of the laps, a floor of the
+    // floors or an episode of the episodes after its word, no fraction: "87/100 ქულა" ასიდან
+    // ოთხმოცდაშვიდი ქულა, "წრე 52/57", "სართული 3/9" ცხრიდან სამი, "სერია 5/10".
+    static constexpr std::u32string_view MARK_WORDS[] = {U"ქულა",      U"ქულა:", U"ქულები",  U"ქულები:",  U"ქულით",
+                                                         U"წრე",       U"წრე:",  U"სართული", U"სართული:", U"შეფასება",
+                                                         U"შეფასება:", U"სერია", U"ნაწილი"};
     if (const std::optional<common::SlashNumbers> marks = common::slash_numbers(chars, start);
         marks && marks->first[0] != '0' && marks->second[0] != '0' &&
         (common::any_word_before(chars, start, MARK_WORDS) || common::starts_with(chars, marks->end, U" ქულ"))) {

@@ -295,6 +295,9 @@ class Zh : public pipeline::Grammar {
                  return common::size_pairs_after_words_as(c, {U"尺码", U"尺碼", U"尺码：", U"尺碼：", U"尺码:"}, U"、");
              },
              [](std::u32string_view c) {
+                 return common::depth_pairs_after_words_as(c, {U"积雪", U"積雪", U"雪深"}, 12, {U"cm", U"厘米"}, U"、");
+             },
+             [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"内部版本", U"Build", U"build"}, U"点", 1);
              },
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"每升"); },
