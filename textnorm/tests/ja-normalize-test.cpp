@@ -539,6 +539,13 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"視力20/20、Visus 6/12、1/2、100 Mbit/s", "視力二十、二十、Visus 六、十二、二分の一、百メガビット毎秒"},
         // A size over two sizes, a pack's count glued to its "×".
         {"ビール2× 0.33 l、サイズ38/40、3×4", "ビール二かける零点三三リットル、サイズ三十八、四十、三かける四"},
+        {"サイズ36/38（40/42）、サイズ 36/38 (40/42)",
+         "サイズ三十六、三十八（四十、四十二）、サイズ三十六、三十八 (四十、四十二)"},
+        // A diagnosis's code reads its letter by name and its digits one by one, no joule after ICD-10.
+        {"ICD-10 J06.9、病名：急性虫垂炎（K35.80）", "ICD-十ジェイ零六点九、病名：急性虫垂炎（ケー三五点八零）"},
+        {"積雪は山麓/山頂で45/180cm、3/4", "積雪は山麓/山頂で四十五、百八十センチメートル、四分の三"},
+        {"2ユーロ 2002 A、5 DM 1958 J、ヒューズ16 A",
+         "二ユーロ二千二エー、五 DM 千九百五十八ジェイ、ヒューズ十六アンペア"},
         // An address's number stands apart from its floor; a floor alone stays.
         {"丸の内1-2-3 4階、ビル 4階", "丸の内一の二の三、四階、ビル四階"},
         // An ASCII tilde between rising numbers joins a range; a wind's knots.

@@ -693,6 +693,15 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         {"타이어 205/55 R16 91V, 225/45ZR17 94W, 배터리 12V",
          "타이어 이백오 오십오 R 십육 구십일 V, 이백이십오 사십오 ZR 십칠 구십사 W, 배터리 십이 볼트"},
         {"사이즈 38/40, 사이즈: 95/100, 3/4 컵", "사이즈 삼십팔 사십, 사이즈: 구십오 백, 사분의 삼 컵"},
+        {"사이즈 36/38 (40/42) 재고 있음", "사이즈 삼십육 삼십팔 (사십 사십이) 재고 있음"},
+        // A diagnosis's code reads its letter by name and its digits one by one, no joule after ICD-10.
+        {"ICD-10 J06.9, 진단명: 당뇨(E11.9)", "ICD-십 제이 영 육 점 구, 진단명: 당뇨(이 일 일 점 구)"},
+        // A valley's and a summit's snow read as two depths; an ounce and a type's point by name.
+        {"적설량 45/180 cm, 1 oz 순금, 글자 크기 12pt, 3/4 컵",
+         "적설량 사십오, 백팔십 센티미터, 일 온스 순금, 글자 크기 십이 포인트, 사분의 삼 컵"},
+        // A coin's mint mark after its year reads as a letter, a fuse's ampere stays.
+        {"2유로 2002 A, 5 DM 1958 J 미사용급, 퓨즈 16 A",
+         "이 유로 이천이 에이, 오 DM 천구백오십팔 제이 미사용급, 퓨즈 십육 암페어"},
         {"정격 220V 50/60Hz, 3/4", "정격 이백이십 볼트 오십 육십 헤르츠, 사분의 삼"},
         {"입력 230 V ~ 50 Hz, 230V~50Hz, 3~5V",
          "입력 이백삼십 볼트 오십 헤르츠, 이백삼십 볼트 오십 헤르츠, 삼에서 오 볼트"},

@@ -594,6 +594,11 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "Vida M altı çarpı otuz, M sekiz çarpı bir virgül yirmi beş diş, M on somun; beş W otuz ve on W kırk yağ, beş "
          "vat lamba."},
         {"Beden 38/40, beden: 42/44, 3/4 oranı.", "Beden otuz sekiz kırk, beden: kırk iki kırk dört, dörtte üç oranı."},
+        {"Beden 36/38 (40/42) stokta.", "Beden otuz altı otuz sekiz (kırk kırk iki) stokta."},
+        // A diagnosis's code reads its digits one by one, its point said.
+        {"Tanı kodu: J06.9, ICD-10: E11.9.", "Tanı kodu: J sıfır altı nokta dokuz, I C D on: E bir bir nokta dokuz."},
+        {"A4 kağıt, 80 g/m², 12 pt, 1 oz altın.",
+         "A dört kağıt, seksen gram bölü metrekare, on iki punto, bir ons altın."},
         // Carbon dioxide's equivalent and the formula per a unit; a reference code's slash, no fraction.
         {"120 g CO₂e/km, CO2/kWh", "yüz yirmi gram C O iki eşdeğeri kilometre başına, C O iki kilovatsaat başına"},
         {"ref. JD-2025/14, 1/4", "ref. J D iki bin yirmi beş eğik çizgi on dört, çeyrek"},

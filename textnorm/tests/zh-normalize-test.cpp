@@ -613,6 +613,9 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"视力20/20，Visus 6/12，1/2，100 Mbit/s", "视力二十、二十，Visus 六、十二，二分之一，一百兆比特每秒"},
         // A size over two sizes.
         {"尺码38/40，尺寸30x40厘米", "尺码三十八、四十，尺寸三十乘四十厘米"},
+        {"尺码36/38（40/42），尺码 36/38 (40/42)",
+         "尺码三十六、三十八（四十、四十二），尺码三十六、三十八 (四十、四十二)"},
+        {"积雪深度山脚/山顶：45/180厘米，3/4", "积雪深度山脚/山顶：四十五、一百八十厘米，四分之三"},
         // A wind's knots and a thrust's kilonewtons.
         {"阵风35 kn，推力7,600 kN", "阵风三十五节，推力七千六百千牛"},
         // A launch's countdown says its sign; a model's hyphen stays.
@@ -953,6 +956,8 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         // A mark out of a top after a score's word is a score, no fraction.
         {"他的分数是650/750。", "他的分数是六百五十分，满分七百五十分。"},
         {"得分：4.5/5分，3/4拍", "得分：四点五分，满分五分，四分之三拍"},
+        {"他考了94/100分。数学88/120分，等1/2分钟",
+         "他考了九十四分，满分一百分。数学八十八分，满分一百二十分，等一/两分钟"},
         {"座位 32A，座位：12B，电流 5A", "座位三十二A，座位：十二B，电流五安"},
         {"Na⁺离子和Cl⁻离子。", "Na正离子和Cl负离子。"},
         {"硫酸根离子SO₄²⁻的浓度。", "硫酸根离子SO四二价负离子的浓度。"},

@@ -23245,7 +23245,7 @@ bool mark_word_ends_at(std::u32string_view chars, size_t at, std::initializer_li
 std::optional<std::u32string> marks_out_of_after_words_said(
     std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     std::initializer_list<std::u32string_view> links, std::u32string_view unit,
-    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said) {
+    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said, bool unit_alone) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
@@ -23269,7 +23269,8 @@ std::optional<std::u32string> marks_out_of_after_words_said(
         const std::u32string_view mark_text = chars.substr(mark, slash - mark);
         const std::u32string_view top = chars.substr(slash + 1, top_end - slash - 1);
         if (std::stod(text::encode_utf8(mark_text)) > std::stod(text::encode_utf8(top)) ||
-            !mark_word_ends_at(chars, mark, words, links)) {
+            (!(unit_alone && end > top_end && (after == 0 || text::among(U" ，。、；：！？）,.;:!?)", after))) &&
+             !mark_word_ends_at(chars, mark, words, links))) {
             continue;
         }
         insert_at(out, chars, copied, mark, said(mark_text, top));
@@ -28070,6 +28071,98 @@ std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
         return value(left, slash) <= value(slash + 1, right_end) &&
                unit_end_at(chars, right_end + 1, words) != right_end + 1;
     });
+}
+
+std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view gap) {
+    constexpr size_t MOST_DIGITS = 3;
+    return slashes_written_as(chars, gap, [&](size_t slash) {
+        size_t left = slash;
+        while (left > 0 && slash - left <= MOST_DIGITS && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        const size_t right_end = digit_run_end(chars, slash + 1);
+        const char32_t after = char_at(chars, right_end);
+        return (left == 0 || !is_ascii_digit(chars[left - 1])) && !is_alphanumeric(after) && after != '/' &&
+               !(after == '.' && is_ascii_digit(char_at(chars, right_end + 1))) &&
+               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words, true);
+    });
+}
+
+size_t diagnosis_code_end(std::u32string_view chars, size_t pos) {
+    const size_t point = pos + 3;
+    const size_t end = digit_run_end(chars, point + 1);
+    const bool code = pos < chars.size() && chars[pos] >= 'A' && chars[pos] <= 'Z' && chars[pos] != 'V' &&
+                      (pos == 0 || !is_alphanumeric(chars[pos - 1])) && digit_run_end(chars, pos + 1) == point &&
+                      char_at(chars, point) == '.' && end > point + 1 && end <= point + 3 &&
+                      !is_alphanumeric(char_at(chars, end)) &&
+                      !(text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+    return code ? end : pos;
+}
+
+std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 10> & digits,
+                                                   std::u32string_view point, std::u32string_view gap,
+                                                   const std::array<std::u32string_view, 26> * letters) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const size_t end = diagnosis_code_end(chars, at);
+        if (end == at) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, letters ? (*letters)[chars[at] - 'A'] : chars.substr(at, 1));
+        for (size_t k = at + 1; k < end; ++k) {
+            out->append(gap).append(chars[k] == '.' ? point : digits[chars[k] - '0']);
+        }
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> depth_pairs_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words, size_t gap,
+                                                         std::initializer_list<std::u32string_view> units,
+                                                         std::u32string_view join) {
+    constexpr size_t MOST_DIGITS = 4;
+    return slashes_written_as(chars, join, [&](size_t slash) {
+        const size_t first = digit_run_start(chars, slash, MOST_DIGITS + 1);
+        const size_t second_end = digit_run_end(chars, slash + 1);
+        const size_t unit = second_end + (char_at(chars, second_end) == ' ' ? 1 : 0);
+        const auto unit_there = [&](std::u32string_view u) {
+            return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
+        };
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        return first < slash && slash - first <= MOST_DIGITS && !is_ascii_letter(before) && !is_ascii_digit(before) &&
+               !text::among(U".,:/-", before) && second_end > slash + 1 && second_end - slash - 1 <= MOST_DIGITS &&
+               std::any_of(units.begin(), units.end(), unit_there) &&
+               std::any_of(words.begin(), words.end(),
+                           [&](std::u32string_view word) { return word_shortly_before(chars, first, word, gap); });
+    });
+}
+
+std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> coins,
+                                              const std::array<std::u32string_view, 26> & letters) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U' '); mark != std::u32string_view::npos; mark = chars.find(U' ', mark + 1)) {
+        const size_t letter = mark + 1;
+        const size_t year = mark >= 4 ? mark - 4 : mark;
+        const size_t word_end = year > 0 && chars[year - 1] == ' ' ? year - 1 : year;
+        if (year == mark || digit_run_start(chars, mark, 5) != year ||
+            !text::among(U"ADEFGJ", char_at(chars, letter)) || is_alphanumeric(char_at(chars, letter + 1)) ||
+            !text::among(U"12", chars[year]) ||
+            (chars[year] == '1' ? chars[year + 1] != '8' && chars[year + 1] != '9' : chars[year + 1] != '0') ||
+            !word_ends_at(chars, word_end, coins)) {
+            continue;
+        }
+        insert_at(out, chars, copied, letter, letters[chars[letter] - 'A']);
+        copied = letter + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

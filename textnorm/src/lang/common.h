@@ -6862,11 +6862,14 @@ std::optional<std::u32string> reign_years_as(std::u32string_view chars,
 // written as `said` gives it from the two ("650分，满分750分"): the word, perhaps one of `links`,
 // a colon and blanks, then one to three ASCII digits (a point and one or two more may follow), a
 // slash and a top of one to four digits not below the mark, perhaps `unit` glued after it, no
-// letter, digit or slash after, nor a point or comma before a digit. Nothing when it holds none.
+// letter, digit or slash after, nor a point or comma before a digit. With `unit_alone`, a mark
+// with `unit` glued after its top, then the end, a blank or a mark of punctuation, needs no word
+// before it ("考了94/100分。", not "1/2分钟"). Nothing when it holds none.
 std::optional<std::u32string> marks_out_of_after_words_said(
     std::u32string_view chars, std::initializer_list<std::u32string_view> words,
     std::initializer_list<std::u32string_view> links, std::u32string_view unit,
-    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said);
+    const std::function<std::u32string(std::u32string_view mark, std::u32string_view top)> & said,
+    bool unit_alone = false);
 
 // The text with `joiner` for each hyphen or en dash of a dose's schedule ("1–0–1", "1-1-1-½",
 // morning, noon, evening and night; "-" for the grammars that read a hyphened one digit by digit,
@@ -8038,5 +8041,44 @@ std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view ch
 std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> words,
                                                      std::u32string_view of);
+
+// The text with the slash of each pair of clothing sizes that size_pair_after_words finds, the
+// word's blank optional, written as `gap`, so that they read side by side ("サイズ36/38（40/42）" as
+// "サイズ36、38（40、42）"). Nothing when the text holds none.
+std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view gap);
+
+// The end of a diagnosis's code at `pos` ("J06.9", "K35.80"): a capital ASCII letter but V (a
+// version's) after no letter or digit, two ASCII digits, a point and one or two digits, then no
+// letter or digit, nor a point or a comma before a digit; `pos` where none stands there.
+size_t diagnosis_code_end(std::u32string_view chars, size_t pos);
+
+// The text with each diagnosis's code (diagnosis_code_end) written as its letter (its name in
+// `letters`, A to Z, where given), the words `digits` gives its digits one by one and `point` for
+// its point, all parted by `gap` ("J06.9" as "J sıfır altı nokta dokuz"), so that it reads as a
+// code, no decimal nor unit. Nothing when it holds none.
+std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
+                                                   const std::array<std::u32string_view, 10> & digits,
+                                                   std::u32string_view point, std::u32string_view gap,
+                                                   const std::array<std::u32string_view, 26> * letters = nullptr);
+
+// The text with the slash of each pair of depths after one of `words` (word_shortly_before,
+// within `gap` characters: "적설량 45/180 cm", "Schneehöhe Tal/Berg: 45/180 cm", a valley's and a
+// summit's snow) written as `join`, so that they read as two depths, no fraction: one to four
+// ASCII digits after no ASCII letter, digit or mark of a number, "/", one to four more, perhaps a
+// blank, then one of `units` with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> depth_pairs_after_words_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> words, size_t gap,
+                                                         std::initializer_list<std::u32string_view> units,
+                                                         std::u32string_view join);
+
+// The text with each coin's mint mark after its year written as its name in `letters` (A to Z),
+// so that it reads as a letter, no ampere ("2 Euro 2002 A", "5 DM 1958 J"): one of `coins`, a
+// blank or none, a year of four ASCII digits from 1800 to 2099, a blank, then one of the capitals
+// A, D, E, F, G or J with no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> coins,
+                                              const std::array<std::u32string_view, 26> & letters);
 
 }  // namespace talvex_textnorm::lang::common

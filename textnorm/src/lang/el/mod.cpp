@@ -270,6 +270,10 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
          // ∠ABC: an angle by its name (γωνία ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία", U"ίσον"); },
+         // 94/100 βαθμούς: a mark out of its top (ενενήντα τέσσερα στα εκατό).
+         [](std::u32string_view c) {
+             return common::marks_out_of_before_words_as(c, {U"βαθμ", U"μονάδ"}, U"στα");
+         },
          // f(x) = 2x − 1: a function's value, "f του x".
          [](std::u32string_view c) { return common::function_values_as(c, U"του"); },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },

@@ -1050,13 +1050,21 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(grade->end, *cardinal::base_num(grade->cold, false) + " דבליו " +
                                               *cardinal::base_num(grade->hot, false));
     }
-    // A size that spans two after its word: "מידה 38/40" שלושים ושמונה ארבעים, no fraction.
-    static constexpr std::u32string_view SIZE = U"מידה ";
-    if (width_end == start + 2 && ratio_end == width_end + 3 && chars[start] != '0' && start >= SIZE.size() &&
-        chars.substr(start - SIZE.size(), SIZE.size()) == SIZE &&
-        (ratio_end == chars.size() || !common::is_alphanumeric(chars[ratio_end]))) {
-        return std::make_pair(ratio_end, *cardinal::base_num(text::encode_utf8(chars.substr(start, 2)), false) + " " +
-                                             *cardinal::base_num(text::encode_utf8(chars.substr(width_end + 1, 2)), false));
+    // A size that spans two after its word, and the pair in brackets after it: "מידה 38/40 (42/44)"
+    // שלושים ושמונה ארבעים, no fraction.
+    if (ratio_end > width_end + 1 && !common::is_alphanumeric(common::char_at(chars, ratio_end)) &&
+        common::char_at(chars, ratio_end) != '/') {
+        if (const auto sizes = common::size_pair_after_words(
+                chars, start, text::encode_utf8(chars.substr(start, ratio_end - start)), {U"מידה"})) {
+            return std::make_pair(
+                ratio_end, *cardinal::base_num(sizes->first, false) + " " + *cardinal::base_num(sizes->second, false));
+        }
+    }
+    // An episode or a part of so many after its word: "פרק 5/10" חמש מתוך עשר, no fraction.
+    static constexpr std::u32string_view PARTS[] = {U"פרק", U"חלק"};
+    if (const std::optional<common::SlashNumbers> part = common::odds_after(chars, start, PARTS)) {
+        return std::make_pair(
+            part->end, *cardinal::base_num(part->first, false) + " מתוך " + *cardinal::base_num(part->second, false));
     }
     // A pace: "5:20/km" or "5:20/ק"מ" חמש דקות ועשרים שניות לקילומטר.
     const size_t colon = common::digit_run_end(chars, start);

@@ -103,6 +103,12 @@ std::optional<std::u32string> formula_number_apart(std::u32string_view chars) {
 constexpr std::array<std::u32string_view, 10> DIGITS = {U"零", U"一", U"二", U"三", U"四",
                                                         U"五", U"六", U"七", U"八", U"九"};
 
+// The names of the Latin capitals, A to Z.
+constexpr std::array<std::u32string_view, 26> LETTERS = {
+    U"エー",   U"ビー",   U"シー", U"ディー", U"イー",       U"エフ",     U"ジー", U"エイチ", U"アイ",
+    U"ジェイ", U"ケー",   U"エル", U"エム",   U"エヌ",       U"オー",     U"ピー", U"キュー", U"アール",
+    U"エス",   U"ティー", U"ユー", U"ブイ",   U"ダブリュー", U"エックス", U"ワイ", U"ゼット"};
+
 // An international telephone number digit by digit, its groups parted by の ("+81 3 1234 5678").
 std::optional<std::u32string> international_numbers(std::u32string_view chars) {
     return common::international_numbers_said(chars, U"プラス", DIGITS, U"の");
@@ -218,6 +224,16 @@ public:
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois, dateline_agencies,
+             // 積雪45/180cm: two depths, no fraction (四十五、百八十センチメートル).
+             [](std::u32string_view c) {
+                 return common::depth_pairs_after_words_as(c, {U"積雪"}, 12, {U"cm", U"センチ"}, U"、");
+             },
+             // 2ユーロ 2002 A: a coin's mint mark by its name (エー), no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_said(c, {U"ユーロ", U"Euro", U"DM", U"マルク"}, LETTERS);
+             },
+             // J06.9: a diagnosis's code, its letter by name and its digits one by one (ジェイ零六点九).
+             [](std::u32string_view c) { return common::diagnosis_codes_said(c, DIGITS, U"点", U"", &LETTERS); },
              // a : b = 2 : 3: a ratio's colon (二対三), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"対", {}, U"イコール"); },
              // ∠ABC: an angle by its name (角ABC).
@@ -268,7 +284,10 @@ public:
              [](std::u32string_view c) { return common::glued_times_before_numbers_as(c, U"×"); },
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"から", U""); },
              [](std::u32string_view c) {
-                 return common::numbers_paired_after_words_as(c, {U"視力", U"Visus", U"サイズ"}, U"、");
+                 return common::numbers_paired_after_words_as(c, {U"視力", U"Visus"}, U"、");
+             },
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_as(c, {U"サイズ", U"サイズ：", U"サイズ:"}, U"、");
              },
              [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"ビルド", U"Build", U"build"}, U"点", 1);

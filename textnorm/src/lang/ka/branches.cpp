@@ -558,13 +558,6 @@ void Dispatch::context() {
                 phrase_name(std::string(l) + " " + (s.suffix.empty() ? o : graph_utils::glue_suffix(o, s.suffix))), 0);
         }
     }
-    // A size that spans two after its word: "ზომა 38/40" is ზომა ოცდათვრამეტი ორმოცი, no fraction.
-    if (context::size_word(l) && r.size() == 5 && r[2] == '/' && r[0] != '0' && r[3] != '0' &&
-        common::all_ascii_digits(r.substr(0, 2)) && common::all_ascii_digits(r.substr(3))) {
-        readings.emplace_back(phrase_name(std::string(l) + " " + *graph_utils::cardinal(r.substr(0, 2)) + " " +
-                                          *graph_utils::cardinal(r.substr(3))),
-                              0);
-    }
     // A section and its clause after the section's word, no decimal: "მუხლი 5.2" is მუხლი ხუთი
     // წერტილი ორი, "მუხლის 5.2-ის" ხუთი წერტილი ორის.
     if (context::pre_word(l)) {

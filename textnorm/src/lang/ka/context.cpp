@@ -370,10 +370,6 @@ bool post_word(std::string_view word) {
     return WORDS.count(std::string(word)) != 0;
 }
 
-bool size_word(std::string_view word) {
-    return word == "ზომა" || word == "ზომის" || word == "ზომით";
-}
-
 bool version_word(std::string_view word) {
     return common::starts_with(word, "ვერსი");
 }

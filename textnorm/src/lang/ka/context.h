@@ -29,8 +29,6 @@ std::string_view strip_mark(std::string_view text);
 // Words before a numeral ("თავი IV"), after it ("XX საუკუნე"), and rulers' names.
 bool pre_word(std::string_view word);
 bool post_word(std::string_view word);
-// Whether `word` names a clothing size before a number ("ზომა 38/40").
-bool size_word(std::string_view word);
 // Whether `word` is a form of ვერსია, before which "2.1" is a version ("ვერსია 2.1").
 bool version_word(std::string_view word);
 bool monarch_word(std::string_view word);

@@ -159,8 +159,7 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
     if (number_lead(w)) {
         return true;
     }
-    if (context::pre_word(w) || context::monarch_word(w) || context::size_word(w) || context::version_word(w) ||
-        w == "ქ.") {
+    if (context::pre_word(w) || context::monarch_word(w) || context::version_word(w) || w == "ქ.") {
         number_led = false;
         return true;
     }
@@ -654,12 +653,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                std::count_if(chars.begin() + start, chars.begin() + id->end, common::is_ascii_digit) >= 7)) {
         return std::make_pair(id->end, id->words);
     }
-    // Marks out of their scale beside the word for them, and a lap of the laps or a floor of the
-    // floors after its word, no fraction: "87/100 ქულა" ასიდან ოთხმოცდაშვიდი ქულა, "წრე 52/57",
-    // "სართული 3/9" ცხრიდან სამი.
-    static constexpr std::u32string_view MARK_WORDS[] = {U"ქულა",     U"ქულა:",    U"ქულები",   U"ქულები:",
-                                                         U"ქულით",    U"წრე",      U"წრე:",     U"სართული",
-                                                         U"სართული:", U"შეფასება", U"შეფასება:"};
+    // Marks out of their scale beside the word for them, and a lap of the laps, a floor of the
+    // floors or an episode of the episodes after its word, no fraction: "87/100 ქულა" ასიდან
+    // ოთხმოცდაშვიდი ქულა, "წრე 52/57", "სართული 3/9" ცხრიდან სამი, "სერია 5/10".
+    static constexpr std::u32string_view MARK_WORDS[] = {U"ქულა",      U"ქულა:", U"ქულები",  U"ქულები:",  U"ქულით",
+                                                         U"წრე",       U"წრე:",  U"სართული", U"სართული:", U"შეფასება",
+                                                         U"შეფასება:", U"სერია", U"ნაწილი"};
     if (const std::optional<common::SlashNumbers> marks = common::slash_numbers(chars, start);
         marks && marks->first[0] != '0' && marks->second[0] != '0' &&
         (common::any_word_before(chars, start, MARK_WORDS) || common::starts_with(chars, marks->end, U" ქულ"))) {
@@ -1666,6 +1665,10 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
         original, std::nullopt,
         {// ∠ABC: an angle by its name (კუთხე ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
+         // ზომა 38/40 (42/44): sizes side by side (ოცდათვრამეტი ორმოცი), no fraction.
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"ზომა", U"ზომის", U"ზომით"}, U" ");
+         },
          // f(x) = 2x − 1: a function's value, "f x".
          [](std::u32string_view c) { return common::function_values_as(c, U""); },
          // მათე 5:3-12: a chapter and its verses (ხუთი, სამიდან თორმეტამდე), no clock.

@@ -615,6 +615,11 @@ std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"슬래시");
 }
 
+// The names of the Latin capitals, A to Z.
+constexpr std::array<std::u32string_view, 26> LETTERS = {
+    U"에이", U"비", U"씨", U"디", U"이", U"에프", U"지", U"에이치", U"아이", U"제이",   U"케이", U"엘",   U"엠",
+    U"엔",   U"오", U"피", U"큐", U"알", U"에스", U"티", U"유",     U"브이", U"더블유", U"엑스", U"와이", U"제트"};
+
 // A car's plate, its four last digits one by one ("12가 3456" 십이가 삼사오육): two or three
 // digits, a plate's syllable, a blank and four digits, no letter or digit about them.
 std::optional<std::u32string> plates(std::u32string_view chars) {
@@ -658,6 +663,16 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes,
+             // 2유로 2002 A: a coin's mint mark by its name (에이), no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_said(c, {U"유로", U"Euro", U"DM", U"마르크"}, LETTERS);
+             },
+             // J06.9: a diagnosis's code, its letter by name and its digits one by one (제이 영 육 점 구).
+             [](std::u32string_view c) {
+                 static constexpr std::array<std::u32string_view, 10> DIGITS = {U"영", U"일", U"이", U"삼", U"사",
+                                                                                U"오", U"육", U"칠", U"팔", U"구"};
+                 return common::diagnosis_codes_said(c, DIGITS, U"점", U" ", &LETTERS);
+             },
              // a : b = 2 : 3: a ratio's colon (이 대 삼), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" 대 ", {}, U"이퀄"); },
              // ∠ABC: an angle by its name (각 ABC).
@@ -701,7 +716,13 @@ class Ko : public pipeline::Grammar {
              [](std::u32string_view c) { return common::equated_kelvins_as(c, U" = ", U"켈빈"); },
              [](std::u32string_view c) { return common::memory_size_pairs_as(c, U" "); },
              [](std::u32string_view c) {
-                 return common::numbers_paired_after_words_as(c, {U"시력", U"Visus", U"사이즈"}, U" ");
+                 return common::numbers_paired_after_words_as(c, {U"시력", U"Visus"}, U" ");
+             },
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_as(c, {U"사이즈", U"사이즈:"}, U" ");
+             },
+             [](std::u32string_view c) {
+                 return common::depth_pairs_after_words_as(c, {U"적설량", U"적설"}, 12, {U"cm"}, U", ");
              },
              [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"빌드", U"Build", U"build"}, U"점", 1);

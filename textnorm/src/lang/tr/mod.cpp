@@ -391,6 +391,13 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(end, *words);
         }
     }
+    // A diagnosis's code, its digits one by one: "J06.9" «J sıfır altı nokta dokuz».
+    if (const size_t end = common::diagnosis_code_end(chars, start); end != start) {
+        static constexpr std::array<std::u32string_view, 10> DIGITS = {U"sıfır", U"bir",  U"iki",  U"üç",    U"dört",
+                                                                       U"beş",   U"altı", U"yedi", U"sekiz", U"dokuz"};
+        return std::make_pair(end, text::encode_utf8(*common::diagnosis_codes_said(chars.substr(start, end - start),
+                                                                                   DIGITS, U"nokta", U" ")));
+    }
     // A hexadecimal number by its symbols' names: "0x1F" «sıfır iks bir fe».
     if (std::optional<common::DigitWords> hex =
             common::hex_number(chars, start, "sıfır iks ",
@@ -428,9 +435,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                                 fraction_words(text::decode_utf8(lap->fraction)) + " saniye");
         }
     }
-    // A size that spans two after its word, no fraction: "Beden 38/40" «otuz sekiz kırk».
-    static constexpr std::u32string_view SIZE_WORDS[] = {U"Beden", U"beden", U"Beden:", U"beden:"};
-    if (const std::optional<common::SlashNumbers> size = common::odds_after(chars, start, SIZE_WORDS)) {
+    // A size that spans two after its word, and the pair in brackets after it, no fraction: "Beden
+    // 38/40 (42/44)" «otuz sekiz kırk (kırk iki kırk dört)».
+    if (const std::optional<common::SlashNumbers> size = common::slash_numbers(chars, start);
+        size && common::char_at(chars, size->end) != '/' &&
+        common::size_pair_after_words(chars, start, text::encode_utf8(chars.substr(start, size->end - start)),
+                                      {U"Beden", U"beden", U"Beden:", U"beden:"})) {
         return std::make_pair(size->end,
                               *graph_utils::cardinal(size->first) + " " + *graph_utils::cardinal(size->second));
     }

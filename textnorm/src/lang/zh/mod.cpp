@@ -165,13 +165,14 @@ std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"斜杠");
 }
 
-// A mark out of a top after a score's word ("分数是650/750" 六百五十分，满分七百五十分).
+// A mark out of a top after a score's word or before 分 ("分数是650/750", "考了94/100分" 九十四分，满分一百分).
 std::optional<std::u32string> marks_out_of(std::u32string_view chars) {
     return common::marks_out_of_after_words_said(
         chars, {U"分数", U"得分", U"总分", U"成绩", U"考分", U"分數", U"總分", U"成績"}, {U"是", U"为", U"為"}, U"分",
         [](std::u32string_view mark, std::u32string_view top) {
             return std::u32string(mark) + U"分，满分" + std::u32string(top) + U"分";
-        });
+        },
+        true);
 }
 
 // A year and month of expiry joined by a point ("有效期至2028.05" 二零二八年五月), no decimal.
@@ -288,7 +289,13 @@ class Zh : public pipeline::Grammar {
              common::slashes_between_glued_measures_spaced,
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"到", U""); },
              [](std::u32string_view c) {
-                 return common::numbers_paired_after_words_as(c, {U"视力", U"視力", U"Visus", U"尺码", U"尺碼"}, U"、");
+                 return common::numbers_paired_after_words_as(c, {U"视力", U"視力", U"Visus"}, U"、");
+             },
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_as(c, {U"尺码", U"尺碼", U"尺码：", U"尺碼：", U"尺码:"}, U"、");
+             },
+             [](std::u32string_view c) {
+                 return common::depth_pairs_after_words_as(c, {U"积雪", U"積雪", U"雪深"}, 12, {U"cm", U"厘米"}, U"、");
              },
              [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"内部版本", U"Build", U"build"}, U"点", 1);

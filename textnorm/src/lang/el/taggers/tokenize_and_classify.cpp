@@ -589,16 +589,18 @@ number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
                                                  U"βαθμολογία", U"Βαθμολογία", U"γραπτά",     U"Γραπτά",
                                                  U"γραπτό",     U"Γραπτό",     U"διαγώνισμα", U"Διαγώνισμα"};
     // A clothing size that spans two ("Μέγεθος 38/40" τριάντα οκτώ σαράντα) and a lap of a race's
-    // laps ("γύρος 52/57" πενήντα δύο από πενήντα επτά).
-    static const std::u32string_view SIZES[] = {U"μέγεθος", U"Μέγεθος", U"μέγεθος:", U"Μέγεθος:",
-                                                U"νούμερο", U"Νούμερο", U"νούμερο:", U"Νούμερο:"};
-    static const std::u32string_view LAPS[] = {U"γύρος", U"Γύρος", U"γύρο", U"Γύρο", U"γύρου", U"Γύρου"};
+    // laps and an episode of a series' episodes ("γύρος 52/57" πενήντα δύο από πενήντα επτά, "επεισόδιο 5/10").
+    static const std::u32string_view LAPS[] = {U"γύρος", U"Γύρος",     U"γύρο",      U"Γύρο",  U"γύρου",
+                                               U"Γύρου", U"επεισόδιο", U"Επεισόδιο", U"μέρος", U"Μέρος"};
     std::string_view joiner = " από ";
     std::optional<common::SlashNumbers> pair = common::odds_after(chars, p, LOTTERIES);
     if (!pair) {
         pair = common::odds_after(chars, p, LAPS);
     }
-    if (!pair && (pair = common::odds_after(chars, p, SIZES))) {
+    if (!pair && common::size_pair_after_words(chars, p, text::encode_utf8(chars.substr(p, e - p)),
+                                               {U"μέγεθος", U"Μέγεθος", U"μέγεθος:", U"Μέγεθος:", U"νούμερο",
+                                                U"Νούμερο", U"νούμερο:", U"Νούμερο:"})) {
+        pair = common::slash_numbers(chars, p);
         joiner = " ";
     }
     if (!pair && (pair = common::odds_after(chars, p, PRESSURES))) {
