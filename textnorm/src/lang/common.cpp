@@ -22612,12 +22612,15 @@ std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_wor
     if (!size_pair(span)) {
         return std::nullopt;
     }
-    // "размер 44/46 (48/50)": the bracketed pair is the next size.
-    const size_t lead = open.size() + 1;
-    const size_t pair_end =
-        start >= lead && chars[start - lead] == ' ' && chars.substr(start - open.size(), open.size()) == open
-            ? start - lead
-            : start;
+    // "размер 44/46 (48/50)": the bracketed pair is the next size; glued, a wide bracket may stand
+    // with no blank before it ("サイズ36/38（40/42）").
+    const bool wide = glued && start >= 1 && chars[start - 1] == U'\uFF08';
+    const size_t bracket = wide ? 1
+                           : start >= open.size() && chars.substr(start - open.size(), open.size()) == open
+                               ? open.size()
+                               : 0;
+    const bool blank = bracket > 0 && start > bracket && chars[start - bracket - 1] == ' ';
+    const size_t pair_end = bracket > 0 && (blank || glued) ? start - bracket - (blank ? 1 : 0) : start;
     size_t first = pair_end;
     while (pair_end < start && first > 0 && pair_end - first < 8 &&
            (is_ascii_digit(chars[first - 1]) || chars[first - 1] == '/')) {
@@ -22625,7 +22628,7 @@ std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_wor
     }
     const bool after_pair = first < pair_end && size_pair(text::encode_utf8(chars.substr(first, pair_end - first)));
     const size_t pair = after_pair ? first : start;
-    const bool word = glued ? pair > 0 && chars[pair - 1] == ' ' && word_ends_at(chars, pair - 1, words)
+    const bool word = glued ? word_ends_at(chars, pair > 0 && chars[pair - 1] == ' ' ? pair - 1 : pair, words)
                             : any_word_before(chars, pair, words);
     if (!word) {
         return std::nullopt;
@@ -27968,7 +27971,8 @@ std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view char
         }
         const size_t right_end = digit_run_end(chars, slash + 1);
         const char32_t after = char_at(chars, right_end);
-        return left > 0 && !is_alphanumeric(chars[left - 1]) && !text::among(U"/.,", chars[left - 1]) &&
+        const bool free = left > 0 && !is_alphanumeric(chars[left - 1]) && !text::among(U"/.,", chars[left - 1]);
+        return (free || (glued && (left == 0 || !is_ascii_digit(chars[left - 1])))) &&
                right_end - slash - 1 <= MOST_DIGITS && !is_alphanumeric(after) && after != '/' &&
                !(text::among(U".,", after) && is_ascii_digit(char_at(chars, right_end + 1))) &&
                size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words, U"(",
@@ -28070,23 +28074,6 @@ std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
         };
         return value(left, slash) <= value(slash + 1, right_end) &&
                unit_end_at(chars, right_end + 1, words) != right_end + 1;
-    });
-}
-
-std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
-                                                        std::initializer_list<std::u32string_view> words,
-                                                        std::u32string_view gap) {
-    constexpr size_t MOST_DIGITS = 3;
-    return slashes_written_as(chars, gap, [&](size_t slash) {
-        size_t left = slash;
-        while (left > 0 && slash - left <= MOST_DIGITS && is_ascii_digit(chars[left - 1])) {
-            --left;
-        }
-        const size_t right_end = digit_run_end(chars, slash + 1);
-        const char32_t after = char_at(chars, right_end);
-        return (left == 0 || !is_ascii_digit(chars[left - 1])) && !is_alphanumeric(after) && after != '/' &&
-               !(after == '.' && is_ascii_digit(char_at(chars, right_end + 1))) &&
-               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words, true);
     });
 }
 

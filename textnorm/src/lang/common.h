@@ -6689,8 +6689,9 @@ std::optional<std::u32string> units_per_count_as(std::u32string_view chars,
 // A pair of clothing sizes, `span` at `start`, after one of `words` and a blank ("размер 48/50",
 // "зріст 170/176") or in brackets after such a pair ("размер 44/46 (48/50)"), `open` the bracket as
 // it stands before the span ("( " where brackets were spaced): two or three ASCII digits not led by
-// a zero, a slash and two or three more. With `glued`, a word with letters before it counts too
-// ("เสื้อไซส์ 38/40": Thai leaves no blank between words).
+// a zero, a slash and two or three more. With `glued`, the word may stand glued to letters before
+// it ("เสื้อไซส์ 38/40") or to the pair ("サイズ36/38"), and a wide bracket may stand with no blank
+// before it ("サイズ36/38（40/42）").
 // The two sizes as written; nothing for another span.
 std::optional<std::pair<std::string_view, std::string_view>> size_pair_after_words(
     std::u32string_view chars, size_t start, std::string_view span, std::initializer_list<std::u32string_view> words,
@@ -7996,7 +7997,8 @@ std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view c
 // The text with the slash of each pair of clothing sizes that size_pair_after_words finds, after
 // `words` or in brackets after such a pair ("Größe 36/38 (40/42)"), written as `gap`, so that no
 // fraction reads: the digits each side of "/" after and before no letter, digit or mark of a
-// number. Nothing when the text holds none.
+// number (`glued` as size_pair_after_words takes it, and then a letter may stand before: "サイズ36/38
+// （40/42）" as "サイズ36、38（40、42）"). Nothing when the text holds none.
 std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view gap, bool glued = false);
@@ -8041,13 +8043,6 @@ std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view ch
 std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> words,
                                                      std::u32string_view of);
-
-// The text with the slash of each pair of clothing sizes that size_pair_after_words finds, the
-// word's blank optional, written as `gap`, so that they read side by side ("サイズ36/38（40/42）" as
-// "サイズ36、38（40、42）"). Nothing when the text holds none.
-std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
-                                                        std::initializer_list<std::u32string_view> words,
-                                                        std::u32string_view gap);
 
 // The end of a diagnosis's code at `pos` ("J06.9", "K35.80"): a capital ASCII letter but V (a
 // version's) after no letter or digit, two ASCII digits, a point and one or two digits, then no

@@ -287,7 +287,7 @@ public:
                  return common::numbers_paired_after_words_as(c, {U"視力", U"Visus"}, U"、");
              },
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_as(c, {U"サイズ", U"サイズ：", U"サイズ:"}, U"、");
+                 return common::size_pairs_after_words_as(c, {U"サイズ", U"サイズ：", U"サイズ:"}, U"、", true);
              },
              [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"ビルド", U"Build", U"build"}, U"点", 1);

@@ -1667,7 +1667,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
          // ზომა 38/40 (42/44): sizes side by side (ოცდათვრამეტი ორმოცი), no fraction.
          [](std::u32string_view c) {
-             return common::size_pairs_after_words_as(c, {U"ზომა", U"ზომის", U"ზომით"}, U" ");
+             return common::size_pairs_after_words_as(c, {U"ზომა", U"ზომის", U"ზომით"}, U" ", true);
          },
          // f(x) = 2x − 1: a function's value, "f x".
          [](std::u32string_view c) { return common::function_values_as(c, U""); },

@@ -719,7 +719,7 @@ class Ko : public pipeline::Grammar {
                  return common::numbers_paired_after_words_as(c, {U"시력", U"Visus"}, U" ");
              },
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_as(c, {U"사이즈", U"사이즈:"}, U" ");
+                 return common::size_pairs_after_words_as(c, {U"사이즈", U"사이즈:"}, U" ", true);
              },
              [](std::u32string_view c) {
                  return common::depth_pairs_after_words_as(c, {U"적설량", U"적설"}, 12, {U"cm"}, U", ");

@@ -292,7 +292,8 @@ class Zh : public pipeline::Grammar {
                  return common::numbers_paired_after_words_as(c, {U"视力", U"視力", U"Visus"}, U"、");
              },
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_as(c, {U"尺码", U"尺碼", U"尺码：", U"尺碼：", U"尺码:"}, U"、");
+                 return common::size_pairs_after_words_as(c, {U"尺码", U"尺碼", U"尺码：", U"尺碼：", U"尺码:"}, U"、",
+                                                          true);
              },
              [](std::u32string_view c) {
                  return common::depth_pairs_after_words_as(c, {U"积雪", U"積雪", U"雪深"}, 12, {U"cm", U"厘米"}, U"、");
