@@ -1388,6 +1388,20 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                     c, {U"केस संख्या", U"केस नंबर", U"केस नं.", U"मामला संख्या", U"वाद संख्या", U"केस", U"मामला"}, U"स्लैश");
             },
             [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" प्रति ");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" और ");
+            },
+            [](std::u32string_view c) { return common::months_after_opening_as(c, U"महीने"); },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(
+                    c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"साइज़:", U"साइज:", U"साईज़:", U"साईज:"}, U" ");
+            },
+            [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज"}, U" ");
             },
             [](std::u32string_view c) {
@@ -1485,7 +1499,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" बटा "); },
             common::caret_power_minus,
-            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::mint_marks_named(c, {U"यूरो", U"DM", U"मार्क", U"डॉलर", U"सेंट", U"रुपये", U"रुपया", U"पैसे"},
+                                                letter_words);
+            },
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"पॉइंट"); },
             [](std::u32string_view c) {
                 return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण", U"मिश्रण", U"लीवरेज", U"लिवरेज"}, {U"के", U"का"},
                                                U"अनुपात");

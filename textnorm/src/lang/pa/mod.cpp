@@ -1286,6 +1286,19 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::court_file_numbers_as(c, {U"ਕੇਸ ਨੰਬਰ", U"ਕੇਸ ਨੰ.", U"ਮੁਕੱਦਮਾ ਨੰਬਰ", U"ਕੇਸ"}, U"ਸਲੈਸ਼");
             },
             [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" ਪ੍ਰਤੀ ");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" ਅਤੇ ");
+            },
+            [](std::u32string_view c) { return common::months_after_opening_as(c, U"ਮਹੀਨੇ"); },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਸਾਈਜ਼:", U"ਸਾਈਜ:"}, U" ");
+            },
+            [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ"}, U" ");
             },
             [](std::u32string_view c) {
@@ -1376,7 +1389,11 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" ਬਟਾ "); },
             common::caret_power_minus,
-            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::mint_marks_named(c, {U"ਯੂਰੋ", U"DM", U"ਮਾਰਕ", U"ਡਾਲਰ", U"ਸੈਂਟ", U"ਰੁਪਏ", U"ਰੁਪਇਆ", U"ਪੈਸੇ"},
+                                                letter_words);
+            },
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"ਪੁਆਇੰਟ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
             [](std::u32string_view c) {
                 return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ", U"ਮਿਕਸ", U"ਲੀਵਰੇਜ"}, {U"ਦੇ", U"ਦਾ"}, U"ਅਨੁਪਾਤ");
