@@ -27196,4 +27196,64 @@ std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> counts_of_totals_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> labels,
+                                                  std::initializer_list<std::u32string_view> nouns,
+                                                  std::u32string_view of) {
+    constexpr size_t LONGEST_SIDE = 4;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start <= LONGEST_SIDE && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, slash + 1);
+        const bool sides = start < slash && slash - start <= LONGEST_SIDE && end > slash + 1 &&
+                           end - slash - 1 <= LONGEST_SIDE && chars[start] != U'0' && chars[slash + 1] != U'0';
+        const size_t noun = char_at(chars, end) == U' ' ? end + 1 : end;
+        const bool counted =
+            std::any_of(nouns.begin(), nouns.end(), [&](auto n) { return starts_with(chars, noun, n); });
+        const bool alone = start >= copied &&
+                           (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1]))) &&
+                           (counted || !is_alphanumeric(char_at(chars, end))) &&
+                           !(number_mark(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+        const std::u32string_view count = chars.substr(start, slash - start);
+        const std::u32string_view total = chars.substr(slash + 1, end - slash - 1);
+        const bool in_total = count.size() < total.size() || (count.size() == total.size() && count <= total);
+        if (!sides || !alone || !in_total || !(counted || any_word_before(chars, start, labels))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, total);
+        out->append(of).append(count);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> scales,
+                                                           std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t start = colon;
+        while (start > 0 && colon - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, colon + 1);
+        const bool sides = start < colon && colon - start <= 3 && end > colon + 1 && end - colon - 1 <= 4 &&
+                           (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])));
+        if (!sides || char_at(chars, end) != U' ' || std::none_of(scales.begin(), scales.end(), [&](auto scale) {
+                return starts_with(chars, end + 1, scale);
+            })) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, U" ");
+        out->append(word).append(U" ");
+        copied = colon + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

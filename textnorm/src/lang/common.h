@@ -7747,4 +7747,22 @@ std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
                                                std::initializer_list<std::u32string_view> coins,
                                                std::optional<std::string> (*letter)(std::string_view));
 
+// The text with each count over its total after one of `labels` and a blank ("भाग 2/3") or before a
+// blank or none and one of `nouns` ("38/42 लिफ़्ट", "38/42টি লিফট") written as the total, `of` and
+// the count ("भाग 3 में से 2", "42 में से 38 लिफ़्ट"), so that no fraction is heard: one to four
+// ASCII digits not led by 0 each side of "/", no letter, digit or mark of a number around them, the
+// count from 1 up to the total. Nothing when the text holds none.
+std::optional<std::u32string> counts_of_totals_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> labels,
+                                                  std::initializer_list<std::u32string_view> nouns,
+                                                  std::u32string_view of);
+
+// The text with the colon of odds before a large count's word written as `word` between blanks
+// ("1:140 কোটি" as "1 অনুপাত 140 কোটি"), so that the count keeps its word and the ratio reads:
+// one to three ASCII digits after no letter, digit or mark of a number, ":", one to four digits, a
+// blank and one of `scales`. Nothing when the text holds none.
+std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> scales,
+                                                           std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1804,6 +1804,13 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
             },
             [](std::u32string_view c) {
+                return common::odds_colons_before_scales_as(c, {U"কোটি", U"লাখ", U"লক্ষ", U"মিলিয়ন"}, U"অনুপাত");
+            },
+            [](std::u32string_view c) {
+                return common::counts_of_totals_as(c, {U"এপিসোড", U"পর্ব", U"খণ্ড"},
+                                                   {U"লিফট", U"টি লিফট", U"পিস্ট", U"টি পিস্ট"}, U"টির মধ্যে ");
+            },
+            [](std::u32string_view c) {
                 return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" আর ");
             },
             [](std::u32string_view c) { return common::months_after_opening_as(c, U"মাস"); },

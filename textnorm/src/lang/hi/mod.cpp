@@ -1394,6 +1394,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
             },
             [](std::u32string_view c) {
+                return common::counts_of_totals_as(c, {U"एपिसोड", U"भाग", U"कड़ी", U"पार्ट"},
+                                                   {U"लिफ़्ट", U"लिफ्ट", U"पिस्ट", U"ढलान"}, U" में से ");
+            },
+            [](std::u32string_view c) {
                 return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" और ");
             },
             [](std::u32string_view c) { return common::months_after_opening_as(c, U"महीने"); },

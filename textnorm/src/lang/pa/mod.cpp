@@ -1292,6 +1292,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
             },
             [](std::u32string_view c) {
+                return common::counts_of_totals_as(c, {U"ਐਪੀਸੋਡ", U"ਭਾਗ", U"ਕਿਸ਼ਤ"}, {U"ਲਿਫ਼ਟ", U"ਲਿਫਟ", U"ਪਿਸਟ", U"ਢਲਾਣ"},
+                                                   U" ਵਿੱਚੋਂ ");
+            },
+            [](std::u32string_view c) {
                 return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" ਅਤੇ ");
             },
             [](std::u32string_view c) { return common::months_after_opening_as(c, U"ਮਹੀਨੇ"); },

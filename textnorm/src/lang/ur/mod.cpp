@@ -941,6 +941,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U"، ");
          },
          [](std::u32string_view c) {
+             return common::counts_of_totals_as(c, {U"ایپیسوڈ", U"قسط", U"حصہ"}, {U"لفٹ", U"پسٹ", U"ڈھلوان"},
+                                                U" میں سے ");
+         },
+         [](std::u32string_view c) {
              return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" اور ");
          },
          [](std::u32string_view c) { return common::months_after_opening_as(c, U"مہینے"); },
