@@ -27256,4 +27256,34 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> channel_layouts_before_words_pointed(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 2 < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || (at > 0 && (is_alphanumeric(chars[at - 1]) || number_mark(chars[at - 1])))) {
+            continue;
+        }
+        size_t end = at + 1;
+        while (end - at < 5 && char_at(chars, end) == U'.' && is_ascii_digit(char_at(chars, end + 1))) {
+            end += 2;
+        }
+        const bool named =
+            end > at + 1 && char_at(chars, end) == U' ' &&
+            std::any_of(words.begin(), words.end(), [&](auto word) { return starts_with(chars, end + 1, word); });
+        if (!named) {
+            at = end - 1;
+            continue;
+        }
+        for (size_t dot = at + 1; dot < end; dot += 2) {
+            insert_at(out, chars, copied, dot, U" ");
+            out->append(point).append(U" ");
+            copied = dot + 1;
+        }
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7765,4 +7765,12 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> scales,
                                                            std::u32string_view word);
 
+// The text with the points of a sound system's channel layout before a blank and one of `words`
+// ("5.1 होम थिएटर", "7.1.4 चैनल") written as a blank, `point` and a blank, so that no decimal is
+// heard: one ASCII digit after no letter, digit or mark of a number, then one or two groups of a
+// point and one digit. Nothing when the text holds none.
+std::optional<std::u32string> channel_layouts_before_words_pointed(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   std::u32string_view point);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1708,8 +1708,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"প্যাচ", U"Patch", U"patch", U"ভার্সন", U"সংস্করণ"},
-                                                                 U"পয়েন্ট");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"প্যাচ", U"Patch", U"patch", U"ভার্সন", U"সংস্করণ", U"ব্লুটুথ", U"Bluetooth"}, U"পয়েন্ট");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1805,6 +1805,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) {
                 return common::odds_colons_before_scales_as(c, {U"কোটি", U"লাখ", U"লক্ষ", U"মিলিয়ন"}, U"অনুপাত");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"হোম থিয়েটার", U"চ্যানেল", U"সারাউন্ড", U"সাউন্ড", U"স্পিকার", U"সিস্টেম"}, U"পয়েন্ট");
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"এপিসোড", U"পর্ব", U"খণ্ড"},

@@ -1186,7 +1186,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"પેચ", U"Patch", U"patch", U"વર્ઝન"}, U"પોઇન્ટ");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"પેચ", U"Patch", U"patch", U"વર્ઝન", U"બ્લૂટૂથ", U"Bluetooth"}, U"પોઇન્ટ");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1277,6 +1278,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) {
                 return common::odds_colons_before_scales_as(c, {U"કરોડ", U"લાખ", U"મિલિયન"}, U"ગુણોત્તર");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"હોમ થિયેટર", U"ચેનલ", U"સરાઉન્ડ", U"સાઉન્ડ", U"સ્પીકર", U"સિસ્ટમ"}, U"પોઇન્ટ");
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"એપિસોડ", U"ભાગ"}, {U"લિફ્ટ", U"પિસ્ટ", U"ઢોળાવ"}, U" માંથી ");

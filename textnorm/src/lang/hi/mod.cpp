@@ -1296,8 +1296,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"पैच", U"Patch", U"patch", U"वर्ज़न", U"वर्जन"},
-                                                                 U"पॉइंट");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"पैच", U"Patch", U"patch", U"वर्ज़न", U"वर्जन", U"वर्शन", U"ब्लूटूथ", U"Bluetooth"}, U"पॉइंट");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1392,6 +1392,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) {
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"होम थिएटर", U"होम थियेटर", U"चैनल", U"सराउंड", U"साउंड", U"स्पीकर", U"सिस्टम"}, U"पॉइंट");
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"एपिसोड", U"भाग", U"कड़ी", U"पार्ट"},

@@ -1245,7 +1245,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"पॅच", U"Patch", U"patch", U"व्हर्जन"}, U"पॉइंट");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"पॅच", U"Patch", U"patch", U"व्हर्जन", U"ब्लूटूथ", U"Bluetooth"}, U"पॉइंट");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1337,6 +1338,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) {
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"होम थिएटर", U"चॅनल", U"चैनल", U"सराउंड", U"साउंड", U"स्पीकर", U"सिस्टीम"}, U"पॉइंट");
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"एपिसोड", U"भाग"}, {U"लिफ्ट", U"पिस्ट", U"उतार"}, U" पैकी ");

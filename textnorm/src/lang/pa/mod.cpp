@@ -1200,8 +1200,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"ਪੈਚ", U"Patch", U"patch", U"ਵਰਜ਼ਨ", U"ਵਰਜਨ"},
-                                                                 U"ਪੁਆਇੰਟ");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"ਪੈਚ", U"Patch", U"patch", U"ਵਰਜ਼ਨ", U"ਵਰਜਨ", U"ਬਲੂਟੁੱਥ", U"Bluetooth"}, U"ਪੁਆਇੰਟ");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1290,6 +1290,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) {
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"ਹੋਮ ਥੀਏਟਰ", U"ਚੈਨਲ", U"ਸਰਾਊਂਡ", U"ਸਾਊਂਡ", U"ਸਪੀਕਰ", U"ਸਿਸਟਮ"}, U"ਪੁਆਇੰਟ");
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"ਐਪੀਸੋਡ", U"ਭਾਗ", U"ਕਿਸ਼ਤ"}, {U"ਲਿਫ਼ਟ", U"ਲਿਫਟ", U"ਪਿਸਟ", U"ਢਲਾਣ"},

@@ -855,7 +855,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
          // A patch's or a version's parts apart ("14.3"), no decimal.
          [](std::u32string_view c) {
-             return common::build_numbers_after_words_pointed(c, {U"پیچ", U"Patch", U"patch", U"ورژن"}, U"پوائنٹ");
+             return common::build_numbers_after_words_pointed(
+                 c, {U"پیچ", U"Patch", U"patch", U"ورژن", U"بلوٹوتھ", U"Bluetooth"}, U"پوائنٹ");
          },
          common::scaled_amount_decimals_glued,
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
@@ -939,6 +940,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) {
              return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U"، ");
+         },
+         [](std::u32string_view c) {
+             return common::channel_layouts_before_words_pointed(
+                 c, {U"ہوم تھیٹر", U"چینل", U"سراؤنڈ", U"ساؤنڈ", U"اسپیکر", U"سسٹم"}, U"پوائنٹ");
          },
          [](std::u32string_view c) {
              return common::counts_of_totals_as(c, {U"ایپیسوڈ", U"قسط", U"حصہ"}, {U"لفٹ", U"پسٹ", U"ڈھلوان"},
