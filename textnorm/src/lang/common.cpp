@@ -8454,7 +8454,8 @@ std::optional<std::u32string> caret_power_minus(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> letter_before_decimal_apart(std::u32string_view chars,
-                                                          std::optional<std::string> (*letter)(std::string_view)) {
+                                                          std::optional<std::string> (*letter)(std::string_view),
+                                                          std::u32string_view code_point) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 0; p + 3 < chars.size(); ++p) {
@@ -8478,6 +8479,13 @@ std::optional<std::u32string> letter_before_decimal_apart(std::u32string_view ch
         insert_at(out, chars, copied, p, text::decode_utf8(*name));
         out->append(U" ");
         copied = p + 1;
+        if (!code_point.empty() && chars[p + 1] == '0' && whole > p + 2) {
+            for (size_t digit = p + 1; digit < end; ++digit) {
+                out->append(digit == whole ? std::u32string(code_point) : chars.substr(digit, 1));
+                out->append(digit + 1 < end ? U" " : U"");
+            }
+            copied = end;
+        }
         p = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
@@ -28148,6 +28156,189 @@ std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
         }
         insert_at(out, chars, copied, letter, letters[chars[letter] - 'A']);
         copied = letter + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view gap) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, slash + 1);
+        if (start < copied || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == U'/' ||
+            !size_pair_after_words(chars, start, text::encode_utf8(chars.substr(start, end - start)), words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, gap);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> months_after_opening_as(std::u32string_view chars, std::u32string_view months) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t label = chars.find(U"PAO"); label != std::u32string_view::npos; label = chars.find(U"PAO", label + 1)) {
+        const size_t gap = label + 3;
+        const size_t count = starts_with(chars, gap, U": ") ? gap + 2 : char_at(chars, gap) == U' ' ? gap + 1 : gap;
+        const size_t mark = digit_run_end(chars, count);
+        if ((label > 0 && is_alphanumeric(chars[label - 1])) || count == gap || mark == count || mark > count + 2 ||
+            char_at(chars, mark) != U'M' || is_alphanumeric(char_at(chars, mark + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, U" ");
+        out->append(months);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> units,
+                                                            std::u32string_view between) {
+    constexpr size_t LONGEST_SIDE = 5;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start <= LONGEST_SIDE && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, slash + 1);
+        const size_t unit = char_at(chars, end) == U' ' ? end + 1 : end;
+        const bool sides = slash - start >= 2 && slash - start <= LONGEST_SIDE && end - slash > 2 &&
+                           end - slash <= LONGEST_SIDE + 1 && chars[start] != U'0' && chars[slash + 1] != U'0';
+        const bool alone = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,/-", chars[start - 1]));
+        if (!sides || !alone || std::none_of(units.begin(), units.end(), [&](std::u32string_view u) {
+                return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
+            })) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> coins,
+                                               std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 6; mark < chars.size(); ++mark) {
+        if (chars[mark] < U'A' || chars[mark] > U'J' || chars[mark - 1] != U' ' ||
+            is_alphanumeric(char_at(chars, mark + 1))) {
+            continue;
+        }
+        const size_t year = mark - 5;
+        const std::u32string_view digits = chars.substr(year, 4);
+        const bool dated = std::all_of(digits.begin(), digits.end(), [](char32_t c) { return is_ascii_digit(c); }) &&
+                           (digits.substr(0, 2) == U"20" || (digits[0] == U'1' && digits[1] >= U'7'));
+        const std::optional<std::string> name = dated && any_word_before(chars, year, coins)
+                                                    ? letter(text::encode_utf8(chars.substr(mark, 1)))
+                                                    : std::nullopt;
+        if (!name) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, text::decode_utf8(*name));
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> counts_of_totals_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> labels,
+                                                  std::initializer_list<std::u32string_view> nouns,
+                                                  std::u32string_view of) {
+    constexpr size_t LONGEST_SIDE = 4;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > 0 && slash - start <= LONGEST_SIDE && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, slash + 1);
+        const bool sides = start < slash && slash - start <= LONGEST_SIDE && end > slash + 1 &&
+                           end - slash - 1 <= LONGEST_SIDE && chars[start] != U'0' && chars[slash + 1] != U'0';
+        const size_t noun = char_at(chars, end) == U' ' ? end + 1 : end;
+        const bool counted =
+            std::any_of(nouns.begin(), nouns.end(), [&](auto n) { return starts_with(chars, noun, n); });
+        const bool alone = start >= copied &&
+                           (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1]))) &&
+                           (counted || !is_alphanumeric(char_at(chars, end))) &&
+                           !(number_mark(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+        const std::u32string_view count = chars.substr(start, slash - start);
+        const std::u32string_view total = chars.substr(slash + 1, end - slash - 1);
+        const bool in_total = count.size() < total.size() || (count.size() == total.size() && count <= total);
+        if (!sides || !alone || !in_total || !(counted || any_word_before(chars, start, labels))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, total);
+        out->append(of).append(count);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> scales,
+                                                           std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t start = colon;
+        while (start > 0 && colon - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, colon + 1);
+        const bool sides = start < colon && colon - start <= 3 && end > colon + 1 && end - colon - 1 <= 4 &&
+                           (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])));
+        if (!sides || char_at(chars, end) != U' ' || std::none_of(scales.begin(), scales.end(), [&](auto scale) {
+                return starts_with(chars, end + 1, scale);
+            })) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, U" ");
+        out->append(word).append(U" ");
+        copied = colon + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> channel_layouts_before_words_pointed(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   std::u32string_view point) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 2 < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || (at > 0 && (is_alphanumeric(chars[at - 1]) || number_mark(chars[at - 1])))) {
+            continue;
+        }
+        size_t end = at + 1;
+        while (end - at < 5 && char_at(chars, end) == U'.' && is_ascii_digit(char_at(chars, end + 1))) {
+            end += 2;
+        }
+        const bool named =
+            end > at + 1 && char_at(chars, end) == U' ' &&
+            std::any_of(words.begin(), words.end(), [&](auto word) { return starts_with(chars, end + 1, word); });
+        if (!named) {
+            at = end - 1;
+            continue;
+        }
+        for (size_t dot = at + 1; dot < end; dot += 2) {
+            insert_at(out, chars, copied, dot, U" ");
+            out->append(point).append(U" ");
+            copied = dot + 1;
+        }
+        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

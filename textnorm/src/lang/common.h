@@ -3306,9 +3306,12 @@ std::optional<std::u32string> caret_power_minus(std::u32string_view chars);
 // The text with a lone capital glued to a decimal number written as `letter` names it and a blank
 // ("M4.5" as "एम 4.5", a quake's magnitude; "B2.14"): one or two digits, a point and one to three
 // digits, no letter, digit or point before the capital, no letter or digit after, and no further
-// point and digit. A "V" stays, a version's. Nothing when the text holds none.
+// point and digit. A "V" stays, a version's. With a `code_point`, a whole part led by 0 is a code's
+// ("J06.9", a diagnosis): its digits and the fraction's are written apart and the point as
+// `code_point` ("जे 0 6 पॉइंट 9"). Nothing when the text holds none.
 std::optional<std::u32string> letter_before_decimal_apart(std::u32string_view chars,
-                                                          std::optional<std::string> (*letter)(std::string_view));
+                                                          std::optional<std::string> (*letter)(std::string_view),
+                                                          std::u32string_view code_point = {});
 
 // The text with the hyphen of a range of pages after one of `words` and a blank written as an en
 // dash ("पृ. 123-145" as "पृ. 123–145"), so that it reads as a range and not as two numbers
@@ -8075,5 +8078,58 @@ std::optional<std::u32string> depth_pairs_after_words_as(std::u32string_view cha
 std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> coins,
                                               const std::array<std::u32string_view, 26> & letters);
+
+// The text with the slash of each pair of clothing sizes that `size_pair_after_words` finds after
+// one of `words`, or in brackets after such a pair ("साइज़ 36/38 (40/42)"), written as `gap`, so that
+// neither pair reads as a fraction. Nothing when the text holds none.
+std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view gap);
+
+// The text with a cosmetic's months after opening written out ("PAO 12M" as "PAO 12 महीने"):
+// "PAO", a blank or ": ", one or two ASCII digits, then "M" and no letter or digit, the "M" written
+// as a blank and `months`. Nothing when the text holds none.
+std::optional<std::u32string> months_after_opening_as(std::u32string_view chars, std::u32string_view months);
+
+// The text with the slash of a pair of measures before one of `units` written as `between` ("45/180
+// cm" as "45 और 180 cm", two snow depths), so that no fraction is heard: two or more ASCII digits
+// not led by 0 each side, after no letter, digit or mark of a number, a blank or none, then the
+// unit whole. Nothing when the text holds none.
+std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> units,
+                                                            std::u32string_view between);
+
+// The text with a coin's mint mark after its year written as `letter` names it ("2 यूरो 2002 A" as
+// "2 यूरो 2002 ए", no amperes): one of `coins` and a blank, four ASCII digits from 1700 to 2099, a
+// blank and a capital A to J that no letter or digit follows. Nothing when the text holds none.
+std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> coins,
+                                               std::optional<std::string> (*letter)(std::string_view));
+
+// The text with each count over its total after one of `labels` and a blank ("भाग 2/3") or before a
+// blank or none and one of `nouns` ("38/42 लिफ़्ट", "38/42টি লিফট") written as the total, `of` and
+// the count ("भाग 3 में से 2", "42 में से 38 लिफ़्ट"), so that no fraction is heard: one to four
+// ASCII digits not led by 0 each side of "/", no letter, digit or mark of a number around them, the
+// count from 1 up to the total. Nothing when the text holds none.
+std::optional<std::u32string> counts_of_totals_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> labels,
+                                                  std::initializer_list<std::u32string_view> nouns,
+                                                  std::u32string_view of);
+
+// The text with the colon of odds before a large count's word written as `word` between blanks
+// ("1:140 কোটি" as "1 অনুপাত 140 কোটি"), so that the count keeps its word and the ratio reads:
+// one to three ASCII digits after no letter, digit or mark of a number, ":", one to four digits, a
+// blank and one of `scales`. Nothing when the text holds none.
+std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> scales,
+                                                           std::u32string_view word);
+
+// The text with the points of a sound system's channel layout before a blank and one of `words`
+// ("5.1 होम थिएटर", "7.1.4 चैनल") written as a blank, `point` and a blank, so that no decimal is
+// heard: one ASCII digit after no letter, digit or mark of a number, then one or two groups of a
+// point and one digit. Nothing when the text holds none.
+std::optional<std::u32string> channel_layouts_before_words_pointed(std::u32string_view chars,
+                                                                   std::initializer_list<std::u32string_view> words,
+                                                                   std::u32string_view point);
 
 }  // namespace talvex_textnorm::lang::common

@@ -1708,8 +1708,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"প্যাচ", U"Patch", U"patch", U"ভার্সন", U"সংস্করণ"},
-                                                                 U"পয়েন্ট");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"প্যাচ", U"Patch", U"patch", U"ভার্সন", U"সংস্করণ", U"ব্লুটুথ", U"Bluetooth"}, U"পয়েন্ট");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1796,6 +1796,30 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::court_file_numbers_as(
                     c, {U"মামলা নং", U"মামলা নম্বর", U"কেস নং", U"কেস নম্বর", U"মামলা", U"কেস"}, U"স্ল্যাশ");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" প্রতি ");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::odds_colons_before_scales_as(c, {U"কোটি", U"লাখ", U"লক্ষ", U"মিলিয়ন"}, U"অনুপাত");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"হোম থিয়েটার", U"চ্যানেল", U"সারাউন্ড", U"সাউন্ড", U"স্পিকার", U"সিস্টেম"}, U"পয়েন্ট");
+            },
+            [](std::u32string_view c) {
+                return common::counts_of_totals_as(c, {U"এপিসোড", U"পর্ব", U"খণ্ড"},
+                                                   {U"লিফট", U"টি লিফট", U"পিস্ট", U"টি পিস্ট"}, U"টির মধ্যে ");
+            },
+            [](std::u32string_view c) {
+                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" আর ");
+            },
+            [](std::u32string_view c) { return common::months_after_opening_as(c, U"মাস"); },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(c, {U"সাইজ", U"সাইজের", U"সাইজ:", U"সাইজের:"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"সাইজ", U"সাইজের"}, U" ");
@@ -1893,7 +1917,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" বাই "); },
             common::caret_power_minus,
-            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::mint_marks_named(
+                    c, {U"ইউরো", U"DM", U"মার্ক", U"ডলার", U"সেন্ট", U"টাকা", U"রুপি", U"পয়সা"}, letter_words);
+            },
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"পয়েন্ট"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
             [](std::u32string_view c) {
                 return common::ratio_colons_as(c, {U"অনুপাত", U"মিশ্রণ", U"লিভারেজ"}, {}, U"অনুপাত");

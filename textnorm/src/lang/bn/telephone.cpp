@@ -41,16 +41,19 @@ void push(std::vector<lattice::Candidate> & out, size_t end, std::string_view co
 
 // A mobile number without its zero: ten digits from 6 to 9 on, in one run or in two groups
 // of five ("98765 43210", "98765-43210"). A round amount ("7000000000") is none, nor are two
-// groups that end in hundreds ("65000-75000", a range).
+// groups of which one ends in hundreds after a hyphen ("65000-75000", a range), or both after a
+// blank ("98300 12345" is a number).
 bool mobile(std::string_view text) {
     std::u32string digits;
     size_t groups = 1;
+    bool hyphened = false;
     for (size_t i = 0; i < text.size();) {
         const char32_t c = text::next_char(text, i);
         if (numbers::is_digit(c)) {
             digits.push_back(c);
         } else if ((c == ' ' || c == '-') && digits.size() == 5 && groups == 1) {
             ++groups;
+            hyphened = c == '-';
         } else {
             return false;
         }
@@ -59,7 +62,7 @@ bool mobile(std::string_view text) {
         return std::all_of(digits.begin() + from, digits.begin() + to, numbers::is_zero);
     };
     return digits.size() == 10 && numbers::digit_value(digits[0]) >= 6 && !zeros(5, 10) &&
-           (groups == 1 || !(zeros(3, 5) || zeros(8, 10)));
+           (groups == 1 || !(hyphened ? zeros(3, 5) || zeros(8, 10) : zeros(3, 5) && zeros(8, 10)));
 }
 
 void international(std::string_view body, size_t end, std::vector<lattice::Candidate> & out) {

@@ -1186,7 +1186,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"પેચ", U"Patch", U"patch", U"વર્ઝન"}, U"પોઇન્ટ");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"પેચ", U"Patch", U"patch", U"વર્ઝન", U"બ્લૂટૂથ", U"Bluetooth"}, U"પોઇન્ટ");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1268,6 +1269,29 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) {
                 return common::court_file_numbers_as(c, {U"કેસ નંબર", U"કેસ નં.", U"કેસ"}, U"સ્લેશ");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" પ્રતિ ");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::odds_colons_before_scales_as(c, {U"કરોડ", U"લાખ", U"મિલિયન"}, U"ગુણોત્તર");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"હોમ થિયેટર", U"ચેનલ", U"સરાઉન્ડ", U"સાઉન્ડ", U"સ્પીકર", U"સિસ્ટમ"}, U"પોઇન્ટ");
+            },
+            [](std::u32string_view c) {
+                return common::counts_of_totals_as(c, {U"એપિસોડ", U"ભાગ"}, {U"લિફ્ટ", U"પિસ્ટ", U"ઢોળાવ"}, U" માંથી ");
+            },
+            [](std::u32string_view c) {
+                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" અને ");
+            },
+            [](std::u32string_view c) { return common::months_after_opening_as(c, U"મહિના"); },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"સાઇઝ:", U"સાઈઝ:"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ"}, U" ");
@@ -1373,7 +1397,11 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::pages_hyphen_as_dash(c, {U"પૃ.", U"પૃષ્ઠ", U"પાના", U"pp.", U"p."}, U'\u0AE6');
             },
             common::caret_power_minus,
-            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::mint_marks_named(
+                    c, {U"યુરો", U"યૂરો", U"DM", U"માર્ક", U"ડોલર", U"સેન્ટ", U"રૂપિયા", U"રૂપિયો", U"પૈસા"}, letter_words);
+            },
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"પોઇન્ટ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"વોલ્યુમ"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"કોલન"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0AE6'); },

@@ -1296,8 +1296,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"पैच", U"Patch", U"patch", U"वर्ज़न", U"वर्जन"},
-                                                                 U"पॉइंट");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"पैच", U"Patch", U"patch", U"वर्ज़न", U"वर्जन", U"वर्शन", U"ब्लूटूथ", U"Bluetooth"}, U"पॉइंट");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1386,6 +1386,28 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) {
                 return common::court_file_numbers_as(
                     c, {U"केस संख्या", U"केस नंबर", U"केस नं.", U"मामला संख्या", U"वाद संख्या", U"केस", U"मामला"}, U"स्लैश");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" प्रति ");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"होम थिएटर", U"होम थियेटर", U"चैनल", U"सराउंड", U"साउंड", U"स्पीकर", U"सिस्टम"}, U"पॉइंट");
+            },
+            [](std::u32string_view c) {
+                return common::counts_of_totals_as(c, {U"एपिसोड", U"भाग", U"कड़ी", U"पार्ट"},
+                                                   {U"लिफ़्ट", U"लिफ्ट", U"पिस्ट", U"ढलान"}, U" में से ");
+            },
+            [](std::u32string_view c) {
+                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" और ");
+            },
+            [](std::u32string_view c) { return common::months_after_opening_as(c, U"महीने"); },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(
+                    c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"साइज़:", U"साइज:", U"साईज़:", U"साईज:"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज"}, U" ");
@@ -1485,7 +1507,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" बटा "); },
             common::caret_power_minus,
-            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::mint_marks_named(c, {U"यूरो", U"DM", U"मार्क", U"डॉलर", U"सेंट", U"रुपये", U"रुपया", U"पैसे"},
+                                                letter_words);
+            },
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"पॉइंट"); },
             [](std::u32string_view c) {
                 return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण", U"मिश्रण", U"लीवरेज", U"लिवरेज"}, {U"के", U"का"},
                                                U"अनुपात");

@@ -1245,7 +1245,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"पॅच", U"Patch", U"patch", U"व्हर्जन"}, U"पॉइंट");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"पॅच", U"Patch", U"patch", U"व्हर्जन", U"ब्लूटूथ", U"Bluetooth"}, U"पॉइंट");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1331,6 +1332,27 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::court_file_numbers_as(
                     c, {U"खटला क्रमांक", U"खटला क्र.", U"केस क्रमांक", U"केस नंबर", U"खटला", U"केस"}, U"स्लॅश");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" प्रति ");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"होम थिएटर", U"चॅनल", U"चैनल", U"सराउंड", U"साउंड", U"स्पीकर", U"सिस्टीम"}, U"पॉइंट");
+            },
+            [](std::u32string_view c) {
+                return common::counts_of_totals_as(c, {U"एपिसोड", U"भाग"}, {U"लिफ्ट", U"पिस्ट", U"उतार"}, U" पैकी ");
+            },
+            [](std::u32string_view c) {
+                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" आणि ");
+            },
+            [](std::u32string_view c) { return common::months_after_opening_as(c, U"महिने"); },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(c, {U"साइज", U"साईज", U"साइझ", U"साइज:", U"साईज:", U"साइझ:"},
+                                                         U" ");
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"साइज", U"साईज", U"साइझ"}, U" ");
@@ -1438,7 +1460,11 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::pages_hyphen_as_dash(c, {U"पृ.", U"पृष्ठ", U"पाने", U"pp.", U"p."}, U'\u0966');
             },
             common::caret_power_minus,
-            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::mint_marks_named(
+                    c, {U"युरो", U"यूरो", U"DM", U"मार्क", U"डॉलर", U"सेंट", U"रुपये", U"रुपया", U"पैसे"}, letter_words);
+            },
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"पॉइंट"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"व्हॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0966'); },

@@ -1200,8 +1200,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
             // A patch's or a version's parts apart ("14.3"), no decimal.
             [](std::u32string_view c) {
-                return common::build_numbers_after_words_pointed(c, {U"ਪੈਚ", U"Patch", U"patch", U"ਵਰਜ਼ਨ", U"ਵਰਜਨ"},
-                                                                 U"ਪੁਆਇੰਟ");
+                return common::build_numbers_after_words_pointed(
+                    c, {U"ਪੈਚ", U"Patch", U"patch", U"ਵਰਜ਼ਨ", U"ਵਰਜਨ", U"ਬਲੂਟੁੱਥ", U"Bluetooth"}, U"ਪੁਆਇੰਟ");
             },
             [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
             common::colon_set_scores_dashed,
@@ -1284,6 +1284,27 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) {
                 return common::court_file_numbers_as(c, {U"ਕੇਸ ਨੰਬਰ", U"ਕੇਸ ਨੰ.", U"ਮੁਕੱਦਮਾ ਨੰਬਰ", U"ਕੇਸ"}, U"ਸਲੈਸ਼");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" ਪ੍ਰਤੀ ");
+            },
+            [](std::u32string_view c) {
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::channel_layouts_before_words_pointed(
+                    c, {U"ਹੋਮ ਥੀਏਟਰ", U"ਚੈਨਲ", U"ਸਰਾਊਂਡ", U"ਸਾਊਂਡ", U"ਸਪੀਕਰ", U"ਸਿਸਟਮ"}, U"ਪੁਆਇੰਟ");
+            },
+            [](std::u32string_view c) {
+                return common::counts_of_totals_as(c, {U"ਐਪੀਸੋਡ", U"ਭਾਗ", U"ਕਿਸ਼ਤ"}, {U"ਲਿਫ਼ਟ", U"ਲਿਫਟ", U"ਪਿਸਟ", U"ਢਲਾਣ"},
+                                                   U" ਵਿੱਚੋਂ ");
+            },
+            [](std::u32string_view c) {
+                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" ਅਤੇ ");
+            },
+            [](std::u32string_view c) { return common::months_after_opening_as(c, U"ਮਹੀਨੇ"); },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਸਾਈਜ਼:", U"ਸਾਈਜ:"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ"}, U" ");
@@ -1376,7 +1397,11 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" ਬਟਾ "); },
             common::caret_power_minus,
-            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::mint_marks_named(c, {U"ਯੂਰੋ", U"DM", U"ਮਾਰਕ", U"ਡਾਲਰ", U"ਸੈਂਟ", U"ਰੁਪਏ", U"ਰੁਪਇਆ", U"ਪੈਸੇ"},
+                                                letter_words);
+            },
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"ਪੁਆਇੰਟ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
             [](std::u32string_view c) {
                 return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ", U"ਮਿਕਸ", U"ਲੀਵਰੇਜ"}, {U"ਦੇ", U"ਦਾ"}, U"ਅਨੁਪਾਤ");

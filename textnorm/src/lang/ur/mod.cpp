@@ -855,7 +855,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
          // A patch's or a version's parts apart ("14.3"), no decimal.
          [](std::u32string_view c) {
-             return common::build_numbers_after_words_pointed(c, {U"پیچ", U"Patch", U"patch", U"ورژن"}, U"پوائنٹ");
+             return common::build_numbers_after_words_pointed(
+                 c, {U"پیچ", U"Patch", U"patch", U"ورژن", U"بلوٹوتھ", U"Bluetooth"}, U"پوائنٹ");
          },
          common::scaled_amount_decimals_glued,
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
@@ -933,6 +934,27 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) {
              return common::court_file_numbers_as(c, {U"کیس نمبر", U"مقدمہ نمبر", U"کیس"}, U"سلیش");
+         },
+         [](std::u32string_view c) {
+             return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" فی ");
+         },
+         [](std::u32string_view c) {
+             return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U"، ");
+         },
+         [](std::u32string_view c) {
+             return common::channel_layouts_before_words_pointed(
+                 c, {U"ہوم تھیٹر", U"چینل", U"سراؤنڈ", U"ساؤنڈ", U"اسپیکر", U"سسٹم"}, U"پوائنٹ");
+         },
+         [](std::u32string_view c) {
+             return common::counts_of_totals_as(c, {U"ایپیسوڈ", U"قسط", U"حصہ"}, {U"لفٹ", U"پسٹ", U"ڈھلوان"},
+                                                U" میں سے ");
+         },
+         [](std::u32string_view c) {
+             return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" اور ");
+         },
+         [](std::u32string_view c) { return common::months_after_opening_as(c, U"مہینے"); },
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"سائز", U"سائز:"}, U" ");
          },
          [](std::u32string_view c) { return common::numbers_paired_after_words_as(c, {U"سائز"}, U" "); },
          [](std::u32string_view c) {
@@ -1014,7 +1036,11 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
          },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); }, common::caret_power_minus,
-         [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+         [](std::u32string_view c) {
+             return common::mint_marks_named(c, {U"یورو", U"DM", U"مارک", U"ڈالر", U"سینٹ", U"روپے", U"روپیہ", U"پیسے"},
+                                             letter_words);
+         },
+         [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"پوائنٹ"); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
          [](std::u32string_view c) {
              return common::ratio_colons_as(c, {U"تناسب", U"نسبت", U"آمیزہ", U"مکسچر", U"لیوریج"}, {U"کے", U"کا"},
