@@ -28160,28 +28160,6 @@ std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
-                                                        std::initializer_list<std::u32string_view> words,
-                                                        std::u32string_view gap) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        size_t start = slash;
-        while (start > 0 && slash - start < 4 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const size_t end = digit_run_end(chars, slash + 1);
-        if (start < copied || (start > 0 && is_alphanumeric(chars[start - 1])) ||
-            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == U'/' ||
-            !size_pair_after_words(chars, start, text::encode_utf8(chars.substr(start, end - start)), words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, gap);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> months_after_opening_as(std::u32string_view chars, std::u32string_view months) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -28196,33 +28174,6 @@ std::optional<std::u32string> months_after_opening_as(std::u32string_view chars,
         insert_at(out, chars, copied, mark, U" ");
         out->append(months);
         copied = mark + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view chars,
-                                                            std::initializer_list<std::u32string_view> units,
-                                                            std::u32string_view between) {
-    constexpr size_t LONGEST_SIDE = 5;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        size_t start = slash;
-        while (start > 0 && slash - start <= LONGEST_SIDE && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const size_t end = digit_run_end(chars, slash + 1);
-        const size_t unit = char_at(chars, end) == U' ' ? end + 1 : end;
-        const bool sides = slash - start >= 2 && slash - start <= LONGEST_SIDE && end - slash > 2 &&
-                           end - slash <= LONGEST_SIDE + 1 && chars[start] != U'0' && chars[slash + 1] != U'0';
-        const bool alone = start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,/-", chars[start - 1]));
-        if (!sides || !alone || std::none_of(units.begin(), units.end(), [&](std::u32string_view u) {
-                return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
-            })) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, between);
-        copied = slash + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

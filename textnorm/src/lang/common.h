@@ -8079,25 +8079,10 @@ std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> coins,
                                               const std::array<std::u32string_view, 26> & letters);
 
-// The text with the slash of each pair of clothing sizes that `size_pair_after_words` finds after
-// one of `words`, or in brackets after such a pair ("साइज़ 36/38 (40/42)"), written as `gap`, so that
-// neither pair reads as a fraction. Nothing when the text holds none.
-std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
-                                                        std::initializer_list<std::u32string_view> words,
-                                                        std::u32string_view gap);
-
 // The text with a cosmetic's months after opening written out ("PAO 12M" as "PAO 12 महीने"):
 // "PAO", a blank or ": ", one or two ASCII digits, then "M" and no letter or digit, the "M" written
 // as a blank and `months`. Nothing when the text holds none.
 std::optional<std::u32string> months_after_opening_as(std::u32string_view chars, std::u32string_view months);
-
-// The text with the slash of a pair of measures before one of `units` written as `between` ("45/180
-// cm" as "45 और 180 cm", two snow depths), so that no fraction is heard: two or more ASCII digits
-// not led by 0 each side, after no letter, digit or mark of a number, a blank or none, then the
-// unit whole. Nothing when the text holds none.
-std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view chars,
-                                                            std::initializer_list<std::u32string_view> units,
-                                                            std::u32string_view between);
 
 // The text with a coin's mint mark after its year written as `letter` names it ("2 यूरो 2002 A" as
 // "2 यूरो 2002 ए", no amperes): one of `coins` and a blank, four ASCII digits from 1700 to 2099, a
