@@ -570,8 +570,7 @@ const std::vector<lang::common::WrittenAndSaid> * lens_labels(std::string_view c
         {U"Esf.", U"esférico"},  {U"Esf", U"esférico"},    {U"ESF", U"esférico"},   {U"Sph", U"esférico"},
         {U"SPH", U"esférico"},   {U"Cil.", U"cilíndrico"}, {U"Cil", U"cilíndrico"}, {U"CIL", U"cilíndrico"},
         {U"Cyl", U"cilíndrico"}, {U"CYL", U"cilíndrico"},  {U"EIXO", U"eixo"},      {U"Ax", U"eixo"},
-        {U"AX", U"eixo"},        {U"Add", U"adição"},      {U"ADD", U"adição"},     {U"Ad.", U"adição"},
-        {U"AD", U"adição"}};
+        {U"AX", U"eixo"},        {U"Add", U"adição"},      {U"ADD", U"adição"},     {U"Ad.", U"adição"}};
     static const std::vector<lang::common::WrittenAndSaid> RO = {
         {U"Sf.", U"sferă"},    {U"Sf", U"sferă"},      {U"SF", U"sferă"},     {U"Sph", U"sferă"},
         {U"SPH", U"sferă"},    {U"Cil.", U"cilindru"}, {U"Cil", U"cilindru"}, {U"CIL", U"cilindru"},

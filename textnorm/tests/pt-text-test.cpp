@@ -1418,6 +1418,7 @@ TEST(PortugueseText, PrintedSentences) {
          "OD: esférico menos dois vírgula vinte e cinco cilíndrico menos zero vírgula cinquenta Eixo cento e oitenta "
          "graus adição mais dois"},
         {"IMC de 25 kg/m².", "IMC de vinte e cinco quilogramas por metro quadrado."},
+        {"Em AD 79 o Vesúvio entrou em erupção.", "Em AD setenta e nove o Vesúvio entrou em erupção."},
         {"Resolução de 96 kHz/24 bits e PAO 12M.",
          "Resolução de noventa e seis quilohertz, vinte e quatro bits e PAO doze meses."},
         {"Neve: 45/180 cm.", "Neve: quarenta e cinco e cento e oitenta centímetros."},
