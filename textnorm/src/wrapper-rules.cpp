@@ -6392,9 +6392,12 @@ Rewrite en_opened_shelf_lives(std::string_view text) {
         // "PAO 12M", "within 6M of opening": the months a product keeps once opened.
         const size_t count = c.compare(i, 4, U"PAO ") == 0 ? i + 4 : i;
         const size_t months = starts_free_number(c, count) ? short_run_end(c, count, 2) : count;
+        if (months == count || c.compare(months, 1, U"M") != 0 || word_at(c, months + 1)) {
+            return i;
+        }
         const bool opened = count > i || c.compare(months + 1, 11, U" of opening") == 0 ||
                             c.compare(months + 1, 14, U" after opening") == 0;
-        if (months == count || c.compare(months, 1, U"M") != 0 || word_at(c, months + 1) || !opened) {
+        if (!opened) {
             return i;
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, months - i)) + " months";

@@ -1958,6 +1958,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Both teams to score @ 4/5, over 2.5 @ evens; ep. 4/6; use within 6M of opening.",
          "Both teams to score at four to five, over two point five at evens; episode four of six; use within six "
          "months of opening."},
+        // Months after opening, and a count that ends the text (this shape once failed).
+        {"Best within 6M of opening; PAO 12", "Best within six months of opening; PAO twelve"},
         // Troy ounces; a channel's number written short in a text about television.
         {"1 troy oz = 31.1035 g. Channel 5 HD (ch. 105) from 6 pm; see ch. 3 of the book.",
          "one troy ounce equals thirty one point one zero three five grams. Channel five HD (channel one hundred and "
