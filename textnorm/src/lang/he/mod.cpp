@@ -1054,8 +1054,8 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     // שלושים ושמונה ארבעים, no fraction.
     if (ratio_end > width_end + 1 && !common::is_alphanumeric(common::char_at(chars, ratio_end)) &&
         common::char_at(chars, ratio_end) != '/') {
-        if (const auto sizes = common::size_pair_after_words(
-                chars, start, text::encode_utf8(chars.substr(start, ratio_end - start)), {U"מידה"})) {
+        const std::string span = text::encode_utf8(chars.substr(start, ratio_end - start));
+        if (const auto sizes = common::size_pair_after_words(chars, start, span, {U"מידה"})) {
             return std::make_pair(
                 ratio_end, *cardinal::base_num(sizes->first, false) + " " + *cardinal::base_num(sizes->second, false));
         }
