@@ -27136,18 +27136,28 @@ std::optional<std::u32string> bracketed_size_pairs_as(std::u32string_view chars,
     });
 }
 
-std::optional<std::u32string> pao_months_as(std::u32string_view chars, std::u32string_view months) {
+std::optional<std::u32string> opened_months_as(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> labels,
+                                               std::u32string_view (*months)(unsigned count), bool spaced,
+                                               bool zero_led) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t pao = chars.find(U"PAO "); pao != std::u32string_view::npos; pao = chars.find(U"PAO ", pao + 1)) {
-        const size_t digits = pao + 4;
-        const size_t end = digit_run_end(chars, digits);
-        if ((pao > 0 && is_alphanumeric(chars[pao - 1])) || end == digits || end - digits > 2 ||
-            char_at(chars, end) != 'M' || is_alphanumeric(char_at(chars, end + 1))) {
+    for (size_t mark = chars.find('M'); mark != std::u32string_view::npos; mark = chars.find('M', mark + 1)) {
+        const size_t end = spaced && mark > 0 && chars[mark - 1] == ' ' ? mark - 1 : mark;
+        const size_t start = digit_run_start(chars, end, 3);
+        if (start == end || end - start > 2 || (!zero_led && chars[start] == '0') ||
+            is_alphanumeric(char_at(chars, mark + 1)) || !any_word_before(chars, start, labels)) {
             continue;
         }
-        insert_at(out, chars, copied, end, std::u32string(U" ").append(months));
-        copied = end + 1;
+        std::u32string_view noun =
+            months(static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(start, end - start)))));
+        // A point that ends the sentence after "12M." stands for that of "мес." too.
+        if (noun.back() == '.' && char_at(chars, mark + 1) == '.') {
+            noun.remove_suffix(1);
+        }
+        insert_at(out, chars, copied, end, U" ");
+        out->append(noun);
+        copied = mark + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27200,37 +27210,42 @@ std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view 
     });
 }
 
-std::optional<std::u32string> channel_layouts_before_words_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> words,
-                                                              std::u32string_view point,
-                                                              const std::array<std::u32string_view, 10> & digits) {
+std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, const ChannelLayouts & layouts) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t dot = chars.find(U'.'); dot != std::u32string_view::npos; dot = chars.find(U'.', dot + 1)) {
-        const size_t start = dot - 1;
-        if (dot == 0 || !is_ascii_digit(chars[start]) ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1])))) {
+    for (size_t at = 0; at + 2 < chars.size(); ++at) {
+        const char32_t before = at > 0 ? chars[at - 1] : U' ';
+        const bool may_lead = layouts.only_after.empty()
+                                  ? !is_alphanumeric(before) && !text::among(layouts.marks_before, before)
+                                  : at == 0 || text::among(layouts.only_after, before);
+        if (!text::among(layouts.firsts, chars[at]) || !may_lead || chars[at + 1] != '.' ||
+            !text::among(layouts.seconds, chars[at + 2])) {
             continue;
         }
-        size_t end = dot;
-        std::vector<size_t> points;
-        while (points.size() < 2 && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
-            points.push_back(end);
-            end += 2;
-        }
-        const bool word_after = !points.empty() && text::among(U" -", char_at(chars, end)) &&
-                                std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
-                                    return chars.substr(end + 1, word.size()) == word;
-                                });
-        if (!word_after) {
+        const bool third = char_at(chars, at + 3) == '.' && text::among(layouts.thirds, char_at(chars, at + 4));
+        const size_t end = third ? at + 5 : at + 3;
+        const char32_t after = char_at(chars, end);
+        const bool hyphened = layouts.hyphened && after == '-' && layouts.hyphened(char_at(chars, end + 1));
+        const bool word_after =
+            text::among(layouts.gaps, after) &&
+            std::any_of(layouts.words_after.begin(), layouts.words_after.end(),
+                        [&](std::u32string_view word) { return starts_with(chars, end + 1, word); });
+        const bool word_before =
+            !is_ascii_digit(after) && (layouts.letter_after || !is_alphanumeric(after)) &&
+            !(text::among(layouts.marks_after, after) && is_ascii_digit(char_at(chars, end + 1))) &&
+            any_word_before(chars, at, layouts.words_before);
+        if (!hyphened && !word_after && !word_before) {
             continue;
         }
-        insert_at(out, chars, copied, start, digits[chars[start] - '0']);
-        for (const size_t p : points) {
-            out->append(U" ").append(point).append(U" ").append(digits[chars[p + 1] - '0']);
+        insert_at(out, chars, copied, at, layouts.digits[chars[at] - '0']);
+        for (size_t digit = at + 2; digit < end; digit += 2) {
+            out->append(U" ").append(layouts.point).append(U" ").append(layouts.digits[chars[digit] - '0']);
         }
-        copied = end;
-        dot = end;
+        if (hyphened) {
+            out->push_back(' ');
+        }
+        copied = hyphened ? end + 1 : end;
+        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27369,61 +27384,6 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> channel_layouts_said(std::u32string_view chars,
-                                                   std::initializer_list<std::u32string_view> words,
-                                                   const std::array<std::u32string_view, 10> & digits,
-                                                   std::u32string_view point) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = chars.find('.'); i != std::u32string_view::npos; i = chars.find('.', i + 1)) {
-        if (i == 0 || !text::among(U"23456789", chars[i - 1]) || !text::among(U"012", char_at(chars, i + 1)) ||
-            (i > 1 && (is_alphanumeric(chars[i - 2]) || number_mark(chars[i - 2])))) {
-            continue;
-        }
-        const size_t end = char_at(chars, i + 2) == '.' && text::among(U"246", char_at(chars, i + 3)) ? i + 4 : i + 2;
-        const char32_t after = char_at(chars, end);
-        const char32_t letter = char_at(chars, end + 1);
-        const bool glued = after == '-' && is_alphabetic(letter) && !is_ascii_letter(letter);
-        if (is_ascii_digit(after) || ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1))) ||
-            (!glued && !any_word_before(chars, i - 1, words))) {
-            continue;
-        }
-        insert_at(out, chars, copied, i - 1, digits[chars[i - 1] - '0']);
-        for (size_t d = i + 1; d < end; d += 2) {
-            out->append(U" ").append(point).append(U" ").append(digits[chars[d] - '0']);
-        }
-        if (glued) {
-            out->push_back(' ');
-        }
-        copied = glued ? end + 1 : end;
-        i = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> opened_months_said(std::u32string_view chars,
-                                                 std::initializer_list<std::u32string_view> words,
-                                                 std::u32string_view months) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = chars.find('M'); i != std::u32string_view::npos; i = chars.find('M', i + 1)) {
-        size_t start = i;
-        while (start > 0 && i - start < 2 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        if (start == i || (start > 0 && is_ascii_digit(chars[start - 1])) || is_alphanumeric(char_at(chars, i + 1)) ||
-            !any_word_before(chars, start, words)) {
-            continue;
-        }
-        // A point that ends the sentence after "12M." stands for that of "мес." too.
-        const bool point_after = months.back() == '.' && char_at(chars, i + 1) == '.';
-        insert_at(out, chars, copied, i, U" ");
-        out->append(point_after ? months.substr(0, months.size() - 1) : months);
-        copied = i + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32string_view chars,
                                                                    std::u32string_view between) {
     std::optional<std::u32string> out;
@@ -27530,50 +27490,6 @@ std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view c
         insert_at(out, chars, copied, mark, text::decode_utf8(*name));
         copied = mark + 1;
         year = mark;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, std::u32string_view point) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 4 < chars.size(); ++at) {
-        if ((at > 0 && chars[at - 1] != ' ' && chars[at - 1] != '(') || chars[at] < '2' || chars[at] > '9' ||
-            chars[at + 1] != '.' || chars[at + 2] < '0' || chars[at + 2] > '4') {
-            continue;
-        }
-        const bool third = chars[at + 3] == '.' && is_ascii_digit(char_at(chars, at + 4));
-        const size_t end = third ? at + 5 : at + 3;
-        const bool hyphened = char_at(chars, end) == '-' && is_alphabetic(char_at(chars, end + 1));
-        if (!hyphened && !starts_with(chars, end, U" Surround") && !starts_with(chars, end, U" surround")) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, chars.substr(at, 1));
-        for (size_t digit = at + 2; digit < end; digit += 2) {
-            out->append(U" ").append(point).append(U" ").push_back(chars[digit]);
-        }
-        out->push_back(' ');
-        copied = end + 1;
-        at = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> opened_shelf_lives_as(std::u32string_view chars, std::u32string_view months) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t label = chars.find(U"PAO "); label != std::u32string_view::npos;
-         label = chars.find(U"PAO ", label + 1)) {
-        const size_t number = label + 4;
-        const size_t number_end = digit_run_end(chars, number);
-        const size_t mark = char_at(chars, number_end) == ' ' ? number_end + 1 : number_end;
-        if ((label > 0 && is_alphanumeric(chars[label - 1])) || number_end == number || number_end - number > 2 ||
-            char_at(chars, mark) != 'M' || is_alphanumeric(char_at(chars, mark + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, number_end, U" ");
-        out->append(months);
-        copied = mark + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27761,25 +27677,6 @@ std::optional<std::u32string> lens_labels_named(std::u32string_view chars, const
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> opened_periods_as(std::u32string_view chars, std::u32string_view months) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pao = chars.find(U"PAO"); pao != std::u32string_view::npos; pao = chars.find(U"PAO", pao + 1)) {
-        const size_t colon = char_at(chars, pao + 3) == ':' ? pao + 4 : pao + 3;
-        const size_t digits = colon + 1;
-        const size_t count = digit_run_end(chars, digits);
-        const size_t mark = char_at(chars, count) == ' ' ? count + 1 : count;
-        if ((pao > 0 && is_alphanumeric(chars[pao - 1])) || char_at(chars, colon) != ' ' || count == digits ||
-            count > digits + 2 || char_at(chars, mark) != 'M' || is_alphanumeric(char_at(chars, mark + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, count, U" ");
-        out->append(months);
-        copied = mark + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> units,
                                              std::u32string_view between) {
@@ -27801,32 +27698,6 @@ std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
         }
         insert_at(out, chars, copied, slash, between);
         copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> channel_layouts_as(std::u32string_view chars,
-                                                 std::initializer_list<std::u32string_view> words,
-                                                 std::u32string_view point) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'.'); at != std::u32string_view::npos; at = chars.find(U'.', at + 1)) {
-        const size_t lead = at - 1;
-        const bool third = char_at(chars, at + 2) == '.' && text::among(U"24", char_at(chars, at + 3));
-        const size_t end = third ? at + 4 : at + 2;
-        if (at == 0 || chars[lead] < '2' || chars[lead] > '9' || !text::among(U"012", char_at(chars, at + 1)) ||
-            (lead > 0 && (is_alphanumeric(chars[lead - 1]) || text::among(U".,", chars[lead - 1]))) ||
-            is_alphanumeric(char_at(chars, end)) ||
-            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) ||
-            !any_word_before(chars, lead, words)) {
-            continue;
-        }
-        for (size_t mark = at; mark < end; mark += 2) {
-            insert_at(out, chars, copied, mark, U" ");
-            out->append(point).push_back(' ');
-            copied = mark + 1;
-        }
-        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27870,27 +27741,6 @@ std::optional<std::u32string> prepositions_before_numbers_voiced(std::u32string_
         }
         insert_at(out, chars, copied, at, std::u32string(1, vowel));
         at = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> opened_months_after_labels_as(std::u32string_view chars,
-                                                            std::initializer_list<std::u32string_view> labels,
-                                                            std::u32string_view (*months)(unsigned count)) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t m = chars.find(U'M'); m != std::u32string_view::npos; m = chars.find(U'M', m + 1)) {
-        size_t start = m;
-        while (start > 0 && m - start < 3 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        if (start == m || m - start > 2 || chars[start] == '0' || is_alphanumeric(char_at(chars, m + 1)) ||
-            !any_word_before(chars, start, labels)) {
-            continue;
-        }
-        const unsigned count = static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(start, m - start))));
-        insert_at(out, chars, copied, m, std::u32string(U" ").append(months(count)));
-        copied = m + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27988,23 +27838,6 @@ std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view char
     });
 }
 
-std::optional<std::u32string> months_after_labels_as(std::u32string_view chars,
-                                                     std::initializer_list<std::u32string_view> labels,
-                                                     std::u32string_view months) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t m = chars.find('M'); m != std::u32string_view::npos; m = chars.find('M', m + 1)) {
-        const size_t count = digit_run_start(chars, m, 2);
-        if (count == m || !any_word_before(chars, count, labels) || is_alphanumeric(char_at(chars, m + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, m, U" ");
-        out->append(months);
-        copied = m + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std::u32string_view season,
                                                  std::u32string_view episode) {
     std::optional<std::u32string> out;
@@ -28019,32 +27852,6 @@ std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std:
         out->append(text::decode_utf8(found->second));
         copied = found->end;
         at = found->end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> channel_layouts_after_words_as(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words,
-                                                             std::u32string_view point) {
-    const std::u32string said = std::u32string(U" ").append(point).append(U" ");
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 2 < chars.size(); ++at) {
-        if (!is_ascii_digit(chars[at]) || chars[at + 1] != '.' || !is_ascii_digit(chars[at + 2]) ||
-            !any_word_before(chars, at, words)) {
-            continue;
-        }
-        const bool height = char_at(chars, at + 3) == '.' && is_ascii_digit(char_at(chars, at + 4));
-        const size_t end = height ? at + 5 : at + 3;
-        const char32_t after = char_at(chars, end);
-        if (is_alphanumeric(after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        for (size_t dot = at + 1; dot < end; dot += 2) {
-            insert_at(out, chars, copied, dot, said);
-            copied = dot + 1;
-        }
-        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -28160,24 +27967,6 @@ std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> months_after_opening_as(std::u32string_view chars, std::u32string_view months) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t label = chars.find(U"PAO"); label != std::u32string_view::npos; label = chars.find(U"PAO", label + 1)) {
-        const size_t gap = label + 3;
-        const size_t count = starts_with(chars, gap, U": ") ? gap + 2 : char_at(chars, gap) == U' ' ? gap + 1 : gap;
-        const size_t mark = digit_run_end(chars, count);
-        if ((label > 0 && is_alphanumeric(chars[label - 1])) || count == gap || mark == count || mark > count + 2 ||
-            char_at(chars, mark) != U'M' || is_alphanumeric(char_at(chars, mark + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, mark, U" ");
-        out->append(months);
-        copied = mark + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
                                                std::initializer_list<std::u32string_view> coins,
                                                std::optional<std::string> (*letter)(std::string_view)) {
@@ -28260,36 +28049,6 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
         insert_at(out, chars, copied, colon, U" ");
         out->append(word).append(U" ");
         copied = colon + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> channel_layouts_before_words_pointed(std::u32string_view chars,
-                                                                   std::initializer_list<std::u32string_view> words,
-                                                                   std::u32string_view point) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 2 < chars.size(); ++at) {
-        if (!is_ascii_digit(chars[at]) || (at > 0 && (is_alphanumeric(chars[at - 1]) || number_mark(chars[at - 1])))) {
-            continue;
-        }
-        size_t end = at + 1;
-        while (end - at < 5 && char_at(chars, end) == U'.' && is_ascii_digit(char_at(chars, end + 1))) {
-            end += 2;
-        }
-        const bool named =
-            end > at + 1 && char_at(chars, end) == U' ' &&
-            std::any_of(words.begin(), words.end(), [&](auto word) { return starts_with(chars, end + 1, word); });
-        if (!named) {
-            at = end - 1;
-            continue;
-        }
-        for (size_t dot = at + 1; dot < end; dot += 2) {
-            insert_at(out, chars, copied, dot, U" ");
-            out->append(point).append(U" ");
-            copied = dot + 1;
-        }
-        at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7737,10 +7737,15 @@ std::optional<std::u32string> bracketed_size_pairs_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> words,
                                                       std::u32string_view gap);
 
-// The text with the months of each period after opening ("PAO 12M") written as the count, a blank and
-// `months` ("PAO 12 నెలలు"), no letter: "PAO", a blank, one or two ASCII digits and "M" with no letter
-// or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> pao_months_as(std::u32string_view chars, std::u32string_view months);
+// The text with the "M" of each cosmetic's months after opening, one or two ASCII digits after one
+// of `labels` and a blank ("PAO 12M", "PAO: 6 M"), written as a blank and the noun `months` gives
+// for the count ("PAO 12 Monate"; before a point, a noun's own point dropped), so that no million
+// reads: the "M" glued to the digits or, when `spaced`, after a blank, no letter or digit after it,
+// the digits led by 0 only when `zero_led`. Nothing when the text holds none.
+std::optional<std::u32string> opened_months_as(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> labels,
+                                               std::u32string_view (*months)(unsigned count), bool spaced,
+                                               bool zero_led);
 
 // The text with the "-in-" of a product's count of uses ("3-in-1") written as `between` (" ఇన్ "),
 // so that no letters are spelled: one or two ASCII digits after no letter, digit or mark of a
@@ -7761,14 +7766,36 @@ std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> units,
                                                             std::u32string_view between);
 
-// The text with a sound system's channels ("5.1", "7.1.2") before a blank or a hyphen and a word
-// that starts with one of `words` written as the `digits` words of its digits parted by `point`
-// ("ఐదు పాయింట్ ఒకటి"), so that no decimal reads: single ASCII digits joined by one or two points
-// after no letter, digit or mark of a number. Nothing when the text holds none.
-std::optional<std::u32string> channel_layouts_before_words_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> words,
-                                                              std::u32string_view point,
-                                                              const std::array<std::u32string_view, 10> & digits);
+// What a language reads as a sound system's channel layout ("5.1", "7.1.4": a digit from `firsts`,
+// a point and one from `seconds`, perhaps a point and one from `thirds`) and how it says it: each
+// digit as `digits` names it, each point as `point` between blanks.
+struct ChannelLayouts {
+    std::u32string_view firsts = U"0123456789";
+    std::u32string_view seconds = U"0123456789";
+    std::u32string_view thirds = U"0123456789";
+    // The marks that, as letters and digits, may not stand before the layout; when `only_after`
+    // is not empty, only one of its characters may (the text's start always may).
+    std::u32string_view marks_before = U".,:/+\u00B0\u2032\u2033'\"";
+    std::u32string_view only_after;
+    // Words one of which and a blank stand before the layout, no digit after it, no letter unless
+    // `letter_after`, nor one of `marks_after` and a digit.
+    std::vector<std::u32string_view> words_before;
+    bool letter_after = false;
+    std::u32string_view marks_after = U".,";
+    // Words one of which starts after the layout and one of `gaps`.
+    std::vector<std::u32string_view> words_after;
+    std::u32string_view gaps = U" ";
+    // Whether a letter after the layout and a hyphen marks it ("5.1-System"), the hyphen then
+    // written as a blank.
+    bool (*hyphened)(char32_t letter) = nullptr;
+    std::array<std::u32string_view, 10> digits = {U"0", U"1", U"2", U"3", U"4", U"5", U"6", U"7", U"8", U"9"};
+    std::u32string_view point;
+};
+
+// The text with each channel layout `layouts` reads written as it says it ("Dolby 7.1.4" as "Dolby
+// 7 Punkt 1 Punkt 4", "5.1-система" as "пять точка один система"), so that neither a decimal nor a
+// date reads it. Nothing when the text holds none.
+std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, const ChannelLayouts & layouts);
 
 // The text with each part over its whole after one of `words` and a blank ("ଏପିସୋଡ 5/10", an
 // episode of ten) written as the whole, a blank, `of`, a blank and the part ("ଏପିସୋଡ 10 ମଧ୍ୟରୁ 5"),
@@ -7812,25 +7839,6 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
                                                    const std::array<std::u32string_view, 10> & digits,
                                                    std::u32string_view point);
 
-// The text with each surround layout ("5.1", "7.1.4") after one of `words` and a blank, or glued
-// before a hyphen and a letter other than ASCII ("5.1-система", the hyphen then a blank; no
-// version's "2.1-beta"), written as its digits' names from `digits` with `point` between, blanks
-// round it ("пять точка один"), so that no decimal nor date reads it: a digit of 2 to 9, a point, a
-// digit of 0 to 2, perhaps a point and a digit of 2, 4 or 6, after no letter, digit or mark of a
-// number, then no digit nor a point or comma and a digit. Nothing when the text holds none.
-std::optional<std::u32string> channel_layouts_said(std::u32string_view chars,
-                                                   std::initializer_list<std::u32string_view> words,
-                                                   const std::array<std::u32string_view, 10> & digits,
-                                                   std::u32string_view point);
-
-// The text with the "M" of each cosmetic's period after opening, one or two ASCII digits glued to
-// a capital "M" after one of `words` and a blank ("PAO 12M"), written as a blank and `months`
-// ("PAO 12 мес."; before a point, `months` without its own), so that no million reads: no letter
-// or digit after the "M". Nothing when the text holds none.
-std::optional<std::u32string> opened_months_said(std::u32string_view chars,
-                                                 std::initializer_list<std::u32string_view> words,
-                                                 std::u32string_view months);
-
 // The text with the slash of each pair of values after a pair of slashed words and a colon
 // ("Schneehöhe Tal/Berg: 45/180 cm") written as `between` ("45 und 180 cm"), so that the values
 // read each for its word, no fraction: letters, "/", letters, ":" and a blank, then ASCII digits,
@@ -7863,19 +7871,6 @@ std::optional<std::u32string> size_pairs_after_words_apart(std::u32string_view c
 std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> words,
                                                            std::optional<std::string> (*letter)(std::string_view));
-
-// The text with each layout of a sound system's channels ("5.1-System", "7.1.4-anlegg", "5.1
-// Surround") written with `point` between blanks for its points and a blank for its hyphen ("5
-// Punkt 1 System"), so that it reads as neither a date nor a decimal: one digit from 2 to 9 at
-// the text's start or after a blank or "(", a point, one digit up to 4, perhaps a point and one
-// more, then "-" and a letter, or a blank and "Surround" or "surround". Nothing when the text
-// holds none.
-std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, std::u32string_view point);
-
-// The text with the months a cosmetic keeps once opened ("PAO 12M", "PAO 6 M") written as the
-// number, a blank and `months`: "PAO", a blank, one or two ASCII digits, perhaps a blank, and
-// "M" with no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> opened_shelf_lives_as(std::u32string_view chars, std::u32string_view months);
 
 // The text with the sign of each climbing grade after one of `words` and a blank ("UIAA VI−",
 // "grad 6+") written as the grade in ASCII digits, a blank and `minus` or `plus` ("6 minus"): a
@@ -7929,12 +7924,6 @@ std::optional<std::u32string> bracketed_size_pairs_apart(std::u32string_view cha
 // none.
 std::optional<std::u32string> lens_labels_named(std::u32string_view chars, const std::vector<WrittenAndSaid> & labels);
 
-// The text with the "M" of each period after opening of a cosmetic ("PAO 12M", "PAO: 6 M")
-// written as a blank and `months` ("PAO 12 meses"), so that no million is heard: "PAO" after no
-// letter or digit, perhaps ":", a blank, one or two ASCII digits, perhaps a blank, then "M" with
-// no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> opened_periods_as(std::u32string_view chars, std::u32string_view months);
-
 // The text with the slash between two depths before one of `units` ("Schnee 45/180 cm", a
 // valley's and a summit's) written as `between` ("45 y 180 cm"), so that no fraction is heard: two
 // or three ASCII digits after no letter, digit or mark of a number, "/", one to three digits, a
@@ -7942,14 +7931,6 @@ std::optional<std::u32string> opened_periods_as(std::u32string_view chars, std::
 std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> units,
                                              std::u32string_view between);
-
-// The text with the point of each channel layout after one of `words` ("sistem 5.1", "Dolby
-// 7.1.4") written as `point` between blanks ("sistem 5 punct 1"), so that no decimal is heard: one
-// ASCII digit from 2 to 9, a point and 0, 1 or 2, perhaps a point and 2 or 4, with no letter,
-// digit or point and digit after it. Nothing when the text holds none.
-std::optional<std::u32string> channel_layouts_as(std::u32string_view chars,
-                                                 std::initializer_list<std::u32string_view> words,
-                                                 std::u32string_view point);
 
 // The text with each diagnosis's code ("J06.9", "K35.80") spelled as a code: its capital as `names`
 // names it, its digits one by one as `digits` name them and its point as `point`, all apart ("jé nula
@@ -7968,14 +7949,6 @@ std::optional<std::u32string> diagnosis_codes_spelled(std::u32string_view chars,
 std::optional<std::u32string> prepositions_before_numbers_voiced(std::u32string_view chars, char32_t vowel,
                                                                  bool (*voiced)(char32_t preposition,
                                                                                 std::u32string_view digits));
-
-// The text with each period after opening after one of `labels` and a blank, written as months
-// glued to "M" ("PAO 12M"), written as the count, a blank and the noun `months` gives for it ("PAO
-// 12 měsíců"): one or two ASCII digits not led by a zero, "M", no letter or digit after it.
-// Nothing when the text holds none.
-std::optional<std::u32string> opened_months_after_labels_as(std::u32string_view chars,
-                                                            std::initializer_list<std::u32string_view> labels,
-                                                            std::u32string_view (*months)(unsigned count));
 
 // The text with the slash of each pair of depths before "cm" ("Tal/Berg: 45/180 cm") written as
 // `join` between blanks ("45 a 180 cm"), so that no fraction reads it: one to three ASCII digits
@@ -8006,28 +7979,11 @@ std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view char
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view gap, bool glued = false);
 
-// The text with the "M" of each count of months after one of `labels` and a blank written as a
-// blank and `months` ("PAO 12M", a cosmetic's months of use once opened, as "PAO 12 Monate"), so
-// that no million reads: one or two ASCII digits, "M", then no letter or digit. Nothing when the
-// text holds none.
-std::optional<std::u32string> months_after_labels_as(std::u32string_view chars,
-                                                     std::initializer_list<std::u32string_view> labels,
-                                                     std::u32string_view months);
-
 // The text with each season and episode written short, as season_episode finds it ("S01E03"),
 // written as `season`, its number, `episode` and its number between blanks ("phần 1 tập 3"), so
 // that the numbers read as the grammar reads them. Nothing when the text holds none.
 std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std::u32string_view season,
                                                  std::u32string_view episode);
-
-// The text with each point of a sound system's channel layout after one of `words` and a blank
-// ("âm thanh 5.1", "sistem 7.1.4") written as a blank, `point` and a blank, so that no decimal
-// reads: one ASCII digit, a point and one digit, perhaps a point and one more, after no letter,
-// digit or mark of a number, before no letter, digit, or point or comma before a digit. Nothing
-// when the text holds none.
-std::optional<std::u32string> channel_layouts_after_words_as(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words,
-                                                             std::u32string_view point);
 
 // The text with the slash of each pair of depths before one of `units` ("Tal/Berg: 45/180 cm", the
 // snow in the valley and on the mountain) written as `gap` (" und "), so that no fraction reads:
@@ -8079,11 +8035,6 @@ std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> coins,
                                               const std::array<std::u32string_view, 26> & letters);
 
-// The text with a cosmetic's months after opening written out ("PAO 12M" as "PAO 12 महीने"):
-// "PAO", a blank or ": ", one or two ASCII digits, then "M" and no letter or digit, the "M" written
-// as a blank and `months`. Nothing when the text holds none.
-std::optional<std::u32string> months_after_opening_as(std::u32string_view chars, std::u32string_view months);
-
 // The text with a coin's mint mark after its year written as `letter` names it ("2 यूरो 2002 A" as
 // "2 यूरो 2002 ए", no amperes): one of `coins` and a blank, four ASCII digits from 1700 to 2099, a
 // blank and a capital A to J that no letter or digit follows. Nothing when the text holds none.
@@ -8108,13 +8059,5 @@ std::optional<std::u32string> counts_of_totals_as(std::u32string_view chars,
 std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> scales,
                                                            std::u32string_view word);
-
-// The text with the points of a sound system's channel layout before a blank and one of `words`
-// ("5.1 होम थिएटर", "7.1.4 चैनल") written as a blank, `point` and a blank, so that no decimal is
-// heard: one ASCII digit after no letter, digit or mark of a number, then one or two groups of a
-// point and one digit. Nothing when the text holds none.
-std::optional<std::u32string> channel_layouts_before_words_pointed(std::u32string_view chars,
-                                                                   std::initializer_list<std::u32string_view> words,
-                                                                   std::u32string_view point);
 
 }  // namespace talvex_textnorm::lang::common

@@ -177,16 +177,26 @@ public:
              },
              [](std::u32string_view c) {
                  // "Система 5.1" пет точка едно, "7.1-канален", no decimal.
-                 return common::channel_layouts_said(
-                     c,
-                     {U"Система", U"система", U"системата", U"Аудиосистема", U"аудиосистема", U"звук", U"Звук",
-                      U"формат", U"Dolby"},
-                     {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
-                     U"точка");
+                 common::ChannelLayouts layouts;
+                 layouts.firsts = U"23456789";
+                 layouts.seconds = U"012";
+                 layouts.thirds = U"246";
+                 layouts.words_before = {U"Система", U"система", U"системата", U"Аудиосистема", U"аудиосистема",
+                                         U"звук",    U"Звук",    U"формат",    U"Dolby"};
+                 layouts.letter_after = true;
+                 layouts.hyphened = [](char32_t letter) {
+                     return common::is_alphabetic(letter) && !common::is_ascii_letter(letter);
+                 };
+                 layouts.digits = {U"нула", U"едно", U"две",   U"три",  U"четири",
+                                   U"пет",  U"шест", U"седем", U"осем", U"девет"};
+                 layouts.point = U"точка";
+                 return common::channel_layouts_as(c, layouts);
              },
              [](std::u32string_view c) {
                  // "PAO 12M" дванадесет месеца след отваряне, no million.
-                 return common::opened_months_said(c, {U"PAO", U"отваряне", U"отварянето"}, U"мес.");
+                 return common::opened_months_as(
+                     c, {U"PAO", U"отваряне", U"отварянето"}, [](unsigned) { return std::u32string_view(U"мес."); },
+                     false, true);
              },
              [](std::u32string_view c) {
                  // "Снежна покривка долу/горе: 45/180 см" четиридесет и пет и сто и осемдесет.

@@ -1807,8 +1807,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                 return common::odds_colons_before_scales_as(c, {U"কোটি", U"লাখ", U"লক্ষ", U"মিলিয়ন"}, U"অনুপাত");
             },
             [](std::u32string_view c) {
-                return common::channel_layouts_before_words_pointed(
-                    c, {U"হোম থিয়েটার", U"চ্যানেল", U"সারাউন্ড", U"সাউন্ড", U"স্পিকার", U"সিস্টেম"}, U"পয়েন্ট");
+                common::ChannelLayouts layouts;
+                layouts.words_after = {U"হোম থিয়েটার", U"চ্যানেল", U"সারাউন্ড", U"সাউন্ড", U"স্পিকার", U"সিস্টেম"};
+                layouts.point = U"পয়েন্ট";
+                return common::channel_layouts_as(c, layouts);
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"এপিসোড", U"পর্ব", U"খণ্ড"},
@@ -1817,7 +1819,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" আর ");
             },
-            [](std::u32string_view c) { return common::months_after_opening_as(c, U"মাস"); },
+            [](std::u32string_view c) {
+                return common::opened_months_as(
+                    c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"মাস"); }, false, true);
+            },
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"সাইজ", U"সাইজের", U"সাইজ:", U"সাইজের:"}, U" ");
             },

@@ -537,9 +537,12 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         {common::kda_scores_apart,
          // PAO 12M: months after opening.
          [](std::u32string_view c) {
-             return common::opened_months_after_labels_as(c, {U"PAO", U"PAO:"}, [](unsigned n) {
-                 return std::u32string_view(n == 1 ? U"měsíc" : n <= 4 ? U"měsíce" : U"měsíců");
-             });
+             return common::opened_months_as(
+                 c, {U"PAO", U"PAO:"},
+                 [](unsigned n) {
+                     return std::u32string_view(n == 1 ? U"měsíc" : n <= 4 ? U"měsíce" : U"měsíců");
+                 },
+                 false, false);
          },
          // Tal/hory: 45/180 cm: two depths, no fraction.
          [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"a"); },

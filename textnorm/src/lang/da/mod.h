@@ -157,7 +157,16 @@ class Danish : public pipeline::Grammar {
              // R16 91V: a tyre's load index and its speed letter, no volt.
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // 5.1-system: a sound system's channels, no date.
-             [](std::u32string_view c) { return common::channel_layouts_as(c, U"punkt"); },
+             [](std::u32string_view c) {
+                 common::ChannelLayouts layouts;
+                 layouts.firsts = U"23456789";
+                 layouts.seconds = U"01234";
+                 layouts.only_after = U" (";
+                 layouts.words_after = {U"Surround", U"surround"};
+                 layouts.hyphened = common::is_alphabetic;
+                 layouts.point = U"punkt";
+                 return common::channel_layouts_as(c, layouts);
+             },
              // UIAA VI−, grad 6+: a climbing grade's sign.
              [](std::u32string_view c) {
                  return common::climbing_grade_signs_as(c, {U"grad", U"graderet", U"UIAA"}, U"minus", U"plus");
@@ -171,7 +180,10 @@ class Danish : public pipeline::Grammar {
                  return common::counts_of_totals_before_words_as(c, {U"lifte", U"pister"}, U"af");
              },
              // PAO 12M: the months a cosmetic keeps once opened.
-             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"måneder"); },
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"måneder"); }, true, true);
+             },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
              // 3/4-takt: a time signature, no slash said.

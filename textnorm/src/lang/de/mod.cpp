@@ -987,7 +987,16 @@ public:
                      c, {U"Euro", U"DM", U"Mark", U"Reichsmark", U"Pfennig", U"Cent"}, letter_name);
              },
              // 5.1-System: a sound system's channels, no ordinal.
-             [](std::u32string_view c) { return common::channel_layouts_as(c, U"Punkt"); },
+             [](std::u32string_view c) {
+                 common::ChannelLayouts layouts;
+                 layouts.firsts = U"23456789";
+                 layouts.seconds = U"01234";
+                 layouts.only_after = U" (";
+                 layouts.words_after = {U"Surround", U"surround"};
+                 layouts.hyphened = common::is_alphabetic;
+                 layouts.point = U"Punkt";
+                 return common::channel_layouts_as(c, layouts);
+             },
              // 1 ml/10 kg KG: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"pro", U"Körpergewicht"); },
              // 38/42 Lifte: so many of all, no fraction.
@@ -996,7 +1005,10 @@ public:
                                                                  U"von");
              },
              // PAO 12M: the months a cosmetic keeps once opened.
-             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"Monate"); },
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"Monate"); }, true, true);
+             },
              // UIAA VI−: a climbing grade's sign.
              [](std::u32string_view c) {
                  return common::climbing_grade_signs_as(c, {U"UIAA", U"Schwierigkeitsgrad", U"Grad"}, U"minus",

@@ -307,13 +307,25 @@ public:
                                                              letter_name);
              },
              // 5.1-system: a sound system's channels, no date.
-             [](std::u32string_view c) { return common::channel_layouts_as(c, U"piste"); },
+             [](std::u32string_view c) {
+                 common::ChannelLayouts layouts;
+                 layouts.firsts = U"23456789";
+                 layouts.seconds = U"01234";
+                 layouts.only_after = U" (";
+                 layouts.words_after = {U"Surround", U"surround"};
+                 layouts.hyphened = common::is_alphabetic;
+                 layouts.point = U"piste";
+                 return common::channel_layouts_as(c, layouts);
+             },
              // UIAA VI−, grad 6+: a climbing grade's sign.
              [](std::u32string_view c) {
                  return common::climbing_grade_signs_as(c, {U"vaikeudeltaan", U"greidi", U"UIAA"}, U"miinus", U"plus");
              },
              // PAO 12M: the months a cosmetic keeps once opened.
-             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"kuukautta"); },
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"kuukautta"); }, true, true);
+             },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"syntynyt", U"kuollut"); },
              // 1–0–1: a dose schedule, its doses one by one.

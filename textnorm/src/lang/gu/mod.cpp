@@ -1280,8 +1280,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::odds_colons_before_scales_as(c, {U"કરોડ", U"લાખ", U"મિલિયન"}, U"ગુણોત્તર");
             },
             [](std::u32string_view c) {
-                return common::channel_layouts_before_words_pointed(
-                    c, {U"હોમ થિયેટર", U"ચેનલ", U"સરાઉન્ડ", U"સાઉન્ડ", U"સ્પીકર", U"સિસ્ટમ"}, U"પોઇન્ટ");
+                common::ChannelLayouts layouts;
+                layouts.words_after = {U"હોમ થિયેટર", U"ચેનલ", U"સરાઉન્ડ", U"સાઉન્ડ", U"સ્પીકર", U"સિસ્ટમ"};
+                layouts.point = U"પોઇન્ટ";
+                return common::channel_layouts_as(c, layouts);
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"એપિસોડ", U"ભાગ"}, {U"લિફ્ટ", U"પિસ્ટ", U"ઢોળાવ"}, U" માંથી ");
@@ -1289,7 +1291,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" અને ");
             },
-            [](std::u32string_view c) { return common::months_after_opening_as(c, U"મહિના"); },
+            [](std::u32string_view c) {
+                return common::opened_months_as(
+                    c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"મહિના"); }, false, true);
+            },
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"સાઇઝ:", U"સાઈઝ:"}, U" ");
             },

@@ -1394,8 +1394,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
             },
             [](std::u32string_view c) {
-                return common::channel_layouts_before_words_pointed(
-                    c, {U"होम थिएटर", U"होम थियेटर", U"चैनल", U"सराउंड", U"साउंड", U"स्पीकर", U"सिस्टम"}, U"पॉइंट");
+                common::ChannelLayouts layouts;
+                layouts.words_after = {U"होम थिएटर", U"होम थियेटर", U"चैनल", U"सराउंड", U"साउंड", U"स्पीकर", U"सिस्टम"};
+                layouts.point = U"पॉइंट";
+                return common::channel_layouts_as(c, layouts);
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"एपिसोड", U"भाग", U"कड़ी", U"पार्ट"},
@@ -1404,7 +1406,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) {
                 return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" और ");
             },
-            [](std::u32string_view c) { return common::months_after_opening_as(c, U"महीने"); },
+            [](std::u32string_view c) {
+                return common::opened_months_as(
+                    c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"महीने"); }, false, true);
+            },
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(
                     c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"साइज़:", U"साइज:", U"साईज़:", U"साईज:"}, U" ");

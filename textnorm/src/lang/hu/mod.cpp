@@ -1169,8 +1169,8 @@ public:
             {common::kda_scores_apart,
              // PAO 12M: months after opening.
              [](std::u32string_view c) {
-                 return common::opened_months_after_labels_as(c, {U"PAO", U"PAO:"},
-                                                              [](unsigned) { return std::u32string_view(U"hónap"); });
+                 return common::opened_months_as(
+                     c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"hónap"); }, false, false);
              },
              // völgy/hegy: 45/180 cm: two depths, no fraction.
              [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"és"); },

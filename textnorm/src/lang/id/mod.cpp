@@ -652,7 +652,10 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                                    U"dari");
          },
          // "PAO 12M": a cosmetic's months of use once opened.
-         [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"bulan"); },
+         [](std::u32string_view c) {
+             return common::opened_months_as(
+                 c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"bulan"); }, false, true);
+         },
          // "45/180 cm": two depths of snow, no fraction.
          [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" dan "); },
          // "38/42 lift": the lifts open of all, no fraction.

@@ -602,7 +602,10 @@ class It : public pipeline::Grammar {
              },
              // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "episodio 5/10": months, two
              // depths, a rate and a depth, a dose for a weight, an episode of a season's.
-             [](std::u32string_view c) { return common::opened_periods_as(c, U"mesi"); },
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"mesi"); }, true, true);
+             },
              [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" e "); },
              [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
              [](std::u32string_view c) {

@@ -1793,17 +1793,24 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::comparisons_after_measures_as(c, U"ಗಿಂತ ಕಡಿಮೆ", U"ಗಿಂತ ಹೆಚ್ಚು", true);
             },
-            [](std::u32string_view c) { return common::pao_months_as(c, U"ತಿಂಗಳು"); },
+            [](std::u32string_view c) {
+                return common::opened_months_as(
+                    c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"ತಿಂಗಳು"); }, false, true);
+            },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U" ಇನ್ "); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ಪ್ರತಿ"); },
             [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) {
                 static constexpr std::array<std::u32string_view, 10> DIGITS = {
                     U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"};
-                return common::channel_layouts_before_words_as(c,
-                                                               {U"ಹೋಮ್", U"ಸರೌಂಡ್", U"ಚಾನೆಲ್", U"ಚಾನಲ್", U"ಸೌಂಡ್", U"ಸ್ಪೀಕರ್",
-                                                                U"surround", U"Surround", U"channel", U"Channel"},
-                                                               U"ಪಾಯಿಂಟ್", DIGITS);
+                common::ChannelLayouts layouts;
+                layouts.marks_before = U".,";
+                layouts.words_after = {U"ಹೋಮ್",   U"ಸರೌಂಡ್",     U"ಚಾನೆಲ್",     U"ಚಾನಲ್",    U"ಸೌಂಡ್",
+                                       U"ಸ್ಪೀಕರ್", U"surround", U"Surround", U"channel", U"Channel"};
+                layouts.gaps = U" -";
+                layouts.digits = DIGITS;
+                layouts.point = U"ಪಾಯಿಂಟ್";
+                return common::channel_layouts_as(c, layouts);
             },
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"ನಿಂದ"); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ಪ್ರತಿ"); },

@@ -1757,17 +1757,24 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::type_points_after_words_as(c, {U"ഫോണ്ട്", U"സൈസ്", U"വലിപ്പം", U"font", U"Font", U"size"},
                                                           U"പോയിന്റ്");
             },
-            [](std::u32string_view c) { return common::pao_months_as(c, U"മാസം"); },
+            [](std::u32string_view c) {
+                return common::opened_months_as(
+                    c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"മാസം"); }, false, true);
+            },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U" ഇൻ "); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"പ്രതി"); },
             [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) {
                 static constexpr std::array<std::u32string_view, 10> DIGITS = {
                     U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്", U"അഞ്ച്", U"ആറ്", U"ഏഴ്", U"എട്ട്", U"ഒൻപത്"};
-                return common::channel_layouts_before_words_as(
-                    c,
-                    {U"ഹോം", U"സറൗണ്ട്", U"ചാനൽ", U"സൗണ്ട്", U"സ്പീക്കർ", U"surround", U"Surround", U"channel", U"Channel"},
-                    U"പോയിന്റ്", DIGITS);
+                common::ChannelLayouts layouts;
+                layouts.marks_before = U".,";
+                layouts.words_after = {U"ഹോം",      U"സറൗണ്ട്",    U"ചാനൽ",    U"സൗണ്ട്",   U"സ്പീക്കർ",
+                                       U"surround", U"Surround", U"channel", U"Channel"};
+                layouts.gaps = U" -";
+                layouts.digits = DIGITS;
+                layouts.point = U"പോയിന്റ്";
+                return common::channel_layouts_as(c, layouts);
             },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"പ്രതി"); },
             common::slashes_between_measures_spaced,

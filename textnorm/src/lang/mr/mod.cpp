@@ -1340,8 +1340,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
             },
             [](std::u32string_view c) {
-                return common::channel_layouts_before_words_pointed(
-                    c, {U"होम थिएटर", U"चॅनल", U"चैनल", U"सराउंड", U"साउंड", U"स्पीकर", U"सिस्टीम"}, U"पॉइंट");
+                common::ChannelLayouts layouts;
+                layouts.words_after = {U"होम थिएटर", U"चॅनल", U"चैनल", U"सराउंड", U"साउंड", U"स्पीकर", U"सिस्टीम"};
+                layouts.point = U"पॉइंट";
+                return common::channel_layouts_as(c, layouts);
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"एपिसोड", U"भाग"}, {U"लिफ्ट", U"पिस्ट", U"उतार"}, U" पैकी ");
@@ -1349,7 +1351,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" आणि ");
             },
-            [](std::u32string_view c) { return common::months_after_opening_as(c, U"महिने"); },
+            [](std::u32string_view c) {
+                return common::opened_months_as(
+                    c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"महिने"); }, false, true);
+            },
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"साइज", U"साईज", U"साइझ", U"साइज:", U"साईज:", U"साइझ:"},
                                                          U" ");

@@ -665,11 +665,16 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                    U"daripada");
          },
          // "PAO 12M": a cosmetic's months of use once opened.
-         [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"bulan"); },
+         [](std::u32string_view c) {
+             return common::opened_months_as(
+                 c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"bulan"); }, false, true);
+         },
          // "sistem 5.1": a sound system's channels.
          [](std::u32string_view c) {
-             return common::channel_layouts_after_words_as(
-                 c, {U"sistem", U"Sistem", U"audio", U"Audio", U"bunyi", U"Dolby"}, U"titik");
+             common::ChannelLayouts layouts;
+             layouts.words_before = {U"sistem", U"Sistem", U"audio", U"Audio", U"bunyi", U"Dolby"};
+             layouts.point = U"titik";
+             return common::channel_layouts_as(c, layouts);
          },
          // "45/180 cm": two depths of snow, no fraction.
          [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" dan "); },

@@ -199,7 +199,16 @@ class Norwegian : public pipeline::Grammar {
                  return common::mint_marks_after_years_named(c, {U"euro", U"kroner", U"krone", U"øre"}, letter_name);
              },
              // 5.1-system: a sound system's channels, no date.
-             [](std::u32string_view c) { return common::channel_layouts_as(c, U"punkt"); },
+             [](std::u32string_view c) {
+                 common::ChannelLayouts layouts;
+                 layouts.firsts = U"23456789";
+                 layouts.seconds = U"01234";
+                 layouts.only_after = U" (";
+                 layouts.words_after = {U"Surround", U"surround"};
+                 layouts.hyphened = common::is_alphabetic;
+                 layouts.point = U"punkt";
+                 return common::channel_layouts_as(c, layouts);
+             },
              // Bluetooth 5.3: a version's numbers, no date.
              [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"Bluetooth"}, U"punkt");
@@ -217,7 +226,10 @@ class Norwegian : public pipeline::Grammar {
                  return common::counts_of_totals_before_words_as(c, {U"heiser", U"løyper", U"bakker"}, U"av");
              },
              // PAO 12M: the months a cosmetic keeps once opened.
-             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"måneder"); },
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"måneder"); }, true, true);
+             },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
              // 3/4-takt: a time signature, no slash said.

@@ -412,7 +412,10 @@ class Dutch : public pipeline::Grammar {
                  return common::counts_of_totals_before_words_as(c, {U"liften", U"pistes"}, U"van");
              },
              // PAO 12M: the months a cosmetic keeps once opened.
-             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"maanden"); },
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"maanden"); }, true, true);
+             },
              // UIAA VI−: a climbing grade's sign.
              [](std::u32string_view c) {
                  return common::climbing_grade_signs_as(c, {U"UIAA", U"graad"}, U"minus", U"plus");

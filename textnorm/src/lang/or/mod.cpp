@@ -1492,7 +1492,11 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::type_points_after_words_as(
                                             c, {U"ଫଣ୍ଟ", U"ସାଇଜ", U"ଆକାର", U"font", U"Font", U"size"}, U"ପଏଣ୍ଟ");
                                     },
-                                    [](std::u32string_view c) { return common::pao_months_as(c, U"ମାସ"); },
+                                    [](std::u32string_view c) {
+                                        return common::opened_months_as(
+                                            c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"ମାସ"); }, false,
+                                            true);
+                                    },
                                     [](std::u32string_view c) { return common::in_one_counts_as(c, U" ଇନ୍ "); },
                                     [](std::u32string_view c) {
                                         return common::doses_per_counted_weight_as(c, U"ପ୍ରତି");
@@ -1503,11 +1507,14 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         static constexpr std::array<std::u32string_view, 10> DIGITS = {
                                             U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ", U"ନଅ"};
-                                        return common::channel_layouts_before_words_as(
-                                            c,
-                                            {U"ହୋମ", U"ସରାଉଣ୍ଡ", U"ଚ୍ୟାନେଲ", U"ସାଉଣ୍ଡ", U"ସ୍ପିକର", U"surround", U"Surround",
-                                             U"channel", U"Channel"},
-                                            U"ପଏଣ୍ଟ", DIGITS);
+                                        common::ChannelLayouts layouts;
+                                        layouts.marks_before = U".,";
+                                        layouts.words_after = {U"ହୋମ",      U"ସରାଉଣ୍ଡ",   U"ଚ୍ୟାନେଲ",  U"ସାଉଣ୍ଡ",  U"ସ୍ପିକର",
+                                                               U"surround", U"Surround", U"channel", U"Channel"};
+                                        layouts.gaps = U" -";
+                                        layouts.digits = DIGITS;
+                                        layouts.point = U"ପଏଣ୍ଟ";
+                                        return common::channel_layouts_as(c, layouts);
                                     },
                                     [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ପ୍ରତି"); },
                                     common::slashes_between_measures_spaced,

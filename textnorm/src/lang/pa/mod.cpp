@@ -1292,8 +1292,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
             },
             [](std::u32string_view c) {
-                return common::channel_layouts_before_words_pointed(
-                    c, {U"ਹੋਮ ਥੀਏਟਰ", U"ਚੈਨਲ", U"ਸਰਾਊਂਡ", U"ਸਾਊਂਡ", U"ਸਪੀਕਰ", U"ਸਿਸਟਮ"}, U"ਪੁਆਇੰਟ");
+                common::ChannelLayouts layouts;
+                layouts.words_after = {U"ਹੋਮ ਥੀਏਟਰ", U"ਚੈਨਲ", U"ਸਰਾਊਂਡ", U"ਸਾਊਂਡ", U"ਸਪੀਕਰ", U"ਸਿਸਟਮ"};
+                layouts.point = U"ਪੁਆਇੰਟ";
+                return common::channel_layouts_as(c, layouts);
             },
             [](std::u32string_view c) {
                 return common::counts_of_totals_as(c, {U"ਐਪੀਸੋਡ", U"ਭਾਗ", U"ਕਿਸ਼ਤ"}, {U"ਲਿਫ਼ਟ", U"ਲਿਫਟ", U"ਪਿਸਟ", U"ਢਲਾਣ"},
@@ -1302,7 +1304,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" ਅਤੇ ");
             },
-            [](std::u32string_view c) { return common::months_after_opening_as(c, U"ਮਹੀਨੇ"); },
+            [](std::u32string_view c) {
+                return common::opened_months_as(
+                    c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"ਮਹੀਨੇ"); }, false, true);
+            },
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਸਾਈਜ਼:", U"ਸਾਈਜ:"}, U" ");
             },

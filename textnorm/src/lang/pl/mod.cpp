@@ -777,10 +777,13 @@ public:
             {common::kda_scores_apart,
              // PAO 12M: months after opening.
              [](std::u32string_view c) {
-                 return common::opened_months_after_labels_as(c, {U"PAO", U"PAO:"}, [](unsigned n) {
-                     const bool few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
-                     return std::u32string_view(n == 1 ? U"miesiąc" : few ? U"miesiące" : U"miesięcy");
-                 });
+                 return common::opened_months_as(
+                     c, {U"PAO", U"PAO:"},
+                     [](unsigned n) {
+                         const bool few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+                         return std::u32string_view(n == 1 ? U"miesiąc" : few ? U"miesiące" : U"miesięcy");
+                     },
+                     false, false);
              },
              // dolina/góry: 45/180 cm: two depths, no fraction.
              [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"i"); },

@@ -1880,7 +1880,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "episodul 5/10": months, two
          // depths, a rate and a depth, a dose for a weight, an episode of a season's.
-         [](std::u32string_view c) { return common::opened_periods_as(c, U"luni"); },
+         [](std::u32string_view c) {
+             return common::opened_months_as(
+                 c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"luni"); }, true, true);
+         },
          [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" și "); },
          [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
          [](std::u32string_view c) {
@@ -1896,10 +1899,15 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          // "sistem 5.1": cinci punct unu, a channel layout, no decimal.
          [](std::u32string_view c) {
-             return common::channel_layouts_as(c,
-                                               {U"sistem", U"Sistem", U"sistemul", U"Sistemul", U"sunet", U"Sunet",
-                                                U"audio", U"surround", U"Dolby", U"boxe"},
-                                               U"punct");
+             common::ChannelLayouts layouts;
+             layouts.firsts = U"23456789";
+             layouts.seconds = U"012";
+             layouts.thirds = U"24";
+             layouts.words_before = {U"sistem", U"Sistem", U"sistemul", U"Sistemul", U"sunet",
+                                     U"Sunet",  U"audio",  U"surround", U"Dolby",    U"boxe"};
+             layouts.marks_after = U".";
+             layouts.point = U"punct";
+             return common::channel_layouts_as(c, layouts);
          },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
          common::waist_length_slashes_apart,

@@ -499,16 +499,26 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) {
              // "Система 5.1" пять точка один, "7.1-канальный", no decimal.
-             return common::channel_layouts_said(
-                 c,
-                 {U"Система", U"система", U"системы", U"систему", U"Акустика", U"акустика", U"Звук", U"звук", U"формат",
-                  U"формате", U"Dolby"},
-                 {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"},
-                 U"точка");
+             common::ChannelLayouts layouts;
+             layouts.firsts = U"23456789";
+             layouts.seconds = U"012";
+             layouts.thirds = U"246";
+             layouts.words_before = {U"Система", U"система", U"системы", U"систему", U"Акустика", U"акустика",
+                                     U"Звук",    U"звук",    U"формат",  U"формате", U"Dolby"};
+             layouts.letter_after = true;
+             layouts.hyphened = [](char32_t letter) {
+                 return common::is_alphabetic(letter) && !common::is_ascii_letter(letter);
+             };
+             layouts.digits = {U"ноль", U"один",  U"два",  U"три",    U"четыре",
+                               U"пять", U"шесть", U"семь", U"восемь", U"девять"};
+             layouts.point = U"точка";
+             return common::channel_layouts_as(c, layouts);
          },
          [](std::u32string_view c) {
              // "PAO 12M" двенадцать месяцев после вскрытия, no million.
-             return common::opened_months_said(c, {U"PAO", U"вскрытия", U"открытия"}, U"мес.");
+             return common::opened_months_as(
+                 c, {U"PAO", U"вскрытия", U"открытия"}, [](unsigned) { return std::u32string_view(U"мес."); }, false,
+                 true);
          },
          [](std::u32string_view c) {
              // "Высота снега внизу/вверху: 45/180 см" сорок пять и сто восемьдесят.

@@ -324,9 +324,12 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         {common::kda_scores_apart,
          // PAO 12M: months after opening.
          [](std::u32string_view c) {
-             return common::opened_months_after_labels_as(c, {U"PAO", U"PAO:"}, [](unsigned n) {
-                 return std::u32string_view(n == 1 ? U"mesiac" : n <= 4 ? U"mesiace" : U"mesiacov");
-             });
+             return common::opened_months_as(
+                 c, {U"PAO", U"PAO:"},
+                 [](unsigned n) {
+                     return std::u32string_view(n == 1 ? U"mesiac" : n <= 4 ? U"mesiace" : U"mesiacov");
+                 },
+                 false, false);
          },
          // dolina/hory: 45/180 cm: two depths, no fraction.
          [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"a"); },

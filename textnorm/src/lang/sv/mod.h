@@ -212,7 +212,10 @@ class Swedish : public pipeline::Grammar {
                  return common::counts_of_totals_before_words_as(c, {U"liftar", U"backar", U"nedfarter"}, U"av");
              },
              // PAO 12M: the months a cosmetic keeps once opened.
-             [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"månader"); },
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"månader"); }, true, true);
+             },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"född", U"död"); },
              // 3/4-takt: a time signature, no slash said.

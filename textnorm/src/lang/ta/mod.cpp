@@ -612,7 +612,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::comparisons_after_measures_as(c, U"விடக் குறைவு", U"விட அதிகம்", true);
             },
-            [](std::u32string_view c) { return common::pao_months_as(c, U"மாதங்கள்"); },
+            [](std::u32string_view c) {
+                return common::opened_months_as(
+                    c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"மாதங்கள்"); }, false, true);
+            },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U"-இன்-"); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ஒவ்வொரு"); },
             [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },

@@ -1928,17 +1928,24 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::type_points_after_words_as(c, {U"ఫాంట్", U"సైజు", U"సైజ్", U"font", U"Font", U"size"},
                                                           U"పాయింట్లు");
             },
-            [](std::u32string_view c) { return common::pao_months_as(c, U"నెలలు"); },
+            [](std::u32string_view c) {
+                return common::opened_months_as(
+                    c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"నెలలు"); }, false, true);
+            },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U" ఇన్ "); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ప్రతి"); },
             [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) {
                 static constexpr std::array<std::u32string_view, 10> DIGITS = {
                     U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"};
-                return common::channel_layouts_before_words_as(
-                    c,
-                    {U"హోమ్", U"సరౌండ్", U"ఛానల్", U"చానల్", U"సౌండ్", U"స్పీకర్", U"surround", U"Surround", U"channel", U"Channel"},
-                    U"పాయింట్", DIGITS);
+                common::ChannelLayouts layouts;
+                layouts.marks_before = U".,";
+                layouts.words_after = {U"హోమ్",   U"సరౌండ్",     U"ఛానల్",      U"చానల్",     U"సౌండ్",
+                                       U"స్పీకర్", U"surround", U"Surround", U"channel", U"Channel"};
+                layouts.gaps = U" -";
+                layouts.digits = DIGITS;
+                layouts.point = U"పాయింట్";
+                return common::channel_layouts_as(c, layouts);
             },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ప్రతి"); },
             [](std::u32string_view c) {

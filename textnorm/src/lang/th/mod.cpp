@@ -3613,7 +3613,10 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
                  {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"}, U"", U"ทับ");
          },
          // "PAO 12M": a cosmetic's months of use once opened.
-         [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"เดือน"); },
+         [](std::u32string_view c) {
+             return common::opened_months_as(
+                 c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"เดือน"); }, false, true);
+         },
          // "45/180 cm": two depths of snow, no fraction.
          [](std::u32string_view c) {
              return common::depth_pairs_before_units_as(c, {U"cm", U"ซม.", U"ซม"}, U" และ ");

@@ -176,7 +176,9 @@ public:
              },
              [](std::u32string_view c) {
                  // "PAO 12M" дванадцять місяців після відкриття, no million.
-                 return common::opened_months_said(c, {U"PAO", U"відкриття", U"розкриття"}, U"міс.");
+                 return common::opened_months_as(
+                     c, {U"PAO", U"відкриття", U"розкриття"}, [](unsigned) { return std::u32string_view(U"міс."); },
+                     false, true);
              },
              [](std::u32string_view c) {
                  // "Висота снігу внизу/вгорі: 45/180 см" сорок п'ять і сто вісімдесят.

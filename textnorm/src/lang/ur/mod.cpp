@@ -942,8 +942,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U"، ");
          },
          [](std::u32string_view c) {
-             return common::channel_layouts_before_words_pointed(
-                 c, {U"ہوم تھیٹر", U"چینل", U"سراؤنڈ", U"ساؤنڈ", U"اسپیکر", U"سسٹم"}, U"پوائنٹ");
+             common::ChannelLayouts layouts;
+             layouts.words_after = {U"ہوم تھیٹر", U"چینل", U"سراؤنڈ", U"ساؤنڈ", U"اسپیکر", U"سسٹم"};
+             layouts.point = U"پوائنٹ";
+             return common::channel_layouts_as(c, layouts);
          },
          [](std::u32string_view c) {
              return common::counts_of_totals_as(c, {U"ایپیسوڈ", U"قسط", U"حصہ"}, {U"لفٹ", U"پسٹ", U"ڈھلوان"},
@@ -952,7 +954,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" اور ");
          },
-         [](std::u32string_view c) { return common::months_after_opening_as(c, U"مہینے"); },
+         [](std::u32string_view c) {
+             return common::opened_months_as(
+                 c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"مہینے"); }, false, true);
+         },
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"سائز", U"سائز:"}, U" ");
          },

@@ -878,14 +878,19 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::floors_of_building_as(c, {U"tầng", U"Tầng"}, U" trên ");
          },
          // "PAO 12M": a cosmetic's months of use once opened.
-         [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"tháng"); },
+         [](std::u32string_view c) {
+             return common::opened_months_as(
+                 c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"tháng"); }, false, true);
+         },
          // "S01E03": a season and its episode.
          [](std::u32string_view c) { return common::season_episodes_as(c, U"phần", U"tập"); },
          // "âm thanh 5.1": a sound system's channels.
          [](std::u32string_view c) {
-             return common::channel_layouts_after_words_as(
-                 c, {U"âm thanh", U"Âm thanh", U"loa", U"Loa", U"dàn", U"Dàn", U"hệ thống", U"Hệ thống", U"Dolby"},
-                 U"chấm");
+             common::ChannelLayouts layouts;
+             layouts.words_before = {U"âm thanh", U"Âm thanh", U"loa",      U"Loa",  U"dàn",
+                                     U"Dàn",      U"hệ thống", U"Hệ thống", U"Dolby"};
+             layouts.point = U"chấm";
+             return common::channel_layouts_as(c, layouts);
          },
          // "Mega 6/45": a lottery's numbers drawn of its numbers, no fraction.
          [](std::u32string_view c) {
