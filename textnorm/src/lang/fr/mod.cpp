@@ -410,7 +410,14 @@ public:
              // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "épisode 5/10": months, two
              // depths, a rate and a depth, a dose for a weight, an episode of a season's.
              [](std::u32string_view c) { return common::opened_periods_as(c, U"mois"); },
-             [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" et "); },
+             [](std::u32string_view c) {
+                 common::DepthPairShape shape;
+                 shape.fewest_second_digits = 1;
+                 shape.zero_led = true;
+                 shape.barred_before = U".,/";
+                 shape.blank_before_unit = true;
+                 return common::depth_pairs_as(c, {U"cm"}, U" et ", shape);
+             },
              [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
              [](std::u32string_view c) {
                  return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" pour ");

@@ -603,7 +603,14 @@ class It : public pipeline::Grammar {
              // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "episodio 5/10": months, two
              // depths, a rate and a depth, a dose for a weight, an episode of a season's.
              [](std::u32string_view c) { return common::opened_periods_as(c, U"mesi"); },
-             [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" e "); },
+             [](std::u32string_view c) {
+                 common::DepthPairShape shape;
+                 shape.fewest_second_digits = 1;
+                 shape.zero_led = true;
+                 shape.barred_before = U".,/";
+                 shape.blank_before_unit = true;
+                 return common::depth_pairs_as(c, {U"cm"}, U" e ", shape);
+             },
              [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
              [](std::u32string_view c) {
                  return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" ogni ");

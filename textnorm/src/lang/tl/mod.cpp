@@ -482,7 +482,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          // "PAO 12M": a cosmetic's months of use once opened.
          [](std::u32string_view c) { return common::months_after_labels_as(c, {U"PAO"}, U"buwan"); },
          // "45/180 cm": two depths of snow, no fraction.
-         [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" at "); },
+         [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" at "); },
          // "38/42 lift": the lifts open of all, no fraction.
          [](std::u32string_view c) { return common::shares_before_words_as(c, {U"lift"}, U"sa"); },
          // "1 ml/10 kg": a dose per a counted body weight.
