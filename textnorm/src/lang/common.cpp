@@ -27390,33 +27390,6 @@ std::optional<std::u32string> opened_months_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32string_view chars,
-                                                                   std::u32string_view between) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = chars.find(U": "); i != std::u32string_view::npos; i = chars.find(U": ", i + 1)) {
-        size_t second = i;
-        while (second > 0 && is_alphabetic(chars[second - 1])) {
-            --second;
-        }
-        size_t first = second > 0 && second < i && chars[second - 1] == '/' ? second - 1 : second;
-        while (first > 0 && first < second && is_alphabetic(chars[first - 1])) {
-            --first;
-        }
-        const size_t slash = digit_run_end(chars, i + 2);
-        const size_t end = char_at(chars, slash) == '/' ? digit_run_end(chars, slash + 1) : slash;
-        const char32_t after = char_at(chars, end);
-        if (first == second || first + 1 == second || slash == i + 2 || end == slash + 1 || end == slash ||
-            is_ascii_digit(after) || after == '/' ||
-            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, between);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
                                                    std::initializer_list<std::u32string_view> after,
@@ -27712,23 +27685,42 @@ std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
         return end - start >= fewest && end - start <= shape.most_digits && (shape.zero_led || chars[start] != '0');
     };
     return slashes_written_as(chars, between, [&](size_t slash) {
-        const size_t first = digit_run_start(chars, slash, shape.most_digits + 1);
+        const size_t first = digit_run_start(chars, slash, slash);
         const size_t second_end = digit_run_end(chars, slash + 1);
         const bool blank = char_at(chars, second_end) == ' ';
         const size_t unit = second_end + (blank ? 1 : 0);
         const auto bars = [&](char32_t c) { return shape.only_letters_bar ? is_alphabetic(c) : is_alphanumeric(c); };
         const char32_t before = first > 0 ? chars[first - 1] : U' ';
         const bool letter_before = words.size() > 0 ? is_ascii_letter(before) || is_ascii_digit(before) : bars(before);
+        // "/" or a decimal's point or comma going on after the pair.
+        const auto ends_in_number = [&](size_t end) {
+            return char_at(chars, end) == '/' ||
+                   (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+        };
+        // "Tal/Berg: " ending at `end`.
+        const auto slashed_words_before = [&](size_t end) {
+            if (end < 2 || chars.substr(end - 2, 2) != U": ") {
+                return false;
+            }
+            size_t start = end - 2;
+            while (start > 0 && is_alphabetic(chars[start - 1])) {
+                --start;
+            }
+            return start < end - 2 && start >= 2 && chars[start - 1] == '/' && is_alphabetic(chars[start - 2]);
+        };
         const auto number = [&](size_t start, size_t end) {
             return std::stoul(text::encode_utf8(chars.substr(start, end - start)));
         };
         return depth(first, slash, shape.fewest_first_digits) &&
                depth(slash + 1, second_end, shape.fewest_second_digits) && !letter_before &&
                !text::among(shape.barred_before, before) && (blank || !shape.blank_before_unit) &&
-               std::any_of(units.begin(), units.end(),
-                           [&](std::u32string_view u) {
-                               return starts_with(chars, unit, u) && !bars(char_at(chars, unit + u.size()));
-                           }) &&
+               (units.size() > 0 ? std::any_of(units.begin(), units.end(),
+                                               [&](std::u32string_view u) {
+                                                   return starts_with(chars, unit, u) &&
+                                                          !bars(char_at(chars, unit + u.size()));
+                                               })
+                                 : !ends_in_number(second_end)) &&
+               (!shape.after_slashed_words || slashed_words_before(first)) &&
                (!shape.rising || number(first, slash) < number(slash + 1, second_end)) &&
                (words.size() == 0 || std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
                     return word_shortly_before(chars, first, word, words_within);

@@ -7816,14 +7816,6 @@ std::optional<std::u32string> opened_months_said(std::u32string_view chars,
                                                  std::initializer_list<std::u32string_view> words,
                                                  std::u32string_view months);
 
-// The text with the slash of each pair of values after a pair of slashed words and a colon
-// ("Schneehöhe Tal/Berg: 45/180 cm") written as `between` ("45 und 180 cm"), so that the values
-// read each for its word, no fraction: letters, "/", letters, ":" and a blank, then ASCII digits,
-// "/", ASCII digits and no digit, slash, or point or comma and a digit after them. Nothing when
-// the text holds none.
-std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32string_view chars,
-                                                                   std::u32string_view between);
-
 // The text with each climbing grade in Roman numerals ("V+", "VI−", "IV") after one of `before`
 // and a blank ("UIAA VI−") or before a blank and one of `after` ("V+ по UIAA") written as its
 // number in ASCII digits and, after a blank, `plus` or `minus` for its sign ("5 плюс"), so that
@@ -7907,8 +7899,9 @@ std::optional<std::u32string> opened_periods_as(std::u32string_view chars, std::
 
 // How the depths of a pair stand for depth_pairs_as: the digits of each, whether one may start
 // with 0, the marks that may not stand before the first, whether only letters (no digit nor "²")
-// bar the first and the unit's end, whether a blank must stand before the unit and whether the
-// second must be the larger ("Tal/Berg: 45/180 cm").
+// bar the first and the unit's end, whether a blank must stand before the unit, whether the
+// second must be the larger and whether letters, "/", letters, ":" and a blank must stand before
+// the pair ("Tal/Berg: 45/180 cm").
 struct DepthPairShape {
     size_t fewest_first_digits = 2;
     size_t fewest_second_digits = 2;
@@ -7918,13 +7911,15 @@ struct DepthPairShape {
     bool only_letters_bar = false;
     bool blank_before_unit = false;
     bool rising = false;
+    bool after_slashed_words = false;
 };
 
 // The text with the slash of each pair of depths or measures before one of `units` ("Schnee
 // 45/180 cm", a valley's and a summit's snow) written as `between` ("45 y 180 cm"), so that no
 // fraction reads: ASCII digits as `shape` has them after no letter, digit or mark of
 // `shape.barred_before`, "/", more digits, a blank (or none where `shape` allows), then the unit
-// with no letter or digit after it. Where `words` are given, one of them ends at most
+// with no letter or digit after it; where no unit is given, no slash, nor a point or a comma and a
+// digit after the pair. Where `words` are given, one of them ends at most
 // `words_within` characters before the pair (word_shortly_before), and only ASCII letters and
 // digits bar the first depth ("積雪45/180cm"). Nothing when the text holds none.
 std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
