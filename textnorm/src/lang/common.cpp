@@ -27384,33 +27384,6 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32string_view chars,
-                                                                   std::u32string_view between) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = chars.find(U": "); i != std::u32string_view::npos; i = chars.find(U": ", i + 1)) {
-        size_t second = i;
-        while (second > 0 && is_alphabetic(chars[second - 1])) {
-            --second;
-        }
-        size_t first = second > 0 && second < i && chars[second - 1] == '/' ? second - 1 : second;
-        while (first > 0 && first < second && is_alphabetic(chars[first - 1])) {
-            --first;
-        }
-        const size_t slash = digit_run_end(chars, i + 2);
-        const size_t end = char_at(chars, slash) == '/' ? digit_run_end(chars, slash + 1) : slash;
-        const char32_t after = char_at(chars, end);
-        if (first == second || first + 1 == second || slash == i + 2 || end == slash + 1 || end == slash ||
-            is_ascii_digit(after) || after == '/' ||
-            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, between);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
                                                    std::initializer_list<std::u32string_view> after,
@@ -27446,26 +27419,6 @@ std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
         }
         copied = grade_end;
         i = grade_end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> size_pairs_after_words_apart(std::u32string_view chars,
-                                                           std::initializer_list<std::u32string_view> words,
-                                                           std::u32string_view between) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const size_t start = digit_run_start(chars, slash, 4);
-        const size_t end = digit_run_end(chars, slash + 1);
-        if (start == slash || start < copied || (start > 0 && is_alphanumeric(chars[start - 1])) ||
-            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
-            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) ||
-            !size_pair_after_words(chars, start, text::encode_utf8(chars.substr(start, end - start)), words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, between);
-        copied = slash + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27623,28 +27576,6 @@ std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> bracketed_size_pairs_apart(std::u32string_view chars,
-                                                         std::initializer_list<std::u32string_view> words,
-                                                         std::u32string_view apart) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
-        // "( 40/42 )" where brackets were spaced before.
-        const bool spaced = char_at(chars, open + 1) == ' ';
-        const size_t start = open + 1 + spaced;
-        const size_t slash = digit_run_end(chars, start);
-        const size_t close = char_at(chars, slash) == '/' ? digit_run_end(chars, slash + 1) : slash;
-        if (close == slash || char_at(chars, close + spaced) != ')' || (spaced && chars[close] != ' ') ||
-            !size_pair_after_words(chars, start, text::encode_utf8(chars.substr(start, close - start)), words,
-                                   spaced ? U"( " : U"(")) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, apart);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> lens_labels_named(std::u32string_view chars, const std::vector<WrittenAndSaid> & labels) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -27679,27 +27610,53 @@ std::optional<std::u32string> lens_labels_named(std::u32string_view chars, const
 
 std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> units,
-                                             std::u32string_view between) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        size_t first = slash;
-        while (first > 0 && slash - first < 4 && is_ascii_digit(chars[first - 1])) {
-            --first;
-        }
-        const size_t second = digit_run_end(chars, slash + 1);
-        const bool unit =
-            char_at(chars, second) == ' ' && std::any_of(units.begin(), units.end(), [&](auto u) {
-                return starts_with(chars, second + 1, u) && !is_alphanumeric(char_at(chars, second + 1 + u.size()));
-            });
-        if (slash - first < 2 || slash - first > 3 || second == slash + 1 || second > slash + 4 || !unit ||
-            (first > 0 && (is_alphanumeric(chars[first - 1]) || text::among(U".,/", chars[first - 1])))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, between);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+                                             std::u32string_view between, const DepthPairShape & shape,
+                                             std::initializer_list<std::u32string_view> words, size_t words_within) {
+    const auto depth = [&](size_t start, size_t end, size_t fewest) {
+        return end - start >= fewest && end - start <= shape.most_digits && (shape.zero_led || chars[start] != '0');
+    };
+    return slashes_written_as(chars, between, [&](size_t slash) {
+        const size_t first = digit_run_start(chars, slash, slash);
+        const size_t second_end = digit_run_end(chars, slash + 1);
+        const bool blank = char_at(chars, second_end) == ' ';
+        const size_t unit = second_end + (blank ? 1 : 0);
+        const auto bars = [&](char32_t c) { return shape.only_letters_bar ? is_alphabetic(c) : is_alphanumeric(c); };
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        const bool letter_before = words.size() > 0 ? is_ascii_letter(before) || is_ascii_digit(before) : bars(before);
+        // "/" or a decimal's point or comma going on after the pair.
+        const auto ends_in_number = [&](size_t end) {
+            return char_at(chars, end) == '/' ||
+                   (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+        };
+        // "Tal/Berg: " ending at `end`.
+        const auto slashed_words_before = [&](size_t end) {
+            if (end < 2 || chars.substr(end - 2, 2) != U": ") {
+                return false;
+            }
+            size_t start = end - 2;
+            while (start > 0 && is_alphabetic(chars[start - 1])) {
+                --start;
+            }
+            return start < end - 2 && start >= 2 && chars[start - 1] == '/' && is_alphabetic(chars[start - 2]);
+        };
+        const auto number = [&](size_t start, size_t end) {
+            return std::stoul(text::encode_utf8(chars.substr(start, end - start)));
+        };
+        return depth(first, slash, shape.fewest_first_digits) &&
+               depth(slash + 1, second_end, shape.fewest_second_digits) && !letter_before &&
+               !text::among(shape.barred_before, before) && (blank || !shape.blank_before_unit) &&
+               (units.size() > 0 ? std::any_of(units.begin(), units.end(),
+                                               [&](std::u32string_view u) {
+                                                   return starts_with(chars, unit, u) &&
+                                                          !bars(char_at(chars, unit + u.size()));
+                                               })
+                                 : !ends_in_number(second_end)) &&
+               (!shape.after_slashed_words || slashed_words_before(first)) &&
+               (!shape.rising || number(first, slash) < number(slash + 1, second_end)) &&
+               (words.size() == 0 || std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                    return word_shortly_before(chars, first, word, words_within);
+                }));
+    });
 }
 
 std::optional<std::u32string> diagnosis_codes_spelled(std::u32string_view chars,
@@ -27741,32 +27698,6 @@ std::optional<std::u32string> prepositions_before_numbers_voiced(std::u32string_
         }
         insert_at(out, chars, copied, at, std::u32string(1, vowel));
         at = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> depth_pair_slashes_as(std::u32string_view chars, std::u32string_view join) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
-        size_t start = at;
-        while (start > 0 && at - start < 4 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const size_t end = digit_run_end(chars, at + 1);
-        if (start == at || at - start > 3 || chars[start] == '0' ||
-            (start > 0 && (is_alphabetic(chars[start - 1]) || text::among(U",.-", chars[start - 1]))) ||
-            end - at - 1 < 2 || end - at - 1 > 3 || chars[at + 1] == '0' || chars.substr(end, 3) != U" cm" ||
-            is_alphabetic(char_at(chars, end + 3))) {
-            continue;
-        }
-        const std::string low = text::encode_utf8(chars.substr(start, at - start));
-        const std::string high = text::encode_utf8(chars.substr(at + 1, end - at - 1));
-        if (std::stoul(low) >= std::stoul(high)) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, std::u32string(U" ").append(join).append(U" "));
-        copied = at + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27820,7 +27751,7 @@ std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view c
 
 std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
                                                         std::initializer_list<std::u32string_view> words,
-                                                        std::u32string_view gap, bool glued) {
+                                                        std::u32string_view gap, bool glued, SizePairs written) {
     constexpr size_t MOST_DIGITS = 3;
     return slashes_written_as(chars, gap, [&](size_t slash) {
         size_t left = slash;
@@ -27829,12 +27760,18 @@ std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view char
         }
         const size_t right_end = digit_run_end(chars, slash + 1);
         const char32_t after = char_at(chars, right_end);
+        // "( 40/42 )" where brackets were spaced before.
+        const bool spaced = written == SizePairs::BracketedClosed && left >= 2 && chars.substr(left - 2, 2) == U"( ";
+        const bool opened = left > 0 && chars[left - 1] == '(';
         const bool free = left > 0 && !is_alphanumeric(chars[left - 1]) && !text::among(U"/.,", chars[left - 1]);
-        return (free || (glued && (left == 0 || !is_ascii_digit(chars[left - 1])))) &&
-               right_end - slash - 1 <= MOST_DIGITS && !is_alphanumeric(after) && after != '/' &&
-               !(text::among(U".,", after) && is_ascii_digit(char_at(chars, right_end + 1))) &&
-               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words, U"(",
-                                     glued);
+        const bool placed = written == SizePairs::Bracketed ? opened
+                            : written == SizePairs::BracketedClosed
+                                ? (opened || spaced) && starts_with(chars, right_end, spaced ? U" )" : U")")
+                                : (free || (glued && (left == 0 || !is_ascii_digit(chars[left - 1])))) &&
+                                      !is_alphanumeric(after) && after != '/' &&
+                                      !(text::among(U".,", after) && is_ascii_digit(char_at(chars, right_end + 1)));
+        return placed && size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)),
+                                               words, spaced ? U"( " : U"(", glued);
     });
 }
 
@@ -27854,22 +27791,6 @@ std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std:
         at = found->end - 1;
     }
     return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view chars,
-                                                          std::initializer_list<std::u32string_view> units,
-                                                          std::u32string_view gap) {
-    return slashes_written_as(chars, gap, [&](size_t slash) {
-        const size_t left = digit_run_start(chars, slash, 4);
-        const size_t right_end = digit_run_end(chars, slash + 1);
-        const size_t unit = char_at(chars, right_end) == ' ' ? right_end + 1 : right_end;
-        const auto depth = [](size_t from, size_t to, std::u32string_view c) {
-            return to - from >= 2 && to - from <= 3 && c[from] != '0';
-        };
-        return depth(left, slash, chars) && depth(slash + 1, right_end, chars) &&
-               (left == 0 || (!is_alphanumeric(chars[left - 1]) && !text::among(U"/.,-", chars[left - 1]))) &&
-               unit_end_at(chars, unit, units) != unit;
-    });
 }
 
 std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
@@ -27922,27 +27843,6 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
         at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> depth_pairs_after_words_as(std::u32string_view chars,
-                                                         std::initializer_list<std::u32string_view> words, size_t gap,
-                                                         std::initializer_list<std::u32string_view> units,
-                                                         std::u32string_view join) {
-    constexpr size_t MOST_DIGITS = 4;
-    return slashes_written_as(chars, join, [&](size_t slash) {
-        const size_t first = digit_run_start(chars, slash, MOST_DIGITS + 1);
-        const size_t second_end = digit_run_end(chars, slash + 1);
-        const size_t unit = second_end + (char_at(chars, second_end) == ' ' ? 1 : 0);
-        const auto unit_there = [&](std::u32string_view u) {
-            return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
-        };
-        const char32_t before = first > 0 ? chars[first - 1] : U' ';
-        return first < slash && slash - first <= MOST_DIGITS && !is_ascii_letter(before) && !is_ascii_digit(before) &&
-               !text::among(U".,:/-", before) && second_end > slash + 1 && second_end - slash - 1 <= MOST_DIGITS &&
-               std::any_of(units.begin(), units.end(), unit_there) &&
-               std::any_of(words.begin(), words.end(),
-                           [&](std::u32string_view word) { return word_shortly_before(chars, first, word, gap); });
-    });
 }
 
 std::optional<std::u32string> mint_marks_said(std::u32string_view chars,

@@ -7839,14 +7839,6 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
                                                    const std::array<std::u32string_view, 10> & digits,
                                                    std::u32string_view point);
 
-// The text with the slash of each pair of values after a pair of slashed words and a colon
-// ("Schneehöhe Tal/Berg: 45/180 cm") written as `between` ("45 und 180 cm"), so that the values
-// read each for its word, no fraction: letters, "/", letters, ":" and a blank, then ASCII digits,
-// "/", ASCII digits and no digit, slash, or point or comma and a digit after them. Nothing when
-// the text holds none.
-std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32string_view chars,
-                                                                   std::u32string_view between);
-
 // The text with each climbing grade in Roman numerals ("V+", "VI−", "IV") after one of `before`
 // and a blank ("UIAA VI−") or before a blank and one of `after` ("V+ по UIAA") written as its
 // number in ASCII digits and, after a blank, `plus` or `minus` for its sign ("5 плюс"), so that
@@ -7856,13 +7848,6 @@ std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
                                                    std::initializer_list<std::u32string_view> after,
                                                    std::u32string_view plus, std::u32string_view minus);
-
-// The text with the slash of each pair of clothing sizes that size_pair_after_words finds after
-// one of `words`, and of the bracketed pair after it ("Gr. 36/38 (40/42)"), written as `between`,
-// so that neither pair reads as a fraction. Nothing when the text holds none.
-std::optional<std::u32string> size_pairs_after_words_apart(std::u32string_view chars,
-                                                           std::initializer_list<std::u32string_view> words,
-                                                           std::u32string_view between);
 
 // The text with the mint's mark after a coin's year written as the name `letter` gives it ("2
 // Euro 2002 A", "5 DM 1958 J"), so that it reads as a letter and no ampere: one of `words` and a
@@ -7909,14 +7894,6 @@ std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_vi
                                                                std::initializer_list<std::u32string_view> words,
                                                                std::u32string_view of);
 
-// The text with the slash of each pair of clothing sizes in brackets after such a pair
-// (size_pair_after_words: "tamanho 36/38 (40/42)") written as `apart` ("(40 42)"), so that no
-// fraction is heard: the pair right after "(" and right before ")". Nothing when the text holds
-// none.
-std::optional<std::u32string> bracketed_size_pairs_apart(std::u32string_view chars,
-                                                         std::initializer_list<std::u32string_view> words,
-                                                         std::u32string_view apart);
-
 // The text with each label of a lens's value written as its word from `labels` ({"Sph",
 // "sphère"}), a value's ",00" or ".00" dropped ("Sph −2,25 Cyl −0,50 Axe 180°", "Add +2,00" as
 // "sphère −2,25 cylindre −0,50 axe 180°", "addition +2"): the label after no letter or digit,
@@ -7924,13 +7901,36 @@ std::optional<std::u32string> bracketed_size_pairs_apart(std::u32string_view cha
 // none.
 std::optional<std::u32string> lens_labels_named(std::u32string_view chars, const std::vector<WrittenAndSaid> & labels);
 
-// The text with the slash between two depths before one of `units` ("Schnee 45/180 cm", a
-// valley's and a summit's) written as `between` ("45 y 180 cm"), so that no fraction is heard: two
-// or three ASCII digits after no letter, digit or mark of a number, "/", one to three digits, a
-// blank and the unit with no letter or digit after it. Nothing when the text holds none.
+// How the depths of a pair stand for depth_pairs_as: the digits of each, whether one may start
+// with 0, the marks that may not stand before the first, whether only letters (no digit nor "²")
+// bar the first and the unit's end, whether a blank must stand before the unit, whether the
+// second must be the larger and whether letters, "/", letters, ":" and a blank must stand before
+// the pair ("Tal/Berg: 45/180 cm").
+struct DepthPairShape {
+    size_t fewest_first_digits = 2;
+    size_t fewest_second_digits = 2;
+    size_t most_digits = 3;
+    bool zero_led = false;
+    std::u32string_view barred_before = U".,/-";
+    bool only_letters_bar = false;
+    bool blank_before_unit = false;
+    bool rising = false;
+    bool after_slashed_words = false;
+};
+
+// The text with the slash of each pair of depths or measures before one of `units` ("Schnee
+// 45/180 cm", a valley's and a summit's snow) written as `between` ("45 y 180 cm"), so that no
+// fraction reads: ASCII digits as `shape` has them after no letter, digit or mark of
+// `shape.barred_before`, "/", more digits, a blank (or none where `shape` allows), then the unit
+// with no letter or digit after it; where no unit is given, no slash, nor a point or a comma and a
+// digit after the pair. Where `words` are given, one of them ends at most
+// `words_within` characters before the pair (word_shortly_before), and only ASCII letters and
+// digits bar the first depth ("積雪45/180cm"). Nothing when the text holds none.
 std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> units,
-                                             std::u32string_view between);
+                                             std::u32string_view between, const DepthPairShape & shape = {},
+                                             std::initializer_list<std::u32string_view> words = {},
+                                             size_t words_within = 0);
 
 // The text with each diagnosis's code ("J06.9", "K35.80") spelled as a code: its capital as `names`
 // names it, its digits one by one as `digits` name them and its point as `point`, all apart ("jé nula
@@ -7950,12 +7950,6 @@ std::optional<std::u32string> prepositions_before_numbers_voiced(std::u32string_
                                                                  bool (*voiced)(char32_t preposition,
                                                                                 std::u32string_view digits));
 
-// The text with the slash of each pair of depths before "cm" ("Tal/Berg: 45/180 cm") written as
-// `join` between blanks ("45 a 180 cm"), so that no fraction reads it: one to three ASCII digits
-// not led by a zero after no letter, digit or mark of a number, the slash, a larger number of two
-// or three digits, a blank and "cm", no letter after it. Nothing when the text holds none.
-std::optional<std::u32string> depth_pair_slashes_as(std::u32string_view chars, std::u32string_view join);
-
 // The text with each coin's mint mark after its year ("2 Euro 2002 A", "5 DM 1958 J") written as
 // the letter's name in `names` ("2 Euro 2002 á"), so that no unit reads it: one of `coins`, a blank,
 // a year of four ASCII digits from 1800 to 2099, a blank and one of the capitals A, D, F, G and J,
@@ -7970,29 +7964,27 @@ std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
 // and "bit" or "Bit", no letter after it. Nothing when the text holds none.
 std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars);
 
+// Which pairs of clothing sizes size_pairs_after_words_as writes: each pair after the words and the
+// bracketed pair after it; only the pair right after "("; or only the pair closed by ")" right
+// after it, a blank perhaps inside both brackets ("( 40/42 )").
+enum class SizePairs { All, Bracketed, BracketedClosed };
+
 // The text with the slash of each pair of clothing sizes that size_pair_after_words finds, after
 // `words` or in brackets after such a pair ("Größe 36/38 (40/42)"), written as `gap`, so that no
 // fraction reads: the digits each side of "/" after and before no letter, digit or mark of a
 // number (`glued` as size_pair_after_words takes it, and then a letter may stand before: "サイズ36/38
-// （40/42）" as "サイズ36、38（40、42）"). Nothing when the text holds none.
+// （40/42）" as "サイズ36、38（40、42）"); `written` tells which of the pairs. Nothing when the
+// text holds none.
 std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view chars,
                                                         std::initializer_list<std::u32string_view> words,
-                                                        std::u32string_view gap, bool glued = false);
+                                                        std::u32string_view gap, bool glued = false,
+                                                        SizePairs written = SizePairs::All);
 
 // The text with each season and episode written short, as season_episode finds it ("S01E03"),
 // written as `season`, its number, `episode` and its number between blanks ("phần 1 tập 3"), so
 // that the numbers read as the grammar reads them. Nothing when the text holds none.
 std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std::u32string_view season,
                                                  std::u32string_view episode);
-
-// The text with the slash of each pair of depths before one of `units` ("Tal/Berg: 45/180 cm", the
-// snow in the valley and on the mountain) written as `gap` (" und "), so that no fraction reads:
-// two or three ASCII digits not led by 0 after no letter, digit or mark of a number, "/", two or
-// three more not led by 0, a blank or none, then the unit with no letter or digit after it.
-// Nothing when the text holds none.
-std::optional<std::u32string> depth_pairs_before_units_as(std::u32string_view chars,
-                                                          std::initializer_list<std::u32string_view> units,
-                                                          std::u32string_view gap);
 
 // The text with the slash of each share of a total before a blank and one of `words` ("38/42 lift
 // dibuka", the lifts open of all) written as a blank, `of` and a blank, so that no fraction reads:
@@ -8016,16 +8008,6 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
                                                    const std::array<std::u32string_view, 10> & digits,
                                                    std::u32string_view point, std::u32string_view gap,
                                                    const std::array<std::u32string_view, 26> * letters = nullptr);
-
-// The text with the slash of each pair of depths after one of `words` (word_shortly_before,
-// within `gap` characters: "적설량 45/180 cm", "Schneehöhe Tal/Berg: 45/180 cm", a valley's and a
-// summit's snow) written as `join`, so that they read as two depths, no fraction: one to four
-// ASCII digits after no ASCII letter, digit or mark of a number, "/", one to four more, perhaps a
-// blank, then one of `units` with no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> depth_pairs_after_words_as(std::u32string_view chars,
-                                                         std::initializer_list<std::u32string_view> words, size_t gap,
-                                                         std::initializer_list<std::u32string_view> units,
-                                                         std::u32string_view join);
 
 // The text with each coin's mint mark after its year written as its name in `letters` (A to Z),
 // so that it reads as a letter, no ampere ("2 Euro 2002 A", "5 DM 1958 J"): one of `coins`, a

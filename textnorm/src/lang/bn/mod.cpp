@@ -1817,7 +1817,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                                                    {U"লিফট", U"টি লিফট", U"পিস্ট", U"টি পিস্ট"}, U"টির মধ্যে ");
             },
             [](std::u32string_view c) {
-                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" আর ");
+                return common::depth_pairs_as(c, {U"cm", U"mm", U"m", U"km"}, U" আর ");
             },
             [](std::u32string_view c) {
                 return common::opened_months_as(

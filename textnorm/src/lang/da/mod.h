@@ -415,12 +415,12 @@ class Danish : public pipeline::Grammar {
              },
              // Snedybde dal/top: 45/180 cm: two depths of snow, no fraction.
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_apart(
+                 return common::size_pairs_after_words_as(
                      c, {U"dal/top:", U"Dal/top:", U"snedybde", U"Snedybde", U"Snedybde:"}, U"  ");
              },
              // str. 36/38 (40/42): two pairs of sizes, no fraction.
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_apart(
+                 return common::size_pairs_after_words_as(
                      c, {U"størrelse", U"Størrelse", U"størrelsen", U"str.", U"Str."}, U"  ");
              },
              // Visus 20/20, størrelse 38/40: a sight or a size read as its two numbers, no fraction.

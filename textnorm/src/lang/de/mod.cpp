@@ -778,12 +778,12 @@ public:
             out = std::move(chips);
         }
         // Gr. 36/38 (40/42): two pairs of sizes, no fraction.
-        if (std::optional<std::u32string> sizes = common::size_pairs_after_words_apart(
+        if (std::optional<std::u32string> sizes = common::size_pairs_after_words_as(
                 out ? *out : text, {U"Gr.", U"gr.", U"Größe", U"größe", U"Größe:", U"Konfektionsgröße"}, U"  ")) {
             out = std::move(sizes);
         }
         // Schneehöhe Tal/Berg: 45/180 cm: two depths of snow, no fraction.
-        if (std::optional<std::u32string> depths = common::size_pairs_after_words_apart(
+        if (std::optional<std::u32string> depths = common::size_pairs_after_words_as(
                 out ? *out : text, {U"Tal/Berg:", U"Berg/Tal:", U"Schneehöhe", U"Schneehöhe:"}, U"  ")) {
             out = std::move(depths);
         }

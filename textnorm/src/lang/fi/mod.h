@@ -412,12 +412,12 @@ public:
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"tai"); },
              // Lumensyvyys laakso/huippu: 45/180 cm: two depths of snow, no fraction.
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_apart(
+                 return common::size_pairs_after_words_as(
                      c, {U"laakso/huippu:", U"Laakso/huippu:", U"lumensyvyys", U"Lumensyvyys", U"Lumensyvyys:"}, U"  ");
              },
              // koko 36/38 (40/42): two pairs of sizes, no fraction.
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_apart(c, {U"koko", U"Koko", U"kokoa", U"koossa"}, U"  ");
+                 return common::size_pairs_after_words_as(c, {U"koko", U"Koko", U"kokoa", U"koossa"}, U"  ");
              },
              // Visus 20/20, koko 38/40: a sight or a size read as its two numbers, no fraction.
              [](std::u32string_view c) {

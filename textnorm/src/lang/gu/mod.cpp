@@ -1289,7 +1289,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::counts_of_totals_as(c, {U"એપિસોડ", U"ભાગ"}, {U"લિફ્ટ", U"પિસ્ટ", U"ઢોળાવ"}, U" માંથી ");
             },
             [](std::u32string_view c) {
-                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" અને ");
+                return common::depth_pairs_as(c, {U"cm", U"mm", U"m", U"km"}, U" અને ");
             },
             [](std::u32string_view c) {
                 return common::opened_months_as(

@@ -1404,7 +1404,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                                                    {U"लिफ़्ट", U"लिफ्ट", U"पिस्ट", U"ढलान"}, U" में से ");
             },
             [](std::u32string_view c) {
-                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" और ");
+                return common::depth_pairs_as(c, {U"cm", U"mm", U"m", U"km"}, U" और ");
             },
             [](std::u32string_view c) {
                 return common::opened_months_as(

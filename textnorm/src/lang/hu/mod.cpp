@@ -1173,7 +1173,15 @@ public:
                      c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"hónap"); }, false, false);
              },
              // völgy/hegy: 45/180 cm: two depths, no fraction.
-             [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"és"); },
+             [](std::u32string_view c) {
+                 common::DepthPairShape shape;
+                 shape.fewest_first_digits = 1;
+                 shape.barred_before = U",.-";
+                 shape.only_letters_bar = true;
+                 shape.blank_before_unit = true;
+                 shape.rising = true;
+                 return common::depth_pairs_as(c, {U"cm"}, U" és ", shape);
+             },
              // 2 euró 2002 A: a coin's mint mark.
              [](std::u32string_view c) {
                  return common::mint_marks_named(c, {U"euró", U"Euro", U"euro", U"DM", U"Ft", U"€"}, LETTER_NAMES);

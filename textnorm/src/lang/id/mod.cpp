@@ -657,7 +657,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                  c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"bulan"); }, false, true);
          },
          // "45/180 cm": two depths of snow, no fraction.
-         [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" dan "); },
+         [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" dan "); },
          // "38/42 lift": the lifts open of all, no fraction.
          [](std::u32string_view c) { return common::shares_before_words_as(c, {U"lift"}, U"dari"); },
          // "1 ml/10 kg": a dose per a counted body weight.

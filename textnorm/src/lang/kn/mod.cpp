@@ -1799,7 +1799,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U" ಇನ್ "); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ಪ್ರತಿ"); },
-            [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
+            [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) {
                 static constexpr std::array<std::u32string_view, 10> DIGITS = {
                     U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"};
@@ -1825,7 +1825,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::inverse_units_as(c, {{U"mol", U"ಪ್ರತಿ ಮೋಲ್"}, {U"s", U"ಪ್ರತಿ ಸೆಕೆಂಡ್"}, {U"K", U"ಪ್ರತಿ ಕೆಲ್ವಿನ್"}});
             },
             [](std::u32string_view c) {
-                return common::bracketed_size_pairs_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ");
+                return common::size_pairs_after_words_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ", false,
+                                                         common::SizePairs::Bracketed);
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ");

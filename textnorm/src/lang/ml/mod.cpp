@@ -1735,7 +1735,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                     c, {{U"mol", U"പ്രതി മോൾ"}, {U"s", U"പ്രതി സെക്കൻഡ്"}, {U"K", U"പ്രതി കെൽവിൻ"}});
             },
             [](std::u32string_view c) {
-                return common::bracketed_size_pairs_as(c, {U"സൈസ്", U"Size", U"size"}, U" ");
+                return common::size_pairs_after_words_as(c, {U"സൈസ്", U"Size", U"size"}, U" ", false,
+                                                         common::SizePairs::Bracketed);
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"സൈസ്", U"Size", U"size"}, U" ");
@@ -1763,7 +1764,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U" ഇൻ "); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"പ്രതി"); },
-            [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
+            [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) {
                 static constexpr std::array<std::u32string_view, 10> DIGITS = {
                     U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്", U"അഞ്ച്", U"ആറ്", U"ഏഴ്", U"എട്ട്", U"ഒൻപത്"};

@@ -1349,7 +1349,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::counts_of_totals_as(c, {U"एपिसोड", U"भाग"}, {U"लिफ्ट", U"पिस्ट", U"उतार"}, U" पैकी ");
             },
             [](std::u32string_view c) {
-                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" आणि ");
+                return common::depth_pairs_as(c, {U"cm", U"mm", U"m", U"km"}, U" आणि ");
             },
             [](std::u32string_view c) {
                 return common::opened_months_as(

@@ -677,7 +677,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
              return common::channel_layouts_as(c, layouts);
          },
          // "45/180 cm": two depths of snow, no fraction.
-         [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" dan "); },
+         [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" dan "); },
          // "38/42 lift": the lifts open of all, no fraction.
          [](std::u32string_view c) { return common::shares_before_words_as(c, {U"lif"}, U"daripada"); },
          // "1 ml/10 kg": a dose per a counted body weight.

@@ -458,7 +458,7 @@ class Dutch : public pipeline::Grammar {
              // Ronde 52/57: a lap of the laps.
              // Sneeuwhoogte dal/berg: 45/180 cm: two depths of snow, no fraction.
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_apart(
+                 return common::size_pairs_after_words_as(
                      c, {U"dal/berg:", U"Dal/berg:", U"sneeuwhoogte", U"Sneeuwhoogte", U"Sneeuwhoogte:"}, U"  ");
              },
              // Aflevering 5/10, deel 2/3: an episode of the episodes.

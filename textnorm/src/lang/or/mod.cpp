@@ -1454,8 +1454,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {{U"mol", U"ପ୍ରତି ମୋଲ"}, {U"s", U"ପ୍ରତି ସେକେଣ୍ଡ"}, {U"K", U"ପ୍ରତି କେଲଭିନ"}});
                                     },
                                     [](std::u32string_view c) {
-                                        return common::bracketed_size_pairs_as(c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"},
-                                                                               U" ");
+                                        return common::size_pairs_after_words_as(
+                                            c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"}, U" ", false,
+                                            common::SizePairs::Bracketed);
                                     },
                                     [](std::u32string_view c) {
                                         return common::numbers_paired_after_words_as(
@@ -1501,9 +1502,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::doses_per_counted_weight_as(c, U"ପ୍ରତି");
                                     },
-                                    [](std::u32string_view c) {
-                                        return common::measure_pairs_before_units_as(c, {U"cm"}, U", ");
-                                    },
+                                    [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U", "); },
                                     [](std::u32string_view c) {
                                         static constexpr std::array<std::u32string_view, 10> DIGITS = {
                                             U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ", U"ନଅ"};

@@ -1302,7 +1302,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                                                    U" ਵਿੱਚੋਂ ");
             },
             [](std::u32string_view c) {
-                return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" ਅਤੇ ");
+                return common::depth_pairs_as(c, {U"cm", U"mm", U"m", U"km"}, U" ਅਤੇ ");
             },
             [](std::u32string_view c) {
                 return common::opened_months_as(

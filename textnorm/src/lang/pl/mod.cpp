@@ -786,7 +786,15 @@ public:
                      false, false);
              },
              // dolina/góry: 45/180 cm: two depths, no fraction.
-             [](std::u32string_view c) { return common::depth_pair_slashes_as(c, U"i"); },
+             [](std::u32string_view c) {
+                 common::DepthPairShape shape;
+                 shape.fewest_first_digits = 1;
+                 shape.barred_before = U",.-";
+                 shape.only_letters_bar = true;
+                 shape.blank_before_unit = true;
+                 shape.rising = true;
+                 return common::depth_pairs_as(c, {U"cm"}, U" i ", shape);
+             },
              // 2 euro 2002 A: a coin's mint mark.
              [](std::u32string_view c) {
                  return common::mint_marks_named(c, {U"Euro", U"euro", U"DM", U"zł", U"€"}, LETTER_NAMES);

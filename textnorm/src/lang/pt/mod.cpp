@@ -571,7 +571,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          // "tamanho 36/38 (40/42)": the bracketed pair is the next size, no fraction.
          [](std::u32string_view c) {
-             return common::bracketed_size_pairs_apart(c, {U"tamanho", U"Tamanho"}, U" ");
+             return common::size_pairs_after_words_as(c, {U"tamanho", U"Tamanho"}, U" ", false,
+                                                      common::SizePairs::BracketedClosed);
          },
          // "PAO 12M", "Schnee 45/180 cm", "96 kHz/24 bits", "1 ml/10 kg", "episódio 5/10": months, two
          // depths, a rate and a depth, a dose for a weight, an episode of a season's.
@@ -579,7 +580,14 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::opened_months_as(
                  c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"meses"); }, true, true);
          },
-         [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" e "); },
+         [](std::u32string_view c) {
+             common::DepthPairShape shape;
+             shape.fewest_second_digits = 1;
+             shape.zero_led = true;
+             shape.barred_before = U".,/";
+             shape.blank_before_unit = true;
+             return common::depth_pairs_as(c, {U"cm"}, U" e ", shape);
+         },
          [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U" , "); },
          [](std::u32string_view c) {
              return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" para cada ");

@@ -436,12 +436,12 @@ class Swedish : public pipeline::Grammar {
              },
              // Snödjup dal/topp: 45/180 cm: two depths of snow, no fraction.
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_apart(
+                 return common::size_pairs_after_words_as(
                      c, {U"dal/topp:", U"Dal/topp:", U"snödjup", U"Snödjup", U"Snödjup:"}, U"  ");
              },
              // stl. 36/38 (40/42): two pairs of sizes, no fraction.
              [](std::u32string_view c) {
-                 return common::size_pairs_after_words_apart(
+                 return common::size_pairs_after_words_as(
                      c, {U"storlek", U"Storlek", U"storleken", U"stl.", U"Stl.", U"strl.", U"Strl."}, U"  ");
              },
              // Visus 20/20, storlek 38/40: a sight or a size read as its two numbers, no fraction.

@@ -618,14 +618,15 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U"-இன்-"); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ஒவ்வொரு"); },
-            [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
+            [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ஒவ்வொரு"); },
             [](std::u32string_view c) {
                 return common::durations_after_words(c, {U"நீளம்"}, {U"மணி", U"நிமிடம்", U"விநாடி"},
                                                      {U"முதல்", U"வரை", U"நிமிட"});
             },
             [](std::u32string_view c) {
-                return common::bracketed_size_pairs_as(c, {U"சைஸ்", U"அளவு", U"Size", U"size"}, U" ");
+                return common::size_pairs_after_words_as(c, {U"சைஸ்", U"அளவு", U"Size", U"size"}, U" ", false,
+                                                         common::SizePairs::Bracketed);
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"சைஸ்", U"அளவு", U"Size", U"size"}, U" ");

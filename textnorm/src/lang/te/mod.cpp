@@ -1934,7 +1934,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return common::in_one_counts_as(c, U" ఇన్ "); },
             [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ప్రతి"); },
-            [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
+            [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) {
                 static constexpr std::array<std::u32string_view, 10> DIGITS = {
                     U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"};
@@ -1953,7 +1953,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                                                      {U"నుండి", U"వరకు", U"గంటలకు", U"నిమిష"});
             },
             [](std::u32string_view c) {
-                return common::bracketed_size_pairs_as(c, {U"సైజు", U"సైజ్", U"Size", U"size"}, U" ");
+                return common::size_pairs_after_words_as(c, {U"సైజు", U"సైజ్", U"Size", U"size"}, U" ", false,
+                                                         common::SizePairs::Bracketed);
             },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"సైజు", U"సైజ్", U"Size", U"size"}, U" ");

@@ -3619,7 +3619,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          },
          // "45/180 cm": two depths of snow, no fraction.
          [](std::u32string_view c) {
-             return common::depth_pairs_before_units_as(c, {U"cm", U"ซม.", U"ซม"}, U" และ ");
+             return common::depth_pairs_as(c, {U"cm", U"ซม.", U"ซม"}, U" และ ");
          },
          // "1 ml/10 kg": a dose per a counted body weight.
          [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ต่อ"); },

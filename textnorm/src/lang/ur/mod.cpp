@@ -952,7 +952,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
                                                 U" میں سے ");
          },
          [](std::u32string_view c) {
-             return common::measure_pairs_before_units_as(c, {U"cm", U"mm", U"m", U"km"}, U" اور ");
+             return common::depth_pairs_as(c, {U"cm", U"mm", U"m", U"km"}, U" اور ");
          },
          [](std::u32string_view c) {
              return common::opened_months_as(

@@ -897,7 +897,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::numbers_paired_after_words_as(c, {U"Mega", U"Power", U"Vietlott", U"Lotto"}, U" trên ");
          },
          // "45/180 cm": two depths of snow, no fraction.
-         [](std::u32string_view c) { return common::depth_pairs_before_units_as(c, {U"cm"}, U" và "); },
+         [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" và "); },
          // "38/42 lift": the lifts open of all, no fraction.
          [](std::u32string_view c) {
              return common::shares_before_words_as(c, {U"cáp treo", U"thang máy"}, U"trên");
