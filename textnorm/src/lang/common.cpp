@@ -27121,21 +27121,6 @@ std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> bracketed_size_pairs_as(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words,
-                                                      std::u32string_view gap) {
-    constexpr size_t MOST_DIGITS = 3;
-    return slashes_written_as(chars, gap, [&](size_t slash) {
-        size_t left = slash;
-        while (left > 0 && slash - left <= MOST_DIGITS && is_ascii_digit(chars[left - 1])) {
-            --left;
-        }
-        const size_t right_end = digit_run_end(chars, slash + 1);
-        return left > 0 && chars[left - 1] == '(' &&
-               size_pair_after_words(chars, left, text::encode_utf8(chars.substr(left, right_end - left)), words);
-    });
-}
-
 std::optional<std::u32string> opened_months_as(std::u32string_view chars,
                                                std::initializer_list<std::u32string_view> labels,
                                                std::u32string_view (*months)(unsigned count), bool spaced,
@@ -27188,25 +27173,6 @@ std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view ch
         return unit_after_count_before(chars, slash, {U"ml", U"mL", U"mg", U"mcg", U"µg", U"g"}) &&
                digits > slash + 1 && digits - slash - 1 <= MOST_DIGITS && char_at(chars, digits) == ' ' &&
                unit_end_at(chars, digits + 1, {U"kg"}) != digits + 1;
-    });
-}
-
-std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view chars,
-                                                            std::initializer_list<std::u32string_view> units,
-                                                            std::u32string_view between) {
-    const auto two_or_three_digits = [&](size_t start, size_t end) {
-        return end - start >= 2 && end - start <= 3 && chars[start] != '0';
-    };
-    return slashes_written_as(chars, between, [&](size_t slash) {
-        size_t left = slash;
-        while (left > 0 && slash - left <= 3 && is_ascii_digit(chars[left - 1])) {
-            --left;
-        }
-        const size_t right = digit_run_end(chars, slash + 1);
-        const size_t unit = char_at(chars, right) == ' ' ? right + 1 : right;
-        return two_or_three_digits(left, slash) && two_or_three_digits(slash + 1, right) &&
-               (left == 0 || !(is_alphanumeric(chars[left - 1]) || text::among(U".,/-", chars[left - 1]))) &&
-               unit_end_at(chars, unit, units) != unit;
     });
 }
 

@@ -7730,13 +7730,6 @@ std::optional<std::u32string> chapter_verse_colons_as(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> books,
                                                       std::u32string_view between);
 
-// The text with the slash of each pair of clothing sizes in brackets after a pair of sizes after one
-// of `words` (size_pair_after_words: "సైజు 38/40 (42/44)") written as `gap`, so that both pairs read as
-// sizes. Nothing when the text holds none.
-std::optional<std::u32string> bracketed_size_pairs_as(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words,
-                                                      std::u32string_view gap);
-
 // The text with the "M" of each cosmetic's months after opening, one or two ASCII digits after one
 // of `labels` and a blank ("PAO 12M", "PAO: 6 M"), written as a blank and the noun `months` gives
 // for the count ("PAO 12 Monate"; before a point, a noun's own point dropped), so that no million
@@ -7757,14 +7750,6 @@ std::optional<std::u32string> in_one_counts_as(std::u32string_view chars, std::u
 // written as a blank, `per` and a blank: a count, a blank and "ml", "mg", "g" or the like before the
 // slash, one to three ASCII digits, a blank and "kg" after it. Nothing when the text holds none.
 std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per);
-
-// The text with the slash of a pair of measures before one of `units` ("Schnee 45/180 cm", in the
-// valley and on the top) written as `between`, so that no fraction reads: two or three ASCII digits
-// not led by 0 after no letter, digit or mark of a number, the slash, two or three more, a blank or
-// none and the unit with no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> measure_pairs_before_units_as(std::u32string_view chars,
-                                                            std::initializer_list<std::u32string_view> units,
-                                                            std::u32string_view between);
 
 // What a language reads as a sound system's channel layout ("5.1", "7.1.4": a digit from `firsts`,
 // a point and one from `seconds`, perhaps a point and one from `thirds`) and how it says it: each
