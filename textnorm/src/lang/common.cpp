@@ -27510,26 +27510,30 @@ std::optional<std::u32string> size_pairs_after_words_apart(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view chars,
-                                                           std::initializer_list<std::u32string_view> words,
-                                                           std::optional<std::string> (*letter)(std::string_view)) {
+std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> coins, bool glued,
+                                               unsigned first_year, unsigned last_year, std::u32string_view marks,
+                                               std::optional<std::string> (*letter)(std::string_view)) {
+    constexpr size_t YEAR_DIGITS = 4;
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t year = 2; year + 6 < chars.size(); ++year) {
-        const size_t mark = year + 5;
-        if (chars[year - 1] != ' ' || !is_ascii_digit(chars[year]) || chars[year] == '0' ||
-            (chars[year] == '1' && chars[year + 1] < '8') || digit_run_end(chars, year) != year + 4 ||
-            chars[year + 4] != ' ' || !is_ascii_capital(chars[mark]) || is_alphanumeric(char_at(chars, mark + 1)) ||
-            !any_word_before(chars, year, words)) {
+    for (size_t mark = YEAR_DIGITS + 1; mark < chars.size(); ++mark) {
+        const size_t year = mark - YEAR_DIGITS - 1;
+        if (!text::among(marks, chars[mark]) || chars[mark - 1] != U' ' || is_alphanumeric(char_at(chars, mark + 1)) ||
+            digit_run_start(chars, mark - 1, YEAR_DIGITS + 1) != year) {
             continue;
         }
-        const std::optional<std::string> name = letter(text::encode_utf8(chars.substr(mark, 1)));
+        const unsigned value = static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(year, YEAR_DIGITS))));
+        const size_t coin_end = year > 0 && chars[year - 1] == U' ' ? year - 1 : year;
+        const bool coined = glued ? word_ends_at(chars, coin_end, coins) : any_word_before(chars, year, coins);
+        const std::optional<std::string> name = coined && value >= first_year && value <= last_year
+                                                    ? letter(text::encode_utf8(chars.substr(mark, 1)))
+                                                    : std::nullopt;
         if (!name) {
             continue;
         }
         insert_at(out, chars, copied, mark, text::decode_utf8(*name));
         copied = mark + 1;
-        year = mark;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27921,28 +27925,6 @@ std::optional<std::u32string> depth_pair_slashes_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> coins,
-                                               const std::array<std::string_view, 26> & names) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 1; at + 5 < chars.size(); ++at) {
-        if (chars[at - 1] != ' ' || digit_run_end(chars, at) != at + 4 || chars[at + 4] != ' ' ||
-            !text::among(U"ADFGJ", chars[at + 5]) || is_alphanumeric(char_at(chars, at + 6)) ||
-            !any_word_before(chars, at, coins)) {
-            continue;
-        }
-        const unsigned year = static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(at, 4))));
-        if (year < 1800 || year > 2099) {
-            continue;
-        }
-        insert_at(out, chars, copied, at + 5, text::decode_utf8(names[chars[at + 5] - 'A']));
-        copied = at + 6;
-        at += 5;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -28138,28 +28120,6 @@ std::optional<std::u32string> depth_pairs_after_words_as(std::u32string_view cha
     });
 }
 
-std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> coins,
-                                              const std::array<std::u32string_view, 26> & letters) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mark = chars.find(U' '); mark != std::u32string_view::npos; mark = chars.find(U' ', mark + 1)) {
-        const size_t letter = mark + 1;
-        const size_t year = mark >= 4 ? mark - 4 : mark;
-        const size_t word_end = year > 0 && chars[year - 1] == ' ' ? year - 1 : year;
-        if (year == mark || digit_run_start(chars, mark, 5) != year ||
-            !text::among(U"ADEFGJ", char_at(chars, letter)) || is_alphanumeric(char_at(chars, letter + 1)) ||
-            !text::among(U"12", chars[year]) ||
-            (chars[year] == '1' ? chars[year + 1] != '8' && chars[year + 1] != '9' : chars[year + 1] != '0') ||
-            !word_ends_at(chars, word_end, coins)) {
-            continue;
-        }
-        insert_at(out, chars, copied, letter, letters[chars[letter] - 'A']);
-        copied = letter + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> months_after_opening_as(std::u32string_view chars, std::u32string_view months) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -28173,32 +28133,6 @@ std::optional<std::u32string> months_after_opening_as(std::u32string_view chars,
         }
         insert_at(out, chars, copied, mark, U" ");
         out->append(months);
-        copied = mark + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> coins,
-                                               std::optional<std::string> (*letter)(std::string_view)) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mark = 6; mark < chars.size(); ++mark) {
-        if (chars[mark] < U'A' || chars[mark] > U'J' || chars[mark - 1] != U' ' ||
-            is_alphanumeric(char_at(chars, mark + 1))) {
-            continue;
-        }
-        const size_t year = mark - 5;
-        const std::u32string_view digits = chars.substr(year, 4);
-        const bool dated = std::all_of(digits.begin(), digits.end(), [](char32_t c) { return is_ascii_digit(c); }) &&
-                           (digits.substr(0, 2) == U"20" || (digits[0] == U'1' && digits[1] >= U'7'));
-        const std::optional<std::string> name = dated && any_word_before(chars, year, coins)
-                                                    ? letter(text::encode_utf8(chars.substr(mark, 1)))
-                                                    : std::nullopt;
-        if (!name) {
-            continue;
-        }
-        insert_at(out, chars, copied, mark, text::decode_utf8(*name));
         copied = mark + 1;
     }
     return with_rest(std::move(out), chars, copied);

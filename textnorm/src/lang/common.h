@@ -7857,12 +7857,14 @@ std::optional<std::u32string> size_pairs_after_words_apart(std::u32string_view c
                                                            std::u32string_view between);
 
 // The text with the mint's mark after a coin's year written as the name `letter` gives it ("2
-// Euro 2002 A", "5 DM 1958 J"), so that it reads as a letter and no ampere: one of `words` and a
-// blank, four ASCII digits from 1800 on, a blank and one capital with no letter or digit after it.
-// Nothing when the text holds none.
-std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view chars,
-                                                           std::initializer_list<std::u32string_view> words,
-                                                           std::optional<std::string> (*letter)(std::string_view));
+// Euro 2002 A", "5 DM 1958 J"), so that it reads as a letter and no ampere: one of `coins` and a
+// blank (where `glued`, a blank or none, the coin's first letter perhaps a capital), four ASCII
+// digits from `first_year` to `last_year`, a blank and one of `marks` with no letter or digit after
+// it. Nothing when the text holds none.
+std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> coins, bool glued,
+                                               unsigned first_year, unsigned last_year, std::u32string_view marks,
+                                               std::optional<std::string> (*letter)(std::string_view));
 
 // The text with each layout of a sound system's channels ("5.1-System", "7.1.4-anlegg", "5.1
 // Surround") written with `point` between blanks for its points and a blank for its hyphen ("5
@@ -7983,14 +7985,6 @@ std::optional<std::u32string> opened_months_after_labels_as(std::u32string_view 
 // or three digits, a blank and "cm", no letter after it. Nothing when the text holds none.
 std::optional<std::u32string> depth_pair_slashes_as(std::u32string_view chars, std::u32string_view join);
 
-// The text with each coin's mint mark after its year ("2 Euro 2002 A", "5 DM 1958 J") written as
-// the letter's name in `names` ("2 Euro 2002 á"), so that no unit reads it: one of `coins`, a blank,
-// a year of four ASCII digits from 1800 to 2099, a blank and one of the capitals A, D, F, G and J,
-// no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> coins,
-                                               const std::array<std::string_view, 26> & names);
-
 // The text with a blank for the slash between an audio's sample rate and its bit depth ("96 kHz/24
 // bit" as "96 kHz 24 bit"), the order bit_depth_rate_slashes_apart does not take: "kHz/" after a
 // digit, perhaps a blank between, then perhaps a blank, ASCII digits, perhaps a blank or a hyphen,
@@ -8071,25 +8065,10 @@ std::optional<std::u32string> depth_pairs_after_words_as(std::u32string_view cha
                                                          std::initializer_list<std::u32string_view> units,
                                                          std::u32string_view join);
 
-// The text with each coin's mint mark after its year written as its name in `letters` (A to Z),
-// so that it reads as a letter, no ampere ("2 Euro 2002 A", "5 DM 1958 J"): one of `coins`, a
-// blank or none, a year of four ASCII digits from 1800 to 2099, a blank, then one of the capitals
-// A, D, E, F, G or J with no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> coins,
-                                              const std::array<std::u32string_view, 26> & letters);
-
 // The text with a cosmetic's months after opening written out ("PAO 12M" as "PAO 12 महीने"):
 // "PAO", a blank or ": ", one or two ASCII digits, then "M" and no letter or digit, the "M" written
 // as a blank and `months`. Nothing when the text holds none.
 std::optional<std::u32string> months_after_opening_as(std::u32string_view chars, std::u32string_view months);
-
-// The text with a coin's mint mark after its year written as `letter` names it ("2 यूरो 2002 A" as
-// "2 यूरो 2002 ए", no amperes): one of `coins` and a blank, four ASCII digits from 1700 to 2099, a
-// blank and a capital A to J that no letter or digit follows. Nothing when the text holds none.
-std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> coins,
-                                               std::optional<std::string> (*letter)(std::string_view));
 
 // The text with each count over its total after one of `labels` and a blank ("भाग 2/3") or before a
 // blank or none and one of `nouns` ("38/42 लिफ़्ट", "38/42টি লিফট") written as the total, `of` and

@@ -196,7 +196,8 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // 2 euro 2002 A: a coin's mint mark, no ampere.
              [](std::u32string_view c) {
-                 return common::mint_marks_after_years_named(c, {U"euro", U"kroner", U"krone", U"øre"}, letter_name);
+                 return common::mint_marks_named(c, {U"euro", U"kroner", U"krone", U"øre"}, false, 1800, 9999,
+                                                 U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter_name);
              },
              // 5.1-system: a sound system's channels, no date.
              [](std::u32string_view c) { return common::channel_layouts_as(c, U"punkt"); },

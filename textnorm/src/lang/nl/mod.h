@@ -403,7 +403,8 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // 2 euro 2002 A: a coin's mint mark, no ampere.
              [](std::u32string_view c) {
-                 return common::mint_marks_after_years_named(c, {U"euro", U"Euro", U"gulden", U"cent"}, letter_name);
+                 return common::mint_marks_named(c, {U"euro", U"Euro", U"gulden", U"cent"}, false, 1800, 9999,
+                                                 U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter_name);
              },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"lichaamsgewicht"); },
