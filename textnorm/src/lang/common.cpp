@@ -27453,21 +27453,31 @@ std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32strin
 
 std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
-                                                   std::initializer_list<std::u32string_view> after,
-                                                   std::u32string_view plus, std::u32string_view minus) {
+                                                   std::initializer_list<std::u32string_view> after, bool digits,
+                                                   bool signed_only, std::u32string_view plus,
+                                                   std::u32string_view minus) {
     static constexpr std::array<std::u32string_view, 12> ROMANS = {U"I",   U"II",   U"III", U"IV", U"V",  U"VI",
                                                                    U"VII", U"VIII", U"IX",  U"X",  U"XI", U"XII"};
+    constexpr size_t HIGHEST = 12;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
-        if (!text::among(U"IVX", chars[i]) || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+        const bool arabic = digits && is_ascii_digit(chars[i]);
+        if ((!arabic && !text::among(U"IVX", chars[i])) || (i > 0 && is_alphanumeric(chars[i - 1]))) {
             continue;
         }
         size_t end = i;
-        while (end < chars.size() && text::among(U"IVX", chars[end])) {
+        while (end < chars.size() && (arabic ? is_ascii_digit(chars[end]) : text::among(U"IVX", chars[end]))) {
             ++end;
         }
-        const auto roman = std::find(ROMANS.begin(), ROMANS.end(), chars.substr(i, end - i));
+        const std::u32string_view grade = chars.substr(i, end - i);
+        size_t value = 0;
+        if (arabic && grade.size() <= 2 && grade[0] != '0') {
+            value = std::stoul(text::encode_utf8(grade));
+        } else if (const auto roman = std::find(ROMANS.begin(), ROMANS.end(), grade);
+                   !arabic && roman != ROMANS.end()) {
+            value = static_cast<size_t>(roman - ROMANS.begin()) + 1;
+        }
         const char32_t sign = char_at(chars, end);
         const size_t grade_end = text::among(U"+-\u2212", sign) ? end + 1 : end;
         const char32_t next = char_at(chars, grade_end);
@@ -27476,11 +27486,12 @@ std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                    return starts_with(chars, grade_end + 1, word) &&
                                           !is_alphanumeric(char_at(chars, grade_end + 1 + word.size()));
                                }));
-        if (roman == ROMANS.end() || is_alphanumeric(next) || text::among(U"+-\u2212", next) || !labelled) {
+        if (value == 0 || value > HIGHEST || (signed_only && grade_end == end) || is_alphanumeric(next) ||
+            text::among(U"+-\u2212", next) || !labelled) {
             i = end - 1;
             continue;
         }
-        insert_at(out, chars, copied, i, text::decode_utf8(std::to_string(roman - ROMANS.begin() + 1)));
+        insert_at(out, chars, copied, i, text::decode_utf8(std::to_string(value)));
         if (grade_end > end) {
             out->append(U" ").append(sign == '+' ? plus : minus);
         }
@@ -27578,40 +27589,6 @@ std::optional<std::u32string> opened_shelf_lives_as(std::u32string_view chars, s
         insert_at(out, chars, copied, number_end, U" ");
         out->append(months);
         copied = mark + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> climbing_grade_signs_as(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words,
-                                                      std::u32string_view minus, std::u32string_view plus) {
-    static constexpr std::array<std::u32string_view, 12> ROMAN = {U"I",   U"II",   U"III", U"IV", U"V",  U"VI",
-                                                                  U"VII", U"VIII", U"IX",  U"X",  U"XI", U"XII"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t sign = 1; sign < chars.size(); ++sign) {
-        if (!text::among(U"\u2212-+", chars[sign]) || is_alphanumeric(char_at(chars, sign + 1)) ||
-            text::among(U"\u2212-+", char_at(chars, sign + 1))) {
-            continue;
-        }
-        size_t start = sign;
-        while (start > 0 && sign - start < 4 &&
-               (is_ascii_digit(chars[start - 1]) || text::among(U"IVX", chars[start - 1]))) {
-            --start;
-        }
-        const std::u32string_view grade = chars.substr(start, sign - start);
-        size_t value = 0;
-        if (!grade.empty() && all_ascii_digits(text::encode_utf8(grade)) && grade.size() <= 2 && grade[0] != '0') {
-            value = std::stoul(text::encode_utf8(grade));
-        } else if (const auto roman = std::find(ROMAN.begin(), ROMAN.end(), grade); roman != ROMAN.end()) {
-            value = static_cast<size_t>(roman - ROMAN.begin()) + 1;
-        }
-        if (value == 0 || value > 12 || start < copied || !any_word_before(chars, start, words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, start, text::decode_utf8(std::to_string(value)));
-        out->append(U" ").append(chars[sign] == '+' ? plus : minus);
-        copied = sign + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7839,15 +7839,17 @@ std::optional<std::u32string> opened_months_said(std::u32string_view chars,
 std::optional<std::u32string> slashed_pairs_after_slashed_words_as(std::u32string_view chars,
                                                                    std::u32string_view between);
 
-// The text with each climbing grade in Roman numerals ("V+", "VI−", "IV") after one of `before`
-// and a blank ("UIAA VI−") or before a blank and one of `after` ("V+ по UIAA") written as its
-// number in ASCII digits and, after a blank, `plus` or `minus` for its sign ("5 плюс"), so that
-// no Roman ordinal is read and its sign is said: I to XII after no letter or digit, then "+",
-// "−", "-" or none, then no letter, digit or sign. Nothing when the text holds none.
+// The text with each climbing grade after one of `before` and a blank ("UIAA VI−", "grad 6+") or
+// before a blank and one of `after` ("V+ по UIAA") written as its number in ASCII digits and, after
+// a blank, `plus` or `minus` for its sign ("5 плюс"), so that no Roman ordinal is read and its sign
+// is said: I to XII (where `digits`, also ASCII digits from 1 to 12 not led by 0) after no letter
+// or digit, then "+", "−", "-" or (unless `signed_only`) none, then no letter, digit or sign.
+// Nothing when the text holds none.
 std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
-                                                   std::initializer_list<std::u32string_view> after,
-                                                   std::u32string_view plus, std::u32string_view minus);
+                                                   std::initializer_list<std::u32string_view> after, bool digits,
+                                                   bool signed_only, std::u32string_view plus,
+                                                   std::u32string_view minus);
 
 // The text with the slash of each pair of clothing sizes that size_pair_after_words finds after
 // one of `words`, and of the bracketed pair after it ("Gr. 36/38 (40/42)"), written as `between`,
@@ -7878,14 +7880,6 @@ std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, std:
 // number, a blank and `months`: "PAO", a blank, one or two ASCII digits, perhaps a blank, and
 // "M" with no letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> opened_shelf_lives_as(std::u32string_view chars, std::u32string_view months);
-
-// The text with the sign of each climbing grade after one of `words` and a blank ("UIAA VI−",
-// "grad 6+") written as the grade in ASCII digits, a blank and `minus` or `plus` ("6 minus"): a
-// Roman numeral from I to XII or ASCII digits from 1 to 12, then "−", "-" or "+" with no letter,
-// digit or sign after it. Nothing when the text holds none.
-std::optional<std::u32string> climbing_grade_signs_as(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words,
-                                                      std::u32string_view minus, std::u32string_view plus);
 
 // The text with each "3-in-1" and its like ("2-i-1-sjampo", "3-in-1-Shampoo") written as the
 // count, a blank, `in`, a blank and `one` ("3 in eins Shampoo"), so that no range or measure is

@@ -999,8 +999,8 @@ public:
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"Monate"); },
              // UIAA VI−: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"UIAA", U"Schwierigkeitsgrad", U"Grad"}, U"minus",
-                                                        U"plus");
+                 return common::climbing_grades_said(c, {U"UIAA", U"Schwierigkeitsgrad", U"Grad"}, {}, true, true,
+                                                     U"plus", U"minus");
              },
              // 3-in-1-Shampoo: three things in one.
              [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U"eins"); },

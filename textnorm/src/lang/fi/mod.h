@@ -310,7 +310,8 @@ public:
              [](std::u32string_view c) { return common::channel_layouts_as(c, U"piste"); },
              // UIAA VI−, grad 6+: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"vaikeudeltaan", U"greidi", U"UIAA"}, U"miinus", U"plus");
+                 return common::climbing_grades_said(c, {U"vaikeudeltaan", U"greidi", U"UIAA"}, {}, true, true, U"plus",
+                                                     U"miinus");
              },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"kuukautta"); },

@@ -416,7 +416,7 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::opened_shelf_lives_as(c, U"maanden"); },
              // UIAA VI−: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"UIAA", U"graad"}, U"minus", U"plus");
+                 return common::climbing_grades_said(c, {U"UIAA", U"graad"}, {}, true, true, U"plus", U"minus");
              },
              // 24h-verzorging: a care of so many hours.
              [](std::u32string_view c) { return common::hour_counts_before_words_as(c, U"uurs"); },

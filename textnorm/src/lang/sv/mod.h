@@ -204,7 +204,8 @@ class Swedish : public pipeline::Grammar {
              },
              // UIAA VI−, grad 6+: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"grad", U"graderad", U"UIAA"}, U"minus", U"plus");
+                 return common::climbing_grades_said(c, {U"grad", U"graderad", U"UIAA"}, {}, true, true, U"plus",
+                                                     U"minus");
              },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"kroppsvikt"); },
