@@ -27352,21 +27352,31 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
 
 std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
-                                                   std::initializer_list<std::u32string_view> after,
-                                                   std::u32string_view plus, std::u32string_view minus) {
+                                                   std::initializer_list<std::u32string_view> after, bool digits,
+                                                   bool signed_only, std::u32string_view plus,
+                                                   std::u32string_view minus) {
     static constexpr std::array<std::u32string_view, 12> ROMANS = {U"I",   U"II",   U"III", U"IV", U"V",  U"VI",
                                                                    U"VII", U"VIII", U"IX",  U"X",  U"XI", U"XII"};
+    constexpr size_t HIGHEST = 12;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
-        if (!text::among(U"IVX", chars[i]) || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+        const bool arabic = digits && is_ascii_digit(chars[i]);
+        if ((!arabic && !text::among(U"IVX", chars[i])) || (i > 0 && is_alphanumeric(chars[i - 1]))) {
             continue;
         }
         size_t end = i;
-        while (end < chars.size() && text::among(U"IVX", chars[end])) {
+        while (end < chars.size() && (arabic ? is_ascii_digit(chars[end]) : text::among(U"IVX", chars[end]))) {
             ++end;
         }
-        const auto roman = std::find(ROMANS.begin(), ROMANS.end(), chars.substr(i, end - i));
+        const std::u32string_view grade = chars.substr(i, end - i);
+        size_t value = 0;
+        if (arabic && grade.size() <= 2 && grade[0] != '0') {
+            value = std::stoul(text::encode_utf8(grade));
+        } else if (const auto roman = std::find(ROMANS.begin(), ROMANS.end(), grade);
+                   !arabic && roman != ROMANS.end()) {
+            value = static_cast<size_t>(roman - ROMANS.begin()) + 1;
+        }
         const char32_t sign = char_at(chars, end);
         const size_t grade_end = text::among(U"+-\u2212", sign) ? end + 1 : end;
         const char32_t next = char_at(chars, grade_end);
@@ -27375,11 +27385,12 @@ std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                    return starts_with(chars, grade_end + 1, word) &&
                                           !is_alphanumeric(char_at(chars, grade_end + 1 + word.size()));
                                }));
-        if (roman == ROMANS.end() || is_alphanumeric(next) || text::among(U"+-\u2212", next) || !labelled) {
+        if (value == 0 || value > HIGHEST || (signed_only && grade_end == end) || is_alphanumeric(next) ||
+            text::among(U"+-\u2212", next) || !labelled) {
             i = end - 1;
             continue;
         }
-        insert_at(out, chars, copied, i, text::decode_utf8(std::to_string(roman - ROMANS.begin() + 1)));
+        insert_at(out, chars, copied, i, text::decode_utf8(std::to_string(value)));
         if (grade_end > end) {
             out->append(U" ").append(sign == '+' ? plus : minus);
         }
@@ -27389,60 +27400,30 @@ std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view chars,
-                                                           std::initializer_list<std::u32string_view> words,
-                                                           std::optional<std::string> (*letter)(std::string_view)) {
+std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> coins, bool glued,
+                                               unsigned first_year, unsigned last_year, std::u32string_view marks,
+                                               std::optional<std::string> (*letter)(std::string_view)) {
+    constexpr size_t YEAR_DIGITS = 4;
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t year = 2; year + 6 < chars.size(); ++year) {
-        const size_t mark = year + 5;
-        if (chars[year - 1] != ' ' || !is_ascii_digit(chars[year]) || chars[year] == '0' ||
-            (chars[year] == '1' && chars[year + 1] < '8') || digit_run_end(chars, year) != year + 4 ||
-            chars[year + 4] != ' ' || !is_ascii_capital(chars[mark]) || is_alphanumeric(char_at(chars, mark + 1)) ||
-            !any_word_before(chars, year, words)) {
+    for (size_t mark = YEAR_DIGITS + 1; mark < chars.size(); ++mark) {
+        const size_t year = mark - YEAR_DIGITS - 1;
+        if (!text::among(marks, chars[mark]) || chars[mark - 1] != U' ' || is_alphanumeric(char_at(chars, mark + 1)) ||
+            digit_run_start(chars, mark - 1, YEAR_DIGITS + 1) != year) {
             continue;
         }
-        const std::optional<std::string> name = letter(text::encode_utf8(chars.substr(mark, 1)));
+        const unsigned value = static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(year, YEAR_DIGITS))));
+        const size_t coin_end = year > 0 && chars[year - 1] == U' ' ? year - 1 : year;
+        const bool coined = glued ? word_ends_at(chars, coin_end, coins) : any_word_before(chars, year, coins);
+        const std::optional<std::string> name = coined && value >= first_year && value <= last_year
+                                                    ? letter(text::encode_utf8(chars.substr(mark, 1)))
+                                                    : std::nullopt;
         if (!name) {
             continue;
         }
         insert_at(out, chars, copied, mark, text::decode_utf8(*name));
         copied = mark + 1;
-        year = mark;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> climbing_grade_signs_as(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words,
-                                                      std::u32string_view minus, std::u32string_view plus) {
-    static constexpr std::array<std::u32string_view, 12> ROMAN = {U"I",   U"II",   U"III", U"IV", U"V",  U"VI",
-                                                                  U"VII", U"VIII", U"IX",  U"X",  U"XI", U"XII"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t sign = 1; sign < chars.size(); ++sign) {
-        if (!text::among(U"\u2212-+", chars[sign]) || is_alphanumeric(char_at(chars, sign + 1)) ||
-            text::among(U"\u2212-+", char_at(chars, sign + 1))) {
-            continue;
-        }
-        size_t start = sign;
-        while (start > 0 && sign - start < 4 &&
-               (is_ascii_digit(chars[start - 1]) || text::among(U"IVX", chars[start - 1]))) {
-            --start;
-        }
-        const std::u32string_view grade = chars.substr(start, sign - start);
-        size_t value = 0;
-        if (!grade.empty() && all_ascii_digits(text::encode_utf8(grade)) && grade.size() <= 2 && grade[0] != '0') {
-            value = std::stoul(text::encode_utf8(grade));
-        } else if (const auto roman = std::find(ROMAN.begin(), ROMAN.end(), grade); roman != ROMAN.end()) {
-            value = static_cast<size_t>(roman - ROMAN.begin()) + 1;
-        }
-        if (value == 0 || value > 12 || start < copied || !any_word_before(chars, start, words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, start, text::decode_utf8(std::to_string(value)));
-        out->append(U" ").append(chars[sign] == '+' ? plus : minus);
-        copied = sign + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27668,28 +27649,6 @@ std::optional<std::u32string> prepositions_before_numbers_voiced(std::u32string_
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> coins,
-                                               const std::array<std::string_view, 26> & names) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 1; at + 5 < chars.size(); ++at) {
-        if (chars[at - 1] != ' ' || digit_run_end(chars, at) != at + 4 || chars[at + 4] != ' ' ||
-            !text::among(U"ADFGJ", chars[at + 5]) || is_alphanumeric(char_at(chars, at + 6)) ||
-            !any_word_before(chars, at, coins)) {
-            continue;
-        }
-        const unsigned year = static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(at, 4))));
-        if (year < 1800 || year > 2099) {
-            continue;
-        }
-        insert_at(out, chars, copied, at + 5, text::decode_utf8(names[chars[at + 5] - 'A']));
-        copied = at + 6;
-        at += 5;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> rate_bit_depth_slashes_apart(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -27829,32 +27788,6 @@ std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
         }
         insert_at(out, chars, copied, letter, letters[chars[letter] - 'A']);
         copied = letter + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> coins,
-                                               std::optional<std::string> (*letter)(std::string_view)) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mark = 6; mark < chars.size(); ++mark) {
-        if (chars[mark] < U'A' || chars[mark] > U'J' || chars[mark - 1] != U' ' ||
-            is_alphanumeric(char_at(chars, mark + 1))) {
-            continue;
-        }
-        const size_t year = mark - 5;
-        const std::u32string_view digits = chars.substr(year, 4);
-        const bool dated = std::all_of(digits.begin(), digits.end(), [](char32_t c) { return is_ascii_digit(c); }) &&
-                           (digits.substr(0, 2) == U"20" || (digits[0] == U'1' && digits[1] >= U'7'));
-        const std::optional<std::string> name = dated && any_word_before(chars, year, coins)
-                                                    ? letter(text::encode_utf8(chars.substr(mark, 1)))
-                                                    : std::nullopt;
-        if (!name) {
-            continue;
-        }
-        insert_at(out, chars, copied, mark, text::decode_utf8(*name));
-        copied = mark + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -7824,15 +7824,17 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
                                                    const std::array<std::u32string_view, 10> & digits,
                                                    std::u32string_view point);
 
-// The text with each climbing grade in Roman numerals ("V+", "VI−", "IV") after one of `before`
-// and a blank ("UIAA VI−") or before a blank and one of `after` ("V+ по UIAA") written as its
-// number in ASCII digits and, after a blank, `plus` or `minus` for its sign ("5 плюс"), so that
-// no Roman ordinal is read and its sign is said: I to XII after no letter or digit, then "+",
-// "−", "-" or none, then no letter, digit or sign. Nothing when the text holds none.
+// The text with each climbing grade after one of `before` and a blank ("UIAA VI−", "grad 6+") or
+// before a blank and one of `after` ("V+ по UIAA") written as its number in ASCII digits and, after
+// a blank, `plus` or `minus` for its sign ("5 плюс"), so that no Roman ordinal is read and its sign
+// is said: I to XII (where `digits`, also ASCII digits from 1 to 12 not led by 0) after no letter
+// or digit, then "+", "−", "-" or (unless `signed_only`) none, then no letter, digit or sign.
+// Nothing when the text holds none.
 std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
-                                                   std::initializer_list<std::u32string_view> after,
-                                                   std::u32string_view plus, std::u32string_view minus);
+                                                   std::initializer_list<std::u32string_view> after, bool digits,
+                                                   bool signed_only, std::u32string_view plus,
+                                                   std::u32string_view minus);
 
 // The text with the mint's mark after a coin's year written as the name `letter` gives it ("2
 // Euro 2002 A", "5 DM 1958 J"), so that it reads as a letter and no ampere: one of `words` and a
@@ -7841,14 +7843,6 @@ std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
 std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> words,
                                                            std::optional<std::string> (*letter)(std::string_view));
-
-// The text with the sign of each climbing grade after one of `words` and a blank ("UIAA VI−",
-// "grad 6+") written as the grade in ASCII digits, a blank and `minus` or `plus` ("6 minus"): a
-// Roman numeral from I to XII or ASCII digits from 1 to 12, then "−", "-" or "+" with no letter,
-// digit or sign after it. Nothing when the text holds none.
-std::optional<std::u32string> climbing_grade_signs_as(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words,
-                                                      std::u32string_view minus, std::u32string_view plus);
 
 // The text with each "3-in-1" and its like ("2-i-1-sjampo", "3-in-1-Shampoo") written as the
 // count, a blank, `in`, a blank and `one` ("3 in eins Shampoo"), so that no range or measure is
@@ -7934,14 +7928,6 @@ std::optional<std::u32string> diagnosis_codes_spelled(std::u32string_view chars,
 std::optional<std::u32string> prepositions_before_numbers_voiced(std::u32string_view chars, char32_t vowel,
                                                                  bool (*voiced)(char32_t preposition,
                                                                                 std::u32string_view digits));
-
-// The text with each coin's mint mark after its year ("2 Euro 2002 A", "5 DM 1958 J") written as
-// the letter's name in `names` ("2 Euro 2002 á"), so that no unit reads it: one of `coins`, a blank,
-// a year of four ASCII digits from 1800 to 2099, a blank and one of the capitals A, D, F, G and J,
-// no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> coins,
-                                               const std::array<std::string_view, 26> & names);
 
 // The text with a blank for the slash between an audio's sample rate and its bit depth ("96 kHz/24
 // bit" as "96 kHz 24 bit"), the order bit_depth_rate_slashes_apart does not take: "kHz/" after a

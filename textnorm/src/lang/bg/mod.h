@@ -106,7 +106,8 @@ public:
             {scripture_references_named,
              [](std::u32string_view c) {
                  // "V+ по UIAA" пет плюс, a climbing grade.
-                 return common::climbing_grades_said(c, {U"UIAA"}, {U"по UIAA", U"UIAA", U"(UIAA)"}, U"плюс", U"минус");
+                 return common::climbing_grades_said(c, {U"UIAA"}, {U"по UIAA", U"UIAA", U"(UIAA)"}, false, false,
+                                                     U"плюс", U"минус");
              },
              [](std::u32string_view c) {
                  // "Add +2,25" плюс две двадесет и пет, as opticians say a lens's addition.

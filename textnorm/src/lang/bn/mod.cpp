@@ -1923,8 +1923,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" বাই "); },
             common::caret_power_minus,
             [](std::u32string_view c) {
-                return common::mint_marks_named(
-                    c, {U"ইউরো", U"DM", U"মার্ক", U"ডলার", U"সেন্ট", U"টাকা", U"রুপি", U"পয়সা"}, letter_words);
+                return common::mint_marks_named(c,
+                                                {U"ইউরো", U"DM", U"মার্ক", U"ডলার", U"সেন্ট", U"টাকা", U"রুপি", U"পয়সা"},
+                                                false, 1700, 2099, U"ABCDEFGHIJ", letter_words);
             },
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"পয়েন্ট"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },

@@ -169,7 +169,8 @@ class Danish : public pipeline::Grammar {
              },
              // UIAA VI−, grad 6+: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"grad", U"graderet", U"UIAA"}, U"minus", U"plus");
+                 return common::climbing_grades_said(c, {U"grad", U"graderet", U"UIAA"}, {}, true, true, U"plus",
+                                                     U"minus");
              },
              // 3-i-1-sjampo: three things in one.
              [](std::u32string_view c) { return common::counts_in_one_as(c, U"i", U"en"); },

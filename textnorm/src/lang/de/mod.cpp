@@ -983,8 +983,8 @@ public:
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
              // 2 Euro 2002 A, 5 DM 1958 J: a coin's mint mark, no ampere.
              [](std::u32string_view c) {
-                 return common::mint_marks_after_years_named(
-                     c, {U"Euro", U"DM", U"Mark", U"Reichsmark", U"Pfennig", U"Cent"}, letter_name);
+                 return common::mint_marks_named(c, {U"Euro", U"DM", U"Mark", U"Reichsmark", U"Pfennig", U"Cent"},
+                                                 false, 1800, 9999, U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter_name);
              },
              // 5.1-System: a sound system's channels, no ordinal.
              [](std::u32string_view c) {
@@ -1011,8 +1011,8 @@ public:
              },
              // UIAA VI−: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"UIAA", U"Schwierigkeitsgrad", U"Grad"}, U"minus",
-                                                        U"plus");
+                 return common::climbing_grades_said(c, {U"UIAA", U"Schwierigkeitsgrad", U"Grad"}, {}, true, true,
+                                                     U"plus", U"minus");
              },
              // 3-in-1-Shampoo: three things in one.
              [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U"eins"); },

@@ -303,8 +303,8 @@ public:
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // 2 euro 2002 A: a coin's mint mark, no ampere.
              [](std::u32string_view c) {
-                 return common::mint_marks_after_years_named(c, {U"euroa", U"euro", U"markkaa", U"penniä"},
-                                                             letter_name);
+                 return common::mint_marks_named(c, {U"euroa", U"euro", U"markkaa", U"penniä"}, false, 1800, 9999,
+                                                 U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter_name);
              },
              // 5.1-system: a sound system's channels, no date.
              [](std::u32string_view c) {
@@ -319,7 +319,8 @@ public:
              },
              // UIAA VI−, grad 6+: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"vaikeudeltaan", U"greidi", U"UIAA"}, U"miinus", U"plus");
+                 return common::climbing_grades_said(c, {U"vaikeudeltaan", U"greidi", U"UIAA"}, {}, true, true, U"plus",
+                                                     U"miinus");
              },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) {

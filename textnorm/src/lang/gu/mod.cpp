@@ -1404,7 +1404,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             common::caret_power_minus,
             [](std::u32string_view c) {
                 return common::mint_marks_named(
-                    c, {U"યુરો", U"યૂરો", U"DM", U"માર્ક", U"ડોલર", U"સેન્ટ", U"રૂપિયા", U"રૂપિયો", U"પૈસા"}, letter_words);
+                    c, {U"યુરો", U"યૂરો", U"DM", U"માર્ક", U"ડોલર", U"સેન્ટ", U"રૂપિયા", U"રૂપિયો", U"પૈસા"}, false, 1700, 2099,
+                    U"ABCDEFGHIJ", letter_words);
             },
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"પોઇન્ટ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"વોલ્યુમ"); },

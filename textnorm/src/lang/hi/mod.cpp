@@ -1514,7 +1514,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             common::caret_power_minus,
             [](std::u32string_view c) {
                 return common::mint_marks_named(c, {U"यूरो", U"DM", U"मार्क", U"डॉलर", U"सेंट", U"रुपये", U"रुपया", U"पैसे"},
-                                                letter_words);
+                                                false, 1700, 2099, U"ABCDEFGHIJ", letter_words);
             },
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"पॉइंट"); },
             [](std::u32string_view c) {

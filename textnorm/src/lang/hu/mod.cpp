@@ -1184,7 +1184,10 @@ public:
              },
              // 2 euró 2002 A: a coin's mint mark.
              [](std::u32string_view c) {
-                 return common::mint_marks_named(c, {U"euró", U"Euro", U"euro", U"DM", U"Ft", U"€"}, LETTER_NAMES);
+                 return common::mint_marks_named(c, {U"euró", U"Euro", U"euro", U"DM", U"Ft", U"€"}, false, 1800, 2099,
+                                                 U"ADFGJ", [](std::string_view mark) -> std::optional<std::string> {
+                                                     return std::string(LETTER_NAMES[mark[0] - 'A']);
+                                                 });
              },
              // 25 oldal/perc: pages a minute.
              [](std::u32string_view c) {

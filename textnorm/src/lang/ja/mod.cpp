@@ -236,7 +236,10 @@ public:
              },
              // 2ユーロ 2002 A: a coin's mint mark by its name (エー), no ampere.
              [](std::u32string_view c) {
-                 return common::mint_marks_said(c, {U"ユーロ", U"Euro", U"DM", U"マルク"}, LETTERS);
+                 return common::mint_marks_named(c, {U"ユーロ", U"Euro", U"DM", U"マルク"}, true, 1800, 2099, U"ADEFGJ",
+                                                 [](std::string_view mark) -> std::optional<std::string> {
+                                                     return text::encode_utf8(LETTERS[mark[0] - 'A']);
+                                                 });
              },
              // J06.9: a diagnosis's code, its letter by name and its digits one by one (ジェイ零六点九).
              [](std::u32string_view c) { return common::diagnosis_codes_said(c, DIGITS, U"点", U"", &LETTERS); },

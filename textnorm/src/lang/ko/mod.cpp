@@ -665,7 +665,10 @@ class Ko : public pipeline::Grammar {
             {reference_codes,
              // 2유로 2002 A: a coin's mint mark by its name (에이), no ampere.
              [](std::u32string_view c) {
-                 return common::mint_marks_said(c, {U"유로", U"Euro", U"DM", U"마르크"}, LETTERS);
+                 return common::mint_marks_named(c, {U"유로", U"Euro", U"DM", U"마르크"}, true, 1800, 2099, U"ADEFGJ",
+                                                 [](std::string_view mark) -> std::optional<std::string> {
+                                                     return text::encode_utf8(LETTERS[mark[0] - 'A']);
+                                                 });
              },
              // J06.9: a diagnosis's code, its letter by name and its digits one by one (제이 영 육 점 구).
              [](std::u32string_view c) {

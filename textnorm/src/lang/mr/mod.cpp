@@ -1467,7 +1467,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             common::caret_power_minus,
             [](std::u32string_view c) {
                 return common::mint_marks_named(
-                    c, {U"युरो", U"यूरो", U"DM", U"मार्क", U"डॉलर", U"सेंट", U"रुपये", U"रुपया", U"पैसे"}, letter_words);
+                    c, {U"युरो", U"यूरो", U"DM", U"मार्क", U"डॉलर", U"सेंट", U"रुपये", U"रुपया", U"पैसे"}, false, 1700, 2099,
+                    U"ABCDEFGHIJ", letter_words);
             },
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"पॉइंट"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"व्हॉल्यूम"); },

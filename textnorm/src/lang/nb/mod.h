@@ -196,7 +196,8 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // 2 euro 2002 A: a coin's mint mark, no ampere.
              [](std::u32string_view c) {
-                 return common::mint_marks_after_years_named(c, {U"euro", U"kroner", U"krone", U"øre"}, letter_name);
+                 return common::mint_marks_named(c, {U"euro", U"kroner", U"krone", U"øre"}, false, 1800, 9999,
+                                                 U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter_name);
              },
              // 5.1-system: a sound system's channels, no date.
              [](std::u32string_view c) {
@@ -215,7 +216,8 @@ class Norwegian : public pipeline::Grammar {
              },
              // UIAA VI−, grad 6+: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"grad", U"gradert", U"UIAA"}, U"minus", U"pluss");
+                 return common::climbing_grades_said(c, {U"grad", U"gradert", U"UIAA"}, {}, true, true, U"pluss",
+                                                     U"minus");
              },
              // 3-i-1-sjampo: three things in one.
              [](std::u32string_view c) { return common::counts_in_one_as(c, U"i", U"en"); },

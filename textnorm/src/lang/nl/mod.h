@@ -403,7 +403,8 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // 2 euro 2002 A: a coin's mint mark, no ampere.
              [](std::u32string_view c) {
-                 return common::mint_marks_after_years_named(c, {U"euro", U"Euro", U"gulden", U"cent"}, letter_name);
+                 return common::mint_marks_named(c, {U"euro", U"Euro", U"gulden", U"cent"}, false, 1800, 9999,
+                                                 U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter_name);
              },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"lichaamsgewicht"); },
@@ -418,7 +419,7 @@ class Dutch : public pipeline::Grammar {
              },
              // UIAA VI−: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"UIAA", U"graad"}, U"minus", U"plus");
+                 return common::climbing_grades_said(c, {U"UIAA", U"graad"}, {}, true, true, U"plus", U"minus");
              },
              // 24h-verzorging: a care of so many hours.
              [](std::u32string_view c) { return common::hour_counts_before_words_as(c, U"uurs"); },

@@ -1404,7 +1404,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             common::caret_power_minus,
             [](std::u32string_view c) {
                 return common::mint_marks_named(c, {U"ਯੂਰੋ", U"DM", U"ਮਾਰਕ", U"ਡਾਲਰ", U"ਸੈਂਟ", U"ਰੁਪਏ", U"ਰੁਪਇਆ", U"ਪੈਸੇ"},
-                                                letter_words);
+                                                false, 1700, 2099, U"ABCDEFGHIJ", letter_words);
             },
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"ਪੁਆਇੰਟ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },

@@ -797,7 +797,10 @@ public:
              },
              // 2 euro 2002 A: a coin's mint mark.
              [](std::u32string_view c) {
-                 return common::mint_marks_named(c, {U"Euro", U"euro", U"DM", U"zł", U"€"}, LETTER_NAMES);
+                 return common::mint_marks_named(c, {U"Euro", U"euro", U"DM", U"zł", U"€"}, false, 1800, 2099, U"ADFGJ",
+                                                 [](std::string_view mark) -> std::optional<std::string> {
+                                                     return std::string(LETTER_NAMES[mark[0] - 'A']);
+                                                 });
              },
              // 38/42 wyciągów: lifts open out of a resort's lifts.
              [](std::u32string_view c) {

@@ -541,7 +541,8 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          quarters_before_years_named, common::unit_dashes_before_numbers_spaced,
          [](std::u32string_view c) {
              // "V+ по UIAA" пять плюс, a climbing grade.
-             return common::climbing_grades_said(c, {U"UIAA"}, {U"по UIAA", U"UIAA", U"(UIAA)"}, U"плюс", U"минус");
+             return common::climbing_grades_said(c, {U"UIAA"}, {U"по UIAA", U"UIAA", U"(UIAA)"}, false, false, U"плюс",
+                                                 U"минус");
          },
          [](std::u32string_view c) {
              // "Add +2,25" плюс два двадцать пять, as opticians say a lens's addition.

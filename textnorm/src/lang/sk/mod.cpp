@@ -343,7 +343,10 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          },
          // 2 Euro 2002 A: a coin's mint mark.
          [](std::u32string_view c) {
-             return common::mint_marks_named(c, {U"Euro", U"euro", U"eur", U"DM", U"Sk", U"€"}, LETTER_NAMES);
+             return common::mint_marks_named(c, {U"Euro", U"euro", U"eur", U"DM", U"Sk", U"€"}, false, 1800, 2099,
+                                             U"ADFGJ", [](std::string_view mark) -> std::optional<std::string> {
+                                                 return std::string(LETTER_NAMES[mark[0] - 'A']);
+                                             });
          },
          // Diagnóza J06.9: a diagnosis's code, no decimal.
          [](std::u32string_view c) {

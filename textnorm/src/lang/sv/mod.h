@@ -199,11 +199,13 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::tyre_load_indexes_parted(c, nullptr, letter_name); },
              // 2 euro 2002 A: a coin's mint mark, no ampere.
              [](std::u32string_view c) {
-                 return common::mint_marks_after_years_named(c, {U"euro", U"kronor", U"krona", U"öre"}, letter_name);
+                 return common::mint_marks_named(c, {U"euro", U"kronor", U"krona", U"öre"}, false, 1800, 9999,
+                                                 U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter_name);
              },
              // UIAA VI−, grad 6+: a climbing grade's sign.
              [](std::u32string_view c) {
-                 return common::climbing_grade_signs_as(c, {U"grad", U"graderad", U"UIAA"}, U"minus", U"plus");
+                 return common::climbing_grades_said(c, {U"grad", U"graderad", U"UIAA"}, {}, true, true, U"plus",
+                                                     U"minus");
              },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"kroppsvikt"); },

@@ -110,7 +110,8 @@ public:
             {scripture_references_named,
              [](std::u32string_view c) {
                  // "V+ за UIAA" п'ять плюс, a climbing grade.
-                 return common::climbing_grades_said(c, {U"UIAA"}, {U"за UIAA", U"UIAA", U"(UIAA)"}, U"плюс", U"мінус");
+                 return common::climbing_grades_said(c, {U"UIAA"}, {U"за UIAA", U"UIAA", U"(UIAA)"}, false, false,
+                                                     U"плюс", U"мінус");
              },
              [](std::u32string_view c) {
                  // "Add +2,25" плюс два двадцять п'ять, as opticians say a lens's addition.

@@ -1043,7 +1043,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); }, common::caret_power_minus,
          [](std::u32string_view c) {
              return common::mint_marks_named(c, {U"یورو", U"DM", U"مارک", U"ڈالر", U"سینٹ", U"روپے", U"روپیہ", U"پیسے"},
-                                             letter_words);
+                                             false, 1700, 2099, U"ABCDEFGHIJ", letter_words);
          },
          [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"پوائنٹ"); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
