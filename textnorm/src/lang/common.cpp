@@ -27770,28 +27770,6 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> coins,
-                                              const std::array<std::u32string_view, 26> & letters) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mark = chars.find(U' '); mark != std::u32string_view::npos; mark = chars.find(U' ', mark + 1)) {
-        const size_t letter = mark + 1;
-        const size_t year = mark >= 4 ? mark - 4 : mark;
-        const size_t word_end = year > 0 && chars[year - 1] == ' ' ? year - 1 : year;
-        if (year == mark || digit_run_start(chars, mark, 5) != year ||
-            !text::among(U"ADEFGJ", char_at(chars, letter)) || is_alphanumeric(char_at(chars, letter + 1)) ||
-            !text::among(U"12", chars[year]) ||
-            (chars[year] == '1' ? chars[year + 1] != '8' && chars[year + 1] != '9' : chars[year + 1] != '0') ||
-            !word_ends_at(chars, word_end, coins)) {
-            continue;
-        }
-        insert_at(out, chars, copied, letter, letters[chars[letter] - 'A']);
-        copied = letter + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> counts_of_totals_as(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> labels,
                                                   std::initializer_list<std::u32string_view> nouns,

@@ -7837,12 +7837,14 @@ std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::u32string_view minus);
 
 // The text with the mint's mark after a coin's year written as the name `letter` gives it ("2
-// Euro 2002 A", "5 DM 1958 J"), so that it reads as a letter and no ampere: one of `words` and a
-// blank, four ASCII digits from 1800 on, a blank and one capital with no letter or digit after it.
-// Nothing when the text holds none.
-std::optional<std::u32string> mint_marks_after_years_named(std::u32string_view chars,
-                                                           std::initializer_list<std::u32string_view> words,
-                                                           std::optional<std::string> (*letter)(std::string_view));
+// Euro 2002 A", "5 DM 1958 J"), so that it reads as a letter and no ampere: one of `coins` and a
+// blank (where `glued`, a blank or none, the coin's first letter perhaps a capital), four ASCII
+// digits from `first_year` to `last_year`, a blank and one of `marks` with no letter or digit after
+// it. Nothing when the text holds none.
+std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> coins, bool glued,
+                                               unsigned first_year, unsigned last_year, std::u32string_view marks,
+                                               std::optional<std::string> (*letter)(std::string_view));
 
 // The text with each "3-in-1" and its like ("2-i-1-sjampo", "3-in-1-Shampoo") written as the
 // count, a blank, `in`, a blank and `one` ("3 in eins Shampoo"), so that no range or measure is
@@ -7979,21 +7981,6 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
                                                    const std::array<std::u32string_view, 10> & digits,
                                                    std::u32string_view point, std::u32string_view gap,
                                                    const std::array<std::u32string_view, 26> * letters = nullptr);
-
-// The text with each coin's mint mark after its year written as its name in `letters` (A to Z),
-// so that it reads as a letter, no ampere ("2 Euro 2002 A", "5 DM 1958 J"): one of `coins`, a
-// blank or none, a year of four ASCII digits from 1800 to 2099, a blank, then one of the capitals
-// A, D, E, F, G or J with no letter or digit after it. Nothing when the text holds none.
-std::optional<std::u32string> mint_marks_said(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> coins,
-                                              const std::array<std::u32string_view, 26> & letters);
-
-// The text with a coin's mint mark after its year written as `letter` names it ("2 यूरो 2002 A" as
-// "2 यूरो 2002 ए", no amperes): one of `coins` and a blank, four ASCII digits from 1700 to 2099, a
-// blank and a capital A to J that no letter or digit follows. Nothing when the text holds none.
-std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> coins,
-                                               std::optional<std::string> (*letter)(std::string_view));
 
 // The text with each count over its total after one of `labels` and a blank ("भाग 2/3") or before a
 // blank or none and one of `nouns` ("38/42 लिफ़्ट", "38/42টি লিফট") written as the total, `of` and
