@@ -1758,8 +1758,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                                                           U"പോയിന്റ്");
             },
             [](std::u32string_view c) { return common::pao_months_as(c, U"മാസം"); },
-            [](std::u32string_view c) { return common::in_one_counts_as(c, U" ഇൻ "); },
-            [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"പ്രതി"); },
+            [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U" ഇൻ ", U""); },
+            [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"പ്രതി", U""); },
             [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) {
                 static constexpr std::array<std::u32string_view, 10> DIGITS = {

@@ -1493,9 +1493,11 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"ଫଣ୍ଟ", U"ସାଇଜ", U"ଆକାର", U"font", U"Font", U"size"}, U"ପଏଣ୍ଟ");
                                     },
                                     [](std::u32string_view c) { return common::pao_months_as(c, U"ମାସ"); },
-                                    [](std::u32string_view c) { return common::in_one_counts_as(c, U" ଇନ୍ "); },
                                     [](std::u32string_view c) {
-                                        return common::doses_per_counted_weight_as(c, U"ପ୍ରତି");
+                                        return common::counts_in_one_as(c, U"in", U" ଇନ୍ ", U"");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::doses_per_body_weight_as(c, U"ପ୍ରତି", U"");
                                     },
                                     [](std::u32string_view c) {
                                         return common::measure_pairs_before_units_as(c, {U"cm"}, U", ");

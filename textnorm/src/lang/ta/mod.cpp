@@ -613,8 +613,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::comparisons_after_measures_as(c, U"விடக் குறைவு", U"விட அதிகம்", true);
             },
             [](std::u32string_view c) { return common::pao_months_as(c, U"மாதங்கள்"); },
-            [](std::u32string_view c) { return common::in_one_counts_as(c, U"-இன்-"); },
-            [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ஒவ்வொரு"); },
+            [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U"-இன்-", U""); },
+            [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"ஒவ்வொரு", U""); },
             [](std::u32string_view c) { return common::measure_pairs_before_units_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ஒவ்வொரு"); },
             [](std::u32string_view c) {
