@@ -27147,35 +27147,6 @@ std::optional<std::u32string> opened_months_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> in_one_counts_as(std::u32string_view chars, std::u32string_view between) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"-in-"); at != std::u32string_view::npos; at = chars.find(U"-in-", at + 1)) {
-        size_t start = at;
-        while (start > 0 && at - start < 2 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const size_t end = digit_run_end(chars, at + 4);
-        if (start == at || (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
-            end == at + 4 || end - at - 4 > 2 || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, between);
-        copied = at + 4;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per) {
-    constexpr size_t MOST_DIGITS = 3;
-    return slashes_said_as(chars, per, [&](size_t slash) {
-        const size_t digits = digit_run_end(chars, slash + 1);
-        return unit_after_count_before(chars, slash, {U"ml", U"mL", U"mg", U"mcg", U"µg", U"g"}) &&
-               digits > slash + 1 && digits - slash - 1 <= MOST_DIGITS && char_at(chars, digits) == ' ' &&
-               unit_end_at(chars, digits + 1, {U"kg"}) != digits + 1;
-    });
-}
-
 std::optional<std::u32string> channel_layouts_as(std::u32string_view chars, const ChannelLayouts & layouts) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -27429,24 +27400,32 @@ std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
 }
 
 std::optional<std::u32string> counts_in_one_as(std::u32string_view chars, std::u32string_view in,
-                                               std::u32string_view one) {
+                                               std::u32string_view between, std::u32string_view one) {
+    const std::u32string joint = std::u32string(U"-").append(in).append(U"-");
+    const size_t most_digits = one.empty() ? 2 : 1;
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t at = 0; at + in.size() + 4 <= chars.size(); ++at) {
-        const size_t one_at = at + 2 + in.size() + 1;
-        if (chars[at] < '2' || chars[at] > '9' || (at > 0 && is_alphanumeric(chars[at - 1])) || chars[at + 1] != '-' ||
-            !starts_with(chars, at + 2, in) || char_at(chars, one_at - 1) != '-' || char_at(chars, one_at) != '1' ||
-            is_alphanumeric(char_at(chars, one_at + 1))) {
+    for (size_t at = chars.find(joint); at != std::u32string_view::npos; at = chars.find(joint, at + 1)) {
+        const size_t last = at + joint.size();
+        const size_t start = digit_run_start(chars, at, most_digits + 1);
+        const size_t end = digit_run_end(chars, last);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const bool counts = start < at && at - start <= most_digits && end > last && end - last <= most_digits &&
+                            start >= copied && !is_alphanumeric(before) && !is_alphanumeric(char_at(chars, end));
+        const bool in_one = one.empty() ? !text::among(U".,", before) : chars[start] >= '2' && chars[last] == '1';
+        if (!counts || !in_one) {
             continue;
         }
-        insert_at(out, chars, copied, at + 1, U" ");
-        out->append(in).append(U" ").append(one);
-        copied = one_at + 1;
-        if (char_at(chars, copied) == '-' && is_alphabetic(char_at(chars, copied + 1))) {
-            out->push_back(' ');
-            ++copied;
+        insert_at(out, chars, copied, at, between);
+        copied = last;
+        if (!one.empty()) {
+            out->append(one);
+            copied = end;
+            if (char_at(chars, copied) == '-' && is_alphabetic(char_at(chars, copied + 1))) {
+                out->push_back(' ');
+                ++copied;
+            }
         }
-        at = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -27470,24 +27449,30 @@ std::optional<std::u32string> hour_counts_before_words_as(std::u32string_view ch
 
 std::optional<std::u32string> doses_per_body_weight_as(std::u32string_view chars, std::u32string_view per,
                                                        std::u32string_view body_weight) {
+    constexpr size_t MOST_DIGITS = 3;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        size_t unit = slash;
-        while (unit > 0 && slash - unit < 3 && is_alphabetic(chars[unit - 1])) {
-            --unit;
+        size_t letters = slash;
+        while (letters > 0 && slash - letters < 3 && is_alphabetic(chars[letters - 1])) {
+            --letters;
         }
+        const bool any_unit =
+            letters < slash && letters >= 2 && chars[letters - 1] == ' ' && is_ascii_digit(chars[letters - 2]);
         const size_t weight_end = digit_run_end(chars, slash + 1);
         const size_t kg = weight_end + 1;
-        if (unit == slash || unit < 2 || chars[unit - 1] != ' ' || !is_ascii_digit(chars[unit - 2]) ||
-            weight_end == slash + 1 || char_at(chars, weight_end) != ' ' || !starts_with(chars, kg, U"kg") ||
-            is_alphanumeric(char_at(chars, kg + 2))) {
+        const bool dose = body_weight.empty()
+                              ? unit_after_count_before(chars, slash, {U"ml", U"mL", U"mg", U"mcg", U"µg", U"g"}) &&
+                                    weight_end - slash - 1 <= MOST_DIGITS
+                              : any_unit;
+        if (!dose || weight_end == slash + 1 || char_at(chars, weight_end) != ' ' ||
+            unit_end_at(chars, kg, {U"kg"}) == kg) {
             continue;
         }
         insert_at(out, chars, copied, slash, U" ");
         out->append(per).push_back(' ');
         copied = slash + 1;
-        if (starts_with(chars, kg + 2, U" KG") && !is_alphanumeric(char_at(chars, kg + 5))) {
+        if (!body_weight.empty() && starts_with(chars, kg + 2, U" KG") && !is_alphanumeric(char_at(chars, kg + 5))) {
             out->append(chars.substr(copied, kg + 3 - copied)).append(body_weight);
             copied = kg + 5;
         }
@@ -27497,30 +27482,24 @@ std::optional<std::u32string> doses_per_body_weight_as(std::u32string_view chars
 
 std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
                                                                std::initializer_list<std::u32string_view> words,
-                                                               std::u32string_view of) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const size_t start = digit_run_start(chars, slash, 4);
+                                                               std::u32string_view of, bool led_by_zero_or_hyphen) {
+    constexpr size_t MOST_DIGITS = 3;
+    const auto value = [&](size_t from, size_t to) {
+        return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+    };
+    return slashes_said_as(chars, of, [&](size_t slash) {
+        const size_t start = digit_run_start(chars, slash, MOST_DIGITS + 1);
         const size_t end = digit_run_end(chars, slash + 1);
-        if (start == slash || slash - start > 3 || end == slash + 1 || end - slash > 4 || start < copied ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]))) ||
-            char_at(chars, end) != ' ' ||
-            std::stoul(text::encode_utf8(chars.substr(start, slash - start))) >
-                std::stoul(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)))) {
-            continue;
+        const bool led_by_zero = char_at(chars, start) == '0' || char_at(chars, slash + 1) == '0';
+        if (start == slash || slash - start > MOST_DIGITS || end == slash + 1 || end - slash - 1 > MOST_DIGITS ||
+            (led_by_zero && !led_by_zero_or_hyphen) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U"/.,", chars[start - 1]) ||
+                           (chars[start - 1] == '-' && !led_by_zero_or_hyphen))) ||
+            char_at(chars, end) != ' ') {
+            return false;
         }
-        const bool before_word = std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
-            return starts_with(chars, end + 1, word) && !is_alphanumeric(char_at(chars, end + 1 + word.size()));
-        });
-        if (!before_word) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(of).push_back(' ');
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return value(start, slash) <= value(slash + 1, end) && unit_end_at(chars, end + 1, words) != end + 1;
+    });
 }
 
 std::optional<std::u32string> lens_labels_named(std::u32string_view chars, const std::vector<WrittenAndSaid> & labels) {
@@ -27716,26 +27695,6 @@ std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std:
         at = found->end - 1;
     }
     return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
-                                                     std::initializer_list<std::u32string_view> words,
-                                                     std::u32string_view of) {
-    return slashes_said_as(chars, of, [&](size_t slash) {
-        const size_t left = digit_run_start(chars, slash, 4);
-        const size_t right_end = digit_run_end(chars, slash + 1);
-        if (left == slash || slash - left > 3 || chars[left] == '0' || right_end == slash + 1 ||
-            right_end - slash - 1 > 3 || chars[slash + 1] == '0' ||
-            (left > 0 && (is_alphanumeric(chars[left - 1]) || text::among(U"/.,-", chars[left - 1]))) ||
-            char_at(chars, right_end) != ' ') {
-            return false;
-        }
-        const auto value = [&](size_t from, size_t to) {
-            return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
-        };
-        return value(left, slash) <= value(slash + 1, right_end) &&
-               unit_end_at(chars, right_end + 1, words) != right_end + 1;
-    });
 }
 
 size_t diagnosis_code_end(std::u32string_view chars, size_t pos) {

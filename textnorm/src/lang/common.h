@@ -7740,17 +7740,6 @@ std::optional<std::u32string> opened_months_as(std::u32string_view chars,
                                                std::u32string_view (*months)(unsigned count), bool spaced,
                                                bool zero_led);
 
-// The text with the "-in-" of a product's count of uses ("3-in-1") written as `between` (" ఇన్ "),
-// so that no letters are spelled: one or two ASCII digits after no letter, digit or mark of a
-// number, "-in-", then one or two digits with no letter or digit after them. Nothing when the text
-// holds none.
-std::optional<std::u32string> in_one_counts_as(std::u32string_view chars, std::u32string_view between);
-
-// The text with the slash of a dose per weight ("1 ml/10 kg", a millilitre for each ten kilograms)
-// written as a blank, `per` and a blank: a count, a blank and "ml", "mg", "g" or the like before the
-// slash, one to three ASCII digits, a blank and "kg" after it. Nothing when the text holds none.
-std::optional<std::u32string> doses_per_counted_weight_as(std::u32string_view chars, std::u32string_view per);
-
 // What a language reads as a sound system's channel layout ("5.1", "7.1.4": a digit from `firsts`,
 // a point and one from `seconds`, perhaps a point and one from `thirds`) and how it says it: each
 // digit as `digits` names it, each point as `point` between blanks.
@@ -7846,13 +7835,14 @@ std::optional<std::u32string> mint_marks_named(std::u32string_view chars,
                                                unsigned first_year, unsigned last_year, std::u32string_view marks,
                                                std::optional<std::string> (*letter)(std::string_view));
 
-// The text with each "3-in-1" and its like ("2-i-1-sjampo", "3-in-1-Shampoo") written as the
-// count, a blank, `in`, a blank and `one` ("3 in eins Shampoo"), so that no range or measure is
-// heard: an ASCII digit from 2 to 9 after no letter or digit, "-", `in`, "-1", then no letter or
-// digit; a hyphen and a letter after it take a blank for the hyphen. Nothing when the text holds
-// none.
+// The text with the "-", `in` and "-" of each product's count of uses written as `between` ("3-in-1"
+// as "3 ఇన్ 1", "2-i-1" as "2 i en"), so that no range or measure is heard: ASCII digits after no
+// letter or digit, "-", `in`, "-", then digits with no letter or digit after them. With `one`, a
+// digit from 2 to 9 before the 1, the 1 written as `one`, and a hyphen and a letter after it take a
+// blank ("3 in eins Shampoo"); without, one or two digits each side, not after a point or a comma.
+// Nothing when the text holds none.
 std::optional<std::u32string> counts_in_one_as(std::u32string_view chars, std::u32string_view in,
-                                               std::u32string_view one);
+                                               std::u32string_view between, std::u32string_view one);
 
 // The text with each count of hours glued to "h" and a hyphen before a word ("24h-Pflege")
 // written as the count, a blank, `hours` and a blank ("24 Stunden Pflege"): one or two ASCII
@@ -7860,20 +7850,24 @@ std::optional<std::u32string> counts_in_one_as(std::u32string_view chars, std::u
 // text holds none.
 std::optional<std::u32string> hour_counts_before_words_as(std::u32string_view chars, std::u32string_view hours);
 
-// The text with the slash of each dose per so much body weight ("1 ml/10 kg KG") written as `per`
-// between blanks, and the "KG" after it as `body_weight` ("1 ml pro 10 kg Körpergewicht"): an
-// ASCII digit, a blank and one to three letters before the slash, then ASCII digits, a blank and
-// "kg" with no letter or digit after it. Nothing when the text holds none.
+// The text with the slash of each dose per so much body weight ("1 ml/10 kg", "1 ml/10 kg KG")
+// written as `per` between blanks: a count, a blank and "ml", "mg", "g" or the like before the
+// slash, then one to three ASCII digits, a blank and "kg" with no letter or digit after it. With
+// `body_weight`, any one to three letters stand for the unit, the weight takes any digits and a
+// "KG" after it reads as `body_weight` ("1 ml pro 10 kg Körpergewicht"). Nothing when the text holds
+// none.
 std::optional<std::u32string> doses_per_body_weight_as(std::u32string_view chars, std::u32string_view per,
                                                        std::u32string_view body_weight);
 
-// The text with the slash of each count out of a total before a word one of `words` opens ("38/42
-// Lifte geöffnet", "38/42 remontes abiertos") written as `of` between blanks ("38 von 42 Lifte"):
-// one to three ASCII digits after no letter, digit or mark of a number, the slash, a total of one
-// to three digits not below the count, a blank and the word. Nothing when the text holds none.
+// The text with the slash of each count out of a total before a blank and one of `words` ("38/42
+// Lifte geöffnet", "38/42 lift dibuka") written as `of` between blanks ("38 von 42 Lifte"), so that
+// no fraction reads: one to three ASCII digits after no letter, digit or mark of a number, the slash,
+// a total of one to three digits not below the count, a blank and the word with no letter or digit
+// after it. Unless `led_by_zero_or_hyphen`, neither side is led by 0 nor the count by a hyphen.
+// Nothing when the text holds none.
 std::optional<std::u32string> counts_of_totals_before_words_as(std::u32string_view chars,
                                                                std::initializer_list<std::u32string_view> words,
-                                                               std::u32string_view of);
+                                                               std::u32string_view of, bool led_by_zero_or_hyphen);
 
 // The text with each label of a lens's value written as its word from `labels` ({"Sph",
 // "sphère"}), a value's ",00" or ".00" dropped ("Sph −2,25 Cyl −0,50 Axe 180°", "Add +2,00" as
@@ -7958,15 +7952,6 @@ std::optional<std::u32string> size_pairs_after_words_as(std::u32string_view char
 // that the numbers read as the grammar reads them. Nothing when the text holds none.
 std::optional<std::u32string> season_episodes_as(std::u32string_view chars, std::u32string_view season,
                                                  std::u32string_view episode);
-
-// The text with the slash of each share of a total before a blank and one of `words` ("38/42 lift
-// dibuka", the lifts open of all) written as a blank, `of` and a blank, so that no fraction reads:
-// one to three ASCII digits not led by 0 after no letter, digit or mark of a number, "/", a number
-// no smaller of one to three digits, then the word with no letter or digit after it. Nothing when
-// the text holds none.
-std::optional<std::u32string> shares_before_words_as(std::u32string_view chars,
-                                                     std::initializer_list<std::u32string_view> words,
-                                                     std::u32string_view of);
 
 // The end of a diagnosis's code at `pos` ("J06.9", "K35.80"): a capital ASCII letter but V (a
 // version's) after no letter or digit, two ASCII digits, a point and one or two digits, then no

@@ -1002,7 +1002,7 @@ public:
              // 38/42 Lifte: so many of all, no fraction.
              [](std::u32string_view c) {
                  return common::counts_of_totals_before_words_as(c, {U"Lifte", U"Pisten", U"Bahnen", U"Anlagen"},
-                                                                 U"von");
+                                                                 U"von", true);
              },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) {
@@ -1015,7 +1015,7 @@ public:
                                                      U"plus", U"minus");
              },
              // 3-in-1-Shampoo: three things in one.
-             [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U"eins"); },
+             [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U" in ", U"eins"); },
              // 24h-Pflege: a care of so many hours.
              [](std::u32string_view c) { return common::hour_counts_before_words_as(c, U"Stunden"); },
              // f(x) = 2x − 1: a function's value, "f von x".

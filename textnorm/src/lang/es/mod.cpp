@@ -624,7 +624,8 @@ public:
              [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodio"}, U"de"); },
              // "38/42 remontes": lifts open of all.
              [](std::u32string_view c) {
-                 return common::counts_of_totals_before_words_as(c, {U"remontes", U"pistas", U"telesillas"}, U"de");
+                 return common::counts_of_totals_before_words_as(c, {U"remontes", U"pistas", U"telesillas"}, U"de",
+                                                                 true);
              },
              // "Jn 3,16": Juan capítulo tres, versículo dieciséis; a book written whole reads in the grammar.
              [](std::u32string_view c) {

@@ -428,7 +428,7 @@ public:
              [](std::u32string_view c) { return common::marks_out_of_as(c, {U"épisode"}, U"sur"); },
              // "38/42 remontes": lifts open of all.
              [](std::u32string_view c) {
-                 return common::counts_of_totals_before_words_as(c, {U"remontées", U"pistes"}, U"sur");
+                 return common::counts_of_totals_before_words_as(c, {U"remontées", U"pistes"}, U"sur", true);
              },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
              common::waist_length_slashes_apart,

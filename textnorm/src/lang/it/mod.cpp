@@ -621,7 +621,7 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodio"}, U"di"); },
              // "38/42 remontes": lifts open of all.
              [](std::u32string_view c) {
-                 return common::counts_of_totals_before_words_as(c, {U"impianti", U"piste"}, U"su");
+                 return common::counts_of_totals_before_words_as(c, {U"impianti", U"piste"}, U"su", true);
              },
              // "Gv 3,16": Giovanni capitolo tre, versetto sedici; a book written whole reads in the grammar.
              [](std::u32string_view c) {

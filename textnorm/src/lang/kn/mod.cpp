@@ -1797,8 +1797,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::opened_months_as(
                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"ತಿಂಗಳು"); }, false, true);
             },
-            [](std::u32string_view c) { return common::in_one_counts_as(c, U" ಇನ್ "); },
-            [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ಪ್ರತಿ"); },
+            [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U" ಇನ್ ", U""); },
+            [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"ಪ್ರತಿ", U""); },
             [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) {
                 static constexpr std::array<std::u32string_view, 10> DIGITS = {

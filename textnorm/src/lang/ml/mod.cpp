@@ -1762,8 +1762,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::opened_months_as(
                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"മാസം"); }, false, true);
             },
-            [](std::u32string_view c) { return common::in_one_counts_as(c, U" ഇൻ "); },
-            [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"പ്രതി"); },
+            [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U" ഇൻ ", U""); },
+            [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"പ്രതി", U""); },
             [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) {
                 static constexpr std::array<std::u32string_view, 10> DIGITS = {

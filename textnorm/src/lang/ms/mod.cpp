@@ -679,9 +679,11 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          // "45/180 cm": two depths of snow, no fraction.
          [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" dan "); },
          // "38/42 lift": the lifts open of all, no fraction.
-         [](std::u32string_view c) { return common::shares_before_words_as(c, {U"lif"}, U"daripada"); },
+         [](std::u32string_view c) {
+             return common::counts_of_totals_before_words_as(c, {U"lif"}, U"daripada", false);
+         },
          // "1 ml/10 kg": a dose per a counted body weight.
-         [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"per"); },
+         [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U""); },
          // "saiz 36/38 (40/42)": a garment's sizes, no fraction.
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"saiz", U"Saiz", U"size", U"Size"}, U" ");

@@ -220,12 +220,12 @@ class Norwegian : public pipeline::Grammar {
                                                      U"minus");
              },
              // 3-i-1-sjampo: three things in one.
-             [](std::u32string_view c) { return common::counts_in_one_as(c, U"i", U"en"); },
+             [](std::u32string_view c) { return common::counts_in_one_as(c, U"i", U" i ", U"en"); },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"kroppsvekt"); },
              // 38/42 heiser: so many of all, no fraction.
              [](std::u32string_view c) {
-                 return common::counts_of_totals_before_words_as(c, {U"heiser", U"løyper", U"bakker"}, U"av");
+                 return common::counts_of_totals_before_words_as(c, {U"heiser", U"løyper", U"bakker"}, U"av", true);
              },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) {

@@ -410,7 +410,7 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"lichaamsgewicht"); },
              // 38/42 liften: so many of all, no fraction.
              [](std::u32string_view c) {
-                 return common::counts_of_totals_before_words_as(c, {U"liften", U"pistes"}, U"van");
+                 return common::counts_of_totals_before_words_as(c, {U"liften", U"pistes"}, U"van", true);
              },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) {

@@ -1498,9 +1498,12 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"ମାସ"); }, false,
                                             true);
                                     },
-                                    [](std::u32string_view c) { return common::in_one_counts_as(c, U" ଇନ୍ "); },
+                                    [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U" ଇନ୍ ", U""); },
                                     [](std::u32string_view c) {
-                                        return common::doses_per_counted_weight_as(c, U"ପ୍ରତି");
+                                        return common::counts_in_one_as(c, U"in", U" ଇନ୍ ", U"");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::doses_per_body_weight_as(c, U"ପ୍ରତି", U"");
                                     },
                                     [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U", "); },
                                     [](std::u32string_view c) {

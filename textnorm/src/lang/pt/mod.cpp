@@ -595,7 +595,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episódio"}, U"de"); },
          // "38/42 remontes": lifts open of all.
          [](std::u32string_view c) {
-             return common::counts_of_totals_before_words_as(c, {U"pistas", U"teleféricos"}, U"de");
+             return common::counts_of_totals_before_words_as(c, {U"pistas", U"teleféricos"}, U"de", true);
          },
          // "Jo 3,16": João capítulo três, versículo dezesseis, no decimal.
          [](std::u32string_view c) {

@@ -1902,7 +1902,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          // "38/42 remontes": lifts open of all.
          [](std::u32string_view c) {
              return common::counts_of_totals_before_words_as(
-                 c, {U"de instalații", U"instalații", U"de pârtii", U"pârtii", U"de lifturi", U"lifturi"}, U"din");
+                 c, {U"de instalații", U"instalații", U"de pârtii", U"pârtii", U"de lifturi", U"lifturi"}, U"din",
+                 true);
          },
          // "sistem 5.1": cinci punct unu, a channel layout, no decimal.
          [](std::u32string_view c) {

@@ -211,7 +211,7 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"kroppsvikt"); },
              // 38/42 liftar: so many of all, no fraction.
              [](std::u32string_view c) {
-                 return common::counts_of_totals_before_words_as(c, {U"liftar", U"backar", U"nedfarter"}, U"av");
+                 return common::counts_of_totals_before_words_as(c, {U"liftar", U"backar", U"nedfarter"}, U"av", true);
              },
              // PAO 12M: the months a cosmetic keeps once opened.
              [](std::u32string_view c) {

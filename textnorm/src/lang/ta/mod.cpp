@@ -616,8 +616,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::opened_months_as(
                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"மாதங்கள்"); }, false, true);
             },
-            [](std::u32string_view c) { return common::in_one_counts_as(c, U"-இன்-"); },
-            [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ஒவ்வொரு"); },
+            [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U"-இன்-", U""); },
+            [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"ஒவ்வொரு", U""); },
             [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U", "); },
             [](std::u32string_view c) { return common::mass_per_counted_volume_as(c, U"ஒவ்வொரு"); },
             [](std::u32string_view c) {

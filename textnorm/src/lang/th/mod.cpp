@@ -3622,7 +3622,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::depth_pairs_as(c, {U"cm", U"ซม.", U"ซม"}, U" และ ");
          },
          // "1 ml/10 kg": a dose per a counted body weight.
-         [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"ต่อ"); },
+         [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"ต่อ", U""); },
          // "ไซส์ 38/40 (40/42)": sizes of clothes, no fraction.
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"ไซส์", U"ไซซ์", U"size"}, U" ทับ ", true);

@@ -900,10 +900,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" và "); },
          // "38/42 lift": the lifts open of all, no fraction.
          [](std::u32string_view c) {
-             return common::shares_before_words_as(c, {U"cáp treo", U"thang máy"}, U"trên");
+             return common::counts_of_totals_before_words_as(c, {U"cáp treo", U"thang máy"}, U"trên", false);
          },
          // "1 ml/10 kg": a dose per a counted body weight.
-         [](std::u32string_view c) { return common::doses_per_counted_weight_as(c, U"trên"); },
+         [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"trên", U""); },
          // "Cỡ 38/40 (40/42)": a garment's sizes, no fraction.
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"Cỡ", U"cỡ", U"size", U"Size"}, U" trên ");
