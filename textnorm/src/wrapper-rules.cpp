@@ -2880,11 +2880,17 @@ bool after_size_word(const std::u32string & c, size_t k) {
 
 namespace {
 
+// Whether the text holds one of `words` anywhere: the words that tell what a text is about.
+template <size_t N>
+bool holds_any(std::string_view text, const std::string_view (&words)[N]) {
+    return std::any_of(std::begin(words), std::end(words),
+                       [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+}
+
 // Whether an English text is about printing: its "ppm" are pages, its "4/4" the inks on two sides.
 bool about_printing(std::string_view text) {
     static constexpr std::string_view PRINTING[] = {"dpi", "print", "Print", "toner", "duplex", "gsm"};
-    return std::any_of(std::begin(PRINTING), std::end(PRINTING),
-                       [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+    return holds_any(text, PRINTING);
 }
 
 }  // namespace
@@ -2897,8 +2903,7 @@ Rewrite en_scores(std::string_view text) {
     // In a text about bets every price reads as odds: "Odds 5/2 on the favourite, 11/4 the field".
     static constexpr std::string_view BETTING[] = {"odds",     "Odds",     "favourite", "favorite", "each way",
                                                    "Each way", "each-way", "Evens",     "evens",    "fractional"};
-    const bool betting = std::any_of(std::begin(BETTING), std::end(BETTING),
-                                     [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+    const bool betting = holds_any(text, BETTING);
     const bool printing = about_printing(text);
     return rewrite_each(text, [betting, printing](const std::u32string & c, size_t i, std::string & out) {
         // "wind 250/12", "Wind 270/15G25KT": a wind's direction digit by digit at its speed, gusting.
@@ -3059,7 +3064,7 @@ Rewrite en_scores(std::string_view text) {
         static constexpr std::u32string_view PRICED[] = {U"favourite", U"favorite", U"shot", U"outsider"};
         const bool priced = listed(PRICED, next) || (next == U"to" && word_starting_at(c, end + 4) == U"win") ||
                             (i > 5 && word_before_is(c, i - 1, U"is") && listed(PRICED, word_ending_at(c, i - 4)));
-        const bool whole_prices = score.find('.') == std::string::npos && scale.find('.') == std::string::npos;
+        const bool whole = score.find('.') == std::string::npos && scale.find('.') == std::string::npos;
         // ("11/4 the field", "7/4 second", "33/1 bar": a price before what it is for.)
         static constexpr std::u32string_view PRICED_FOR[] = {U"second",     U"third",   U"bar",
                                                              U"fractional", U"against", U"joint"};
@@ -3067,7 +3072,7 @@ Rewrite en_scores(std::string_view text) {
         const bool at_sign = i > 1 && c.compare(i - 2, 2, U"@ ") == 0;
         const bool price_in_bets = betting && (listed(PRICED_FOR, next) || for_field || at_sign) && !numbered &&
                                    c[i] != '0' && c[slash + 1] != '0';
-        if ((odds || priced || price_in_bets) && whole_prices) {
+        if ((odds || priced || price_in_bets) && whole) {
             out += score + " to " + scale;
             return end;
         }
@@ -3076,8 +3081,7 @@ Rewrite en_scores(std::string_view text) {
         const size_t bowled_end = i > 4 && word_before_is(c, i - 1, U"of") ? i - 4 : i - 1;  // "figures of 5/21"
         const bool bowled = i > 1 && c[i - 1] == ' ' && listed(BOWLED, word_ending_at(c, bowled_end)) &&
                             slash - i <= 2 && std::strtod(score.c_str(), nullptr) <= 10 && !of_after &&
-                            std::strtod(scale.c_str(), nullptr) >= 10 && score.find('.') == std::string::npos &&
-                            scale.find('.') == std::string::npos;
+                            std::strtod(scale.c_str(), nullptr) >= 10 && whole;
         if (bowled) {
             out += score + " for " + scale;
             return end;
@@ -3098,8 +3102,7 @@ Rewrite en_scores(std::string_view text) {
         const bool score_was = !within && (side == U"was" || side == U"is") && i > side.size() + 2 &&
                                c[i - 2 - side.size()] == ' ' && word_before_is(c, i - 2 - side.size(), U"score");
         if ((listed(BATTED, side) || named_side || score_was) && !of_after && slash - i >= 2 && end - slash - 1 <= 2 &&
-            std::strtod(scale.c_str(), nullptr) <= 10 && score.find('.') == std::string::npos &&
-            scale.find('.') == std::string::npos) {
+            std::strtod(scale.c_str(), nullptr) <= 10 && whole) {
             out += score + " for " + scale;
             return end;
         }
@@ -3111,7 +3114,7 @@ Rewrite en_scores(std::string_view text) {
         const bool sized = after_size_word(c, i) &&
                            std::strtod(score.c_str(), nullptr) < std::strtod(scale.c_str(), nullptr) &&
                            !listed(SHARED, next);
-        if (sized && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
+        if (sized && whole) {
             out += score + " to " + scale;
             return end;
         }
@@ -3130,7 +3133,7 @@ Rewrite en_scores(std::string_view text) {
         const bool places = !second_place.empty() && second_place.size() + 1 < label_end &&
                             c[label_end - second_place.size() - 1] == '/' &&
                             !word_ending_at(c, label_end - second_place.size() - 1).empty();
-        if (places && (listed(DEPTHS, next) || c.compare(end, 1, U"\"") == 0) && whole_prices) {
+        if (places && (listed(DEPTHS, next) || c.compare(end, 1, U"\"") == 0) && whole) {
             out += score + " and " + scale;
             return end;
         }
@@ -3142,9 +3145,8 @@ Rewrite en_scores(std::string_view text) {
         const bool in_eighths =
             ((scale == "8" && listed(EIGHTHS, score)) || (scale == "4" && listed(QUARTERS, score))) && alone && i > 3 &&
             c[i - 1] == ' ' && word_before_is(c, i - 1, U"in");
-        if (in_eighths ||
-            (end + 1 < c.size() && c[end] == ' ' && listed(METER, word_starting_at(c, end + 1)) && slash - i <= 2 &&
-             end - slash <= 3 && score.find('.') == std::string::npos && scale.find('.') == std::string::npos)) {
+        if (in_eighths || (end + 1 < c.size() && c[end] == ' ' && listed(METER, word_starting_at(c, end + 1)) &&
+                           slash - i <= 2 && end - slash <= 3 && whole)) {
             out += score + " " + scale;
             return end;
         }
@@ -6332,9 +6334,7 @@ Rewrite en_climbing_grades(std::string_view text) {
     // (Only in a text about climbing: "section 5.11a" is a section's number.)
     static constexpr std::string_view CLIMBING[] = {"climb", "Climb",   "route", "Route",   "pitch", "led ",
                                                     "crag",  "boulder", "belay", "onsight", "grade", "Grade"};
-    const bool climbing = std::any_of(std::begin(CLIMBING), std::end(CLIMBING),
-                                      [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
-    if (text.find("5.1") == std::string_view::npos || !climbing) {
+    if (text.find("5.1") == std::string_view::npos || !holds_any(text, CLIMBING)) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
