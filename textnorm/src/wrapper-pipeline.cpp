@@ -1076,6 +1076,12 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_print_terms);
         r = then(std::move(r), text, en_opened_shelf_lives);
         r = then(std::move(r), text, en_television_channels);
+        r = then(std::move(r), text, en_carats);
+        r = then(std::move(r), text, en_electrical_ratings);
+        r = then(std::move(r), text, en_bicycle_gears);
+        r = then(std::move(r), text, en_calibres);
+        r = then(std::move(r), text, en_day_month_range_hyphens);
+        r = then(std::move(r), text, en_powers_before_brackets);
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });

@@ -4731,9 +4731,10 @@ Rewrite en_screen_resolutions(std::string_view text) {
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
     static constexpr std::u32string_view NAMING[] = {
-        U"Boeing", U"Airbus", U"Cessna",  U"RTX",        U"GTX",     U"RX",    U"Flight", U"flight", U"Room",
-        U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",   U"Error",  U"error",  U"HTTP",
-        U"Xbox",   U"SR",     U"port",    U"Port",       U"Form",    U"Forms", U"BMW",    U"status", U"Status"};
+        U"Boeing", U"Airbus", U"Cessna", U"RTX",     U"GTX",        U"RX",      U"Flight", U"flight",
+        U"Room",   U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",    U"Error",
+        U"error",  U"HTTP",   U"Xbox",   U"SR",      U"port",       U"Port",    U"Form",   U"Forms",
+        U"BMW",    U"status", U"Status", U"Caliber", U"caliber",    U"Calibre", U"calibre"};
     // And abbreviations: "Rm. 204", "H.R. 3684".
     static constexpr std::u32string_view POINTED_NAMING[] = {U"Rm.", U"H.R."};
     // And words after it: "the 737 MAX", "a 404 error".
@@ -6223,6 +6224,14 @@ Rewrite en_quantities_per_quantities(std::string_view text) {
             out += " / ";
             return i + 1;
         }
+        // "safety stop 5 m/3 min": a stop's depth, then how long it lasts.
+        static constexpr std::u32string_view TIMES[] = {U"min", U"mins", U"s", U"sec"};
+        const size_t before = number > 24 ? number - 24 : 0;
+        if (kind(first) == 0 && amount_end > amount && listed(TIMES, second) &&
+            c.substr(before, number - before).find(U"stop") != std::u32string::npos) {
+            out += " for ";
+            return i + 1;
+        }
         if (kind(first) < 0 || c[number] != ' ' || !ascii_digit_at(c, number - 1) || amount_end == amount ||
             kind(second) < 0) {
             return i;
@@ -6421,6 +6430,233 @@ Rewrite en_television_channels(std::string_view text) {
         }
         out += c[i] == 'C' ? "Channel" : "channel";
         return i + 3;
+    });
+}
+
+Rewrite en_carats(std::string_view text) {
+    static constexpr std::string_view JEWELLERY[] = {
+        "gold",    "Gold",      "diamond",  "Diamond", "carat",   "ring",     "Ring",     "sapphire", "ruby",
+        "emerald", "brilliant", "platinum", "pendant", "earring", "necklace", "bracelet", "gem"};
+    if (!holds_any(text, JEWELLERY)) {
+        return std::nullopt;
+    }
+    static constexpr std::u32string_view GOLDS[] = {U"gold", U"Gold", U"white", U"yellow", U"rose", U"solid"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t number_end = plain_number_end(c, i);
+        const size_t mark = one_blank_past(c, number_end);
+        const std::u32string_view word = word_starting_at(c, mark);
+        const size_t next = one_blank_past(c, mark + word.size());
+        // "18K gold", "9ct white gold": gold's fineness; "a 0.25 ct diamond", "1.02 ct": a stone's
+        // weight.
+        const bool fineness = mark == number_end && (word == U"k" || word == U"K" || word == U"kt") &&
+                              next > mark + word.size() && listed(GOLDS, word_starting_at(c, next));
+        if (!fineness && word != U"ct") {
+            return i;
+        }
+        const bool one = number_end == i + 1 && c[i] == '1';
+        const bool before_noun = next > mark + word.size() && next < c.size() && text::is_lowercase(c[next]);
+        out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i));
+        out += fineness || one || before_noun ? " carat" : " carats";
+        return mark + word.size();
+    });
+}
+
+Rewrite en_electrical_ratings(std::string_view text) {
+    static constexpr std::string_view ELECTRICAL[] = {"breaker", "fuse",    "Fuse",    "RCD",   "RCBO",
+                                                      "MCB",     "circuit", "current", "phase", "mains",
+                                                      "socket",  "Socket",  "outlet",  "cable", "Cable"};
+    if (text.find(" A") == std::string_view::npos || !holds_any(text, ELECTRICAL)) {
+        return std::nullopt;
+    }
+    static constexpr std::u32string_view UNITS[] = {U"A", U"mA", U"V", U"kV", U"W", U"kW"};
+    // (A part's or a grade's letter after its number: "Class 2 A", "Plan 2 A".)
+    static constexpr std::u32string_view LABELS[] = {U"Class", U"class", U"Grade",   U"grade", U"Plan",   U"Type",
+                                                     U"type",  U"Table", U"version", U"Fig",   U"Figure", U"Section",
+                                                     U"No",    U"no",    U"Room",    U"Seat",  U"Gate",   U"Block",
+                                                     U"Row",   U"Flat",  U"Level",   U"Part",  U"Vitamin"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t number_end = plain_number_end(c, i);
+        const std::u32string_view unit =
+            c.compare(number_end, 1, U" ") == 0 ? word_starting_at(c, number_end + 1) : U"";
+        const size_t unit_end = number_end + 1 + unit.size();
+        if (!listed(UNITS, unit)) {
+            return i;
+        }
+        // "230 V/16 A", "40 A/30 mA": two ratings of one thing, one after the other.
+        const size_t second = c.compare(unit_end, 1, U"/") == 0 ? plain_number_end(c, unit_end + 1) : unit_end;
+        const bool paired =
+            second > unit_end + 1 && c.compare(second, 1, U" ") == 0 && listed(UNITS, word_starting_at(c, second + 1));
+        // "Max current 16 A.", "16 A per phase": amps where no noun follows.
+        const size_t label_end = i > 2 && c[i - 2] == '.' ? i - 2 : i - 1;
+        const bool label = i > 1 && c[i - 1] == ' ' && listed(LABELS, word_ending_at(c, label_end));
+        const bool bare = unit == U"A" && !label &&
+                          (unit_end == c.size() || text::among(U".,;:)", c[unit_end]) ||
+                           c.compare(unit_end, 5, U" per ") == 0 || paired);
+        if (!paired && !bare) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, (bare ? unit_end - 1 : unit_end) - i));
+        out += bare ? (number_end == i + 1 && c[i] == '1' ? "amp" : "amps") : "";
+        out += paired ? ", " : "";
+        return paired ? unit_end + 1 : unit_end;
+    });
+}
+
+Rewrite en_bicycle_gears(std::string_view text) {
+    static constexpr std::string_view CYCLING[] = {"cassette",   "Cassette", "crank", "Crank", "chainring", "sprocket",
+                                                   "drivetrain", "bike",     "Bike",  "MTB",   "tyre",      "Tyre",
+                                                   "tire",       "Tire",     "wheel", "Wheel", "ETRTO",     "cog"};
+    if (!holds_any(text, CYCLING)) {
+        return std::nullopt;
+    }
+    // The rims' bead seats a tyre's size names after its width: "25-622".
+    static constexpr std::u32string_view BEAD_SEATS[] = {U"622", U"630", U"584", U"559", U"571",
+                                                         U"590", U"406", U"507", U"305", U"349"};
+    static constexpr std::u32string_view CRANKS[] = {U"crankset", U"Crankset",   U"crank",
+                                                     U"Crank",    U"chainrings", U"Chainrings"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t first_end = short_run_end(c, i, 3);
+        const std::string first = text::encode_utf8(std::u32string_view(c.data() + i, first_end - i));
+        const bool joined = first_end < c.size() && text::among(U"-\u2013/x", c[first_end]);
+        const size_t second = joined ? first_end + 1 : first_end;
+        const size_t second_end = short_run_end(c, second, 3);
+        const std::string said = text::encode_utf8(std::u32string_view(c.data() + second, second_end - second));
+        const bool toothed = c.compare(second_end, 1, U"T") == 0 && !word_at(c, second_end + 1);
+        // "42T": a sprocket's teeth; "11-32T" a cassette's range; "50/34T", "crankset 50/34" its
+        // chainrings.
+        if (!joined && first_end > i && toothed) {
+            out += first + " tooth";
+            return first_end + 1;
+        }
+        if (!joined || second_end == second) {
+            return i;
+        }
+        const bool crank = i > 1 && c[i - 1] == ' ' && listed(CRANKS, word_ending_at(c, i - 1));
+        if (c[first_end] == '/' && (toothed || (crank && !word_at(c, second_end) && c[second_end] != '/'))) {
+            out += first + " " + said + (toothed ? " tooth" : "");
+            return toothed ? second_end + 1 : second_end;
+        }
+        if (c[first_end] != '/' && c[first_end] != 'x' && toothed) {
+            out += first + " to " + said + " tooth";
+            return second_end + 1;
+        }
+        // "700x25C": a tyre's diameter by its width; "25-622": its width and its rim's seat.
+        if (c[first_end] == 'x' && first_end - i == 3 && second_end - second == 2 &&
+            (c.compare(second_end, 1, U"C") == 0 || c.compare(second_end, 1, U"c") == 0) &&
+            !word_at(c, second_end + 1)) {
+            out += first + " by " + said + " C";
+            return second_end + 1;
+        }
+        if (c[first_end] == '-' && first_end - i == 2 &&
+            listed(BEAD_SEATS, std::u32string_view(c.data() + second, 3)) && second_end - second == 3 &&
+            !word_at(c, second_end) && c.compare(second_end, 1, U"-") != 0) {
+            out += first + " " + said.substr(0, 1) + " " + said.substr(1);
+            return second_end;
+        }
+        return i;
+    });
+}
+
+Rewrite en_calibres(std::string_view text) {
+    if (text.find(" .") == std::string_view::npos && text.rfind(".", 0) != 0) {
+        return std::nullopt;
+    }
+    // What follows a cartridge's calibre: its maker's name or the kind of gun or round.
+    static constexpr std::u32string_view FOLLOWING[] = {
+        U"Win",       U"Winchester", U"Rem",    U"Remington", U"LR",      U"ACP",         U"Mag",   U"Magnum",
+        U"Spl",       U"Special",    U"Auto",   U"Creedmoor", U"WSM",     U"Weatherby",   U"Wby",   U"Short",
+        U"Long",      U"WMR",        U"Hornet", U"NATO",      U"Lapua",   U"Springfield", U"rifle", U"rifles",
+        U"pistol",    U"revolver",   U"ammo",   U"caliber",   U"calibre", U"cal",         U"round", U"rounds",
+        U"cartridge", U"cartridges", U"bullet", U"bullets",   U"carbine"};
+    static constexpr std::pair<std::u32string_view, std::string_view> MAKERS[] = {{U"Win.", "Winchester"},
+                                                                                  {U"Rem.", "Remington"},
+                                                                                  {U"Mag.", "Magnum"},
+                                                                                  {U"Spl.", "Special"},
+                                                                                  {U"Wby.", "Weatherby"}};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // ".308 Win.": "3 oh 8 Winchester"; ".22 LR"; ".30-06": "30 aught 6".
+        if (c[i] != '.' || !starts_word(c, i)) {
+            return i;
+        }
+        const size_t end = short_run_end(c, i + 1, 3);
+        if (end < i + 3 || word_at(c, end)) {
+            return i;
+        }
+        if (c.compare(i, 6, U".30-06") == 0 && !word_at(c, i + 6)) {
+            out += "30 aught 6";
+            return i + 6;
+        }
+        const size_t next = one_blank_past(c, end);
+        const std::u32string_view word = word_starting_at(c, next);
+        if (next == end || !listed(FOLLOWING, word)) {
+            return i;
+        }
+        if (end - i == 4) {
+            append_model_number(out, c, i + 1, 3);
+        } else {
+            out += text::encode_utf8(std::u32string_view(c.data() + i + 1, 2));
+        }
+        for (const auto & [written, maker] : MAKERS) {
+            if (c.compare(next, written.size(), written) == 0) {
+                out += " " + std::string(maker);
+                return next + written.size();
+            }
+        }
+        return end;
+    });
+}
+
+Rewrite en_day_month_range_hyphens(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    static constexpr std::u32string_view MONTHS[] = {
+        U"Jan",   U"Feb",  U"Mar",  U"Apr",    U"May",       U"Jun",     U"Jul",      U"Aug",
+        U"Sep",   U"Sept", U"Oct",  U"Nov",    U"Dec",       U"January", U"February", U"March",
+        U"April", U"June", U"July", U"August", U"September", U"October", U"November", U"December"};
+    const auto day_month_ending_at = [](const std::u32string & c, size_t k) {
+        const size_t month_end = k > 0 && c[k - 1] == '.' ? k - 1 : k;
+        const std::u32string_view month = word_ending_at(c, month_end);
+        const size_t blank = month_end - month.size();
+        return listed(MONTHS, month) && blank > 1 && c[blank - 1] == ' ' && ascii_digit_at(c, blank - 2);
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        // "1 Mar-15 Jun": a range of days, "1 Mar–15 Jun".
+        if (c[i] != '-' || !day_month_ending_at(c, i)) {
+            return i;
+        }
+        const size_t day_end = short_run_end(c, i + 1, 2);
+        const std::u32string_view month = c.compare(day_end, 1, U" ") == 0 ? word_starting_at(c, day_end + 1) : U"";
+        if (day_end == i + 1 || !listed(MONTHS, month)) {
+            return i;
+        }
+        out += "\u2013";
+        return i + 1;
+    });
+}
+
+Rewrite en_powers_before_brackets(std::string_view text) {
+    if (text.find("\u00B2(") == std::string_view::npos && text.find("\u00B3(") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "\u03C7\u00B2(2) = 8.34": the square, then its degrees of freedom in brackets.
+        if ((c[i] != U'\u00B2' && c[i] != U'\u00B3') || i == 0 || !word_at(c, i - 1) ||
+            c.compare(i + 1, 1, U"(") != 0) {
+            return i;
+        }
+        text::append_utf8(out, c[i]);
+        out += " ";
+        return i + 1;
     });
 }
 

@@ -219,6 +219,21 @@ Rewrite en_print_terms(std::string_view text);
 Rewrite en_television_channels(std::string_view text);
 // The months a product keeps once opened, "PAO 12M", "6M of opening": "PAO 12 months".
 Rewrite en_opened_shelf_lives(std::string_view text);
+// A gold's fineness and a stone's weight, "18K gold", "0.25 ct": carats (in a text about jewellery).
+Rewrite en_carats(std::string_view text);
+// Current ratings in a text about wiring: "16 A." amps where no noun follows; "230 V/16 A" the
+// two ratings one after the other.
+Rewrite en_electrical_ratings(std::string_view text);
+// A bicycle's gears and tyres: "42T", "11-32T", "50/34T" teeth; "700x25C" by; "25-622" a tyre's
+// width and rim.
+Rewrite en_bicycle_gears(std::string_view text);
+// A cartridge's calibre as shooters say it: ".308 Win." "3 oh 8 Winchester", ".30-06".
+Rewrite en_calibres(std::string_view text);
+// A range of days with a hyphen, "1 Mar-15 Jun", as one with a dash.
+Rewrite en_day_month_range_hyphens(std::string_view text);
+// A square glued to a bracket, "\u03C7\u00B2(2)", set apart from it.
+Rewrite en_powers_before_brackets(std::string_view text);
+
 // A phone number after the international prefix "00" in its groups, "0044 20 7946 0958", each
 // group's digits one by one: "zero zero four four, two zero, ...".
 Rewrite en_international_prefixes(std::string_view text);

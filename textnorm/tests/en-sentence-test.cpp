@@ -1964,6 +1964,32 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"1 troy oz = 31.1035 g. Channel 5 HD (ch. 105) from 6 pm; see ch. 3 of the book.",
          "one troy ounce equals thirty one point one zero three five grams. Channel five HD (channel one hundred and "
          "five) from six PM; see chapter three of the book."},
+        // Gold's fineness and a stone's weight in carats, in a text about jewellery; a count elsewhere.
+        {"A 14k gold ring, 18ct white gold band with a 0.25 ct diamond; round brilliant, 1.02 ct.",
+         "A fourteen carat gold ring, eighteen carat white gold band with a zero point two five carat diamond; round "
+         "brilliant, one point zero two carats."},
+        {"Vitamin D, 100 ct.", "Vitamin D, one hundred ct."},
+        // A watch's movement by its number and its beat; a wind's force; a diver's tank and stop.
+        {"Caliber 7750, 28,800 vph, 10 ATM; wind SW 5 Bft; tank 12 L at 200 bar, safety stop 5 m/3 min.",
+         "Caliber seventy seven fifty, twenty eight thousand eight hundred vibrations per hour, ten atmospheres; wind "
+         "southwest five Beaufort; tank twelve liters at two hundred bar, safety stop five meters for three minutes."},
+        // A bicycle's teeth, a tyre's size and its width on a rim.
+        {"Cassette 11-32T, crankset 50/34T, a 42T chainring; tyres 700x25C (25-622).",
+         "Cassette eleven to thirty two tooth, crankset fifty thirty four tooth, a forty two tooth chainring; tyres "
+         "seven hundred by twenty five C (twenty five six twenty two)."},
+        {"\u03C7\u00B2(2) = 8.34, p = .015; t(58) = 2.1.",
+         "chi squared (two) equals eight point three four, p equals point zero one five; t(fifty eight) equals two "
+         "point one."},
+        // Current ratings in a text about wiring, and the letters of a class and a figure.
+        {"A 40 A/30 mA RCD, a 230 V/16 A socket; max current 16 A, 32 A per phase; Class 2 A, Fig. 3.2 A.",
+         "A forty amps, thirty milliamps RCD, a two hundred and thirty volts, sixteen amp socket; max current sixteen "
+         "amps, thirty two amps per phase; Class two A, figure three point two A."},
+        // Cartridges by their calibres; a closed season's days apart by a hyphen.
+        {"Rifle in .308 Win., a .30-06 Springfield and .22 LR ammo; closed season: 1 Mar-15 Jun.",
+         "Rifle in three oh eight Winchester, a thirty aught six Springfield and twenty two LR ammo; closed season: "
+         "the "
+         "first of march to the fifteenth of june."},
+
     });
 }
 
