@@ -1040,6 +1040,13 @@ TEST(ArSentences, EverydayTexts) {
         // A count after more verbs that take an object.
         {"الطابعة تطبع 30 صفحة في الدقيقة، والقط يزن 25 كيلوغراما.",
          "الطابعة تطبع ثلاثين صفحة في الدقيقة، والقط يزن خمسة وعشرين كيلوغراما."},
+        // An energy class by its letter and plus signs; a blood group with its sign; a school grade stays.
+        {"ثلاجة A++ وغسالة A+++، والمجفف من الفئة B.",
+         "ثلاجة إيه زائد زائد وغسالة إيه زائد زائد زائد، والمجفف من الفئة B."},
+        {"فصيلة الدم A+ أو O-، وحصل على A+ في الرياضيات.", "فصيلة الدم إيه موجب أو أو سالب، وحصل على A+ في الرياضيات."},
+        // A count after a pressure in the construct form; knots are feminine.
+        {"الأسطوانة 12 لتراً بضغط 200 بار، والسرعة 7 عقد.", "الأسطوانة اثنا عشر لتراً بضغط مئتي بار، والسرعة سبع عقد."},
+
     };
     check(cases, "ar");
 }

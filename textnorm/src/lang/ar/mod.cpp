@@ -1316,6 +1316,53 @@ std::optional<std::u32string> hour_range_day_parts(std::u32string_view chars) {
 // The letters of an equation's unknowns: س, ص and ع.
 constexpr std::u32string_view UNKNOWNS = U"سصع";
 
+// "ثلاجة A+++", "فئة B": an energy class by its letter and its plus signs, إيه زائد زائد زائد; "فصيلة الدم
+// A+", "O-": a blood group by its letters and its sign, إيه موجب, أو سالب.
+std::optional<std::u32string> lettered_classes(std::u32string_view chars) {
+    static constexpr std::u32string_view LETTERS[] = {U"إيه", U"بي", U"سي", U"دي", U"إي", U"إف", U"جي"};
+    static constexpr std::u32string_view CLASS_WORDS[] = {U"فئة", U"الفئة", U"تصنيف", U"بتصنيف", U"تقدير", U"بتقدير"};
+
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool two_letters = chars.substr(i, 2) == U"AB";
+        const size_t letters_end = i + (two_letters ? 2 : 1);
+        size_t signs_end = letters_end;
+        while (signs_end < chars.size() && signs_end - letters_end < 3 && chars[signs_end] == chars[letters_end] &&
+               text::among(U"+-\u2212", chars[signs_end])) {
+            ++signs_end;
+        }
+        const bool after_word = i > 1 && chars[i - 1] == ' ' && char_util::is_arabic_letter(chars[i - 2]);
+        size_t word = after_word ? i - 1 : i;
+        while (after_word && word > 0 && char_util::is_arabic_letter(chars[word - 1])) {
+            --word;
+        }
+        const std::u32string_view before = after_word ? chars.substr(word, i - 1 - word) : U"";
+        const bool free =
+            after_word && signs_end > letters_end &&
+            (signs_end == chars.size() || chars[signs_end] == ' ' || text::among(U".,،;؛)", chars[signs_end]));
+        // (A blood group within a few words of its name: "فصيلة الدم A+ أو O-".)
+        const size_t near = i > 16 ? i - 16 : 0;
+        const bool blood = free && signs_end == letters_end + 1 && text::among(U"ABO", chars[i]) &&
+                           chars.substr(near, i - near).find(U"الدم") != std::u32string_view::npos;
+        const bool energy = free && !two_letters && chars[i] >= 'A' && chars[i] <= 'G' && chars[letters_end] == '+' &&
+                            (signs_end > letters_end + 1 || std::find(std::begin(CLASS_WORDS), std::end(CLASS_WORDS),
+                                                                      before) != std::end(CLASS_WORDS));
+        if (!blood && !energy) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars[i] == 'O' ? U"أو" : LETTERS[chars[i] - 'A']);
+        out.append(two_letters ? U" بي" : U"");
+        for (size_t sign = letters_end; sign < signs_end; ++sign) {
+            out.append(blood ? (chars[sign] == '+' ? U" موجب" : U" سالب") : U" زائد");
+        }
+        i = signs_end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "3 مجموعات × 12 تكراراً", "الطول 120 سم × العرض 60 سم", "π × نق²": a times sign after a counted noun,
 // a unit or pi, "في" (between two numbers it is ضرب), and a plus sign after a word, "زائد"; "M6×40": a
 // screw's size, as "M6x40" is written.
@@ -2334,7 +2381,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          clock_marks, gaps_and_long_times, minutes_and_seconds, unit_after_magnitude, per_time_span,
          era_after_year_range, century_eras, rating_slashes, counts_and_more, between_ranges, hour_range_day_parts,
          seat_letters, ports_and_protocols, flight_codes, hijri_numeric_dates, day_month_points, lettered_numbers,
-         signs_after_words, long_digit_groups_apart,
+         lettered_classes, signs_after_words, long_digit_groups_apart,
          // ("اطلب *166#": a code keyed on a phone, its signs said and its digits one by one.)
          [](std::u32string_view c) { return common::service_codes_said(c, U"نجمة", U"مربع"); }, dialed_numbers,
          colour_signs_and_pi, [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); },
