@@ -815,6 +815,18 @@ Rewrite en_colon_pairs(std::string_view text) {
         }
         // (Not a part of a longer number: "EN 1992-1-1:2004" is a standard and its year.)
         const bool part = lead > 1 && c[lead - 1] == '-' && ascii_digit_at(c, lead - 2);
+        // "2.5:1", "2.39:1": a ratio whose lead has decimals.
+        const size_t decimal_end = c.compare(lead_end, 1, U".") == 0 ? short_run_end(c, lead_end + 1, 3) : lead_end;
+        const size_t ratio_end = decimal_end > lead_end + 1 && c.compare(decimal_end, 1, U":") == 0
+                                     ? short_run_end(c, decimal_end + 1, 3)
+                                     : decimal_end;
+        if (lead_end > lead && !part && ratio_end > decimal_end + 1 && ratio_end - decimal_end != 3 &&
+            ends_free_number(c, ratio_end)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + lead_end, decimal_end - lead_end)) + " to ";
+            i = decimal_end;
+            changed = true;
+            continue;
+        }
         if (lead_end == lead || lead_end >= c.size() || c[lead_end] != ':' || part) {
             continue;
         }
@@ -6442,6 +6454,14 @@ Rewrite en_carats(std::string_view text) {
     }
     static constexpr std::u32string_view GOLDS[] = {U"gold", U"Gold", U"white", U"yellow", U"rose", U"solid"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "size N\u00BD", "size P 1/2": a ring's size by its letter and a half.
+        const bool sized = i > 5 && (c.compare(i - 5, 5, U"size ") == 0 || c.compare(i - 5, 5, U"Size ") == 0);
+        const size_t half = c.compare(i + 1, 1, U"\u00BD") == 0 ? i + 2 : c.compare(i + 1, 4, U" 1/2") == 0 ? i + 5 : i;
+        if (sized && is_ascii_capital(c[i]) && half > i && !word_at(c, half) && !ascii_digit_at(c, half)) {
+            out.push_back(static_cast<char>(c[i]));
+            out += " and a half";
+            return half;
+        }
         if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
             return i;
         }
@@ -6468,20 +6488,33 @@ Rewrite en_electrical_ratings(std::string_view text) {
     static constexpr std::string_view ELECTRICAL[] = {"breaker", "fuse",    "Fuse",    "RCD",   "RCBO",
                                                       "MCB",     "circuit", "current", "phase", "mains",
                                                       "socket",  "Socket",  "outlet",  "cable", "Cable"};
-    if (text.find(" A") == std::string_view::npos || !holds_any(text, ELECTRICAL)) {
+    if (text.find('A') == std::string_view::npos || !holds_any(text, ELECTRICAL)) {
         return std::nullopt;
     }
     static constexpr std::u32string_view UNITS[] = {U"A", U"mA", U"V", U"kV", U"W", U"kW"};
     // (A part's or a grade's letter after its number: "Class 2 A", "Plan 2 A".)
-    static constexpr std::u32string_view LABELS[] = {U"Class", U"class", U"Grade",   U"grade", U"Plan",   U"Type",
-                                                     U"type",  U"Table", U"version", U"Fig",   U"Figure", U"Section",
-                                                     U"No",    U"no",    U"Room",    U"Seat",  U"Gate",   U"Block",
-                                                     U"Row",   U"Flat",  U"Level",   U"Part",  U"Vitamin"};
+    static constexpr std::u32string_view LABELS[] = {
+        U"Class",  U"class",   U"Grade",   U"grade", U"Plan", U"Type", U"type", U"Table", U"version", U"Fig",
+        U"Figure", U"Section", U"No",      U"no",    U"Room", U"Seat", U"Gate", U"Block", U"Row",     U"Flat",
+        U"Level",  U"Part",    U"Vitamin", U"seat",  U"flat", U"room", U"gate", U"bay"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
             return i;
         }
         const size_t number_end = plain_number_end(c, i);
+        // "a 13A fused spur", "on a 32A MCB.": amps glued to their number.
+        const size_t label_end = i > 2 && c[i - 2] == '.' ? i - 2 : i - 1;
+        const bool label = i > 1 && c[i - 1] == ' ' && listed(LABELS, word_ending_at(c, label_end));
+        if (c.compare(number_end, 1, U"A") == 0 && !word_at(c, number_end + 1) && !label) {
+            const bool before_word =
+                number_end + 2 < c.size() && c[number_end + 1] == ' ' && word_at(c, number_end + 2);
+            const bool free_end = number_end + 1 == c.size() || text::among(U" .,;:)", c[number_end + 1]);
+            if (free_end) {
+                out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i));
+                out += before_word || (number_end == i + 1 && c[i] == '1') ? " amp" : " amps";
+                return number_end + 1;
+            }
+        }
         const std::u32string_view unit =
             c.compare(number_end, 1, U" ") == 0 ? word_starting_at(c, number_end + 1) : U"";
         const size_t unit_end = number_end + 1 + unit.size();
@@ -6493,8 +6526,7 @@ Rewrite en_electrical_ratings(std::string_view text) {
         const bool paired =
             second > unit_end + 1 && c.compare(second, 1, U" ") == 0 && listed(UNITS, word_starting_at(c, second + 1));
         // "Max current 16 A.", "16 A per phase": amps where no noun follows.
-        const size_t label_end = i > 2 && c[i - 2] == '.' ? i - 2 : i - 1;
-        const bool label = i > 1 && c[i - 1] == ' ' && listed(LABELS, word_ending_at(c, label_end));
+
         const bool bare = unit == U"A" && !label &&
                           (unit_end == c.size() || text::among(U".,;:)", c[unit_end]) ||
                            c.compare(unit_end, 5, U" per ") == 0 || paired);
@@ -6567,22 +6599,29 @@ Rewrite en_bicycle_gears(std::string_view text) {
 }
 
 Rewrite en_calibres(std::string_view text) {
-    if (text.find(" .") == std::string_view::npos && text.rfind(".", 0) != 0) {
+    if (text.find(" .") == std::string_view::npos && text.rfind(".", 0) != 0 &&
+        text.find(" ga") == std::string_view::npos) {
         return std::nullopt;
     }
     // What follows a cartridge's calibre: its maker's name or the kind of gun or round.
     static constexpr std::u32string_view FOLLOWING[] = {
-        U"Win",       U"Winchester", U"Rem",    U"Remington", U"LR",      U"ACP",         U"Mag",   U"Magnum",
-        U"Spl",       U"Special",    U"Auto",   U"Creedmoor", U"WSM",     U"Weatherby",   U"Wby",   U"Short",
-        U"Long",      U"WMR",        U"Hornet", U"NATO",      U"Lapua",   U"Springfield", U"rifle", U"rifles",
-        U"pistol",    U"revolver",   U"ammo",   U"caliber",   U"calibre", U"cal",         U"round", U"rounds",
-        U"cartridge", U"cartridges", U"bullet", U"bullets",   U"carbine"};
+        U"Win",       U"Winchester", U"Rem",    U"Remington", U"LR",      U"ACP",         U"Mag",     U"Magnum",
+        U"Spl",       U"Special",    U"Auto",   U"Creedmoor", U"WSM",     U"Weatherby",   U"Wby",     U"Short",
+        U"Long",      U"WMR",        U"Hornet", U"NATO",      U"Lapua",   U"Springfield", U"rifle",   U"rifles",
+        U"pistol",    U"revolver",   U"ammo",   U"caliber",   U"calibre", U"cal",         U"round",   U"rounds",
+        U"cartridge", U"cartridges", U"bullet", U"bullets",   U"carbine", U"bore",        U"shotgun", U"shells"};
     static constexpr std::pair<std::u32string_view, std::string_view> MAKERS[] = {{U"Win.", "Winchester"},
                                                                                   {U"Rem.", "Remington"},
                                                                                   {U"Mag.", "Magnum"},
                                                                                   {U"Spl.", "Special"},
                                                                                   {U"Wby.", "Weatherby"}};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "a 12 ga. shotgun": a shotgun's gauge.
+        const bool gauge = c.compare(i, 3, U" ga") == 0 && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 3);
+        if (gauge) {
+            out += " gauge";
+            return c.compare(i + 3, 1, U".") == 0 && i + 4 < c.size() && c[i + 4] == ' ' ? i + 4 : i + 3;
+        }
         // ".308 Win.": "3 oh 8 Winchester"; ".22 LR"; ".30-06": "30 aught 6".
         if (c[i] != '.' || !starts_word(c, i)) {
             return i;

@@ -1989,6 +1989,15 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Rifle in three oh eight Winchester, a thirty aught six Springfield and twenty two LR ammo; closed season: "
          "the "
          "first of march to the fifteenth of june."},
+        // Sizes before the parts they size, after an owner too; a ratio with decimals.
+        {"Quartz movement, 3 ATM, 38mm case; the e-bike's 500Wh battery; a 3 min stop at 5 m. Gear ratio 2.5:1.",
+         "Quartz movement, three atmospheres, thirty eight millimeter case; the e-bike's five hundred watt hour "
+         "battery; a three minute stop at five meters. Gear ratio two point five to one."},
+        // A ring's size and a half; a shotgun's gauge and bore; amps glued to their number, not a seat's letter.
+        {"Ring size N\u00BD in 18ct gold. A 12 ga. shotgun and a .410 bore.",
+         "Ring size N and a half in eighteen carat gold. A twelve gauge shotgun and a four ten bore."},
+        {"The fuse is 13A, on a 32A MCB; seat 23A is by the socket.",
+         "The fuse is thirteen amps, on a thirty two amp MCB; seat twenty three A is by the socket."},
 
     });
 }

@@ -119,7 +119,10 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         U"containers", U"needles", U"woofers", U"tweeters", U"speakers", U"drivers", U"balls", U"skeins", U"packs",
         U"packets", U"tubs", U"pouches",
         // parts a size names in the singular too: "6.5″ woofer", "3.2″ screen"
-        U"woofer", U"tweeter", U"screen", U"display", U"touchscreen", U"sensor", U"pizza", U"pizzas"};
+        U"woofer", U"tweeter", U"screen", U"display", U"touchscreen", U"sensor", U"pizza", U"pizzas",
+        // a watch's, a bicycle's and an angler's parts, a diver's stop: "38mm case", "3 min stop"
+        U"case", U"dial", U"bezel", U"strap", U"frame", U"rim", U"rims", U"cassette", U"chainring", U"crankset", U"rod",
+        U"reel", U"kettle", U"stop", U"stops"};
     static constexpr std::u32string_view JOINING[] = {U"of", U"and", U"or", U"to"};
     size_t word_end = end + 1;
     while (word_end < chars.size() && is_letter(chars[word_end])) {
@@ -145,6 +148,9 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         --article;
     }
     std::u32string_view word = chars.substr(article, start - 1 - article);
+    // ("the e-bike's 500Wh battery": after an owner, as after "its".)
+    const bool owner = word == U"s" && article > 1 && (chars[article - 1] == U'\'' || chars[article - 1] == U'\u2019');
+    word = owner ? U"its" : word;
     // "a 4' by 8' sheet", "a 10 ft by 12 ft shed": the last size of a product qualifies the noun
     // as the first does.
     if ((word == U"by" || word == U"x") && hops < 2 && article > 1 && chars[article - 1] == U' ') {
@@ -169,7 +175,7 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     const bool measured =
         listed_in(DETERMINERS, word) && (listed_in(MEASURED, chars.substr(end + 1, word_end - end - 1)) ||
                                          (named && (word == U"the" || word == U"The")));
-    return article + 1 < start && (article == 0 || !is_letter(chars[article - 1])) &&
+    return article + 1 < start && (owner || article == 0 || !is_letter(chars[article - 1])) &&
            (listed_in(ARTICLES, word) || measured);
 }
 
