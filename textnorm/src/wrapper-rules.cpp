@@ -4743,10 +4743,10 @@ Rewrite en_screen_resolutions(std::string_view text) {
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
     static constexpr std::u32string_view NAMING[] = {
-        U"Boeing", U"Airbus", U"Cessna", U"RTX",     U"GTX",        U"RX",      U"Flight", U"flight",
-        U"Room",   U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",    U"Error",
-        U"error",  U"HTTP",   U"Xbox",   U"SR",      U"port",       U"Port",    U"Form",   U"Forms",
-        U"BMW",    U"status", U"Status", U"Caliber", U"caliber",    U"Calibre", U"calibre"};
+        U"Boeing", U"Airbus", U"Cessna", U"RTX",     U"GTX",        U"RX",      U"Flight",  U"flight",
+        U"Room",   U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",     U"Error",
+        U"error",  U"HTTP",   U"Xbox",   U"SR",      U"port",       U"Port",    U"Form",    U"Forms",
+        U"BMW",    U"status", U"Status", U"Caliber", U"caliber",    U"Calibre", U"calibre", U"ETA"};
     // And abbreviations: "Rm. 204", "H.R. 3684".
     static constexpr std::u32string_view POINTED_NAMING[] = {U"Rm.", U"H.R."};
     // And words after it: "the 737 MAX", "a 404 error".
@@ -6447,8 +6447,8 @@ Rewrite en_television_channels(std::string_view text) {
 
 Rewrite en_carats(std::string_view text) {
     static constexpr std::string_view JEWELLERY[] = {
-        "gold",    "Gold",      "diamond",  "Diamond", "carat",   "ring",     "Ring",     "sapphire", "ruby",
-        "emerald", "brilliant", "platinum", "pendant", "earring", "necklace", "bracelet", "gem"};
+        "gold",      "Gold",     "diamond", "Diamond", "carat",    "ring",     "Ring", "sapphire", "ruby", "emerald",
+        "brilliant", "platinum", "pendant", "earring", "necklace", "bracelet", "gem",  "stone",    "ctw"};
     if (!holds_any(text, JEWELLERY)) {
         return std::nullopt;
     }
@@ -6473,6 +6473,11 @@ Rewrite en_carats(std::string_view text) {
         // weight.
         const bool fineness = mark == number_end && (word == U"k" || word == U"K" || word == U"kt") &&
                               next > mark + word.size() && listed(GOLDS, word_starting_at(c, next));
+        // ("0.75 ctw": the carats of all the stones together.)
+        if (word == U"ctw" && !word_at(c, mark + 3)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i)) + " carats total weight";
+            return mark + 3;
+        }
         if (!fineness && word != U"ct") {
             return i;
         }
@@ -6505,7 +6510,9 @@ Rewrite en_electrical_ratings(std::string_view text) {
         // "a 13A fused spur", "on a 32A MCB.": amps glued to their number.
         const size_t label_end = i > 2 && c[i - 2] == '.' ? i - 2 : i - 1;
         const bool label = i > 1 && c[i - 1] == ' ' && listed(LABELS, word_ending_at(c, label_end));
-        if (c.compare(number_end, 1, U"A") == 0 && !word_at(c, number_end + 1) && !label) {
+        // ("400V/32A" reads as a charger's volts and amps.)
+        const bool after_slash = i > 0 && c[i - 1] == '/';
+        if (c.compare(number_end, 1, U"A") == 0 && !word_at(c, number_end + 1) && !label && !after_slash) {
             const bool before_word =
                 number_end + 2 < c.size() && c[number_end + 1] == ' ' && word_at(c, number_end + 2);
             const bool free_end = number_end + 1 == c.size() || text::among(U" .,;:)", c[number_end + 1]);
@@ -6569,6 +6576,17 @@ Rewrite en_bicycle_gears(std::string_view text) {
             out += first + " tooth";
             return first_end + 1;
         }
+        // "28h rims", "32h hub": a rim's or a hub's spoke holes; "700c wheel": a wheel's size.
+        static constexpr std::u32string_view DRILLED[] = {U"rim", U"rims", U"hub", U"hubs", U"front", U"rear"};
+        if (!joined && first_end > i && c.compare(first_end, 2, U"h ") == 0 &&
+            listed(DRILLED, word_starting_at(c, first_end + 2))) {
+            out += first + " hole";
+            return first_end + 1;
+        }
+        if (!joined && first == "700" && c.compare(first_end, 1, U"c") == 0 && !word_at(c, first_end + 1)) {
+            out += "700 C";
+            return first_end + 1;
+        }
         if (!joined || second_end == second) {
             return i;
         }
@@ -6600,9 +6618,12 @@ Rewrite en_bicycle_gears(std::string_view text) {
 
 Rewrite en_calibres(std::string_view text) {
     if (text.find(" .") == std::string_view::npos && text.rfind(".", 0) != 0 &&
-        text.find(" ga") == std::string_view::npos) {
+        text.find(" ga") == std::string_view::npos && text.find(" gr ") == std::string_view::npos &&
+        text.find("30-06") == std::string_view::npos) {
         return std::nullopt;
     }
+    static constexpr std::string_view RIFLES[] = {"rifle", "Rifle", "bullet", "Springfield", "ammo", "hunt", "deer"};
+    const bool rifle = holds_any(text, RIFLES);
     // What follows a cartridge's calibre: its maker's name or the kind of gun or round.
     static constexpr std::u32string_view FOLLOWING[] = {
         U"Win",       U"Winchester", U"Rem",    U"Remington", U"LR",      U"ACP",         U"Mag",     U"Magnum",
@@ -6615,7 +6636,21 @@ Rewrite en_calibres(std::string_view text) {
                                                                                   {U"Mag.", "Magnum"},
                                                                                   {U"Spl.", "Special"},
                                                                                   {U"Wby.", "Weatherby"}};
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+    return rewrite_each(text, [rifle](const std::u32string & c, size_t i, std::string & out) {
+        // "A 30-06 with a 150 gr bullet": the calibre written without its point, a bullet's weight
+        // in grains.
+        static constexpr std::u32string_view LOADS[] = {U"bullet", U"bullets", U"load", U"loads", U"FMJ",   U"HP",
+                                                        U"SP",     U"BTHP",    U"VLD",  U"round", U"rounds"};
+        if (c.compare(i, 5, U"30-06") == 0 && starts_word(c, i) && !word_at(c, i + 5) &&
+            c.compare(i + 5, 1, U"-") != 0 && rifle) {
+            out += "30 aught 6";
+            return i + 5;
+        }
+        if (c.compare(i, 4, U" gr ") == 0 && i > 0 && ascii_digit_at(c, i - 1) &&
+            listed(LOADS, word_starting_at(c, i + 4))) {
+            out += " grain";
+            return i + 3;
+        }
         // "a 12 ga. shotgun": a shotgun's gauge.
         const bool gauge = c.compare(i, 3, U" ga") == 0 && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 3);
         if (gauge) {

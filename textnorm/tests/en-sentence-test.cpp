@@ -1998,6 +1998,12 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Ring size N and a half in eighteen carat gold. A twelve gauge shotgun and a four ten bore."},
         {"The fuse is 13A, on a 32A MCB; seat 23A is by the socket.",
          "The fuse is thirteen amps, on a thirty two amp MCB; seat twenty three A is by the socket."},
+        // A rim's holes and a wheel's size; a calibre without its point and a bullet's grains; stones'
+        // carats together; becquerels.
+        {"A 700c wheel with 28h rims. A 30-06 with a 150 gr bullet. The stone is 0.75 ctw. Radon 150 Bq/m\u00B3.",
+         "A seven hundred C wheel with twenty eight hole rims. A thirty aught six with a one hundred and fifty grain "
+         "bullet. The stone is zero point seven five carats total weight. Radon one hundred and fifty becquerels per "
+         "cubic meter."},
 
     });
 }
