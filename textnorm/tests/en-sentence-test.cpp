@@ -1993,6 +1993,7 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Quartz movement, 3 ATM, 38mm case; the e-bike's 500Wh battery; a 3 min stop at 5 m. Gear ratio 2.5:1.",
          "Quartz movement, three atmospheres, thirty eight millimeter case; the e-bike's five hundred watt hour "
          "battery; a three minute stop at five meters. Gear ratio two point five to one."},
+        {"My 20 lb bond paper.", "My twenty pound bond paper."},
         // A ring's size and a half; a shotgun's gauge and bore; amps glued to their number, not a seat's letter.
         {"Ring size N\u00BD in 18ct gold. A 12 ga. shotgun and a .410 bore.",
          "Ring size N and a half in eighteen carat gold. A twelve gauge shotgun and a four ten bore."},
