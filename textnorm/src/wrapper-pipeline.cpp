@@ -1081,6 +1081,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_bicycle_gears);
         r = then(std::move(r), text, en_calibres);
         r = then(std::move(r), text, en_day_month_range_hyphens);
+        r = then(std::move(r), text, en_steel_grades);
         r = then(std::move(r), text, en_powers_before_brackets);
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {

@@ -41,9 +41,10 @@ bool is_ascii_letter(char32_t x) {
 }
 
 // What carries a current's rating after it: "a 16 A fuse".
-constexpr std::u32string_view CURRENT_CARRIERS[] = {U"fuse",    U"fuses",   U"plug",     U"plugs",   U"socket",
-                                                    U"sockets", U"breaker", U"breakers", U"circuit", U"circuits",
-                                                    U"charger", U"outlet",  U"supply",   U"supplies"};
+constexpr std::u32string_view CURRENT_CARRIERS[] = {U"fuse",     U"fuses",    U"plug",     U"plugs",    U"socket",
+                                                    U"sockets",  U"breaker",  U"breakers", U"circuit",  U"circuits",
+                                                    U"charger",  U"outlet",   U"supply",   U"supplies", U"switch",
+                                                    U"switches", U"isolator", U"spur",     U"MCB",      U"RCBO"};
 // The short units of length.
 constexpr std::u32string_view LENGTH_UNITS[] = {U"mm", U"cm", U"m", U"km", U"in", U"ft"};
 
@@ -6210,8 +6211,8 @@ Rewrite en_quantities_per_quantities(std::string_view text) {
     }
     // The units, each with its kind: a length, a weight, a volume, an energy.
     static constexpr std::pair<std::u32string_view, int> UNITS[] = {
-        {U"m", 0},  {U"cm", 0}, {U"mm", 0}, {U"km", 0}, {U"yd", 0},   {U"g", 1}, {U"kg", 1},
-        {U"oz", 1}, {U"ml", 2}, {U"mL", 2}, {U"l", 2},  {U"kcal", 3}, {U"kJ", 3}};
+        {U"m", 0},  {U"cm", 0}, {U"mm", 0}, {U"km", 0},   {U"yd", 0}, {U"g", 1},   {U"kg", 1}, {U"oz", 1},
+        {U"ml", 2}, {U"mL", 2}, {U"l", 2},  {U"kcal", 3}, {U"kJ", 3}, {U"bar", 4}, {U"ATM", 4}};
     const auto kind = [](std::u32string_view unit) {
         const auto found =
             std::find_if(std::begin(UNITS), std::end(UNITS), [&](const auto & u) { return u.first == unit; });
@@ -6251,10 +6252,15 @@ Rewrite en_quantities_per_quantities(std::string_view text) {
         // (Two units of one kind are the same amount twice: "1046 kJ/250 kcal"; so are ounces
         // and grams or millilitres: "1.7 oz/50 mL".)
         const bool ounces = (first == U"oz" && kind(second) == 2) || (second == U"oz" && kind(first) == 2);
+        // ("5 bar/50 m": a watch's water resistance as a pressure and its depth.)
+        const bool resisted = (kind(first) == 4 && kind(second) == 0) || (kind(first) == 0 && kind(second) == 4);
+        if ((kind(first) == 4 || kind(second) == 4) && !resisted) {
+            return i;
+        }
         if (kind(second) == kind(first)) {
             return i;
         }
-        out += ounces ? " / " : " per ";
+        out += ounces || resisted ? " / " : " per ";
         return i + 1;
     });
 }
@@ -6446,14 +6452,16 @@ Rewrite en_television_channels(std::string_view text) {
 }
 
 Rewrite en_carats(std::string_view text) {
+    const bool glued_decimal = text.find("ct") != std::string_view::npos;
     static constexpr std::string_view JEWELLERY[] = {
         "gold",      "Gold",     "diamond", "Diamond", "carat",    "ring",     "Ring", "sapphire", "ruby", "emerald",
         "brilliant", "platinum", "pendant", "earring", "necklace", "bracelet", "gem",  "stone",    "ctw"};
-    if (!holds_any(text, JEWELLERY)) {
+    const bool jewellery = holds_any(text, JEWELLERY);
+    if (!jewellery && !glued_decimal) {
         return std::nullopt;
     }
     static constexpr std::u32string_view GOLDS[] = {U"gold", U"Gold", U"white", U"yellow", U"rose", U"solid"};
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+    return rewrite_each(text, [jewellery](const std::u32string & c, size_t i, std::string & out) {
         // "size N\u00BD", "size P 1/2": a ring's size by its letter and a half.
         const bool sized = i > 5 && (c.compare(i - 5, 5, U"size ") == 0 || c.compare(i - 5, 5, U"Size ") == 0);
         const size_t half = c.compare(i + 1, 1, U"\u00BD") == 0 ? i + 2 : c.compare(i + 1, 4, U" 1/2") == 0 ? i + 5 : i;
@@ -6468,31 +6476,36 @@ Rewrite en_carats(std::string_view text) {
         const size_t number_end = plain_number_end(c, i);
         const size_t mark = one_blank_past(c, number_end);
         const std::u32string_view word = word_starting_at(c, mark);
-        const size_t next = one_blank_past(c, mark + word.size());
+        // ("375 (9ct) gold": the fineness in brackets before its metal.)
+        const size_t closed = c.compare(mark + word.size(), 1, U")") == 0 ? mark + word.size() + 1 : mark + word.size();
+        const size_t next = one_blank_past(c, closed);
         // "18K gold", "9ct white gold": gold's fineness; "a 0.25 ct diamond", "1.02 ct": a stone's
         // weight.
-        const bool fineness = mark == number_end && (word == U"k" || word == U"K" || word == U"kt") &&
-                              next > mark + word.size() && listed(GOLDS, word_starting_at(c, next));
+        const bool gold_after = next > closed && listed(GOLDS, word_starting_at(c, next));
+        const bool fineness =
+            jewellery && mark == number_end && (word == U"k" || word == U"K" || word == U"kt") && gold_after;
+        // ("0.50ct": a stone's weight glued to its decimals, whatever the text.)
+        const bool weighed = word == U"ct" && (jewellery || (mark == number_end && c[i] == '0'));
         // ("0.75 ctw": the carats of all the stones together.)
-        if (word == U"ctw" && !word_at(c, mark + 3)) {
+        if (jewellery && word == U"ctw" && !word_at(c, mark + 3)) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i)) + " carats total weight";
             return mark + 3;
         }
-        if (!fineness && word != U"ct") {
+        if (!fineness && !weighed) {
             return i;
         }
         const bool one = number_end == i + 1 && c[i] == '1';
-        const bool before_noun = next > mark + word.size() && next < c.size() && text::is_lowercase(c[next]);
+        const bool before_noun = next > closed && next < c.size() && text::is_lowercase(c[next]);
         out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i));
-        out += fineness || one || before_noun ? " carat" : " carats";
+        out += fineness || one || gold_after || (before_noun && closed == mark + word.size()) ? " carat" : " carats";
         return mark + word.size();
     });
 }
 
 Rewrite en_electrical_ratings(std::string_view text) {
-    static constexpr std::string_view ELECTRICAL[] = {"breaker", "fuse",    "Fuse",    "RCD",   "RCBO",
-                                                      "MCB",     "circuit", "current", "phase", "mains",
-                                                      "socket",  "Socket",  "outlet",  "cable", "Cable"};
+    static constexpr std::string_view ELECTRICAL[] = {
+        "breaker", "fuse",   "Fuse",   "RCD",    "RCBO",  "MCB",   "circuit",       "current", "phase",
+        "mains",   "socket", "Socket", "outlet", "cable", "Cable", "cooker switch", "isolator"};
     if (text.find('A') == std::string_view::npos || !holds_any(text, ELECTRICAL)) {
         return std::nullopt;
     }
@@ -6550,7 +6563,8 @@ Rewrite en_electrical_ratings(std::string_view text) {
 Rewrite en_bicycle_gears(std::string_view text) {
     static constexpr std::string_view CYCLING[] = {"cassette",   "Cassette", "crank", "Crank", "chainring", "sprocket",
                                                    "drivetrain", "bike",     "Bike",  "MTB",   "tyre",      "Tyre",
-                                                   "tire",       "Tire",     "wheel", "Wheel", "ETRTO",     "cog"};
+                                                   "tire",       "Tire",     "wheel", "Wheel", "ETRTO",     "cog",
+                                                   "-speed",     "Shimano",  "SRAM"};
     if (!holds_any(text, CYCLING)) {
         return std::nullopt;
     }
@@ -6618,11 +6632,12 @@ Rewrite en_bicycle_gears(std::string_view text) {
 
 Rewrite en_calibres(std::string_view text) {
     if (text.find(" .") == std::string_view::npos && text.rfind(".", 0) != 0 &&
-        text.find(" ga") == std::string_view::npos && text.find(" gr ") == std::string_view::npos &&
-        text.find("30-06") == std::string_view::npos) {
+        text.find(" ga") == std::string_view::npos && text.find(" gr") == std::string_view::npos &&
+        text.find("30-06") == std::string_view::npos && text.find("mm ") == std::string_view::npos) {
         return std::nullopt;
     }
-    static constexpr std::string_view RIFLES[] = {"rifle", "Rifle", "bullet", "Springfield", "ammo", "hunt", "deer"};
+    static constexpr std::string_view RIFLES[] = {"rifle", "Rifle", "bullet", "Springfield", "ammo",  "hunt",
+                                                  "deer",  "Win",   "Rem",    "Mag.",        "grain", "FMJ"};
     const bool rifle = holds_any(text, RIFLES);
     // What follows a cartridge's calibre: its maker's name or the kind of gun or round.
     static constexpr std::u32string_view FOLLOWING[] = {
@@ -6631,11 +6646,15 @@ Rewrite en_calibres(std::string_view text) {
         U"Long",      U"WMR",        U"Hornet", U"NATO",      U"Lapua",   U"Springfield", U"rifle",   U"rifles",
         U"pistol",    U"revolver",   U"ammo",   U"caliber",   U"calibre", U"cal",         U"round",   U"rounds",
         U"cartridge", U"cartridges", U"bullet", U"bullets",   U"carbine", U"bore",        U"shotgun", U"shells"};
-    static constexpr std::pair<std::u32string_view, std::string_view> MAKERS[] = {{U"Win.", "Winchester"},
+    static constexpr std::pair<std::u32string_view, std::string_view> MAKERS[] = {{U"Win. Mag.", "Winchester Magnum"},
+                                                                                  {U"Rem. Mag.", "Remington Magnum"},
+                                                                                  {U"Win.", "Winchester"},
                                                                                   {U"Rem.", "Remington"},
                                                                                   {U"Mag.", "Magnum"},
                                                                                   {U"Spl.", "Special"},
-                                                                                  {U"Wby.", "Weatherby"}};
+                                                                                  {U"Wby.", "Weatherby"},
+                                                                                  {U"Win", "Winchester"},
+                                                                                  {U"Rem", "Remington"}};
     return rewrite_each(text, [rifle](const std::u32string & c, size_t i, std::string & out) {
         // "A 30-06 with a 150 gr bullet": the calibre written without its point, a bullet's weight
         // in grains.
@@ -6646,10 +6665,24 @@ Rewrite en_calibres(std::string_view text) {
             out += "30 aught 6";
             return i + 5;
         }
-        if (c.compare(i, 4, U" gr ") == 0 && i > 0 && ascii_digit_at(c, i - 1) &&
-            listed(LOADS, word_starting_at(c, i + 4))) {
+        const bool grains = c.compare(i, 3, U" gr") == 0 && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 3) &&
+                            (rifle || listed(LOADS, word_starting_at(c, one_blank_past(c, i + 3))));
+        if (grains) {
             out += " grain";
             return i + 3;
+        }
+        // (A bullet's speed: "2960 fps" feet per second.)
+        if (rifle && c.compare(i, 4, U" fps") == 0 && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 4)) {
+            out += " feet per second";
+            return i + 4;
+        }
+        // "a 7mm Rem. Mag.": a calibre in millimetres and its maker.
+        const size_t metric = c.compare(i, 3, U"mm ") == 0 && i > 0 && ascii_digit_at(c, i - 1) ? i + 3 : i;
+        for (const auto & [written, maker] : MAKERS) {
+            if (metric > i && c.compare(metric, written.size(), written) == 0 && !word_at(c, metric + written.size())) {
+                out += "mm " + std::string(maker);
+                return metric + written.size();
+            }
         }
         // "a 12 ga. shotgun": a shotgun's gauge.
         const bool gauge = c.compare(i, 3, U" ga") == 0 && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 3);
@@ -6680,7 +6713,7 @@ Rewrite en_calibres(std::string_view text) {
             out += text::encode_utf8(std::u32string_view(c.data() + i + 1, 2));
         }
         for (const auto & [written, maker] : MAKERS) {
-            if (c.compare(next, written.size(), written) == 0) {
+            if (c.compare(next, written.size(), written) == 0 && !word_at(c, next + written.size())) {
                 out += " " + std::string(maker);
                 return next + written.size();
             }
@@ -6715,6 +6748,32 @@ Rewrite en_day_month_range_hyphens(std::string_view text) {
         }
         out += "\u2013";
         return i + 1;
+    });
+}
+
+Rewrite en_steel_grades(std::string_view text) {
+    if (text.find("L s") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // (In words, as "L" after a digit would read as litres.)
+    static constexpr std::pair<std::u32string_view, std::string_view> GRADES[] = {{U"304L", "three oh four L"},
+                                                                                  {U"316L", "three sixteen L"},
+                                                                                  {U"317L", "three seventeen L"},
+                                                                                  {U"904L", "nine oh four L"}};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "316L steel", "904L stainless": a stainless steel's grade, not litres.
+        const bool steel =
+            i + 4 < c.size() && (c.compare(i + 4, 6, U" steel") == 0 || c.compare(i + 4, 10, U" stainless") == 0);
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i) || !steel) {
+            return i;
+        }
+        for (const auto & [grade, said] : GRADES) {
+            if (c.compare(i, 4, grade) == 0) {
+                out += said;
+                return i + 4;
+            }
+        }
+        return i;
     });
 }
 
@@ -8684,7 +8743,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     while (fraction > 0 && ascii_digit_at(c, fraction - 1)) {
         --fraction;
     }
-    size_t whole = fraction > 1 && fraction < i - 1 && c[fraction - 1] == '.' ? fraction - 1 : 0;
+    const bool decimal = fraction > 1 && fraction < i - 1 && c[fraction - 1] == '.';
+    size_t whole = decimal ? fraction - 1 : 0;
     while (whole > 0 && ascii_digit_at(c, whole - 1)) {
         --whole;
     }
@@ -8694,7 +8754,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                                        U"chapter", U"Chapter", U"no",  U"No"};
     const size_t label_end = whole > 2 && c[whole - 1] == ' ' ? (c[whole - 2] == '.' ? whole - 2 : whole - 1) : 0;
     const bool numbered = label_end > 0 && listed(NUMBERED, word_ending_at(c, label_end));
-    if (whole + 1 < fraction && ascii_digit_at(c, whole) && starts_free_number(c, whole) && !numbered) {
+    if (decimal && whole + 1 < fraction && ascii_digit_at(c, whole) && starts_free_number(c, whole) && !numbered) {
         out += "amps";
         return i + 1;
     }

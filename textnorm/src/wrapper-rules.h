@@ -231,6 +231,8 @@ Rewrite en_bicycle_gears(std::string_view text);
 Rewrite en_calibres(std::string_view text);
 // A range of days with a hyphen, "1 Mar-15 Jun", as one with a dash.
 Rewrite en_day_month_range_hyphens(std::string_view text);
+// A steel's grade, "316L steel": "3 16 L".
+Rewrite en_steel_grades(std::string_view text);
 // A square glued to a bracket, "\u03C7\u00B2(2)", set apart from it.
 Rewrite en_powers_before_brackets(std::string_view text);
 

@@ -1994,6 +1994,21 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Quartz movement, three atmospheres, thirty eight millimeter case; the e-bike's five hundred watt hour "
          "battery; a three minute stop at five meters. Gear ratio two point five to one."},
         {"My 20 lb bond paper.", "My twenty pound bond paper."},
+        // A ring's fineness in brackets, a stone's weight glued to its decimals, a steel's grade, a watch's
+        // resistance as a pressure and a depth, its beat and reserve; a cassette's teeth after its speeds.
+        {"Hallmarked 375 (9ct) gold; solitaire 0.50ct; a 316L steel case, 5 bar/50 m, 21,600 bph, 40h reserve.",
+         "Hallmarked three hundred and seventy five (nine carat) gold; solitaire zero point five zero carats; a three "
+         "sixteen L steel case, five bar / fifty meters, twenty one thousand six hundred beats per hour, forty hour "
+         "reserve."},
+        {"12-speed SRAM Eagle, 10-52T. A 45A cooker switch.",
+         "twelve-speed SRAM Eagle, ten to fifty two tooth. A forty five amp cooker switch."},
+        {"A 7mm Rem. Mag. for elk; .243 Win, 100 gr, 2960 fps.",
+         "A seven millimeter Remington Magnum for elk; two forty three Winchester, one hundred grain, twenty nine "
+         "sixty "
+         "feet per second."},
+        // A list's number at the start, then a capital A: no amps.
+        {"3. A new day. 2, A and B.", "three. A new day. two, A and B."},
+
         // A ring's size and a half; a shotgun's gauge and bore; amps glued to their number, not a seat's letter.
         {"Ring size N\u00BD in 18ct gold. A 12 ga. shotgun and a .410 bore.",
          "Ring size N and a half in eighteen carat gold. A twelve gauge shotgun and a four ten bore."},
