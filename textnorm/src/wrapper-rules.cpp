@@ -6510,6 +6510,8 @@ Rewrite en_electrical_ratings(std::string_view text) {
         return std::nullopt;
     }
     static constexpr std::u32string_view UNITS[] = {U"A", U"mA", U"V", U"kV", U"W", U"kW"};
+    static constexpr std::pair<std::u32string_view, std::string_view> SINGULARS[] = {
+        {U"A", "amp"}, {U"mA", "milliamp"}, {U"V", "volt"}, {U"kV", "kilovolt"}, {U"W", "watt"}, {U"kW", "kilowatt"}};
     // (A part's or a grade's letter after its number: "Class 2 A", "Plan 2 A".)
     static constexpr std::u32string_view LABELS[] = {
         U"Class",  U"class",   U"Grade",   U"grade", U"Plan", U"Type", U"type", U"Table", U"version", U"Fig",
@@ -6543,18 +6545,25 @@ Rewrite en_electrical_ratings(std::string_view text) {
         }
         // "230 V/16 A", "40 A/30 mA": two ratings of one thing, one after the other.
         const size_t second = c.compare(unit_end, 1, U"/") == 0 ? plain_number_end(c, unit_end + 1) : unit_end;
-        const bool paired =
-            second > unit_end + 1 && c.compare(second, 1, U" ") == 0 && listed(UNITS, word_starting_at(c, second + 1));
+        const std::u32string_view second_unit = c.compare(second, 1, U" ") == 0 ? word_starting_at(c, second + 1) : U"";
+        const bool paired = second > unit_end + 1 && listed(UNITS, second_unit);
+        // ("a 40 A/30 mA RCD": before the thing they rate, in the singular.)
+        const size_t rated = second + 1 + second_unit.size();
+        const bool rating = paired && rated + 1 < c.size() && c[rated] == ' ' && word_at(c, rated + 1);
         // "Max current 16 A.", "16 A per phase": amps where no noun follows.
-
         const bool bare = unit == U"A" && !label &&
                           (unit_end == c.size() || text::among(U".,;:)", c[unit_end]) ||
                            c.compare(unit_end, 5, U" per ") == 0 || paired);
         if (!paired && !bare) {
             return i;
         }
-        out += text::encode_utf8(std::u32string_view(c.data() + i, (bare ? unit_end - 1 : unit_end) - i));
-        out += bare ? (number_end == i + 1 && c[i] == '1' ? "amp" : "amps") : "";
+        if (rating) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i)) + " ";
+            out += words_for(SINGULARS, unit);
+        } else {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, (bare ? unit_end - 1 : unit_end) - i));
+            out += bare ? (number_end == i + 1 && c[i] == '1' ? "amp" : "amps") : "";
+        }
         out += paired ? ", " : "";
         return paired ? unit_end + 1 : unit_end;
     });

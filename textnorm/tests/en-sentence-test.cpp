@@ -1982,8 +1982,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "point one."},
         // Current ratings in a text about wiring, and the letters of a class and a figure.
         {"A 40 A/30 mA RCD, a 230 V/16 A socket; max current 16 A, 32 A per phase; Class 2 A, Fig. 3.2 A.",
-         "A forty amps, thirty milliamps RCD, a two hundred and thirty volts, sixteen amp socket; max current sixteen "
+         "A forty amp, thirty milliamp RCD, a two hundred and thirty volt, sixteen amp socket; max current sixteen "
          "amps, thirty two amps per phase; Class two A, figure three point two A."},
+        {"Socket: 230 V/16 A. A 32 A/400 V socket.",
+         "Socket: two hundred and thirty volts, sixteen amps. A thirty two amp, four hundred volt socket."},
         // Cartridges by their calibres; a closed season's days apart by a hyphen.
         {"Rifle in .308 Win., a .30-06 Springfield and .22 LR ammo; closed season: 1 Mar-15 Jun.",
          "Rifle in three oh eight Winchester, a thirty aught six Springfield and twenty two LR ammo; closed season: "
