@@ -1827,7 +1827,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                 return common::size_pairs_after_words_as(c, {U"সাইজ", U"সাইজের", U"সাইজ:", U"সাইজের:"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::numbers_paired_after_words_as(c, {U"সাইজ", U"সাইজের"}, U" ");
+                return common::numbers_paired_after_words_as(c, {U"সাইজ", U"সাইজের", U"চেইনরিং", U"ক্র্যাঙ্ক"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ফ্লাইট", U"ফ্লাইট নং", U"ফ্লাইট নম্বর"});
@@ -1840,7 +1840,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"গ্রেড", U"Grade"}, U"প্লাস", U"মাইনাস");
+                return common::grade_signs_as(c, {U"গ্রেড", U"শ্রেণি", U"শ্রেণী", U"ক্লাস", U"Grade"}, U"প্লাস", U"মাইনাস");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"প্লাস", U"মাইনাস");
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ব্লাড গ্রুপ", U"রক্তের গ্রুপ", U"Blood Group"}, U"পজিটিভ",
@@ -1917,6 +1920,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             common::alternating_volts,
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"h", U"ঘণ্টা"}, U"ঘণ্টা", U"মিনিট", U'\u09E6');
+            },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"মিনিট"}, U"মিনিট", U"সেকেন্ড", U'\u09E6');
             },

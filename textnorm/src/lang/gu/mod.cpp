@@ -1299,7 +1299,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::size_pairs_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"સાઇઝ:", U"સાઈઝ:"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ"}, U" ");
+                return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"ચેનરિંગ", U"ક્રેન્ક"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ફ્લાઇટ", U"ફ્લાઈટ", U"ઉડાન"});
@@ -1312,7 +1312,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"ગ્રેડ", U"Grade"}, U"પ્લસ", U"માઇનસ");
+                return common::grade_signs_as(c, {U"ગ્રેડ", U"વર્ગ", U"શ્રેણી", U"ક્લાસ", U"Grade"}, U"પ્લસ", U"માઇનસ");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"પ્લસ", U"માઇનસ");
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"બ્લડ ગ્રુપ", U"Blood Group"}, U"પોઝિટિવ", U"નેગેટિવ");
@@ -1390,6 +1393,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             common::alternating_volts,
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"h", U"કલાક"}, U"કલાક", U"મિનિટ", U'\u0AE6');
+            },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"મિનિટ"}, U"મિનિટ", U"સેકન્ડ", U'\u0AE6');
             },

@@ -1415,7 +1415,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                     c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"साइज़:", U"साइज:", U"साईज़:", U"साईज:"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज"}, U" ");
+                return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"चेनरिंग", U"क्रैंक"},
+                                                             U" ");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"फ्लाइट", U"फ़्लाइट", U"उड़ान", U"फ्लाइट नंबर", U"फ्लाइट नं."});
@@ -1431,7 +1432,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"ग्रेड", U"श्रेणी", U"Grade"}, U"प्लस", U"माइनस");
+                return common::grade_signs_as(c, {U"ग्रेड", U"श्रेणी", U"क्लास", U"Grade"}, U"प्लस", U"माइनस");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"प्लस", U"माइनस");
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्त समूह", U"Blood Group"}, U"पॉज़िटिव", U"नेगेटिव");
@@ -1506,6 +1510,9 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) {
                 return common::clock_minute_words_as(c, {U"मिनट"}, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
                                                      U"बजे", U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"h"}, U"घंटे", U"मिनट", U'\u0966');
             },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"मिनट"}, U"मिनट", U"सेकंड", U'\u0966');

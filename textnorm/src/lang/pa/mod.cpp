@@ -1312,7 +1312,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::size_pairs_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਸਾਈਜ਼:", U"ਸਾਈਜ:"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ"}, U" ");
+                return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਚੇਨਰਿੰਗ", U"ਕਰੈਂਕ"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ਫਲਾਈਟ", U"ਫ਼ਲਾਈਟ", U"ਉਡਾਣ"});
@@ -1325,7 +1325,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"ਗ੍ਰੇਡ", U"ਗਰੇਡ", U"Grade"}, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
+                return common::grade_signs_as(c, {U"ਗ੍ਰੇਡ", U"ਗਰੇਡ", U"ਸ਼੍ਰੇਣੀ", U"ਕਲਾਸ", U"Grade"}, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ਬਲੱਡ ਗਰੁੱਪ", U"ਖੂਨ ਦਾ ਗਰੁੱਪ", U"Blood Group"}, U"ਪਾਜ਼ੇਟਿਵ", U"ਨੈਗੇਟਿਵ");
@@ -1396,6 +1399,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::clock_minute_words_as(c, {U"ਮਿੰਟ"}, {U"ਸਵੇਰੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ", U"ਤੜਕੇ"},
                                                      U"ਵਜੇ", U'\u0A66');
+            },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"h", U"ਘੰਟੇ"}, U"ਘੰਟੇ", U"ਮਿੰਟ", U'\u0A66');
             },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"ਮਿੰਟ"}, U"ਮਿੰਟ", U"ਸਕਿੰਟ", U'\u0A66');

@@ -961,7 +961,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"سائز", U"سائز:"}, U" ");
          },
-         [](std::u32string_view c) { return common::numbers_paired_after_words_as(c, {U"سائز"}, U" "); },
+         [](std::u32string_view c) {
+             return common::numbers_paired_after_words_as(c, {U"سائز", U"چین رنگ", U"کرینک"}, U" ");
+         },
          [](std::u32string_view c) {
              return common::flight_numbers_apart(c, {U"فلائٹ", U"فلائٹ نمبر", U"پرواز"});
          },
@@ -973,7 +975,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
                  c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
          },
          [](std::u32string_view c) {
-             return common::grade_signs_as(c, {U"گریڈ", U"Grade"}, U"پلس", U"مائنس");
+             return common::grade_signs_as(c, {U"گریڈ", U"کلاس", U"Grade"}, U"پلس", U"مائنس");
+         },
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"پلس", U"مائنس");
          },
          [](std::u32string_view c) {
              return common::blood_group_signs_as(c, {U"بلڈ گروپ", U"خون کا گروپ", U"Blood Group"}, U"پازیٹو",
@@ -1036,6 +1041,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
          [](std::u32string_view c) {
              return common::clock_minute_words_as(c, {U"منٹ"}, {U"صبح", U"دوپہر", U"شام", U"رات"}, U"بجے", U'\u06F0');
+         },
+         [](std::u32string_view c) {
+             return common::minutes_seconds_before_word(c, {U"h", U"گھنٹے"}, U"گھنٹے", U"منٹ", U'\u06F0');
          },
          [](std::u32string_view c) {
              return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
