@@ -1801,7 +1801,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" প্রতি ");
             },
             [](std::u32string_view c) {
-                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
             [](std::u32string_view c) {
                 return common::odds_colons_before_scales_as(c, {U"কোটি", U"লাখ", U"লক্ষ", U"মিলিয়ন"}, U"অনুপাত");

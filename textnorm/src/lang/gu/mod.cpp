@@ -1274,7 +1274,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" પ્રતિ ");
             },
             [](std::u32string_view c) {
-                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
             [](std::u32string_view c) {
                 return common::odds_colons_before_scales_as(c, {U"કરોડ", U"લાખ", U"મિલિયન"}, U"ગુણોત્તર");

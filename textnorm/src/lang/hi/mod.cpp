@@ -1391,7 +1391,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" प्रति ");
             },
             [](std::u32string_view c) {
-                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
             [](std::u32string_view c) {
                 common::ChannelLayouts layouts;

@@ -1289,7 +1289,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" ਪ੍ਰਤੀ ");
             },
             [](std::u32string_view c) {
-                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
             [](std::u32string_view c) {
                 common::ChannelLayouts layouts;

@@ -939,7 +939,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" فی ");
          },
          [](std::u32string_view c) {
-             return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U"، ");
+             return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U"، ");
          },
          [](std::u32string_view c) {
              common::ChannelLayouts layouts;
