@@ -1976,6 +1976,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ইঞ্চি"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ব্যাস"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"ধারা"); },
+            [](std::u32string_view c) { return common::number_word_said_once(c, {U"ধারা"}); },
             // "12 GB + 256 GB": a sum of sizes or amounts.
             [](std::u32string_view c) { return common::plus_after_words_as(c, U"প্লাস"); },
             [](std::u32string_view c) { return common::oil_grades(c, U"ডাব্লিউ"); },

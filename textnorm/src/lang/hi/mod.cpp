@@ -1590,6 +1590,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"धारा"); },
+            [](std::u32string_view c) { return common::number_word_said_once(c, {U"धारा"}); },
             // "12 GB + 256 GB": a sum of sizes or amounts.
             [](std::u32string_view c) { return common::plus_after_words_as(c, U"प्लस"); },
             [](std::u32string_view c) {

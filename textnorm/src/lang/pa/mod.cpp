@@ -1475,6 +1475,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ਇੰਚ"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ਵਿਆਸ"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"ਧਾਰਾ"); },
+            [](std::u32string_view c) { return common::number_word_said_once(c, {U"ਧਾਰਾ"}); },
             // "12 GB + 256 GB": a sum of sizes or amounts.
             [](std::u32string_view c) { return common::plus_after_words_as(c, U"ਪਲੱਸ"); },
             [](std::u32string_view c) {

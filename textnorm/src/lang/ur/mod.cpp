@@ -1100,6 +1100,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"انچ"); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"قطر"); },
+         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"دفعہ"); },
+         [](std::u32string_view c) { return common::number_word_said_once(c, {U"دفعہ"}); },
          [](std::u32string_view c) {
              return common::bare_bus_letters_named(
                  c, U"بس", {U"کا", U"کی", U"کے"},
