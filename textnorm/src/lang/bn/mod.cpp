@@ -1846,6 +1846,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"প্লাস", U"মাইনাস");
             },
             [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"আইটেম নম্বর", U"মডেল নম্বর"}, DIGIT_NAMES, U"পয়েন্ট",
+                                                             4);
+            },
+            [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ব্লাড গ্রুপ", U"রক্তের গ্রুপ", U"Blood Group"}, U"পজিটিভ",
                                                     U"নেগেটিভ");
             },

@@ -1318,6 +1318,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"પ્લસ", U"માઇનસ");
             },
             [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"આઇટમ નંબર", U"મોડેલ નંબર"}, DIGIT_NAMES, U"પોઇન્ટ", 4);
+            },
+            [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"બ્લડ ગ્રુપ", U"Blood Group"}, U"પોઝિટિવ", U"નેગેટિવ");
             },
             [](std::u32string_view c) {

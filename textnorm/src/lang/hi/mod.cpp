@@ -1438,6 +1438,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"प्लस", U"माइनस");
             },
             [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"आइटम नंबर", U"आर्टिकल नंबर", U"मॉडल नंबर"}, DIGIT_NAMES,
+                                                             U"पॉइंट", 4);
+            },
+            [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्त समूह", U"Blood Group"}, U"पॉज़िटिव", U"नेगेटिव");
             },
             [](std::u32string_view c) {

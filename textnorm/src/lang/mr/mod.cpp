@@ -1423,6 +1423,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"प्लस", U"मायनस");
             },
             [](std::u32string_view c) {
+                return common::code_digits_after_words_named(
+                    c, {U"आयटम क्रमांक", U"आयटम नंबर", U"मॉडेल नंबर", U"मॉडेल क्रमांक"}, DIGIT_NAMES, U"पॉइंट", 4);
+            },
+            [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्तगट", U"Blood Group"}, U"पॉझिटिव्ह", U"निगेटिव्ह");
             },
             [](std::u32string_view c) {

@@ -1331,6 +1331,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
             },
             [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"ਆਈਟਮ ਨੰਬਰ", U"ਮਾਡਲ ਨੰਬਰ"}, DIGIT_NAMES, U"ਪੁਆਇੰਟ", 4);
+            },
+            [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ਬਲੱਡ ਗਰੁੱਪ", U"ਖੂਨ ਦਾ ਗਰੁੱਪ", U"Blood Group"}, U"ਪਾਜ਼ੇਟਿਵ", U"ਨੈਗੇਟਿਵ");
             },
             [](std::u32string_view c) {

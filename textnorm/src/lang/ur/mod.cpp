@@ -981,6 +981,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"پلس", U"مائنس");
          },
          [](std::u32string_view c) {
+             return common::code_digits_after_words_named(c, {U"آئٹم نمبر", U"ماڈل نمبر"}, DIGIT_NAMES, U"پوائنٹ", 4);
+         },
+         [](std::u32string_view c) {
              return common::blood_group_signs_as(c, {U"بلڈ گروپ", U"خون کا گروپ", U"Blood Group"}, U"پازیٹو",
                                                  U"نیگیٹو");
          },
