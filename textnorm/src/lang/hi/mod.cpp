@@ -1414,6 +1414,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                 return common::size_pairs_after_words_as(
                     c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"साइज़:", U"साइज:", U"साईज़:", U"साईज:"}, U" ");
             },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"चेनरिंग", U"क्रैंक"},
                                                              U" ");

@@ -1400,6 +1400,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::size_pairs_after_words_as(c, {U"साइज", U"साईज", U"साइझ", U"साइज:", U"साईज:", U"साइझ:"},
                                                          U" ");
             },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"साइज", U"साईज", U"साइझ", U"चेनरिंग", U"क्रँक"}, U" ");
             },

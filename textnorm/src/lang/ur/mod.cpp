@@ -961,6 +961,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"سائز", U"سائز:"}, U" ");
          },
+         [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U"، "); },
          [](std::u32string_view c) {
              return common::numbers_paired_after_words_as(c, {U"سائز", U"چین رنگ", U"کرینک"}, U" ");
          },
