@@ -160,7 +160,7 @@ TEST(PaIndexes, RowsByFirstAndLastCharacter) {
     EXPECT_TRUE(commerce::quantity_index().has_prefix("ਲ"));
     EXPECT_FALSE(commerce::quantity_index().has_prefix("ਲੱਖਾ"));
     EXPECT_EQ(commerce::currency_starts().size(), 33u);
-    EXPECT_EQ(commerce::unit_ends().size(), 47u);
+    EXPECT_EQ(commerce::unit_ends().size(), 49u);
     EXPECT_EQ(numeric::ordinal_chars(), U"ਲਾਜਥਵਂੇੀstndrh");
     EXPECT_EQ(date_time::day_keys().size(), 263u);
     EXPECT_TRUE(date_time::month_prefixes().overlaps("ਜਨਵਰੀਆਂ"));

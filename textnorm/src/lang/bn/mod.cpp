@@ -1801,7 +1801,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" প্রতি ");
             },
             [](std::u32string_view c) {
-                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
             [](std::u32string_view c) {
                 return common::odds_colons_before_scales_as(c, {U"কোটি", U"লাখ", U"লক্ষ", U"মিলিয়ন"}, U"অনুপাত");
@@ -1826,8 +1826,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"সাইজ", U"সাইজের", U"সাইজ:", U"সাইজের:"}, U" ");
             },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::numbers_paired_after_words_as(c, {U"সাইজ", U"সাইজের"}, U" ");
+                return common::numbers_paired_after_words_as(c, {U"সাইজ", U"সাইজের", U"চেইনরিং", U"ক্র্যাঙ্ক"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ফ্লাইট", U"ফ্লাইট নং", U"ফ্লাইট নম্বর"});
@@ -1840,7 +1841,14 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"গ্রেড", U"Grade"}, U"প্লাস", U"মাইনাস");
+                return common::grade_signs_as(c, {U"গ্রেড", U"শ্রেণি", U"শ্রেণী", U"ক্লাস", U"Grade"}, U"প্লাস", U"মাইনাস");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"প্লাস", U"মাইনাস");
+            },
+            [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"আইটেম নম্বর", U"মডেল নম্বর"}, DIGIT_NAMES, U"পয়েন্ট",
+                                                             4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ব্লাড গ্রুপ", U"রক্তের গ্রুপ", U"Blood Group"}, U"পজিটিভ",
@@ -1918,6 +1926,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
             [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"h", U"ঘণ্টা"}, U"ঘণ্টা", U"মিনিট", U'\u09E6');
+            },
+            [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"মিনিট"}, U"মিনিট", U"সেকেন্ড", U'\u09E6');
             },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" বাই "); },
@@ -1970,6 +1981,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ইঞ্চি"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ব্যাস"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"ধারা"); },
+            [](std::u32string_view c) { return common::number_word_said_once(c, {U"ধারা"}); },
             // "12 GB + 256 GB": a sum of sizes or amounts.
             [](std::u32string_view c) { return common::plus_after_words_as(c, U"প্লাস"); },
             [](std::u32string_view c) { return common::oil_grades(c, U"ডাব্লিউ"); },

@@ -1274,7 +1274,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" પ્રતિ ");
             },
             [](std::u32string_view c) {
-                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
             [](std::u32string_view c) {
                 return common::odds_colons_before_scales_as(c, {U"કરોડ", U"લાખ", U"મિલિયન"}, U"ગુણોત્તર");
@@ -1298,8 +1298,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"સાઇઝ:", U"સાઈઝ:"}, U" ");
             },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ"}, U" ");
+                return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"ચેનરિંગ", U"ક્રેન્ક"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ફ્લાઇટ", U"ફ્લાઈટ", U"ઉડાન"});
@@ -1312,7 +1313,13 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"ગ્રેડ", U"Grade"}, U"પ્લસ", U"માઇનસ");
+                return common::grade_signs_as(c, {U"ગ્રેડ", U"વર્ગ", U"શ્રેણી", U"ક્લાસ", U"Grade"}, U"પ્લસ", U"માઇનસ");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"પ્લસ", U"માઇનસ");
+            },
+            [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"આઇટમ નંબર", U"મોડેલ નંબર"}, DIGIT_NAMES, U"પોઇન્ટ", 4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"બ્લડ ગ્રુપ", U"Blood Group"}, U"પોઝિટિવ", U"નેગેટિવ");
@@ -1390,6 +1397,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             common::alternating_volts,
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"h", U"કલાક"}, U"કલાક", U"મિનિટ", U'\u0AE6');
+            },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"મિનિટ"}, U"મિનિટ", U"સેકન્ડ", U'\u0AE6');
             },

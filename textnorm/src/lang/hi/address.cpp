@@ -409,10 +409,12 @@ void classify_address(std::string_view span, size_t end, std::vector<lattice::Ca
     }
     const bool clock = colon != std::string_view::npos && colon > 0 && is_digit(char_at(span, before)) &&
                        is_digit(char_at(span, colon + 1));
-    // An amount or a measure is no house's number ("₹7 प्रति यूनिट", "157 m ऊँचा टावर", "मेट्रो 10 min").
+    // An amount, a measure or an angle is no house's number ("₹7 प्रति यूनिट", "157 m ऊँचा टावर",
+    // "मेट्रो 10 min", "मार्ग 270°").
     const bool priced = span.find("₹") != std::string_view::npos || span.find('$') != std::string_view::npos;
-    if (!clock && !priced && !measured(span) && !holds_decimal(span) && char_count(span) <= MAX_LATTICE_SPAN &&
-        context_word_stands(span)) {
+    const bool angled = span.find("°") != std::string_view::npos;
+    if (!clock && !priced && !angled && !measured(span) && !holds_decimal(span) &&
+        char_count(span) <= MAX_LATTICE_SPAN && context_word_stands(span)) {
         lattice_reading(span, end, out);
     }
 }

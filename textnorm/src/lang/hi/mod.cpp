@@ -1391,7 +1391,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" प्रति ");
             },
             [](std::u32string_view c) {
-                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
             [](std::u32string_view c) {
                 common::ChannelLayouts layouts;
@@ -1414,8 +1414,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                 return common::size_pairs_after_words_as(
                     c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"साइज़:", U"साइज:", U"साईज़:", U"साईज:"}, U" ");
             },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज"}, U" ");
+                return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"चेनरिंग", U"क्रैंक"},
+                                                             U" ");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"फ्लाइट", U"फ़्लाइट", U"उड़ान", U"फ्लाइट नंबर", U"फ्लाइट नं."});
@@ -1431,7 +1433,14 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"ग्रेड", U"श्रेणी", U"Grade"}, U"प्लस", U"माइनस");
+                return common::grade_signs_as(c, {U"ग्रेड", U"श्रेणी", U"क्लास", U"Grade"}, U"प्लस", U"माइनस");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"प्लस", U"माइनस");
+            },
+            [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"आइटम नंबर", U"आर्टिकल नंबर", U"मॉडल नंबर"}, DIGIT_NAMES,
+                                                             U"पॉइंट", 4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्त समूह", U"Blood Group"}, U"पॉज़िटिव", U"नेगेटिव");
@@ -1506,6 +1515,9 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) {
                 return common::clock_minute_words_as(c, {U"मिनट"}, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
                                                      U"बजे", U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"h"}, U"घंटे", U"मिनट", U'\u0966');
             },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"मिनट"}, U"मिनट", U"सेकंड", U'\u0966');
@@ -1583,6 +1595,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"इंच"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"व्यास"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"धारा"); },
+            [](std::u32string_view c) { return common::number_word_said_once(c, {U"धारा"}); },
             // "12 GB + 256 GB": a sum of sizes or amounts.
             [](std::u32string_view c) { return common::plus_after_words_as(c, U"प्लस"); },
             [](std::u32string_view c) {

@@ -592,6 +592,40 @@ void push_basis_points(std::u32string_view chars, size_t start, std::vector<latt
 }
 
 // The readings that hang on the characters around their span, proposed at `start`.
+// Odds of one to a count before a large count's word ("1:140 दशलक्ष"), the word's end as its end.
+struct Odds {
+    unsigned one;
+    uint64_t count;
+    std::u32string_view scale;
+    size_t end;
+};
+
+// The odds at `start`: a digit from 1 to 9 after no letter or digit, ":", one to four digits, a
+// blank and one of the large counts' words.
+std::optional<Odds> odds_before_scale(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 5> SCALES = {U"दशलक्ष", U"लाख", U"कोटी", U"अब्ज", U"मिलियन"};
+    const auto digit = [&](size_t i) { return i < chars.size() && common::is_ascii_digit(chars[i]); };
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || !digit(start) || chars[start] == U'0' ||
+        start + 2 >= chars.size() || chars[start + 1] != U':' || !digit(start + 2)) {
+        return std::nullopt;
+    }
+    size_t end = start + 2;
+    while (digit(end) && end < start + 6) {
+        ++end;
+    }
+    if (digit(end) || end >= chars.size() || chars[end] != U' ') {
+        return std::nullopt;
+    }
+    for (const std::u32string_view scale : SCALES) {
+        if (chars.substr(end + 1, scale.size()) == scale) {
+            return Odds{static_cast<unsigned>(chars[start] - U'0'),
+                        std::stoull(text::encode_utf8(chars.substr(start + 2, end - start - 2))), scale,
+                        end + 1 + scale.size()};
+        }
+    }
+    return std::nullopt;
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A hashtag in the script: हॅश and its word.
     if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
@@ -632,6 +666,13 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, ratio->end, [&] {
             return std::string(TO[std::stoull(text::encode_utf8(ratio->left)) - 1]) + " " +
                    cardinal_words(std::stoull(text::encode_utf8(ratio->right)));
+        });
+    }
+    // Odds before a large count's word ("1:140 दशलक्ष"), no clock time nor score: एकास एकशे चाळीस दशलक्ष.
+    if (const std::optional<Odds> odds = odds_before_scale(chars, start)) {
+        push_words(out, odds->end, [&] {
+            return std::string(TO[odds->one - 1]) + " " + cardinal_words(odds->count) + " " +
+                   text::encode_utf8(odds->scale);
         });
     }
     // A score, not a verse: दोन-एक, as a score with a dash.
@@ -1337,7 +1378,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" प्रति ");
             },
             [](std::u32string_view c) {
-                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
             [](std::u32string_view c) {
                 common::ChannelLayouts layouts;
@@ -1359,8 +1400,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::size_pairs_after_words_as(c, {U"साइज", U"साईज", U"साइझ", U"साइज:", U"साईज:", U"साइझ:"},
                                                          U" ");
             },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::numbers_paired_after_words_as(c, {U"साइज", U"साईज", U"साइझ"}, U" ");
+                return common::numbers_paired_after_words_as(c, {U"साइज", U"साईज", U"साइझ", U"चेनरिंग", U"क्रँक"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"फ्लाइट", U"फ्लाईट", U"विमान"});
@@ -1376,7 +1418,14 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"ग्रेड", U"श्रेणी", U"Grade"}, U"प्लस", U"मायनस");
+                return common::grade_signs_as(c, {U"ग्रेड", U"श्रेणी", U"वर्ग", U"क्लास", U"Grade"}, U"प्लस", U"मायनस");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"प्लस", U"मायनस");
+            },
+            [](std::u32string_view c) {
+                return common::code_digits_after_words_named(
+                    c, {U"आयटम क्रमांक", U"आयटम नंबर", U"मॉडेल नंबर", U"मॉडेल क्रमांक"}, DIGIT_NAMES, U"पॉइंट", 4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्तगट", U"Blood Group"}, U"पॉझिटिव्ह", U"निगेटिव्ह");
@@ -1448,6 +1497,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             common::alternating_volts,
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"h", U"तास"}, U"तास", U"मिनिटे", U'\u0966');
+            },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"मिनिटे", U"मिनिट", U"मिनिटं"}, U"मिनिटे", U"सेकंद",
                                                            U'\u0966');

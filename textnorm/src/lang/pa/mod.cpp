@@ -1289,7 +1289,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" ਪ੍ਰਤੀ ");
             },
             [](std::u32string_view c) {
-                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U", ");
+                return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
             [](std::u32string_view c) {
                 common::ChannelLayouts layouts;
@@ -1311,8 +1311,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਸਾਈਜ਼:", U"ਸਾਈਜ:"}, U" ");
             },
+            [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ"}, U" ");
+                return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਚੇਨਰਿੰਗ", U"ਕਰੈਂਕ"}, U" ");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ਫਲਾਈਟ", U"ਫ਼ਲਾਈਟ", U"ਉਡਾਣ"});
@@ -1325,7 +1326,13 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                     c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"ਗ੍ਰੇਡ", U"ਗਰੇਡ", U"Grade"}, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
+                return common::grade_signs_as(c, {U"ਗ੍ਰੇਡ", U"ਗਰੇਡ", U"ਸ਼੍ਰੇਣੀ", U"ਕਲਾਸ", U"Grade"}, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
+            },
+            [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"ਆਈਟਮ ਨੰਬਰ", U"ਮਾਡਲ ਨੰਬਰ"}, DIGIT_NAMES, U"ਪੁਆਇੰਟ", 4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ਬਲੱਡ ਗਰੁੱਪ", U"ਖੂਨ ਦਾ ਗਰੁੱਪ", U"Blood Group"}, U"ਪਾਜ਼ੇਟਿਵ", U"ਨੈਗੇਟਿਵ");
@@ -1396,6 +1403,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::clock_minute_words_as(c, {U"ਮਿੰਟ"}, {U"ਸਵੇਰੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ", U"ਤੜਕੇ"},
                                                      U"ਵਜੇ", U'\u0A66');
+            },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"h", U"ਘੰਟੇ"}, U"ਘੰਟੇ", U"ਮਿੰਟ", U'\u0A66');
             },
             [](std::u32string_view c) {
                 return common::minutes_seconds_before_word(c, {U"ਮਿੰਟ"}, U"ਮਿੰਟ", U"ਸਕਿੰਟ", U'\u0A66');
@@ -1469,6 +1479,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"ਇੰਚ"); },
             [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"ਵਿਆਸ"); },
+            [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"ਧਾਰਾ"); },
+            [](std::u32string_view c) { return common::number_word_said_once(c, {U"ਧਾਰਾ"}); },
             // "12 GB + 256 GB": a sum of sizes or amounts.
             [](std::u32string_view c) { return common::plus_after_words_as(c, U"ਪਲੱਸ"); },
             [](std::u32string_view c) {

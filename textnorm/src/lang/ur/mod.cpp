@@ -939,7 +939,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::unit_slashes_before_counts_as(c, {U"ml", U"mg", U"µg", U"mcg", U"g", U"IU"}, U" فی ");
          },
          [](std::u32string_view c) {
-             return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz"}, U"، ");
+             return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U"، ");
          },
          [](std::u32string_view c) {
              common::ChannelLayouts layouts;
@@ -961,7 +961,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"سائز", U"سائز:"}, U" ");
          },
-         [](std::u32string_view c) { return common::numbers_paired_after_words_as(c, {U"سائز"}, U" "); },
+         [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U"، "); },
+         [](std::u32string_view c) {
+             return common::numbers_paired_after_words_as(c, {U"سائز", U"چین رنگ", U"کرینک"}, U" ");
+         },
          [](std::u32string_view c) {
              return common::flight_numbers_apart(c, {U"فلائٹ", U"فلائٹ نمبر", U"پرواز"});
          },
@@ -973,7 +976,13 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
                  c, {U"kWh", U"KWh", U"kwh", U"MWh", U"kVAh", U"m³", U"m3", U"SCM"});
          },
          [](std::u32string_view c) {
-             return common::grade_signs_as(c, {U"گریڈ", U"Grade"}, U"پلس", U"مائنس");
+             return common::grade_signs_as(c, {U"گریڈ", U"کلاس", U"Grade"}, U"پلس", U"مائنس");
+         },
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"پلس", U"مائنس");
+         },
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_named(c, {U"آئٹم نمبر", U"ماڈل نمبر"}, DIGIT_NAMES, U"پوائنٹ", 4);
          },
          [](std::u32string_view c) {
              return common::blood_group_signs_as(c, {U"بلڈ گروپ", U"خون کا گروپ", U"Blood Group"}, U"پازیٹو",
@@ -1038,6 +1047,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::clock_minute_words_as(c, {U"منٹ"}, {U"صبح", U"دوپہر", U"شام", U"رات"}, U"بجے", U'\u06F0');
          },
          [](std::u32string_view c) {
+             return common::minutes_seconds_before_word(c, {U"h", U"گھنٹے"}, U"گھنٹے", U"منٹ", U'\u06F0');
+         },
+         [](std::u32string_view c) {
              return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
          },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); }, common::caret_power_minus,
@@ -1092,6 +1104,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) { return common::fraction_inch_marks_as(c, U"انچ"); },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"قطر"); },
+         [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"§", U"دفعہ"); },
+         [](std::u32string_view c) { return common::number_word_said_once(c, {U"دفعہ"}); },
          [](std::u32string_view c) {
              return common::bare_bus_letters_named(
                  c, U"بس", {U"کا", U"کی", U"کے"},
