@@ -601,11 +601,44 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
         chars, std::nullopt,
         {// f(x) = 2x + 1: a function's value, "f x" ("f(2)" may be a clause's label); UTC−03:30 an offset in hours and
          // minutes.
+         // "t(58) = 2,1": a statistic's degrees of freedom, no function's value.
+         common::test_statistic_freedoms_apart,
          [](std::u32string_view c) { return common::function_values_as(c, {}, false); },
+         // "Printer 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.
+         [](std::u32string_view c) {
+             return common::printer_speeds_as(c, {U"printer", U"Printer", U"pencetak", U"Pencetak"},
+                                              U"halaman per menit");
+         },
+         [](std::u32string_view c) { return common::water_hardness_degrees_as(c, U"derajat Jerman"); },
+         // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 jam" hours and minutes.
+         [](std::u32string_view c) {
+             return common::calibres_named(c, {U"kaliber", U"Kaliber"});
+         },
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"jam", U"h"}, U" jam ", U" menit");
+         },
+         // "5 m/3 menit": a diver's stop; "47 dB(A)" A-weighted decibels.
+         [](std::u32string_view c) {
+             return common::depth_stop_slashes_as(c, {U"m"}, {U"menit", U"min"}, U" selama ");
+         },
+         [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"desibel A"); },
+         // "emas 18K": a gold's carats; "tahan air 10 ATM" a watch's atmospheres; "No. Art. 4006501" a code.
+         [](std::u32string_view c) {
+             return common::gold_karats_as(c, {U"emas", U"Emas"}, U"karat");
+         },
+         [](std::u32string_view c) {
+             return common::water_resistances_as(c, {U"tahan air", U"Tahan air"}, 12, U"atmosfer");
+         },
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(c, {U"No. Art.", U"Kode produk", U"kode produk", U"SKU"},
+                                                         common::ASCII_DIGIT_NAMES);
+         },
          // "72 kali/menit": a count per a span of time.
          [](std::u32string_view c) {
              return common::word_slashes_per_spans_as(
-                 c, {U"kali"},
+                 c, {U"kali", U"putaran"},
                  {{U"menit", U"per menit"}, {U"jam", U"per jam"}, {U"hari", U"sehari"}, {U"minggu", U"seminggu"}});
          },
          // "Yoh. 3:16": a book written short before its chapter and verse.

@@ -606,7 +606,44 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
         text, std::nullopt,
         {// f(x) = 2x + 1: a function's value, "f x" ("f(2)" may be a clause's label); UTC−03:30 an offset in hours and
          // minutes.
+         // "t(58) = 2.1": a statistic's degrees of freedom, no function's value.
+         common::test_statistic_freedoms_apart,
          [](std::u32string_view c) { return common::function_values_as(c, {}, false); },
+         // "Pencetak 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.
+         [](std::u32string_view c) {
+             return common::printer_speeds_as(c, {U"pencetak", U"Pencetak", U"printer", U"Printer"},
+                                              U"halaman per minit");
+         },
+         [](std::u32string_view c) { return common::water_hardness_degrees_as(c, U"darjah Jerman"); },
+         // "peluang 1:140 juta": odds of one in so many.
+         [](std::u32string_view c) {
+             return common::odds_colons_before_scales_as(c, {U"juta", U"bilion", U"ribu"}, U"dalam");
+         },
+         // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 jam" hours and minutes.
+         [](std::u32string_view c) {
+             return common::calibres_named(c, {U"kaliber", U"Kaliber"});
+         },
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"jam", U"j", U"h"}, U" jam ", U" minit");
+         },
+         // "5 m/3 minit": a diver's stop; "47 dB(A)" A-weighted decibels.
+         [](std::u32string_view c) {
+             return common::depth_stop_slashes_as(c, {U"m"}, {U"minit", U"min"}, U" selama ");
+         },
+         [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"desibel A"); },
+         // "emas 22K": a gold's carats; "kalis air 10 ATM" a watch's atmospheres; "Kod produk 4006501" a code.
+         [](std::u32string_view c) {
+             return common::gold_karats_as(c, {U"emas", U"Emas"}, U"karat");
+         },
+         [](std::u32string_view c) {
+             return common::water_resistances_as(c, {U"kalis air", U"Kalis air", U"tahan air"}, 12, U"atmosfera");
+         },
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(c, {U"Kod produk", U"kod produk", U"SKU"},
+                                                         common::ASCII_DIGIT_NAMES);
+         },
          // "72 kali/minit": a count per a span of time.
          [](std::u32string_view c) {
              return common::word_slashes_per_spans_as(

@@ -414,7 +414,39 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
         text, std::nullopt,
         {// f(x) = 2x + 1: a function's value, "f ng x" ("f(3)" may be a clause's label); UTC−03:30 an offset in hours
          // and minutes.
+         // "t(58) = 2.1": a statistic's degrees of freedom, no function's value.
+         common::test_statistic_freedoms_apart,
          [](std::u32string_view c) { return common::function_values_as(c, U"ng", false); },
+         // "Laser printer na 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.
+         [](std::u32string_view c) {
+             return common::printer_speeds_as(c, {U"printer", U"Printer", U"imprenta"}, U"pahina kada minuto");
+         },
+         [](std::u32string_view c) { return common::water_hardness_degrees_as(c, U"digri Aleman"); },
+         // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 h" hours and minutes.
+         [](std::u32string_view c) {
+             return common::calibres_named(c, {U"kalibre", U"Kalibre", U"caliber"});
+         },
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"h", U"oras"}, U" oras at ", U" minuto");
+         },
+         // "5 m/3 minuto": a diver's stop; "47 dB(A)" A-weighted decibels.
+         [](std::u32string_view c) {
+             return common::depth_stop_slashes_as(c, {U"m"}, {U"minuto", U"min"}, U" sa loob ng ");
+         },
+         [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"decibel A"); },
+         // "18K gold": a gold's carats; "water resistant hanggang 10 ATM" a watch's atmospheres.
+         [](std::u32string_view c) {
+             return common::gold_karats_as(c, {U"gold", U"ginto"}, U"karat");
+         },
+         [](std::u32string_view c) {
+             return common::water_resistances_as(c, {U"water resistant", U"Water resistant"}, 12, U"atmospera");
+         },
+         // "energy class A+++": an energy class's pluses.
+         [](std::u32string_view c) {
+             return common::grade_signs_as(c, {U"energy class", U"Energy class", U"klase"}, U"plus", U"minus");
+         },
          // "pulso 72/min": a count per minute.
          counts_per_minute_said,
          // "tig-50 g": each fifty grams.
