@@ -1181,6 +1181,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Senapan kaliber .308 Win.", "Senapan kaliber tiga ratus delapan Winchester."},
         {"Konsentrasi PM2,5 mencapai 35 µg/m³.",
          "Konsentrasi PM dua koma lima mencapai tiga puluh lima mikrogram per meter kubik."},
+        {"Pesawat GA 404 berangkat pukul 07.30 WIB.",
+         "Pesawat GA empat nol empat berangkat pukul tujuh lewat tiga puluh menit W I B."},
+        {"Kaliber .22 LR untuk latihan.", "Kaliber dua puluh dua LR untuk latihan."},
     };
     check(cases, "id");
 }

@@ -1058,6 +1058,8 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Dừng giảm áp 5 m/3 phút.", "Dừng giảm áp năm mét trong ba phút."},
         {"Súng săn cỡ đạn .308 Win.", "Súng săn cỡ đạn ba trăm linh tám Winchester."},
         {"Nồng độ bụi PM2,5 là 35 µg/m³.", "Nồng độ bụi PM hai phẩy năm là ba mươi lăm mi crô gam trên mét khối."},
+        {"Cỡ đạn .22 LR dùng để tập bắn.", "Cỡ đạn hai mươi hai LR dùng để tập bắn."},
+        {"Kiểm định F(2, 57) = 4,5.", "Kiểm định F hai, năm mươi bảy bằng bốn phẩy năm."},
     };
     check(cases, "vi");
 }

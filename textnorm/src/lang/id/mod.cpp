@@ -656,7 +656,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" banding "); },
          // "Penerbangan ID 6210": a flight's number digit by digit.
          [](std::u32string_view c) {
-             return common::flight_numbers_said(c, {U"Penerbangan", U"penerbangan"}, DIGITS);
+             return common::flight_numbers_said(c, {U"Penerbangan", U"penerbangan", U"Pesawat", U"pesawat"}, DIGITS);
          },
          // "B 1234 XYZ": a number plate as a code.
          [](std::u32string_view c) {

@@ -789,7 +789,9 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "a : b = 2 : 3": a colon of an equation divides.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {// f(x) = 2x + 1: a function's value, "f của x".
+        {// "χ²(2) = 8,34": a statistic's degrees of freedom, no function's value.
+         common::test_statistic_freedoms_apart,
+         // f(x) = 2x + 1: a function's value, "f của x".
          [](std::u32string_view c) { return common::function_values_as(c, U"của"); },
          // "Máy in 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.
          [](std::u32string_view c) {
@@ -803,7 +805,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 h" hours and minutes.
          [](std::u32string_view c) {
-             return common::calibres_named(c, {U"cỡ đạn", U"cỡ nòng"});
+             return common::calibres_named(c, {U"cỡ đạn", U"Cỡ đạn", U"cỡ nòng", U"Cỡ nòng"});
          },
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"xê"); },
