@@ -27999,32 +27999,6 @@ std::optional<std::u32string> a_weighted_decibels_as(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> test_statistic_freedoms_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
-        const size_t letter = open > 0 && chars[open - 1] == U'²' ? open - 2 : open - 1;
-        if (open == 0 || letter >= open || !text::among(U"tFχ", chars[letter]) ||
-            (letter > 0 && is_alphanumeric(chars[letter - 1]))) {
-            continue;
-        }
-        size_t close = digit_run_end(chars, open + 1);
-        const size_t comma = char_at(chars, close) == U' ' ? close + 1 : close;
-        if (close > open + 1 && char_at(chars, comma) == U',') {
-            const size_t second = char_at(chars, comma + 1) == U' ' ? comma + 2 : comma + 1;
-            const size_t second_end = digit_run_end(chars, second);
-            close = second_end > second ? second_end : open;
-        }
-        if (close <= open + 1 || char_at(chars, close) != U')' || !text::among(U" =", char_at(chars, close + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, open, U" ");
-        out->append(chars.substr(open + 1, close - open - 1));
-        copied = close + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> gold_karats_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> gold_words,
                                              std::u32string_view karat) {

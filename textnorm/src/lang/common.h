@@ -8038,13 +8038,6 @@ std::optional<std::u32string> depth_stop_slashes_as(std::u32string_view chars,
 // Nothing when the text holds none.
 std::optional<std::u32string> a_weighted_decibels_as(std::u32string_view chars, std::u32string_view decibels_a);
 
-// The text with the brackets round a test statistic's degrees of freedom ("t(58) = 2,1", "F(2,
-// 57) = 4,5", "χ²(2) = 8,34") written as a blank before them, so that no function's value nor
-// product reads: "t", "F" or "χ" (perhaps with "²") after no letter or digit, "(", ASCII digits,
-// perhaps "," with a blank or none each side and more digits, ")", then a blank or "=" (an earlier step may have
-// written the sign as a word). Nothing when the text holds none.
-std::optional<std::u32string> test_statistic_freedoms_apart(std::u32string_view chars);
-
 // The text with the "K" of each gold's fineness in carats ("ทอง 18K", "18K gold") written as a
 // blank and `karat`, no kelvin nor thousand: 8 to 24 in ASCII digits after no letter, digit or
 // mark of a number, "K" with no letter or digit after it, one of `gold_words` ending at most two
