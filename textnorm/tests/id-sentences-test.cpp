@@ -1158,6 +1158,32 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // The lifts open of all, no fraction.
         {"Lintasan nomor 12, 38/42 lift dibuka.",
          "Lintasan nomor dua belas, tiga puluh delapan dari empat puluh dua lift dibuka."},
+        // Appliances, jewellery, bicycles, statistics, wiring, diving, hunting and air quality: a printer's ppm
+        // is pages per minute, a gas's stays parts per million.
+        {"Printer laser 25 ppm, cetak dua sisi otomatis.",
+         "Printer laser dua puluh lima halaman per menit, cetak dua sisi otomatis."},
+        {"Kadar CO₂ di ruangan 420 ppm.", "Kadar CO dua di ruangan empat ratus dua puluh bagian per juta."},
+        {"Kesadahan air 8 °dH cocok untuk ikan hias.", "Kesadahan air delapan derajat Jerman cocok untuk ikan hias."},
+        {"Kecepatan pengering 1.400 putaran/menit.", "Kecepatan pengering seribu empat ratus putaran per menit."},
+        {"Tingkat kebisingan 47 dB(A).", "Tingkat kebisingan empat puluh tujuh desibel A."},
+        {"No. Art. 4006501.", "nomor Art. empat nol nol enam lima nol satu."},
+        {"Sisa waktu 1:25 jam.", "Sisa waktu satu jam dua puluh lima menit."},
+        {"Berlian 0,25 ct, ukuran cincin 54.", "Berlian nol koma dua lima karat, ukuran cincin lima puluh empat."},
+        {"Jam tangan Ø 40 mm, tahan air hingga 10 ATM.",
+         "Jam tangan diameter empat puluh milimeter, tahan air hingga sepuluh atmosfer."},
+        {"Ban 700×25C, ukuran 37-622.",
+         "Ban tujuh ratus kali dua puluh lima C, ukuran tiga puluh tujuh enam ratus dua puluh dua."},
+        {"Uji t(58) = 2,1; p = 0,04.",
+         "Uji t lima puluh delapan sama dengan dua koma satu; p sama dengan nol koma nol empat."},
+        {"Terdapat perbedaan signifikan (p < 0,05).",
+         "Terdapat perbedaan signifikan (p kurang dari nol koma nol lima)."},
+        {"Berhenti dekompresi 5 m/3 menit.", "Berhenti dekompresi lima meter selama tiga menit."},
+        {"Senapan kaliber .308 Win.", "Senapan kaliber tiga ratus delapan Winchester."},
+        {"Konsentrasi PM2,5 mencapai 35 µg/m³.",
+         "Konsentrasi PM dua koma lima mencapai tiga puluh lima mikrogram per meter kubik."},
+        {"Pesawat GA 404 berangkat pukul 07.30 WIB.",
+         "Pesawat GA empat nol empat berangkat pukul tujuh lewat tiga puluh menit W I B."},
+        {"Kaliber .22 LR untuk latihan.", "Kaliber dua puluh dua LR untuk latihan."},
     };
     check(cases, "id");
 }

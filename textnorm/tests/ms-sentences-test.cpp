@@ -1081,6 +1081,31 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // The lifts open of all, no fraction.
         {"Laluan nombor 12, 38/42 lif dibuka.",
          "Laluan nombor dua belas, tiga puluh lapan daripada empat puluh dua lif dibuka."},
+        // Appliances, jewellery, bicycles, statistics, wiring, diving, hunting and air quality: a printer's ppm
+        // is pages per minute, a gas's stays parts per million.
+        {"Pencetak laser 25 ppm, cetak dua muka automatik.",
+         "Pencetak laser dua puluh lima halaman per minit, cetak dua muka automatik."},
+        {"Printer 25 ppm untuk pejabat kecil.", "Printer dua puluh lima halaman per minit untuk pejabat kecil."},
+        {"Kepekatan CO₂ di dalam bilik ialah 420 ppm.",
+         "Kepekatan CO dua di dalam bilik ialah empat ratus dua puluh bahagian per sejuta."},
+        {"Kekerasan air 8 °dH sesuai untuk ikan hiasan.",
+         "Kekerasan air lapan darjah Jerman sesuai untuk ikan hiasan."},
+        {"Peluang menang jackpot ialah 1:140 juta.",
+         "Peluang menang jackpot ialah satu dalam seratus empat puluh juta."},
+        {"Tahap bunyi 47 dB(A).", "Tahap bunyi empat puluh tujuh desibel A."},
+        {"Sisa masa 1:25 jam.", "Sisa masa satu jam dua puluh lima minit."},
+        {"Cincin emas 916, emas 22K.", "Cincin emas sembilan ratus enam belas, emas dua puluh dua karat."},
+        {"Berlian 0.25 ct, saiz cincin 54.", "Berlian kosong perpuluhan dua lima karat, saiz cincin lima puluh empat."},
+        {"Jam tangan Ø 40 mm, kalis air sehingga 10 ATM.",
+         "Jam tangan diameter empat puluh milimeter, kalis air sehingga sepuluh atmosfera."},
+        {"Tayar 700×25C, saiz 37-622.",
+         "Tayar tujuh ratus darab dua puluh lima C, saiz tiga puluh tujuh, enam ratus dua puluh dua."},
+        {"Ujian t(58) = 2.1, p = 0.04.",
+         "Ujian t lima puluh lapan sama dengan dua perpuluhan satu, p sama dengan kosong perpuluhan kosong empat."},
+        {"Terdapat perbezaan signifikan (p < 0.05).",
+         "Terdapat perbezaan signifikan (p kurang daripada kosong perpuluhan kosong lima)."},
+        {"Henti dekompresi 5 m/3 minit.", "Henti dekompresi lima meter selama tiga minit."},
+        {"Senapang kaliber .308 Win.", "Senapang kaliber tiga ratus lapan Winchester."},
     };
     check(cases, "ms");
 }

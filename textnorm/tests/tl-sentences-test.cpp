@@ -978,6 +978,28 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // The lifts open of all, no fraction.
         {"Piste blg. 12, 38/42 lift ang bukas.",
          "Piste bilang labindalawa, tatlumpu't walo sa apatnapu't dalawang lift ang bukas."},
+        // Appliances, jewellery, bicycles, statistics, wiring, diving, hunting and air quality: a printer's ppm
+        // is pages per minute, a gas's stays parts per million.
+        {"Laser printer na 25 ppm, may awtomatikong duplex.",
+         "Laser printer na dalawampu't limang pahina kada minuto, may awtomatikong duplex."},
+        {"Ang CO₂ sa kuwarto ay 420 ppm.",
+         "Ang C O dalawa sa kuwarto ay apat na daan at dalawampung parts per million."},
+        {"Ang katigasan ng tubig ay 8 °dH.", "Ang katigasan ng tubig ay walong digri Aleman."},
+        {"Kapasidad na 8 kg, energy class A+++.", "Kapasidad na walong kilo, energy class A plus plus plus."},
+        {"Ingay na 47 dB(A).", "Ingay na apatnapu't pitong decibel A."},
+        {"Natitirang oras 1:25 h.", "Natitirang oras isang oras at dalawampu't limang minuto."},
+        {"Singsing na 18K gold, 0.25 ct na diyamante.",
+         "Singsing na labingwalong karat gold, wala punto dalawa limang karat na diyamante."},
+        {"Water resistant hanggang 10 ATM.", "Water resistant hanggang sampung atmospera."},
+        {"Gulong 700×25C, sukat 37-622.",
+         "Gulong pitong daan beses dalawampu't lima C, sukat tatlumpu't pito anim na daan at dalawampu't dalawa."},
+        {"t(58) = 2.1, p = 0.04.",
+         "t limampu't walo ay katumbas ng dalawa punto isa, p ay katumbas ng wala punto wala apat."},
+        {"May makabuluhang pagkakaiba (p < 0.05).",
+         "May makabuluhang pagkakaiba (p mas maliit sa wala punto wala lima)."},
+        {"Safety stop 5 m/3 minuto.", "Safety stop limang metro sa loob ng tatlong minuto."},
+        {"Riple na kalibre .308 Win.", "Riple na kalibre tatlong daan at walo Winchester."},
+        {"Ang PM2.5 ay 35 µg/m³.", "Ang PM dalawa punto lima ay tatlumpu't limang mikrogramo kada kubikong metro."},
     };
     check(cases, "tl");
 }

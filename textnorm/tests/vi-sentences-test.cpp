@@ -1034,6 +1034,32 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         // The lifts open of all, no fraction.
         {"Đường trượt số 12, 38/42 cáp treo mở cửa.",
          "Đường trượt số mười hai, ba mươi tám trên bốn mươi hai cáp treo mở cửa."},
+        // Appliances, jewellery, bicycles, statistics, wiring, diving, hunting and air quality: a printer's ppm
+        // is pages per minute, a gas's stays parts per million.
+        {"Máy in laser tốc độ 25 ppm, in hai mặt tự động.",
+         "Máy in laser tốc độ hai mươi lăm trang mỗi phút, in hai mặt tự động."},
+        {"Nồng độ CO₂ trong phòng là 420 ppm.", "Nồng độ CO hai trong phòng là bốn trăm hai mươi phần triệu."},
+        {"Nước có độ cứng 8 °dH, phù hợp nuôi cá cảnh.", "Nước có độ cứng tám độ Đức, phù hợp nuôi cá cảnh."},
+        {"Đồng xu 2 Euro 2002 A còn rất đẹp.", "Đồng xu hai Euro hai nghìn linh hai a còn rất đẹp."},
+        {"Máy giặt cửa trước, tốc độ vắt 1400 vòng/phút.",
+         "Máy giặt cửa trước, tốc độ vắt một nghìn bốn trăm vòng trên phút."},
+        {"Độ ồn 47 dB(A).", "Độ ồn bốn mươi bảy đề xi ben A."},
+        {"Mã sản phẩm 4006501.", "Mã sản phẩm bốn không không sáu năm không một."},
+        {"Thời gian còn lại 1:25 h.", "Thời gian còn lại một giờ hai mươi lăm phút."},
+        {"Nhẫn vàng 18K, vàng 585.", "Nhẫn vàng mười tám ca ra, vàng năm trăm tám mươi lăm."},
+        {"Kim cương 0,25 ct, size nhẫn 54.", "Kim cương không phẩy hai năm ca ra, size nhẫn năm mươi tư."},
+        {"Mặt đồng hồ Ø 40 mm, chống nước 10 ATM.", "Mặt đồng hồ phi bốn mươi mi li mét, chống nước mười át mốt phe."},
+        {"Bộ truyền động 2×11 tốc độ, líp 11-32, giò đĩa 50/34.",
+         "Bộ truyền động hai nhân mười một tốc độ, líp mười một đến ba mươi hai, giò đĩa năm mươi ba mươi tư."},
+        {"Lốp 700×25C, cỡ ETRTO 37-622.",
+         "Lốp bảy trăm nhân hai mươi lăm xê, cỡ ETRTO ba mươi bảy sáu trăm hai mươi hai."},
+        {"Khác biệt có ý nghĩa thống kê (p < 0,05).",
+         "Khác biệt có ý nghĩa thống kê (p nhỏ hơn không phẩy không năm)."},
+        {"Dừng giảm áp 5 m/3 phút.", "Dừng giảm áp năm mét trong ba phút."},
+        {"Súng săn cỡ đạn .308 Win.", "Súng săn cỡ đạn ba trăm linh tám Winchester."},
+        {"Nồng độ bụi PM2,5 là 35 µg/m³.", "Nồng độ bụi PM hai phẩy năm là ba mươi lăm mi crô gam trên mét khối."},
+        {"Cỡ đạn .22 LR dùng để tập bắn.", "Cỡ đạn hai mươi hai LR dùng để tập bắn."},
+        {"Kiểm định F(2, 57) = 4,5.", "Kiểm định F hai, năm mươi bảy bằng bốn phẩy năm."},
     };
     check(cases, "vi");
 }

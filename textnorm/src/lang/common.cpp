@@ -27789,4 +27789,292 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> printer_speeds_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> printer_words,
+                                                std::u32string_view pages_per_minute) {
+    if (std::none_of(printer_words.begin(), printer_words.end(),
+                     [&](auto word) { return chars.find(word) != std::u32string_view::npos; })) {
+        return std::nullopt;
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == U' ' ? at - 1 : at;
+        size_t start = count_end;
+        while (start > 0 && count_end - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const std::u32string_view count = chars.substr(start, count_end - start);
+        const bool pages = !count.empty() && count[0] != U'0' && (count.size() < 3 || count <= U"150") &&
+                           (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])));
+        if (!pages || is_alphanumeric(char_at(chars, at + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, U" ");
+        out->append(pages_per_minute);
+        copied = at + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> water_hardness_degrees_as(std::u32string_view chars, std::u32string_view degrees) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"°dH"); at != std::u32string_view::npos; at = chars.find(U"°dH", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == U' ' ? at - 1 : at;
+        if (count_end == 0 || !is_ascii_digit(chars[count_end - 1]) || is_alphanumeric(char_at(chars, at + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, U" ");
+        out->append(degrees);
+        copied = at + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The cartridge makers written short and their names.
+constexpr std::pair<std::u32string_view, std::u32string_view> CALIBRE_MAKERS[] = {{U"Win.", U"Winchester"},
+                                                                                  {U"Win", U"Winchester"},
+                                                                                  {U"Rem.", U"Remington"},
+                                                                                  {U"Rem", U"Remington"},
+                                                                                  {U"Mag.", U"Magnum"},
+                                                                                  {U"Mag", U"Magnum"},
+                                                                                  {U"WSM", U"Winchester Short Magnum"}};
+
+// The maker written short that starts at `at`, no letter after it; nullptr when none.
+const std::pair<std::u32string_view, std::u32string_view> * calibre_maker_at(std::u32string_view chars, size_t at) {
+    for (const auto & maker : CALIBRE_MAKERS) {
+        if (starts_with(chars, at, maker.first) && !is_alphanumeric(char_at(chars, at + maker.first.size()))) {
+            return &maker;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::u32string> calibres_named(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t end = digit_run_end(chars, point + 1);
+        const bool shape = point >= copied && (point == 0 || text::among(U" (", chars[point - 1])) &&
+                           end >= point + 3 && end <= point + 4 && !text::among(U".,", char_at(chars, end)) &&
+                           !is_alphanumeric(char_at(chars, end));
+        if (!shape) {
+            continue;
+        }
+        const bool maker_after = char_at(chars, end) == U' ' && calibre_maker_at(chars, end + 1);
+        if (!maker_after && !any_word_before(chars, point, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, point, chars.substr(point + 1, end - point - 1));
+        copied = end;
+        while (char_at(chars, copied) == U' ') {
+            const auto * maker = calibre_maker_at(chars, copied + 1);
+            if (!maker) {
+                break;
+            }
+            out->append(U" ").append(maker->second);
+            copied += 1 + maker->first.size();
+            if (maker->first.back() == U'.' && sentence_ends(chars, copied)) {
+                out->append(U".");
+            }
+        }
+        point = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> tyre_etrto_sizes_as(std::u32string_view chars, std::u32string_view between) {
+    constexpr std::u32string_view BEAD_SEATS[] = {U"305", U"349", U"406", U"451", U"507", U"559",
+                                                  U"571", U"584", U"590", U"622", U"630", U"635"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find(U'-'); hyphen != std::u32string_view::npos; hyphen = chars.find(U'-', hyphen + 1)) {
+        if (hyphen < 2 || hyphen - 2 < copied) {
+            continue;
+        }
+        const size_t start = hyphen - 2;
+        const size_t end = hyphen + 4;
+        const bool width = is_ascii_digit(chars[start]) && is_ascii_digit(chars[start + 1]) &&
+                           chars.substr(start, 2) >= U"16" && chars.substr(start, 2) <= U"75" &&
+                           (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])));
+        const bool seat = end <= chars.size() &&
+                          std::find(std::begin(BEAD_SEATS), std::end(BEAD_SEATS), chars.substr(hyphen + 1, 3)) !=
+                              std::end(BEAD_SEATS) &&
+                          !is_alphanumeric(char_at(chars, end)) &&
+                          !(number_mark(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+        if (!width || !seat) {
+            continue;
+        }
+        insert_at(out, chars, copied, hyphen, between);
+        copied = hyphen + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hour_spans_before_units_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> units,
+                                                         std::u32string_view hours, std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t start = colon;
+        while (start > 0 && colon - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool hours_shape = start < colon && colon - start <= 2 && start >= copied &&
+                                 (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])));
+        const bool minutes_shape = digit_run_end(chars, colon + 1) == colon + 3 && char_at(chars, colon + 1) < U'6';
+        if (!hours_shape || !minutes_shape) {
+            continue;
+        }
+        const size_t unit = char_at(chars, colon + 3) == U' ' ? colon + 4 : colon + 3;
+        const auto found = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+            return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
+        });
+        if (found == units.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, chars.substr(start, colon - start));
+        const std::u32string_view mm = chars.substr(colon + 1, 2);
+        if (mm == U"00") {
+            const size_t kept = hours.find_last_not_of(U' ');
+            out->append(hours.substr(0, kept == std::u32string_view::npos ? 0 : kept + 1));
+        } else {
+            out->append(hours).append(mm[0] == U'0' ? mm.substr(1) : mm).append(minutes);
+        }
+        copied = unit + found->size();
+        colon = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> depth_stop_slashes_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> depth_units,
+                                                    std::initializer_list<std::u32string_view> minute_units,
+                                                    std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const bool depth = std::any_of(depth_units.begin(), depth_units.end(), [&](std::u32string_view u) {
+            if (slash < u.size() + 1 || chars.substr(slash - u.size(), u.size()) != u) {
+                return false;
+            }
+            const size_t before = slash - u.size();
+            const size_t count_end = chars[before - 1] == U' ' ? before - 1 : before;
+            return count_end > 0 && is_ascii_digit(chars[count_end - 1]);
+        });
+        const size_t end = digit_run_end(chars, slash + 1);
+        const size_t unit = char_at(chars, end) == U' ' ? end + 1 : end;
+        const bool stop = end > slash + 1 && std::any_of(minute_units.begin(), minute_units.end(), [&](auto u) {
+                              return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
+                          });
+        if (!depth || !stop) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> a_weighted_decibels_as(std::u32string_view chars, std::u32string_view decibels_a) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"dB"); at != std::u32string_view::npos; at = chars.find(U"dB", at + 2)) {
+        const size_t count_end = at > 0 && chars[at - 1] == U' ' ? at - 1 : at;
+        const size_t end = starts_with(chars, at + 2, U"(A)") ? at + 5 : char_at(chars, at + 2) == U'A' ? at + 3 : at;
+        if (end == at || count_end == 0 || !is_ascii_digit(chars[count_end - 1]) ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, decibels_a);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> gold_karats_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> gold_words,
+                                             std::u32string_view karat) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U'K'); mark != std::u32string_view::npos; mark = chars.find(U'K', mark + 1)) {
+        size_t start = mark;
+        while (start > 0 && mark - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const std::u32string_view digits = chars.substr(start, mark - start);
+        const unsigned fineness = digits.size() == 1   ? digits[0] - U'0'
+                                  : digits.size() == 2 ? (digits[0] - U'0') * 10 + (digits[1] - U'0')
+                                                       : 0;
+        const bool shape = fineness >= 8 && fineness <= 24 && digits[0] != U'0' && start >= copied &&
+                           (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1]))) &&
+                           !is_alphanumeric(char_at(chars, mark + 1));
+        const bool gold = shape && std::any_of(gold_words.begin(), gold_words.end(), [&](std::u32string_view word) {
+                              return word_shortly_before(chars, start, word, 2) ||
+                                     (char_at(chars, mark + 1) == U' ' && starts_with(chars, mark + 2, word) &&
+                                      !is_alphanumeric(char_at(chars, mark + 2 + word.size())));
+                          });
+        if (!gold) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, U" ");
+        out->append(karat);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> water_resistances_as(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words, size_t within,
+                                                   std::u32string_view atmospheres) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ATM"); at != std::u32string_view::npos; at = chars.find(U"ATM", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == U' ' ? at - 1 : at;
+        size_t start = count_end;
+        while (start > 0 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool shape = start < count_end && start >= copied && !is_alphanumeric(char_at(chars, at + 3)) &&
+                           std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                               return word_shortly_before(chars, start, word, within);
+                           });
+        if (!shape) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, atmospheres);
+        copied = at + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> rim_tyre_sizes_as(std::u32string_view chars, std::u32string_view letter) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 7 <= chars.size(); ++at) {
+        const std::u32string_view rim = chars.substr(at, 3);
+        const std::u32string_view width = chars.substr(at + 4, 2);
+        const bool shape = (rim == U"600" || rim == U"650" || rim == U"700") &&
+                           (at == 0 || !(is_alphanumeric(chars[at - 1]) || number_mark(chars[at - 1]))) &&
+                           text::among(U"×x", chars[at + 3]) && is_ascii_digit(width[0]) && is_ascii_digit(width[1]) &&
+                           width >= U"18" && width <= U"60" && text::among(U"Cc", chars[at + 6]) &&
+                           !is_alphanumeric(char_at(chars, at + 7));
+        if (!shape) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, rim);
+        out->append(U" × ").append(width).append(U" ").append(letter);
+        copied = at + 7;
+        at = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7985,4 +7985,79 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> scales,
                                                            std::u32string_view word);
 
+// The text with each "ppm" after a count ("25 ppm", "25ppm") written as `pages_per_minute` when
+// one of `printer_words` stands anywhere in the text, a printer's pages per minute and no parts
+// per million: a whole count from 1 to 150 after no letter, digit or mark of a number (a gas's
+// "420 ppm", "0.05 ppm" stay), a blank or none, "ppm" with no letter or digit after it. Nothing
+// when the text holds none or names no printer.
+std::optional<std::u32string> printer_speeds_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> printer_words,
+                                                std::u32string_view pages_per_minute);
+
+// The text with each German degree of water hardness after a count ("8 °dH", "8°dH") written as a
+// blank and `degrees`: an ASCII digit, a blank or none, "°dH" with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> water_hardness_degrees_as(std::u32string_view chars, std::u32string_view degrees);
+
+// The text with each cartridge's calibre before its maker (".308 Win.", ".300 Win. Mag.") or
+// after one of `words` and a blank ("Kaliber .22") written as its digits and the makers' names
+// ("308 Winchester", "300 Winchester Magnum"), so that no decimal reads: a point at the start or
+// after a blank or "(", two or three ASCII digits, no digit, point or comma after them. A
+// maker's point that also ends the sentence stays.
+std::optional<std::u32string> calibres_named(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words);
+
+// The text with the hyphen of each tyre's ETRTO size ("37-622", width and bead seat in
+// millimetres) written as `between`, so that no range reads: two ASCII digits from 16 to 75
+// after no letter, digit or mark of a number, "-", a bead seat of 305, 349, 406, 451, 507,
+// 559, 571, 584, 590, 622, 630 or 635, then no letter or digit, nor a mark of a number and a
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> tyre_etrto_sizes_as(std::u32string_view chars, std::u32string_view between);
+
+// The text with each span of hours and minutes before an hour's unit ("Restzeit 1:25 h", "1:25
+// jam") written as the hours, `hours`, the minutes (their leading 0 dropped) and `minutes`
+// ("1 jam 25 menit"), no ratio nor clock: one or two ASCII digits after no letter, digit or mark
+// of a number, ":", two digits below 60, a blank or none and one of `units` with no letter or
+// digit after it. Minutes of "00" leave `hours` alone, its blanks at the end dropped. Nothing
+// when the text holds none.
+std::optional<std::u32string> hour_spans_before_units_as(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> units,
+                                                         std::u32string_view hours, std::u32string_view minutes);
+
+// The text with the slash of each stop at a depth for so many minutes ("Deko-Stopp 5 m/3 min")
+// written as `between`: a digit, a blank or none, one of `depth_units`, "/", ASCII digits, a
+// blank or none and one of `minute_units` with no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> depth_stop_slashes_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> depth_units,
+                                                    std::initializer_list<std::u32string_view> minute_units,
+                                                    std::u32string_view between);
+
+// The text with each A-weighted decibel after a count ("47 dB(A)", "47 dBA") written as
+// `decibels_a`: a digit, a blank or none, "dB(A)" or "dBA" with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> a_weighted_decibels_as(std::u32string_view chars, std::u32string_view decibels_a);
+
+// The text with the "K" of each gold's fineness in carats ("ทอง 18K", "18K gold") written as a
+// blank and `karat`, no kelvin nor thousand: 8 to 24 in ASCII digits after no letter, digit or
+// mark of a number, "K" with no letter or digit after it, one of `gold_words` ending at most two
+// characters before the digits or after a blank behind the "K". Nothing when the text holds none.
+std::optional<std::u32string> gold_karats_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> gold_words,
+                                             std::u32string_view karat);
+
+// The text with the "ATM" of each watch's water resistance ("chống nước 10 ATM") written as
+// `atmospheres`, no bank's machine: ASCII digits, a blank or none and "ATM" with no letter or
+// digit after it, one of `words` ending at most `within` characters before the digits, no digit
+// between. Nothing when the text holds none.
+std::optional<std::u32string> water_resistances_as(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words, size_t within,
+                                                   std::u32string_view atmospheres);
+
+// The text with each road bike's tyre size glued to its rim's letter ("700×25C", "650x28c")
+// written as its rim, " × ", its width, a blank and `letter`, so that no unit reads in the letter:
+// 600, 650 or 700 after no letter, digit or mark of a number, "×" or "x", two ASCII digits from 18
+// to 60, "C" or "c", then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> rim_tyre_sizes_as(std::u32string_view chars, std::u32string_view letter);
+
 }  // namespace talvex_textnorm::lang::common

@@ -588,6 +588,46 @@ std::optional<std::u32string> class_letters_apart(std::u32string_view chars) {
 
 }  // namespace
 
+namespace {
+
+// The text with the brackets round a test statistic's degrees of freedom ("t(58) = 2,1", "F(2,
+// 57) = 4,5") written as a blank before them, so that no function's value reads: "t", "F" or
+// "χ" (perhaps with "²") after no letter or digit, "(", ASCII digits, perhaps "," with a blank
+// or none each side and more digits, ")", then a blank or "=".
+std::optional<std::u32string> statistic_freedoms_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
+        const size_t letter = open > 1 && chars[open - 1] == U'²' ? open - 2 : open - 1;
+        if (open == 0 || letter >= open || !text::among(U"tFχ", chars[letter]) ||
+            (letter > 0 && common::is_alphanumeric(chars[letter - 1]))) {
+            continue;
+        }
+        size_t close = common::digit_run_end(chars, open + 1);
+        const size_t comma = common::char_at(chars, close) == U' ' ? close + 1 : close;
+        if (close > open + 1 && common::char_at(chars, comma) == U',') {
+            const size_t second = common::char_at(chars, comma + 1) == U' ' ? comma + 2 : comma + 1;
+            const size_t second_end = common::digit_run_end(chars, second);
+            close = second_end > second ? second_end : open;
+        }
+        if (close <= open + 1 || common::char_at(chars, close) != U')' ||
+            !text::among(U" =", common::char_at(chars, close + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, open - copied)).append(U" ").append(chars.substr(open + 1, close - open - 1));
+        copied = close + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 constexpr std::array<std::string_view, 10> DIGITS = {"nol",  "satu", "dua",   "tiga",    "empat",
                                                      "lima", "enam", "tujuh", "delapan", "sembilan"};
 
@@ -601,11 +641,43 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
         chars, std::nullopt,
         {// f(x) = 2x + 1: a function's value, "f x" ("f(2)" may be a clause's label); UTC−03:30 an offset in hours and
          // minutes.
-         [](std::u32string_view c) { return common::function_values_as(c, {}, false); },
+         // "t(58) = 2,1": a statistic's degrees of freedom, no function's value.
+         statistic_freedoms_apart, [](std::u32string_view c) { return common::function_values_as(c, {}, false); },
+         // "Printer 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.
+         [](std::u32string_view c) {
+             return common::printer_speeds_as(c, {U"printer", U"Printer", U"pencetak", U"Pencetak"},
+                                              U"halaman per menit");
+         },
+         [](std::u32string_view c) { return common::water_hardness_degrees_as(c, U"derajat Jerman"); },
+         // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 jam" hours and minutes.
+         [](std::u32string_view c) {
+             return common::calibres_named(c, {U"kaliber", U"Kaliber"});
+         },
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"jam", U"h"}, U" jam ", U" menit");
+         },
+         // "5 m/3 menit": a diver's stop; "47 dB(A)" A-weighted decibels.
+         [](std::u32string_view c) {
+             return common::depth_stop_slashes_as(c, {U"m"}, {U"menit", U"min"}, U" selama ");
+         },
+         [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"desibel A"); },
+         // "emas 18K": a gold's carats; "tahan air 10 ATM" a watch's atmospheres; "No. Art. 4006501" a code.
+         [](std::u32string_view c) {
+             return common::gold_karats_as(c, {U"emas", U"Emas"}, U"karat");
+         },
+         [](std::u32string_view c) {
+             return common::water_resistances_as(c, {U"tahan air", U"Tahan air"}, 12, U"atmosfer");
+         },
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(c, {U"No. Art.", U"Kode produk", U"kode produk", U"SKU"},
+                                                         common::ASCII_DIGIT_NAMES);
+         },
          // "72 kali/menit": a count per a span of time.
          [](std::u32string_view c) {
              return common::word_slashes_per_spans_as(
-                 c, {U"kali"},
+                 c, {U"kali", U"putaran"},
                  {{U"menit", U"per menit"}, {U"jam", U"per jam"}, {U"hari", U"sehari"}, {U"minggu", U"seminggu"}});
          },
          // "Yoh. 3:16": a book written short before its chapter and verse.
@@ -623,7 +695,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          [](std::u32string_view c) { return common::lost_games_in_rows_as(c, U" banding "); },
          // "Penerbangan ID 6210": a flight's number digit by digit.
          [](std::u32string_view c) {
-             return common::flight_numbers_said(c, {U"Penerbangan", U"penerbangan"}, DIGITS);
+             return common::flight_numbers_said(c, {U"Penerbangan", U"penerbangan", U"Pesawat", U"pesawat"}, DIGITS);
          },
          // "B 1234 XYZ": a number plate as a code.
          [](std::u32string_view c) {

@@ -3567,6 +3567,42 @@ std::optional<std::u32string> count_thousands_small(std::u32string_view chars) {
     return out;
 }
 
+// The text with the brackets round a test statistic's degrees of freedom ("t(58) = 2,1", "F(2,
+// 57) = 4,5") written as a blank before them, so that no function's value reads: "t", "F" or
+// "χ" (perhaps with "²") after no letter or digit, "(", ASCII digits, perhaps "," with a blank
+// or none each side and more digits, ")", then a blank or "=".
+std::optional<std::u32string> statistic_freedoms_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
+        const size_t letter = open > 1 && chars[open - 1] == U'²' ? open - 2 : open - 1;
+        if (open == 0 || letter >= open || !text::among(U"tFχ", chars[letter]) ||
+            (letter > 0 && common::is_alphanumeric(chars[letter - 1]))) {
+            continue;
+        }
+        size_t close = common::digit_run_end(chars, open + 1);
+        const size_t comma = common::char_at(chars, close) == U' ' ? close + 1 : close;
+        if (close > open + 1 && common::char_at(chars, comma) == U',') {
+            const size_t second = common::char_at(chars, comma + 1) == U' ' ? comma + 2 : comma + 1;
+            const size_t second_end = common::digit_run_end(chars, second);
+            close = second_end > second ? second_end : open;
+        }
+        if (close <= open + 1 || common::char_at(chars, close) != U')' ||
+            !text::among(U" =", common::char_at(chars, close + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, open - copied)).append(U" ").append(chars.substr(open + 1, close - open - 1));
+        copied = close + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
@@ -3582,8 +3618,50 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "ถูกใจ 1.2K" thousands, no kelvin.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {// f(x) = 2x + 1: a function's value, "f ของ x"; GMT−5 an offset whose minus is a hyphen.
+        {// "t(58) = 2.1": a statistic's degrees of freedom, no function's value.
+         statistic_freedoms_apart,
+         // f(x) = 2x + 1: a function's value, "f ของ x"; GMT−5 an offset whose minus is a hyphen.
          [](std::u32string_view c) { return common::function_values_as(c, U"ของ"); },
+         // "เครื่องพิมพ์ 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.
+         [](std::u32string_view c) {
+             return common::printer_speeds_as(c, {U"เครื่องพิมพ์", U"ปริ้นเตอร์", U"พรินเตอร์", U"printer", U"Printer"},
+                                              U"หน้าต่อนาที");
+         },
+         [](std::u32string_view c) { return common::water_hardness_degrees_as(c, U"องศาเยอรมัน"); },
+         // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 ชม." hours and minutes.
+         [](std::u32string_view c) {
+             return common::calibres_named(c, {U"ขนาด", U"คาลิเบอร์"});
+         },
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"ชม.", U"ชั่วโมง", U"h"}, U" ชั่วโมง ", U" นาที");
+         },
+         // "5 ม./3 นาที": a diver's stop; "47 dB(A)" A-weighted decibels.
+         [](std::u32string_view c) {
+             return common::depth_stop_slashes_as(c, {U"ม.", U"m"}, {U"นาที", U"min"}, U" ");
+         },
+         [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"เดซิเบลเอ"); },
+         // "1400 รอบ/นาที": so many per a span of time.
+         [](std::u32string_view c) {
+             return common::word_slashes_per_spans_as(
+                 c, {U"รอบ", U"ครั้ง"},
+                 {{U"นาที", U"ต่อนาที"}, {U"ชม.", U"ต่อชั่วโมง"}, {U"ชั่วโมง", U"ต่อชั่วโมง"}, {U"วินาที", U"ต่อวินาที"}});
+         },
+         // "ทอง 18K": a gold's carats; "กันน้ำ 10 ATM" a watch's atmospheres; "รหัสสินค้า 4006501" a code.
+         [](std::u32string_view c) {
+             return common::gold_karats_as(c, {U"ทอง", U"gold", U"Gold"}, U"กะรัต");
+         },
+         [](std::u32string_view c) { return common::water_resistances_as(c, {U"กันน้ำ"}, 12, U"บรรยากาศ"); },
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(
+                 c, {U"รหัสสินค้า", U"รหัส"}, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
+         },
+         // "พลังงาน A+++": an energy class's pluses.
+         [](std::u32string_view c) {
+             return common::grade_signs_as(c, {U"ระดับประสิทธิภาพพลังงาน", U"ฉลากพลังงาน", U"ระดับพลังงาน", U"energy class"},
+                                           U"พลัส", U"ลบ");
+         },
          // "doi:10.1000/182": a DOI is a code, its digits one by one.
          [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"จุด", U"ทับ"); },
          common::zone_offset_minus_as_hyphen,

@@ -404,6 +404,46 @@ Tagalog::Tagalog()
       classifiers_{&taggers_,  &formula_,   &card_ends_,    &accounts_, &bookings_,
                    &numbered_, &zip_codes_, &masked_cards_, &gaps_,     &ibans_} {}
 
+namespace {
+
+// The text with the brackets round a test statistic's degrees of freedom ("t(58) = 2,1", "F(2,
+// 57) = 4,5") written as a blank before them, so that no function's value reads: "t", "F" or
+// "χ" (perhaps with "²") after no letter or digit, "(", ASCII digits, perhaps "," with a blank
+// or none each side and more digits, ")", then a blank or "=".
+std::optional<std::u32string> statistic_freedoms_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
+        const size_t letter = open > 1 && chars[open - 1] == U'²' ? open - 2 : open - 1;
+        if (open == 0 || letter >= open || !text::among(U"tFχ", chars[letter]) ||
+            (letter > 0 && common::is_alphanumeric(chars[letter - 1]))) {
+            continue;
+        }
+        size_t close = common::digit_run_end(chars, open + 1);
+        const size_t comma = common::char_at(chars, close) == U' ' ? close + 1 : close;
+        if (close > open + 1 && common::char_at(chars, comma) == U',') {
+            const size_t second = common::char_at(chars, comma + 1) == U' ' ? comma + 2 : comma + 1;
+            const size_t second_end = common::digit_run_end(chars, second);
+            close = second_end > second ? second_end : open;
+        }
+        if (close <= open + 1 || common::char_at(chars, close) != U')' ||
+            !text::among(U" =", common::char_at(chars, close + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, open - copied)).append(U" ").append(chars.substr(open + 1, close - open - 1));
+        copied = close + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
     // "24/7 100%": the shared thousands step glued 100 onto the 7; "R16 91V" a tyre's load index;
@@ -414,7 +454,38 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
         text, std::nullopt,
         {// f(x) = 2x + 1: a function's value, "f ng x" ("f(3)" may be a clause's label); UTC−03:30 an offset in hours
          // and minutes.
-         [](std::u32string_view c) { return common::function_values_as(c, U"ng", false); },
+         // "t(58) = 2.1": a statistic's degrees of freedom, no function's value.
+         statistic_freedoms_apart, [](std::u32string_view c) { return common::function_values_as(c, U"ng", false); },
+         // "Laser printer na 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.
+         [](std::u32string_view c) {
+             return common::printer_speeds_as(c, {U"printer", U"Printer", U"imprenta"}, U"pahina kada minuto");
+         },
+         [](std::u32string_view c) { return common::water_hardness_degrees_as(c, U"digri Aleman"); },
+         // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 h" hours and minutes.
+         [](std::u32string_view c) {
+             return common::calibres_named(c, {U"kalibre", U"Kalibre", U"caliber"});
+         },
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"h", U"oras"}, U" oras at ", U" minuto");
+         },
+         // "5 m/3 minuto": a diver's stop; "47 dB(A)" A-weighted decibels.
+         [](std::u32string_view c) {
+             return common::depth_stop_slashes_as(c, {U"m"}, {U"minuto", U"min"}, U" sa loob ng ");
+         },
+         [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"decibel A"); },
+         // "18K gold": a gold's carats; "water resistant hanggang 10 ATM" a watch's atmospheres.
+         [](std::u32string_view c) {
+             return common::gold_karats_as(c, {U"gold", U"ginto"}, U"karat");
+         },
+         [](std::u32string_view c) {
+             return common::water_resistances_as(c, {U"water resistant", U"Water resistant"}, 12, U"atmospera");
+         },
+         // "energy class A+++": an energy class's pluses.
+         [](std::u32string_view c) {
+             return common::grade_signs_as(c, {U"energy class", U"Energy class", U"klase"}, U"plus", U"minus");
+         },
          // "pulso 72/min": a count per minute.
          counts_per_minute_said,
          // "tig-50 g": each fifty grams.

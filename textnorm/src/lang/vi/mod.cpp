@@ -273,6 +273,18 @@ Vi::Vi()
 
 namespace {
 
+// The name of a coin's mint mark.
+std::optional<std::string> mint_letter_name(std::string_view letter) {
+    static constexpr std::pair<std::string_view, std::string_view> NAMES[] = {
+        {"A", "a"}, {"D", "dê"}, {"F", "ép"}, {"G", "giê"}, {"J", "gi"}};
+    for (const auto & [written, said] : NAMES) {
+        if (letter == written) {
+            return std::string(said);
+        }
+    }
+    return std::nullopt;
+}
+
 // The short words before a telephone number in adverts, "LH: 0912 345 678" liên hệ ...: only
 // there, as ĐT is also a national team and LH a hormone.
 std::optional<std::u32string> phone_leads(std::u32string_view chars) {
@@ -763,6 +775,42 @@ std::optional<std::u32string> weekday_ranges_said(std::u32string_view chars) {
     return out;
 }
 
+// The text with the brackets round a test statistic's degrees of freedom ("t(58) = 2,1", "F(2,
+// 57) = 4,5") written as a blank before them, so that no function's value reads: "t", "F" or
+// "χ" (perhaps with "²") after no letter or digit, "(", ASCII digits, perhaps "," with a blank
+// or none each side and more digits, ")", then a blank or "=".
+std::optional<std::u32string> statistic_freedoms_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
+        const size_t letter = open > 1 && chars[open - 1] == U'²' ? open - 2 : open - 1;
+        if (open == 0 || letter >= open || !text::among(U"tFχ", chars[letter]) ||
+            (letter > 0 && common::is_alphanumeric(chars[letter - 1]))) {
+            continue;
+        }
+        size_t close = common::digit_run_end(chars, open + 1);
+        const size_t comma = common::char_at(chars, close) == U' ' ? close + 1 : close;
+        if (close > open + 1 && common::char_at(chars, comma) == U',') {
+            const size_t second = common::char_at(chars, comma + 1) == U' ' ? comma + 2 : comma + 1;
+            const size_t second_end = common::digit_run_end(chars, second);
+            close = second_end > second ? second_end : open;
+        }
+        if (close <= open + 1 || common::char_at(chars, close) != U')' ||
+            !text::among(U" =", common::char_at(chars, close + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, open - copied)).append(U" ").append(chars.substr(open + 1, close - open - 1));
+        copied = close + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
@@ -777,8 +825,53 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "a : b = 2 : 3": a colon of an equation divides.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {// f(x) = 2x + 1: a function's value, "f của x".
+        {// "χ²(2) = 8,34": a statistic's degrees of freedom, no function's value.
+         statistic_freedoms_apart,
+         // f(x) = 2x + 1: a function's value, "f của x".
          [](std::u32string_view c) { return common::function_values_as(c, U"của"); },
+         // "Máy in 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.
+         [](std::u32string_view c) {
+             return common::printer_speeds_as(c, {U"máy in", U"Máy in", U"printer", U"Printer"}, U"trang mỗi phút");
+         },
+         [](std::u32string_view c) { return common::water_hardness_degrees_as(c, U"độ Đức"); },
+         // "2 Euro 2002 A": a coin's mint mark, no ampere.
+         [](std::u32string_view c) {
+             return common::mint_marks_named(c, {U"Euro", U"euro", U"DM", U"Mark"}, false, 1800, 2099, U"ADFGJ",
+                                             mint_letter_name);
+         },
+         // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 h" hours and minutes.
+         [](std::u32string_view c) {
+             return common::calibres_named(c, {U"cỡ đạn", U"Cỡ đạn", U"cỡ nòng", U"Cỡ nòng"});
+         },
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"xê"); },
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"h", U"tiếng"}, U" giờ ", U" phút");
+         },
+         // "5 m/3 phút": a diver's stop; "47 dB(A)" A-weighted decibels.
+         [](std::u32string_view c) {
+             return common::depth_stop_slashes_as(c, {U"m"}, {U"phút", U"min"}, U" trong ");
+         },
+         [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"đề xi ben A"); },
+         // "1400 vòng/phút": so many per a span of time.
+         [](std::u32string_view c) {
+             return common::word_slashes_per_spans_as(c, {U"vòng"}, {{U"phút", U"trên phút"}, {U"giây", U"trên giây"}});
+         },
+         // "vàng 18K": a gold's carats; "chống nước 10 ATM" a watch's atmospheres; "Mã sản phẩm 4006501" a code.
+         [](std::u32string_view c) {
+             return common::gold_karats_as(c, {U"vàng", U"Vàng"}, U"ca ra");
+         },
+         [](std::u32string_view c) {
+             return common::water_resistances_as(c, {U"chống nước", U"Chống nước"}, 12, U"át mốt phe");
+         },
+         [](std::u32string_view c) {
+             return common::batch_codes_after_words_said(c, {U"Mã sản phẩm", U"mã sản phẩm", U"Mã SP", U"mã SP"},
+                                                         common::ASCII_DIGIT_NAMES);
+         },
+         // "giò đĩa 50/34": a crank's chainrings, no fraction.
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"giò đĩa", U"đĩa", U"crank"}, U" ");
+         },
          // "doi:10.1000/182": a DOI is a code, its digits one by one.
          [](std::u32string_view c) { return common::doi_words(c, common::ASCII_DIGIT_NAMES, U"chấm", U"gạch chéo"); },
          // "ICD-10 J06.9": a diagnosis's code, its point said.
