@@ -1204,6 +1204,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Diamant nul komma to fem karat, vandtæt til ti atmosfærer, støjniveau syvogfyrre decibel A."},
         {"Resttid 1:25 t, programmet varer 2:00 h og 0:01 t.",
          "Resttid en time og femogtyve minutter, programmet varer to timer og et minut."},
+        {"Kogeplade 2,3 kW, beskyttelsesklasse II, Christian II.",
+         "Kogeplade to komma tre kilowatt, beskyttelsesklasse to, Christian den anden."},
     };
     textnorm_test::check(cases, "da");
 }

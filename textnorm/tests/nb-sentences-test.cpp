@@ -1168,6 +1168,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Diamant null komma to fem karat, vanntett til ti atmosfærer, lydnivå førtisju desibel A."},
         {"Gjenstående tid 1:25 t, programmet varer 2:00 h og 0:45 t.",
          "Gjenstående tid en time og tjuefem minutter, programmet varer to timer og førtifem minutter."},
+        {"Platetopp 2,3 kW, beskyttelsesklasse II, Kong Olav V.",
+         "Platetopp to komma tre kilowatt, beskyttelsesklasse to, Kong Olav den femte."},
     };
     textnorm_test::check(cases, "nb");
 }

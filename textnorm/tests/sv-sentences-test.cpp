@@ -1205,6 +1205,7 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Diamant noll komma tjugofem karat, vattentät till tio atmosfärer, buller fyrtiosju decibel A."},
         {"Art.nr 4006501, återstående tid 1:25 h.",
          "artikelnummer fyra noll noll sex fem noll ett, återstående tid en timme och tjugofem minuter."},
+        {"Spishäll 2,3 kW, skyddsklass II.", "Spishäll två komma tre kilowatt, skyddsklass två."},
     };
     check(cases, "sv");
 }
