@@ -1197,6 +1197,15 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"38/42 lifte åbne, dosis 1 ml/10 kg legemsvægt.",
          "otteogtredive af toogfyrre lifte åbne, dosis en milliliter per ti kilogram legemsvægt."},
         {"1 oz 999,9 fint guld, 2 oz sølv.", "en unse nihundrede og nioghalvfems komma ni fint guld, to unser sølv."},
+        {"Skriftstørrelse 12 pt, energiklasse A+++, centrifugering 1400 omdr./min.",
+         "Skriftstørrelse tolv punkt, energiklasse A plus plus plus, centrifugering et tusind firehundrede "
+         "omdrejninger i minuttet."},
+        {"Diamant 0,25 ct, vandtæt til 10 ATM, støjniveau 47 dB(A).",
+         "Diamant nul komma to fem karat, vandtæt til ti atmosfærer, støjniveau syvogfyrre decibel A."},
+        {"Resttid 1:25 t, programmet varer 2:00 h og 0:01 t.",
+         "Resttid en time og femogtyve minutter, programmet varer to timer og et minut."},
+        {"Kogeplade 2,3 kW, beskyttelsesklasse II, Christian II.",
+         "Kogeplade to komma tre kilowatt, beskyttelsesklasse to, Christian den anden."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1921,6 +1921,11 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Briefmarke michel nummer ein hundert drei und zwanzig postfrisch, Erhaltung: vorzüglich bis stempelglanz."},
         {"Format 210 × 297 mm, Schrift 12 pt.",
          "Format zwei hundert zehn mal zwei hundert sieben und neunzig millimeter, Schrift zwölf punkte."},
+        {"Brillant 0,25 ct, wasserdicht bis 10 ATM, Geräusch 47 dB(A); Brötchen 45 ct.",
+         "Brillant null komma zwei fünf Karat, wasserdicht bis zehn atmosphären, Geräusch sieben und vierzig dezibel "
+         "A; Brötchen fünf und vierzig cent."},
+        {"Ein Saphir von 2 ct und 2 Brillanten je 0,1 ct.",
+         "Ein Saphir von zwei Karat und zwei Brillanten je null komma eins Karat."},
     };
     check(cases, "de");
 }

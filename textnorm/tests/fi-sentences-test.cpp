@@ -1340,6 +1340,12 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Pentu, 8 vk, 4,5 kg.", "Pentu, kahdeksan viikkoa, neljä pilkku viisi kilogrammaa."},
         {"1 oz 999,9 kultaa, 2 oz hopeaa.",
          "yksi unssi yhdeksänsataayhdeksänkymmentäyhdeksän pilkku yhdeksän kultaa, kaksi unssia hopeaa."},
+        {"Todennäköisyys 1:140 milj.", "Todennäköisyys yksi sadastaneljästäkymmenestä miljoonasta."},
+        {"Todennäköisyys on 1:140 milj. ja voitto 5 milj. euroa.",
+         "Todennäköisyys on yksi sadastaneljästäkymmenestä miljoonasta ja voitto viisi miljoonaa euroa."},
+        {"Fonttikoko 12 pt, timantti 0,25 ct, vesitiivis 10 ATM, melutaso 47 dB(A).",
+         "Fonttikoko kaksitoista pistettä, timantti nolla pilkku kaksi viisi karaattia, vesitiivis kymmenen "
+         "atmosfääriä, melutaso neljäkymmentäseitsemän desibeliä A."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1163,6 +1163,13 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Sjanse 1:140 mill.", "Sjanse en til hundre og førti millioner."},
         {"38/42 heiser åpne, dose 1 ml/10 kg kroppsvekt.",
          "trettiåtte av førtito heiser åpne, dose en milliliter per ti kilogram kroppsvekt."},
+        {"Skriftstørrelse 12 pt, energiklasse A+++.", "Skriftstørrelse tolv punkt, energiklasse A plus plus plus."},
+        {"Diamant 0,25 ct, vanntett til 10 ATM, lydnivå 47 dB(A).",
+         "Diamant null komma to fem karat, vanntett til ti atmosfærer, lydnivå førtisju desibel A."},
+        {"Gjenstående tid 1:25 t, programmet varer 2:00 h og 0:45 t.",
+         "Gjenstående tid en time og tjuefem minutter, programmet varer to timer og førtifem minutter."},
+        {"Platetopp 2,3 kW, beskyttelsesklasse II, Kong Olav V.",
+         "Platetopp to komma tre kilowatt, beskyttelsesklasse to, Kong Olav den femte."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1082,6 +1082,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "achtendertig van tweeënveertig liften open, dosis een milliliter per tien kilogram."},
         {"Formaat A4, letter 12 pt.", "Formaat A vier, letter twaalf punt."},
         {"1 oz 999,9 fijngoud.", "een ounce negenhonderdnegenennegentig komma negen fijngoud."},
+        {"Diamant 0,25 ct, koffie 45 ct, waterdicht tot 10 ATM, energieklasse A+++.",
+         "Diamant nul komma vijfentwintig karaat, koffie vijfenveertig cent, waterdicht tot tien atmosfeer, "
+         "energieklasse A plus plus plus."},
+        {"Art.nr. 4006501, art. 5 lid 2.", "artikelnummer vier nul nul zes vijf nul een, artikel vijf lid twee."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1200,6 +1200,12 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Chans ett på hundrafyrtio miljoner, dragning onsdag klockan arton tjugofem."},
         {"38/42 liftar öppna, dos 1 ml/10 kg kroppsvikt.",
          "trettioåtta av fyrtiotvå liftar öppna, dos en milliliter per tio kilogram kroppsvikt."},
+        {"Typsnitt 12 pt, energiklass A+++.", "Typsnitt tolv punkter, energiklass A plus plus plus."},
+        {"Diamant 0,25 ct, vattentät till 10 ATM, buller 47 dB(A).",
+         "Diamant noll komma tjugofem karat, vattentät till tio atmosfärer, buller fyrtiosju decibel A."},
+        {"Art.nr 4006501, återstående tid 1:25 h.",
+         "artikelnummer fyra noll noll sex fem noll ett, återstående tid en timme och tjugofem minuter."},
+        {"Spishäll 2,3 kW, skyddsklass II.", "Spishäll två komma tre kilowatt, skyddsklass två."},
     };
     check(cases, "sv");
 }

@@ -28077,4 +28077,40 @@ std::optional<std::u32string> rim_tyre_sizes_as(std::u32string_view chars, std::
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> gem_carats_as(std::u32string_view chars, std::initializer_list<std::u32string_view> gems,
+                                            size_t within, std::u32string_view carats) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t ct = chars.find(U"ct"); ct != std::u32string_view::npos; ct = chars.find(U"ct", ct + 2)) {
+        const char32_t after = char_at(chars, ct + 2);
+        size_t start = ct > 0 && chars[ct - 1] == ' ' ? ct - 1 : ct;
+        const size_t end = start;
+        while (start > 0 && end - start < 12 &&
+               (is_ascii_digit(chars[start - 1]) || ((chars[start - 1] == ',' || chars[start - 1] == '.') &&
+                                                     start > 1 && is_ascii_digit(chars[start - 2])))) {
+            --start;
+        }
+        if (start == end || !is_ascii_digit(chars[start]) || is_alphanumeric(after) || after == '/' ||
+            (start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        // The last gem word before the digits, with no digit after it.
+        bool gem = false;
+        for (size_t word = start > within ? start - within : 0; word < start; ++word) {
+            if (is_ascii_digit(chars[word])) {
+                gem = false;
+            } else if ((word == 0 || !is_alphabetic(chars[word - 1])) &&
+                       std::any_of(gems.begin(), gems.end(), [&](auto g) { return starts_with(chars, word, g); })) {
+                gem = true;
+            }
+        }
+        if (!gem) {
+            continue;
+        }
+        insert_at(out, chars, copied, ct, carats);
+        copied = ct + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

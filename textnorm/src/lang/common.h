@@ -8060,4 +8060,12 @@ std::optional<std::u32string> water_resistances_as(std::u32string_view chars,
 // to 60, "C" or "c", then no letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> rim_tyre_sizes_as(std::u32string_view chars, std::u32string_view letter);
 
+// The text with the "ct" of each gem's weight ("Brillant 0,25 ct", "Diamanten mit 1,5 ct")
+// written as `carats`, where "ct" would be a cent: ASCII digits, perhaps a comma or point and more,
+// a blank or none and "ct" with no letter, digit or "/" after it, a word that one of `gems` opens
+// starting at most `within` characters before the digits, no digit between. Nothing when the
+// text holds none.
+std::optional<std::u32string> gem_carats_as(std::u32string_view chars, std::initializer_list<std::u32string_view> gems,
+                                            size_t within, std::u32string_view carats);
+
 }  // namespace talvex_textnorm::lang::common

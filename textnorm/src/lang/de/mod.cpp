@@ -973,6 +973,12 @@ public:
         if (std::optional<std::u32string> rates = common::rate_at_signs_as(out ? *out : text, U"bei")) {
             out = std::move(rates);
         }
+        // Brillant 0,25 ct: a gem's carats, no cent.
+        if (std::optional<std::u32string> carats = common::gem_carats_as(
+                out ? *out : text, {U"Brillant", U"Diamant", U"Saphir", U"Rubin", U"Smaragd", U"Edelstein", U"Solitär"},
+                24, U"Karat")) {
+            out = std::move(carats);
+        }
         // Odds 5/2: odds, no fraction ("Die Quote 1/3" is a share).
         if (std::optional<std::u32string> odds = common::odds_slashes_as(out ? *out : text, {U"odds"}, U"zu")) {
             out = std::move(odds);

@@ -1264,6 +1264,46 @@ std::optional<std::u32string> floors_of_building_said(std::u32string_view chars)
     return out.append(chars.substr(copied));
 }
 
+std::optional<std::u32string> odds_before_millions_said(std::u32string_view chars) {
+    static constexpr std::u32string_view MILLIONS[] = {U"milj", U"miljoonaa", U"miljoonasta"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        size_t start = colon;
+        while (start > 0 && colon - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = common::digit_run_end(chars, colon + 1);
+        const std::u32string_view scale = common::word_after(chars, end);
+        if (start == colon || end == colon + 1 || end - colon > 4 || common::char_at(chars, end) != ' ' ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) ||
+            std::find(std::begin(MILLIONS), std::end(MILLIONS), scale) == std::end(MILLIONS)) {
+            continue;
+        }
+        const std::optional<std::string> one = number_words(text::encode_utf8(chars.substr(start, colon - start)));
+        const std::optional<std::string> in =
+            elative_words(text::encode_utf8(chars.substr(colon + 1, end - colon - 1)));
+        if (!one || !in) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        out->append(text::decode_utf8(*one + " " + *in + " miljoonasta"));
+        copied = end + 1 + scale.size();
+        // The abbreviation's point, unless it closes the sentence too.
+        if (common::char_at(chars, copied) == '.' && common::char_at(chars, copied + 1) == ' ' &&
+            text::is_lowercase(common::char_at(chars, copied + 2))) {
+            ++copied;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> version_vs_after_versio_dropped(std::u32string_view chars) {
     static constexpr std::u32string_view VERSIO[] = {U"versio",    U"Versio",    U"versioon",  U"version",
                                                      U"versiota",  U"versiossa", U"versiosta", U"versiolla",

@@ -42,6 +42,8 @@ std::optional<std::u32string> code_compound_hyphens_apart(std::u32string_view ch
 // floor and the elative of the floors ("kerros 3 viidestä"), no fraction. Nothing when the text
 // holds none.
 std::optional<std::u32string> floors_of_building_said(std::u32string_view chars);
+// Odds before millions, as players say them: 1:140 milj. is yksi sadastaneljästäkymmenestä miljoonasta.
+std::optional<std::u32string> odds_before_millions_said(std::u32string_view chars);
 
 // The text with the small v glued to a version ("v2.14.1") left out after a form of versio
 // ("versioon v2.14.1" as "versioon 2.14.1"), which the v would say once more. Nothing when the
@@ -251,6 +253,8 @@ public:
              },
              // kerros 3/5: a floor of all the building's floors.
              floors_of_building_said,
+             // 1:140 milj.: odds, no ratio.
+             odds_before_millions_said,
              // versioon v2.14.1: the version's v, which versio says already.
              version_vs_after_versio_dropped,
              // arvosana 9-: a school mark's minus.

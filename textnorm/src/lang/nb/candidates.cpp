@@ -47,11 +47,12 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 125> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 127> CONTEXT_WORDS = {
     "f.", "s.", "nr", "Nr", "kl", "Kl", "kr", "Rs", "A$", "R$", "bl.", "op.", "Op.", "art.", "Art.", "nr.", "Nr.",
     "No.", "no.", "den", "Den", "det", "kl.", "Kl.", "iOS", "ca.", "kr.", "Rs.", "US$", "CA$", "MX$", "Del", "del",
     "Akt", "akt", "Bok", "bok", "Pave", "Kong", "Bind", "bind", "Vol.", "vol.", "Scene", "scene", "Volum", "volum",
-    "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre",
+    "klasse", "Klasse", "beskyttelsesklasse", "Beskyttelsesklasse", "klokken", "Dronning", "Kapittel", "kapittel",
+    "Århundre", "århundre",
     // Words before a year (i 1985, d. 1990, byggeår 1998).
     "i", "I", "år", "året", "siden", "Siden", "født", "d.", "byggeår", "Byggeår", "bygget", "Født", "død", "Død", "Ca.",
     // Days of the week before a day and a month (lør 14/6).

@@ -5,6 +5,7 @@
 // finished words into name tags (lazy candidates are written at materialize), the shared
 // punctuation classifier, and the verbalizer that only undoes the blank encoding.
 
+#include "basic.h"
 #include "measure.h"
 #include "number.h"
 
@@ -99,6 +100,8 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::amount_slashes_as(c, {U"kr", U"kr."}, U" / ");
              },
+             // Gjenstående tid 1:25 t: hours and minutes taken.
+             basic::hours_and_minutes_before_hour_signs_said,
              // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height.
              [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(

@@ -25,12 +25,29 @@ constexpr std::array<std::string_view, 21> ROMAN = {"I",    "II",  "III",  "IV",
 
 constexpr std::array<std::string_view, 3> TITLES = {"Pave", "Kong", "Dronning"};
 
-constexpr std::array<Pair, 20> CHAPTER_WORDS = {{
-    {"Del", "Del"},           {"del", "del"},           {"Akt", "Akt"},           {"akt", "akt"},
-    {"Bok", "Bok"},           {"bok", "bok"},           {"Bind", "Bind"},         {"bind", "bind"},
-    {"Vol.", "volum"},        {"vol.", "volum"},        {"Scene", "Scene"},       {"scene", "scene"},
-    {"Volum", "Volum"},       {"volum", "volum"},       {"klasse", "klasse"},     {"Klasse", "Klasse"},
-    {"Kapittel", "Kapittel"}, {"kapittel", "kapittel"}, {"Århundre", "Århundre"}, {"århundre", "århundre"},
+constexpr std::array<Pair, 22> CHAPTER_WORDS = {{
+    {"Del", "Del"},
+    {"del", "del"},
+    {"Akt", "Akt"},
+    {"akt", "akt"},
+    {"Bok", "Bok"},
+    {"bok", "bok"},
+    {"Bind", "Bind"},
+    {"bind", "bind"},
+    {"Vol.", "volum"},
+    {"vol.", "volum"},
+    {"Scene", "Scene"},
+    {"scene", "scene"},
+    {"Volum", "Volum"},
+    {"volum", "volum"},
+    {"klasse", "klasse"},
+    {"Klasse", "Klasse"},
+    {"Kapittel", "Kapittel"},
+    {"kapittel", "kapittel"},
+    {"Århundre", "Århundre"},
+    {"århundre", "århundre"},
+    {"beskyttelsesklasse", "beskyttelsesklasse"},
+    {"Beskyttelsesklasse", "Beskyttelsesklasse"},
 }};
 
 // Books of the Bible as cited before a chapter and verse.

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 121> ABBREVIATIONS = {{
+constexpr std::array<Pair, 124> ABBREVIATIONS = {{
     {"inw./km²", "inwoners per vierkante kilometer"},
     {"HbA1c", "H b A een c"},
     {"VO₂max", "V O twee max"},
@@ -138,6 +138,9 @@ constexpr std::array<Pair, 121> ABBREVIATIONS = {{
     {"tel.", "telefoon"},
     {"Tel.", "telefoon"},
     {"t/m", "tot en met"},
+    {"A+++", "A plus plus plus"},
+    {"Art.nr.", "artikelnummer"},
+    {"A++", "A plus plus"},
     {"CO2", "C O twee"},
     {"H1N1", "H een N een"},
     {"5G", "vijf g"},

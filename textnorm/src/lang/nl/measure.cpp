@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 179> UNITS = {{
+constexpr std::array<Pair, 180> UNITS = {{
     {"uur/week", "uur per week"},
     {"uur/dag", "uur per dag"},
     {"uur/maand", "uur per maand"},
@@ -172,6 +172,7 @@ constexpr std::array<Pair, 179> UNITS = {{
     {"Pa", "pascal"},
     {"bar", "bar"},
     {"atm", "atmosfeer"},
+    {"ATM", "atmosfeer"},
     {"mbar", "millibar"},
     {"kcal", "kilocalorie\xC3\xABn"},
     {"cal", "calorie\xC3\xABn"},

@@ -327,7 +327,9 @@ class Dutch : public pipeline::Grammar {
              // Squawk 7700, KB5034441, build 22631.4602, FL350: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transpondercode", U"FL"},
+                     c,
+                     {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transpondercode", U"FL", U"Art.nr.", U"Art.nr",
+                      U"Artikelnummer", U"artikelnummer"},
                      {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"},
                      U"punt");
              },
@@ -525,6 +527,14 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::ordinal_slash_lists_as(c, {U"ste", U"de", U"e"}, U", ", U" en ");
              }});
+        // Briljant 0,25 ct: a gem's carats, no cent.
+        if (std::optional<std::u32string> carats =
+                common::gem_carats_as(out ? *out : chars,
+                                      {U"Briljant", U"briljant", U"Diamant", U"diamant", U"Saffier", U"saffier",
+                                       U"Robijn", U"robijn", U"Smaragd", U"smaragd", U"Edelsteen", U"edelsteen"},
+                                      24, U"karaat")) {
+            out = std::move(carats);
+        }
         // 120/80 mmHg: a blood pressure, 120 over 80.
         if (std::optional<std::u32string> pressures = measure::pressures_over(out ? *out : chars)) {
             out = std::move(pressures);

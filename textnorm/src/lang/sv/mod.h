@@ -110,7 +110,9 @@ class Swedish : public pipeline::Grammar {
              // Squawk 7700, KB5034441, build 22631.4602, FL350: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkod", U"FL"},
+                     c,
+                     {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkod", U"FL", U"Art.nr", U"Art.nr.",
+                      U"Artikelnummer", U"artikelnummer"},
                      {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, U"punkt");
              },
              // patch 14.3, Bluetooth 5.3: a version's numbers, no date or decimal.
