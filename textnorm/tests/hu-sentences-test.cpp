@@ -1029,6 +1029,18 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Átalakító 96 kHz/24 bit.", "Átalakító kilencvenhat kilohertz huszonnégy bit."},
         // a Saturday written short before its hours
         {"Szo. 23:45–01:15, Tatort.", "szombat huszonhárom óra negyvenöt perctől egy óra tizenöt percig, Tatort."},
+        // odds against a large count
+        {"Esély 1:140 millió, a főnyereményé 1:5 milliárd.",
+         "Esély egy a száznegyvenmillióhoz, a főnyereményé egy az ötmilliárdhoz."},
+        // a crankset's chainrings, no fraction
+        {"Hajtókar 50/34, lánckerék 48/36/26.",
+         "Hajtókar ötven harmincnégy, lánckerék negyvennyolc harminchat huszonhat."},
+        // a climbing grade and its sign
+        {"Az út nehézsége UIAA VI−, a kulcshely V+ (UIAA).",
+         "Az út nehézsége UIAA hat mínusz, a kulcshely öt plusz (UIAA)."},
+        // carats, atmospheres and A-weighted decibels
+        {"Gyémánt 0,25 ct, vízálló 10 ATM-ig, zajszint 47 dB(A).",
+         "Gyémánt nulla egész huszonöt század karát, vízálló tíz atmoszféráig, zajszint negyvenhét decibel A."},
     });
 }
 

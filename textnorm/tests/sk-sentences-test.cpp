@@ -1327,6 +1327,17 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Minca 1 oz rýdzeho zlata, sada 5 oz.", "Minca jedna unca rýdzeho zlata, sada päť uncí."},
         // a sample rate and its bit depth
         {"Prevodník 96 kHz/24 bit.", "Prevodník deväťdesiatšesť kilohertzov dvadsaťštyri bitov."},
+        // a climbing grade and its sign
+        {"Cesta má obťažnosť UIAA VI−, kľúčové miesto V+ podľa UIAA.",
+         "Cesta má obťažnosť UIAA šesť mínus, kľúčové miesto päť plus podľa UIAA."},
+        // a crankset's chainrings, no fraction
+        {"Kľuky 50/34, prevodník 53/39/30.",
+         "Kľuky päťdesiat tridsaťštyri, prevodník päťdesiattri tridsaťdeväť tridsať."},
+        // carats, atmospheres, watt-hours and A-weighted decibels
+        {"Diamant 0,25 ct, puzdro vodotesné do 10 ATM.",
+         "Diamant nula celých dvadsaťpäť stotín karátu, puzdro vodotesné do desiatich atmosfér."},
+        {"Batéria 625 Wh, hlučnosť 47 dB(A).",
+         "Batéria šesťsto dvadsaťpäť watthodín, hlučnosť štyridsaťsedem decibelov A."},
     };
     check(cases, "sk");
 }

@@ -27789,4 +27789,44 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> chainrings_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start + 5 <= chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+            std::none_of(words.begin(), words.end(),
+                         [&](std::u32string_view word) { return word_before_either_case(chars, start, word); })) {
+            continue;
+        }
+        // Two digits at each step, fewer than the step before, then perhaps a slash and another.
+        std::vector<size_t> slashes;
+        size_t end = start;
+        bool teeth = true;
+        for (unsigned previous = 100; teeth; end += 2) {
+            teeth = is_ascii_digit(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)) &&
+                    !is_ascii_digit(char_at(chars, end + 2)) &&
+                    static_cast<unsigned>((chars[end] - '0') * 10 + (chars[end + 1] - '0')) < previous;
+            if (!teeth || char_at(chars, end + 2) != '/' || slashes.size() == 2) {
+                break;
+            }
+            previous = (chars[end] - '0') * 10 + (chars[end + 1] - '0');
+            slashes.push_back(end + 2);
+            ++end;
+        }
+        end += 2;
+        if (!teeth || slashes.empty() || is_alphanumeric(char_at(chars, end)) ||
+            (number_mark(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        for (const size_t slash : slashes) {
+            insert_at(out, chars, copied, slash, between);
+            copied = slash + 1;
+        }
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7985,4 +7985,12 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> scales,
                                                            std::u32string_view word);
 
+// The text with each slash between a crankset's chainrings after one of `words` and a blank
+// ("Kurbel 50/34", "53/39/30") written as `between`, so that no fraction reads: two or three
+// counts of two ASCII digits, each fewer teeth than the one before, then no letter or digit,
+// nor a mark of a number and a digit. Nothing when the text holds none.
+std::optional<std::u32string> chainrings_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common

@@ -331,6 +331,16 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                  },
                  false, false);
          },
+         // Kľuky 50/34: a crankset's chainrings, no fraction.
+         [](std::u32string_view c) {
+             return common::chainrings_after_words_as(
+                 c, {U"kľuky", U"kľuky:", U"prevodník", U"prevodníky", U"prevodníky:"}, U" ");
+         },
+         // UIAA VI−: a climbing grade and its sign.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {U"podľa UIAA", U"UIAA", U"(UIAA)"}, true, false,
+                                                 U"plus", U"mínus");
+         },
          // dolina/hory: 45/180 cm: two depths, no fraction.
          [](std::u32string_view c) {
              common::DepthPairShape shape;
