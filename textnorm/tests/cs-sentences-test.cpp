@@ -1475,6 +1475,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // a climbing grade and its sign
         {"Cesta má obtížnost UIAA VI−, klíčové místo V+ dle UIAA.",
          "Cesta má obtížnost UIAA šest mínus, klíčové místo pět plus dle UIAA."},
+        // two ratings, each with its unit
+        {"Zásuvka 230 V/16 A, proudový chránič 40 A/30 mA.",
+         "Zásuvka dvě stě třicet voltů, šestnáct ampérů, proudový chránič čtyřicet ampérů, třicet miliampérů."},
         // a crankset's chainrings, no fraction
         {"Kliky 50/34, převodník 53/39/30, kazeta 11–32.",
          "Kliky padesát třicet čtyři, převodník padesát tři třicet devět třicet, kazeta jedenáct až třicet dva."},

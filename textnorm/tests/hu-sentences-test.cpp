@@ -1032,6 +1032,12 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         // odds against a large count
         {"Esély 1:140 millió, a főnyereményé 1:5 milliárd.",
          "Esély egy a száznegyvenmillióhoz, a főnyereményé egy az ötmilliárdhoz."},
+        // a closed season from one date to another, month first
+        {"Tilalmi idő: 03.01.–06.15., a verseny június 1–3.",
+         "Tilalmi idő: március elseje – június tizenötödike, a verseny június elsejétől harmadikáig."},
+        // two ratings, each with its unit
+        {"Dugalj 230 V/16 A, FI-relé 40 A/30 mA.",
+         "Dugalj kétszázharminc volt, tizenhat amper, FI-relé negyven amper, harminc milliamper."},
         // a crankset's chainrings, no fraction
         {"Hajtókar 50/34, lánckerék 48/36/26.",
          "Hajtókar ötven harmincnégy, lánckerék negyvennyolc harminchat huszonhat."},

@@ -1702,6 +1702,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         // a climbing grade and its sign
         {"Droga ma wycenę UIAA VI−, a kluczowy fragment V+ wg UIAA.",
          "Droga ma wycenę UIAA sześć minus, a kluczowy fragment pięć plus wg UIAA."},
+        // two ratings, each with its unit
+        {"Gniazdo 230 V/16 A, wyłącznik różnicowoprądowy 40 A/30 mA.",
+         "Gniazdo dwieście trzydzieści woltów, szesnaście amperów, wyłącznik różnicowoprądowy czterdzieści amperów, "
+         "trzydzieści miliamperów."},
         // a span of hours and minutes, no clock time
         {"Pozostały czas 1:25 h, suszenie 0:45 h, program 2:00 godz.",
          "Pozostały czas jedna godzina dwadzieścia pięć minut, suszenie czterdzieści pięć minut, program dwie "

@@ -1330,6 +1330,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // a climbing grade and its sign
         {"Cesta má obťažnosť UIAA VI−, kľúčové miesto V+ podľa UIAA.",
          "Cesta má obťažnosť UIAA šesť mínus, kľúčové miesto päť plus podľa UIAA."},
+        // two ratings, each with its unit
+        {"Zásuvka 230 V/16 A, prúdový chránič 40 A/30 mA.",
+         "Zásuvka dvesto tridsať voltov, šestnásť ampérov, prúdový chránič štyridsať ampérov, tridsať miliampérov."},
         // a crankset's chainrings, no fraction
         {"Kľuky 50/34, prevodník 53/39/30.",
          "Kľuky päťdesiat tridsaťštyri, prevodník päťdesiattri tridsaťdeväť tridsať."},

@@ -7993,4 +7993,10 @@ std::optional<std::u32string> chainrings_after_words_as(std::u32string_view char
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view between);
 
+// The text with `joint` for each slash glued between two electric ratings ("230 V/16 A", "FI 40
+// A/30 mA" as "40 A, 30 mA" for ", "), so that each reads with its unit and no division: a number
+// (perhaps with a decimal after "," or "."), a blank or none and "V", "kV", "A" or "mA" on each
+// side, no letter or digit around them. Nothing when the text holds none.
+std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view chars, std::u32string_view joint);
+
 }  // namespace talvex_textnorm::lang::common
