@@ -1478,6 +1478,13 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // two ratings, each with its unit
         {"Zásuvka 230 V/16 A, proudový chránič 40 A/30 mA.",
          "Zásuvka dvě stě třicet voltů, šestnáct ampérů, proudový chránič čtyřicet ampérů, třicet miliampérů."},
+        // an appliance's spin and energy class, the air, a sail and a bicycle
+        {"Otáčky odstřeďování 1400 ot./min, třída energetické účinnosti A+++.",
+         "Otáčky odstřeďování tisíc čtyři sta otáček za minutu, třída energetické účinnosti á plus plus plus."},
+        {"Koncentrace PM2,5: 35 µg/m³.", "Koncentrace PM dvě celé pět: třicet pět mikrogramů na metr krychlový."},
+        {"Vítr 5 Bft, kurz 270°, rychlost 7 kn, láhev 200 bar.",
+         "Vítr pět stupňů Beaufortovy stupnice, kurz dvě stě sedmdesát stupňů, rychlost sedm uzlů, láhev dvě stě "
+         "barů."},
         // a crankset's chainrings, no fraction
         {"Kliky 50/34, převodník 53/39/30, kazeta 11–32.",
          "Kliky padesát třicet čtyři, převodník padesát tři třicet devět třicet, kazeta jedenáct až třicet dva."},

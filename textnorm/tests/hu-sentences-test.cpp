@@ -1038,6 +1038,11 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         // two ratings, each with its unit
         {"Dugalj 230 V/16 A, FI-relé 40 A/30 mA.",
          "Dugalj kétszázharminc volt, tizenhat amper, FI-relé negyven amper, harminc milliamper."},
+        // the force of the wind, an energy class and the air
+        {"Szél 5 Bft, irány 270°, palack 200 bar.", "Szél öt Beaufort, irány kétszázhetven fok, palack kétszáz bar."},
+        {"Energiahatékonysági osztály A+++, PM2,5: 35 µg/m³.",
+         "Energiahatékonysági osztály á plusz plusz plusz, P M kettő egész öt tized: harmincöt mikrogramm per "
+         "köbméter."},
         // a crankset's chainrings, no fraction
         {"Hajtókar 50/34, lánckerék 48/36/26.",
          "Hajtókar ötven harmincnégy, lánckerék negyvennyolc harminchat huszonhat."},

@@ -1702,6 +1702,13 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         // a climbing grade and its sign
         {"Droga ma wycenę UIAA VI−, a kluczowy fragment V+ wg UIAA.",
          "Droga ma wycenę UIAA sześć minus, a kluczowy fragment pięć plus wg UIAA."},
+        // an appliance's spin and energy class, the air and a dive
+        {"Prędkość wirowania 1400 obr./min, klasa energetyczna A+++.",
+         "Prędkość wirowania tysiąc czterysta obrotów na minutę, klasa energetyczna a plus plus plus."},
+        {"Stężenie PM2,5: 35 µg/m³.",
+         "Stężenie PM dwa przecinek pięć: trzydzieści pięć mikrogramów na metr sześcienny."},
+        {"Nitrox EAN32, butla 200 bar, kurs 270°.",
+         "Nitrox EAN trzydzieści dwa, butla dwieście barów, kurs dwieście siedemdziesiąt stopni."},
         // two ratings, each with its unit
         {"Gniazdo 230 V/16 A, wyłącznik różnicowoprądowy 40 A/30 mA.",
          "Gniazdo dwieście trzydzieści woltów, szesnaście amperów, wyłącznik różnicowoprądowy czterdzieści amperów, "

@@ -1333,6 +1333,12 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // two ratings, each with its unit
         {"Zásuvka 230 V/16 A, prúdový chránič 40 A/30 mA.",
          "Zásuvka dvesto tridsať voltov, šestnásť ampérov, prúdový chránič štyridsať ampérov, tridsať miliampérov."},
+        // an appliance's spin and energy class, the air and a sail
+        {"Otáčky odstreďovania 1400 ot./min, trieda energetickej účinnosti A+++.",
+         "Otáčky odstreďovania tisíc štyristo otáčok za minútu, trieda energetickej účinnosti á plus plus plus."},
+        {"Koncentrácia PM2,5: 35 µg/m³.", "Koncentrácia PM dve celé päť: tridsaťpäť mikrogramov na meter kubický."},
+        {"Vietor 5 Bft, kurz 270°, rýchlosť 7 kn.",
+         "Vietor päť stupňov Beaufortovej stupnice, kurz dvesto sedemdesiat stupňov, rýchlosť sedem uzlov."},
         // a crankset's chainrings, no fraction
         {"Kľuky 50/34, prevodník 53/39/30.",
          "Kľuky päťdesiat tridsaťštyri, prevodník päťdesiattri tridsaťdeväť tridsať."},
