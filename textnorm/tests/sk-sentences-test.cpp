@@ -1330,6 +1330,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // a climbing grade and its sign
         {"Cesta má obťažnosť UIAA VI−, kľúčové miesto V+ podľa UIAA.",
          "Cesta má obťažnosť UIAA šesť mínus, kľúčové miesto päť plus podľa UIAA."},
+        // a closed season from one date to another
+        {"Doba ochrany 1. 3.–15. 6., lov 16. 6.-31. 12.",
+         "Doba ochrany prvého marca až pätnásteho júna, lov šestnásteho júna až tridsiateho prvého decembra."},
         // two ratings, each with its unit
         {"Zásuvka 230 V/16 A, prúdový chránič 40 A/30 mA.",
          "Zásuvka dvesto tridsať voltov, šestnásť ampérov, prúdový chránič štyridsať ampérov, tridsať miliampérov."},
