@@ -1472,6 +1472,30 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Mince jedna unce ryzího zlata devět set devadesát devět celých devět, sada pět uncí."},
         // a sample rate and its bit depth
         {"Převodník 96 kHz/24 bit.", "Převodník devadesát šest kilohertzů dvacet čtyři bitů."},
+        // a climbing grade and its sign
+        {"Cesta má obtížnost UIAA VI−, klíčové místo V+ dle UIAA.",
+         "Cesta má obtížnost UIAA šest mínus, klíčové místo pět plus dle UIAA."},
+        // two ratings, each with its unit
+        {"Zásuvka 230 V/16 A, proudový chránič 40 A/30 mA.",
+         "Zásuvka dvě stě třicet voltů, šestnáct ampérů, proudový chránič čtyřicet ampérů, třicet miliampérů."},
+        // an appliance's spin and energy class, the air, a sail and a bicycle
+        {"Otáčky odstřeďování 1400 ot./min, třída energetické účinnosti A+++.",
+         "Otáčky odstřeďování tisíc čtyři sta otáček za minutu, třída energetické účinnosti á plus plus plus."},
+        {"Koncentrace PM2,5: 35 µg/m³.", "Koncentrace PM dvě celé pět: třicet pět mikrogramů na metr krychlový."},
+        {"Vítr 5 Bft, kurz 270°, rychlost 7 kn, láhev 200 bar.",
+         "Vítr pět stupňů Beaufortovy stupnice, kurz dvě stě sedmdesát stupňů, rychlost sedm uzlů, láhev dvě stě "
+         "barů."},
+        // a crankset's chainrings, no fraction
+        {"Kliky 50/34, převodník 53/39/30, kazeta 11–32.",
+         "Kliky padesát třicet čtyři, převodník padesát tři třicet devět třicet, kazeta jedenáct až třicet dva."},
+        // a closed season from one date to another
+        {"Hájení od 1. 3. do 15. 6., lov od 16. 6. do 28. 2.",
+         "Hájení od prvního března do patnáctého června, lov od šestnáctého června do dvacátého osmého února."},
+        // carats, atmospheres, watt-hours and A-weighted decibels
+        {"Diamant 0,25 ct, pouzdro vodotěsné do 10 ATM.",
+         "Diamant nula celých dvacet pět karátu, pouzdro vodotěsné do deseti atmosfér."},
+        {"Baterie 625 Wh, hlučnost 47 dB(A).",
+         "Baterie šest set dvacet pět watthodin, hlučnost čtyřicet sedm decibelů A."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -1029,6 +1029,29 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Átalakító 96 kHz/24 bit.", "Átalakító kilencvenhat kilohertz huszonnégy bit."},
         // a Saturday written short before its hours
         {"Szo. 23:45–01:15, Tatort.", "szombat huszonhárom óra negyvenöt perctől egy óra tizenöt percig, Tatort."},
+        // odds against a large count
+        {"Esély 1:140 millió, a főnyereményé 1:5 milliárd.",
+         "Esély egy a száznegyvenmillióhoz, a főnyereményé egy az ötmilliárdhoz."},
+        // a closed season from one date to another, month first
+        {"Tilalmi idő: 03.01.–06.15., a verseny június 1–3.",
+         "Tilalmi idő: március elseje – június tizenötödike, a verseny június elsejétől harmadikáig."},
+        // two ratings, each with its unit
+        {"Dugalj 230 V/16 A, FI-relé 40 A/30 mA.",
+         "Dugalj kétszázharminc volt, tizenhat amper, FI-relé negyven amper, harminc milliamper."},
+        // the force of the wind, an energy class and the air
+        {"Szél 5 Bft, irány 270°, palack 200 bar.", "Szél öt Beaufort, irány kétszázhetven fok, palack kétszáz bar."},
+        {"Energiahatékonysági osztály A+++, PM2,5: 35 µg/m³.",
+         "Energiahatékonysági osztály á plusz plusz plusz, P M kettő egész öt tized: harmincöt mikrogramm per "
+         "köbméter."},
+        // a crankset's chainrings, no fraction
+        {"Hajtókar 50/34, lánckerék 48/36/26.",
+         "Hajtókar ötven harmincnégy, lánckerék negyvennyolc harminchat huszonhat."},
+        // a climbing grade and its sign
+        {"Az út nehézsége UIAA VI−, a kulcshely V+ (UIAA).",
+         "Az út nehézsége UIAA hat mínusz, a kulcshely öt plusz (UIAA)."},
+        // carats, atmospheres and A-weighted decibels
+        {"Gyémánt 0,25 ct, vízálló 10 ATM-ig, zajszint 47 dB(A).",
+         "Gyémánt nulla egész huszonöt század karát, vízálló tíz atmoszféráig, zajszint negyvenhét decibel A."},
     });
 }
 

@@ -1699,6 +1699,31 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Dyżur przez 2 soboty i 2 niedziele.", "Dyżur przez dwie soboty i dwie niedziele."},
         // a repeat in a listing
         {"20:15, TVP1: Klan (powt.).", "dwudziesta piętnaście, TVP jeden: Klan (powtórka)."},
+        // a climbing grade and its sign
+        {"Droga ma wycenę UIAA VI−, a kluczowy fragment V+ wg UIAA.",
+         "Droga ma wycenę UIAA sześć minus, a kluczowy fragment pięć plus wg UIAA."},
+        // an appliance's spin and energy class, the air and a dive
+        {"Prędkość wirowania 1400 obr./min, klasa energetyczna A+++.",
+         "Prędkość wirowania tysiąc czterysta obrotów na minutę, klasa energetyczna a plus plus plus."},
+        {"Stężenie PM2,5: 35 µg/m³.",
+         "Stężenie PM dwa przecinek pięć: trzydzieści pięć mikrogramów na metr sześcienny."},
+        {"Nitrox EAN32, butla 200 bar, kurs 270°.",
+         "Nitrox EAN trzydzieści dwa, butla dwieście barów, kurs dwieście siedemdziesiąt stopni."},
+        // two ratings, each with its unit
+        {"Gniazdo 230 V/16 A, wyłącznik różnicowoprądowy 40 A/30 mA.",
+         "Gniazdo dwieście trzydzieści woltów, szesnaście amperów, wyłącznik różnicowoprądowy czterdzieści amperów, "
+         "trzydzieści miliamperów."},
+        // a span of hours and minutes, no clock time
+        {"Pozostały czas 1:25 h, suszenie 0:45 h, program 2:00 godz.",
+         "Pozostały czas jedna godzina dwadzieścia pięć minut, suszenie czterdzieści pięć minut, program dwie "
+         "godziny."},
+        // pages a minute
+        {"Drukarka 25 str./min, skaner 1 str./min.",
+         "Drukarka dwadzieścia pięć stron na minutę, skaner jedna strona na minutę."},
+        // carats, atmospheres and A-weighted decibels
+        {"Brylant 0,25 ct, koperta wodoszczelna do 10 ATM, hałas 47 dB(A).",
+         "Brylant zero przecinek dwadzieścia pięć karata, koperta wodoszczelna do dziesięciu atmosfer, hałas "
+         "czterdzieści siedem decybeli A."},
     };
     check(cases, "pl");
 }

@@ -1327,6 +1327,29 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Minca 1 oz rýdzeho zlata, sada 5 oz.", "Minca jedna unca rýdzeho zlata, sada päť uncí."},
         // a sample rate and its bit depth
         {"Prevodník 96 kHz/24 bit.", "Prevodník deväťdesiatšesť kilohertzov dvadsaťštyri bitov."},
+        // a climbing grade and its sign
+        {"Cesta má obťažnosť UIAA VI−, kľúčové miesto V+ podľa UIAA.",
+         "Cesta má obťažnosť UIAA šesť mínus, kľúčové miesto päť plus podľa UIAA."},
+        // a closed season from one date to another
+        {"Doba ochrany 1. 3.–15. 6., lov 16. 6.-31. 12.",
+         "Doba ochrany prvého marca až pätnásteho júna, lov šestnásteho júna až tridsiateho prvého decembra."},
+        // two ratings, each with its unit
+        {"Zásuvka 230 V/16 A, prúdový chránič 40 A/30 mA.",
+         "Zásuvka dvesto tridsať voltov, šestnásť ampérov, prúdový chránič štyridsať ampérov, tridsať miliampérov."},
+        // an appliance's spin and energy class, the air and a sail
+        {"Otáčky odstreďovania 1400 ot./min, trieda energetickej účinnosti A+++.",
+         "Otáčky odstreďovania tisíc štyristo otáčok za minútu, trieda energetickej účinnosti á plus plus plus."},
+        {"Koncentrácia PM2,5: 35 µg/m³.", "Koncentrácia PM dve celé päť: tridsaťpäť mikrogramov na meter kubický."},
+        {"Vietor 5 Bft, kurz 270°, rýchlosť 7 kn.",
+         "Vietor päť stupňov Beaufortovej stupnice, kurz dvesto sedemdesiat stupňov, rýchlosť sedem uzlov."},
+        // a crankset's chainrings, no fraction
+        {"Kľuky 50/34, prevodník 53/39/30.",
+         "Kľuky päťdesiat tridsaťštyri, prevodník päťdesiattri tridsaťdeväť tridsať."},
+        // carats, atmospheres, watt-hours and A-weighted decibels
+        {"Diamant 0,25 ct, puzdro vodotesné do 10 ATM.",
+         "Diamant nula celých dvadsaťpäť stotín karátu, puzdro vodotesné do desiatich atmosfér."},
+        {"Batéria 625 Wh, hlučnosť 47 dB(A).",
+         "Batéria šesťsto dvadsaťpäť watthodín, hlučnosť štyridsaťsedem decibelov A."},
     };
     check(cases, "sk");
 }

@@ -28113,4 +28113,77 @@ std::optional<std::u32string> gem_carats_as(std::u32string_view chars, std::init
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> chainrings_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start + 5 <= chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+            std::none_of(words.begin(), words.end(),
+                         [&](std::u32string_view word) { return word_before_either_case(chars, start, word); })) {
+            continue;
+        }
+        // Two digits at each step, fewer than the step before, then perhaps a slash and another.
+        std::vector<size_t> slashes;
+        size_t end = start;
+        bool teeth = true;
+        for (unsigned previous = 100; teeth; end += 2) {
+            teeth = is_ascii_digit(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)) &&
+                    !is_ascii_digit(char_at(chars, end + 2)) &&
+                    static_cast<unsigned>((chars[end] - '0') * 10 + (chars[end + 1] - '0')) < previous;
+            if (!teeth || char_at(chars, end + 2) != '/' || slashes.size() == 2) {
+                break;
+            }
+            previous = (chars[end] - '0') * 10 + (chars[end + 1] - '0');
+            slashes.push_back(end + 2);
+            ++end;
+        }
+        end += 2;
+        if (!teeth || slashes.empty() || is_alphanumeric(char_at(chars, end)) ||
+            (number_mark(char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        for (const size_t slash : slashes) {
+            insert_at(out, chars, copied, slash, between);
+            copied = slash + 1;
+        }
+        start = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view chars, std::u32string_view joint) {
+    const auto electric = [](std::u32string_view unit) {
+        return unit == U"V" || unit == U"kV" || unit == U"A" || unit == U"mA";
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t unit = slash;
+        while (unit > 0 && slash - unit < 2 && is_ascii_letter(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t number_end = unit > 0 && chars[unit - 1] == ' ' ? unit - 1 : unit;
+        const bool before = electric(chars.substr(unit, slash - unit)) && number_end > 0 &&
+                            is_ascii_digit(chars[number_end - 1]) && (unit == 0 || !is_ascii_letter(chars[unit - 1]));
+        size_t end = digit_run_end(chars, slash + 1);
+        if (end > slash + 1 && text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const size_t after_unit = end > slash + 1 && char_at(chars, end) == ' ' ? end + 1 : end;
+        size_t after_end = after_unit;
+        while (after_end - after_unit < 2 && is_ascii_letter(char_at(chars, after_end))) {
+            ++after_end;
+        }
+        if (!before || end == slash + 1 || !electric(chars.substr(after_unit, after_end - after_unit)) ||
+            is_alphanumeric(char_at(chars, after_end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, joint);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -8068,4 +8068,18 @@ std::optional<std::u32string> rim_tyre_sizes_as(std::u32string_view chars, std::
 std::optional<std::u32string> gem_carats_as(std::u32string_view chars, std::initializer_list<std::u32string_view> gems,
                                             size_t within, std::u32string_view carats);
 
+// The text with each slash between a crankset's chainrings after one of `words` and a blank
+// ("Kurbel 50/34", "53/39/30") written as `between`, so that no fraction reads: two or three
+// counts of two ASCII digits, each fewer teeth than the one before, then no letter or digit,
+// nor a mark of a number and a digit. Nothing when the text holds none.
+std::optional<std::u32string> chainrings_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view between);
+
+// The text with `joint` for each slash glued between two electric ratings ("230 V/16 A", "FI 40
+// A/30 mA" as "40 A, 30 mA" for ", "), so that each reads with its unit and no division: a number
+// (perhaps with a decimal after "," or "."), a blank or none and "V", "kV", "A" or "mA" on each
+// side, no letter or digit around them. Nothing when the text holds none.
+std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view chars, std::u32string_view joint);
+
 }  // namespace talvex_textnorm::lang::common

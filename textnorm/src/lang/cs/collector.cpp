@@ -748,7 +748,7 @@ std::optional<std::string> score(std::string_view s) {
     return std::nullopt;
 }
 
-std::optional<std::string> date_or_range(std::string_view s, bool dative, bool dve) {
+std::optional<std::string> date_or_range(std::string_view s, bool dative, bool dve, bool after_day) {
     for (const datetime::Era & era : datetime::ERAS) {
         if (!common::ends_with(s, era.key)) {
             continue;
@@ -765,7 +765,7 @@ std::optional<std::string> date_or_range(std::string_view s, bool dative, bool d
     if (std::optional<std::string> words = datetime::written_date(s, false)) {
         return words;
     }
-    if (std::optional<std::string> words = day_range(s)) {
+    if (std::optional<std::string> words = after_day ? std::nullopt : day_range(s)) {
         return words;
     }
     for (char sep : {'.', '/'}) {
@@ -2623,8 +2623,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         digit && !span.after_version_word && !span.after_section_mark && !room_number &&
         (span.dot_or_comma || span.slash || span.dash || datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
+        // «od 1. 3. do 15. 6.»: no range of days starts at the month of a date.
+        const bool after_day = start >= 3 && span.chars[start - 1] == ' ' && span.chars[start - 2] == '.' &&
+                               common::is_ascii_digit(span.chars[start - 3]);
         if (std::optional<std::string> words =
-                date_or_range(view, span.count_case == 'd', measure::dve_noun_after(span.chars, end))) {
+                date_or_range(view, span.count_case == 'd', measure::dve_noun_after(span.chars, end), after_day)) {
             // «Sejdeme se 1. 5. Pak» keeps the month's point as the full stop before a new sentence.
             const bool stop = s.back() == '.' && end < span.chars.size() && common::sentence_ends(span.chars, end);
             offer(out, stop ? end - 1 : end, *words, 2.04, DATE_ID);

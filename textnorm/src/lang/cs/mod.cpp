@@ -544,6 +544,18 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                  },
                  false, false);
          },
+         // Kliky 50/34: a crankset's chainrings, no fraction.
+         [](std::u32string_view c) {
+             return common::chainrings_after_words_as(
+                 c, {U"kliky", U"kliky:", U"převodník", U"převodníky", U"převodníky:"}, U" ");
+         },
+         // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
+         [](std::u32string_view c) { return common::electric_rating_slashes_as(c, U", "); },
+         // UIAA VI−: a climbing grade and its sign.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {U"dle UIAA", U"podle UIAA", U"UIAA", U"(UIAA)"}, true,
+                                                 false, U"plus", U"mínus");
+         },
          // Tal/hory: 45/180 cm: two depths, no fraction.
          [](std::u32string_view c) {
              common::DepthPairShape shape;

@@ -1172,6 +1172,18 @@ public:
                  return common::opened_months_as(
                      c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"hónap"); }, false, false);
              },
+             // Hajtókar 50/34: a crankset's chainrings, no fraction.
+             [](std::u32string_view c) {
+                 return common::chainrings_after_words_as(
+                     c, {U"hajtókar", U"hajtókar:", U"lánckerék", U"lánckerekek", U"lánctányér"}, U" ");
+             },
+             // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
+             [](std::u32string_view c) { return common::electric_rating_slashes_as(c, U", "); },
+             // UIAA VI−: a climbing grade and its sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA"}, {U"UIAA", U"(UIAA)"}, true, false, U"plusz",
+                                                     U"mínusz");
+             },
              // völgy/hegy: 45/180 cm: two depths, no fraction.
              [](std::u32string_view c) {
                  common::DepthPairShape shape;

@@ -511,6 +511,61 @@ std::optional<std::u32string> glued_times_before_counts_apart(std::u32string_vie
     return out;
 }
 
+// A span of hours and minutes before an hour's unit is a duration: «Pozostały czas 1:25 h» jedna godzina
+// dwadzieścia pięć minut, as «1 h 25 min» reads. One or two ASCII digits after no letter, digit or mark of a
+// number, ":", two digits below 60, a blank or none and "h" or "godz." with no letter or digit after it; a
+// clock time after "o", "od", "do" or "około" stays.
+std::optional<std::u32string> hour_spans_before_units_apart(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 5> CLOCK_WORDS = {U"o", U"od", U"do", U"około", U"ok."};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        const size_t hours = common::digit_run_start(chars, colon, 2);
+        const bool free_before =
+            hours < colon &&
+            (hours == 0 || (!common::is_alphanumeric(chars[hours - 1]) && !text::among(U".,:", chars[hours - 1])));
+        if (!free_before || colon + 3 > chars.size() || !common::is_ascii_digit(chars[colon + 1]) ||
+            !common::is_ascii_digit(chars[colon + 2]) || chars[colon + 1] > '5' ||
+            std::any_of(CLOCK_WORDS.begin(), CLOCK_WORDS.end(), [&](std::u32string_view word) {
+                return common::word_before_either_case(chars, hours, word);
+            })) {
+            continue;
+        }
+        size_t unit = colon + 3;
+        unit += common::char_at(chars, unit) == ' ' ? 1 : 0;
+        size_t unit_end = 0;
+        for (const std::u32string_view mark : {U"godz.", U"h"}) {
+            if (chars.substr(unit, mark.size()) == mark &&
+                !common::is_alphanumeric(common::char_at(chars, unit + mark.size()))) {
+                unit_end = unit + mark.size();
+                break;
+            }
+        }
+        if (unit_end == 0) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        // No hours are said for none («0:45 h»), no minutes for none («2:00 h»), nor a minute's leading zero.
+        const bool no_hours = chars.substr(hours, colon - hours) == U"0";
+        const size_t minutes = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+        out->append(chars.substr(copied, no_hours ? hours - copied : colon - copied));
+        if (!no_hours) {
+            out->append(U" h");
+        }
+        if (no_hours || chars.substr(colon + 1, 2) != U"00") {
+            out->append(no_hours ? U"" : U" ").append(chars.substr(minutes, colon + 3 - minutes)).append(U" min");
+        }
+        // The point of "godz." that ends the sentence stays.
+        copied = chars[unit_end - 1] == '.' && common::sentence_ends(chars, unit_end) ? unit_end - 1 : unit_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The noun of a league table's column for its count: «12 Z 3 R 5 P» dwanaście zwycięstw, trzy remisy, pięć
 // porażek.
 std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned n) {
@@ -785,6 +840,13 @@ public:
                      },
                      false, false);
              },
+             // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
+             [](std::u32string_view c) { return common::electric_rating_slashes_as(c, U", "); },
+             // UIAA VI−: a climbing grade and its sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA"}, {U"wg UIAA", U"według UIAA", U"UIAA", U"(UIAA)"},
+                                                     true, false, U"plus", U"minus");
+             },
              // dolina/góry: 45/180 cm: two depths, no fraction.
              [](std::u32string_view c) {
                  common::DepthPairShape shape;
@@ -897,7 +959,7 @@ public:
              [](std::u32string_view c) {
                  return common::league_columns_named(c, {U"Z", U"R", U"P"}, league_column_noun);
              },
-             glued_times_before_counts_apart,
+             glued_times_before_counts_apart, hour_spans_before_units_apart,
              [](std::u32string_view c) { return common::lettered_measure_dashes_as(c, U"do", U""); },
              [](std::u32string_view c) {
                  return common::counted_media_apart(c, {{U"1", U"jedno"}});

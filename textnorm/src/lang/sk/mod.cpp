@@ -64,6 +64,50 @@ std::optional<std::u32string> floors_before_storey_word(std::u32string_view char
         });
 }
 
+// The end of a day and a month written apart at `pos` ("1. 3.", "15. 6."): one or two ASCII digits
+// for each, a point and a blank between them and a point after the month; `pos` for none.
+size_t spaced_day_month_end(std::u32string_view chars, size_t pos) {
+    const size_t day = common::digit_run_end(chars, pos);
+    if (day == pos || day - pos > 2 || !common::starts_with(chars, day, U". ")) {
+        return pos;
+    }
+    // ("15. 6 .": the text's full stop took the month's point.)
+    const size_t month = common::digit_run_end(chars, day + 2);
+    const bool closed = common::char_at(chars, month) == '.' || chars.substr(month) == U" .";
+    return month > day + 2 && month - day - 2 <= 2 && closed ? month + 1 : pos;
+}
+
+// The text with the dash glued between two days of months written apart written as "až" («1. 3.–15. 6.»
+// as «1. 3. až 15. 6.»), so that the month before the dash is no day of a range: after no letter, digit
+// or point, an en dash or a hyphen, no digit after the second. Nothing when the text holds none.
+std::optional<std::u32string> spaced_date_ranges_as_until(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!common::is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const size_t dash = spaced_day_month_end(chars, pos);
+        const char32_t mark = dash > pos ? common::char_at(chars, dash) : 0;
+        const size_t end = mark == U'–' || mark == '-' ? spaced_day_month_end(chars, dash + 1) : dash + 1;
+        if (dash == pos || end == dash + 1 || common::is_ascii_digit(common::char_at(chars, end))) {
+            pos = dash;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - copied)).append(U" až ");
+        copied = dash + 1;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A floor over a building's floors: «poschodie 4/9» poschodie štyri z deviatich; a final one
 // of the floors («4/21») is left.
 std::optional<std::u32string> floors_of_buildings(std::u32string_view chars) {
@@ -331,6 +375,18 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                  },
                  false, false);
          },
+         // Kľuky 50/34: a crankset's chainrings, no fraction.
+         [](std::u32string_view c) {
+             return common::chainrings_after_words_as(
+                 c, {U"kľuky", U"kľuky:", U"prevodník", U"prevodníky", U"prevodníky:"}, U" ");
+         },
+         // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
+         [](std::u32string_view c) { return common::electric_rating_slashes_as(c, U", "); },
+         // UIAA VI−: a climbing grade and its sign.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {U"podľa UIAA", U"UIAA", U"(UIAA)"}, true, false,
+                                                 U"plus", U"mínus");
+         },
          // dolina/hory: 45/180 cm: two depths, no fraction.
          [](std::u32string_view c) {
              common::DepthPairShape shape;
@@ -496,7 +552,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          floors_of_buildings,
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS, "čiarka"); },
          [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", true); },
-         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); },
+         spaced_date_ranges_as_until, [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); },
          [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"mínus"); },
          [](std::u32string_view c) { return common::formula_equivalent_suffixes_named(c, U"ekvivalentu"); },
          [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"na liter"); },

@@ -541,6 +541,15 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
             Numbers scales(chars, n.end + 1);
             NumberReading d;
             while (scales.next(d)) {
+                // Odds against a large count: '1:140 millió' is "egy a száznegyvenmillióhoz".
+                for (const auto & [word, scale] : {std::pair<std::u32string_view, Value>{U" millió", 1000000},
+                                                   std::pair<std::u32string_view, Value>{U" milliárd", 1000000000}}) {
+                    const size_t end = d.end + word.size();
+                    if (chars.substr(d.end, word.size()) == word && !is_hungarian_letter(common::char_at(chars, end))) {
+                        sink.push(end, w - 100000, 7,
+                                  [&] { return cardinal_tag(false, "egy " + scale_words(d.value * scale)); });
+                    }
+                }
                 if (d.value < 100) {
                     continue;
                 }

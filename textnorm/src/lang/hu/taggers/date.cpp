@@ -404,7 +404,10 @@ private:
         }
         const unsigned from = *digits_at(chars_, d, dash - d);
         const unsigned until = *digits_at(chars_, dash + 1, last - dash - 1);
-        if (from < 1 || until <= from || until > 31) {
+        // «3. 1–6. 15.»: the side after the dash is a month before its day.
+        const bool month_after = common::char_at(chars_, last) == '.' && common::char_at(chars_, last + 1) == ' ' &&
+                                 common::is_ascii_digit(common::char_at(chars_, last + 2));
+        if (from < 1 || until <= from || until > 31 || month_after) {
             return;
         }
         const auto form = [](unsigned day, std::string_view e_ending, std::string_view a_ending) {
