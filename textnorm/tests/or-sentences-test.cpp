@@ -1580,6 +1580,8 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // An appliance's time left in hours and minutes, no clock, and its power in volt-amperes.
         {"ବାକି ସମୟ 1:25 ଘଣ୍ଟା, ଇନଭର୍ଟର 1500 VA।", "ବାକି ସମୟ ଏକ ଘଣ୍ଟା ପଚିଶ ମିନିଟ୍, ଇନଭର୍ଟର ଏକ ହଜାର ପାଞ୍ଚ ଶହ ଭୋଲ୍ଟ-ଏମ୍ପିୟର୍।"},
         {"ବାକି ସମୟ 0:05 h।", "ବାକି ସମୟ ପାଞ୍ଚ ମିନିଟ୍।"},
+        // A standard deviation's label reads its equals sign as a single letter's does.
+        {"ହାରାହାରି M = 3.4 (SD = 1.2)।", "ହାରାହାରି M ସମାନ ତିନି ଦଶମିକ ଚାରି (SD ସମାନ ଏକ ଦଶମିକ ଦୁଇ)।"},
     };
     check(cases, "or");
 }

@@ -1847,6 +1847,8 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // An appliance's time left in hours and minutes, no clock, and its power in volt-amperes.
         {"மீதமுள்ள நேரம் 1:25 மணி நேரம், இன்வெர்ட்டர் 1500 VA.",
          "மீதமுள்ள நேரம் ஒரு மணி இருபத்து ஐந்து நிமிடம், இன்வெர்ட்டர் ஆயிரத்து ஐநூறு வோல்ட்-ஆம்பியர்."},
+        // A standard deviation's label reads its equals sign as a single letter's does.
+        {"சராசரி M = 3.4 (SD = 1.2).", "சராசரி M சமம் மூன்று புள்ளி நான்கு (SD சமம் ஒன்று புள்ளி இரண்டு)."},
     };
     check(cases, "ta");
 }
