@@ -1961,7 +1961,8 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
          "ಹದಿನಾಲ್ಕು "
          "ಜೂನ್."},
         {"PM2.5: 35 µg/m³, PM10: 120 µg/m³.",
-         "ಪಿ ಎಮ್ ಎರಡು ದಶಮಾಂಶ ಐದು: ಘನ ಮೀಟರ್‌ಗೆ ಮೂವತ್ತೈದು ಮೈಕ್ರೋಗ್ರಾಂ, ಪಿ ಎಮ್ ಹತ್ತು: ಘನ ಮೀಟರ್‌ಗೆ "
+         "ಪಿ ಎಮ್ ಎರಡು ದಶಮಾಂಶ ಐದು: ಘನ ಮೀಟರ್‌ಗೆ ಮೂವತ್ತೈದು ಮೈಕ್ರೋಗ್ರಾಂ, ಪಿ ಎಮ್ ಹತ್ತು: ಘನ "
+         "ಮೀಟರ್‌ಗೆ "
          "ನೂರ "
          "ಇಪ್ಪತ್ತು "
          "ಮೈಕ್ರೋಗ್ರಾಂ."},
@@ -1973,6 +1974,9 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"ಉಳಿದ ಸಮಯ 0:45 ಗಂ", "ಉಳಿದ ಸಮಯ ನಲವತ್ತೈದು ನಿಮಿಷ"},
         // A standard deviation's label reads its equals sign as a single letter's does.
         {"ಸರಾಸರಿ M = 3.4 (SD = 1.2).", "ಸರಾಸರಿ M ಸಮ ಮೂರು ದಶಮಾಂಶ ನಾಲ್ಕು (SD ಸಮ ಒಂದು ದಶಮಾಂಶ ಎರಡು)."},
+        // An article's and a serial number read digit by digit, as codes.
+        {"ಆರ್ಟಿಕಲ್ ನಂ. 4006501, ಸೀರಿಯಲ್ ನಂಬರ್ 20231187.",
+         "ಆರ್ಟಿಕಲ್ ನಂಬರ್ ನಾಲ್ಕು ಸೊನ್ನೆ ಸೊನ್ನೆ ಆರು ಐದು ಸೊನ್ನೆ ಒಂದು, ಸೀರಿಯಲ್ ನಂಬರ್ ಎರಡು ಸೊನ್ನೆ ಎರಡು ಮೂರು ಒಂದು ಒಂದು ಎಂಟು ಏಳು."},
     };
     check(cases, "kn");
 }

@@ -1862,6 +1862,9 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"2:00 h ബാക്കി.", "രണ്ട് മണിക്കൂർ ബാക്കി."},
         // A standard deviation's label reads its equals sign as a single letter's does.
         {"ശരാശരി M = 3.4 (SD = 1.2).", "ശരാശരി M സമം മൂന്ന് ദശാംശം നാല് (SD സമം ഒന്ന് ദശാംശം രണ്ട്)."},
+        // An article's and a serial number read digit by digit, as codes.
+        {"ആർട്ടിക്കിൾ നം. 4006501, സീരിയൽ നമ്പർ 20231187.",
+         "ആർട്ടിക്കിൾ നമ്പർ നാല് പൂജ്യം പൂജ്യം ആറ് അഞ്ച് പൂജ്യം ഒന്ന്, സീരിയൽ നമ്പർ രണ്ട് പൂജ്യം രണ്ട് മൂന്ന് ഒന്ന് ഒന്ന് എട്ട് ഏഴ്."},
     };
     check(cases, "ml");
 }

@@ -1582,6 +1582,9 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"ବାକି ସମୟ 0:05 h।", "ବାକି ସମୟ ପାଞ୍ଚ ମିନିଟ୍।"},
         // A standard deviation's label reads its equals sign as a single letter's does.
         {"ହାରାହାରି M = 3.4 (SD = 1.2)।", "ହାରାହାରି M ସମାନ ତିନି ଦଶମିକ ଚାରି (SD ସମାନ ଏକ ଦଶମିକ ଦୁଇ)।"},
+        // An article's and a serial number read digit by digit, as codes.
+        {"ଆର୍ଟିକିଲ ନଂ. 4006501, ସିରିଏଲ ନମ୍ବର 20231187।",
+         "ଆର୍ଟିକିଲ ନମ୍ବର ଚାରି ଶୂନ୍ୟ ଶୂନ୍ୟ ଛଅ ପାଞ୍ଚ ଶୂନ୍ୟ ଏକ, ସିରିଏଲ ନମ୍ବର ଦୁଇ ଶୂନ୍ୟ ଦୁଇ ତିନି ଏକ ଏକ ଆଠ ସାତ।"},
     };
     check(cases, "or");
 }

@@ -1849,6 +1849,9 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
          "மீதமுள்ள நேரம் ஒரு மணி இருபத்து ஐந்து நிமிடம், இன்வெர்ட்டர் ஆயிரத்து ஐநூறு வோல்ட்-ஆம்பியர்."},
         // A standard deviation's label reads its equals sign as a single letter's does.
         {"சராசரி M = 3.4 (SD = 1.2).", "சராசரி M சமம் மூன்று புள்ளி நான்கு (SD சமம் ஒன்று புள்ளி இரண்டு)."},
+        // An article's and a serial number read digit by digit, as codes.
+        {"பொருள் எண் 4006501, சீரியல் எண் 20231187.",
+         "பொருள் எண் நான்கு பூஜ்யம் பூஜ்யம் ஆறு ஐந்து பூஜ்யம் ஒன்று, சீரியல் எண் இரண்டு பூஜ்யம் இரண்டு மூன்று ஒன்று ஒன்று எட்டு ஏழு."},
     };
     check(cases, "ta");
 }

@@ -1881,7 +1881,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::native_pace_per_km(c, {U"ನಿಮಿಷ", U"ನಿಮಿ.", U"ನಿಮಿ"}, {U"ಕಿ.ಮೀ", U"ಕಿಮೀ"});
             },
             [](std::u32string_view c) {
-                return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ", U"PNR ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ"});
+                return common::code_digits_after_labels_apart(
+                    c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ", U"PNR ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ", U"ಆರ್ಟಿಕಲ್ ನಂ.", U"ಆರ್ಟಿಕಲ್ ನಂಬರ್", U"ಸೀರಿಯಲ್ ನಂ.",
+                        U"ಸೀರಿಯಲ್ ನಂಬರ್"});
             },
             // "ಪಾಲಿಸಿ ಸಂ. 12-3456789-0": a policy's number, digit by digit in its groups.
             [](std::u32string_view c) {

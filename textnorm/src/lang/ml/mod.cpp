@@ -1818,7 +1818,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::native_pace_per_km(c, {U"മിനിറ്റ്", U"മിനി.", U"മിനി"}, {U"കി.മീ", U"കിമീ"});
             },
             [](std::u32string_view c) {
-                return common::code_digits_after_labels_apart(c, {U"ഒടിപി", U"ഐറ്റം നമ്പർ", U"PNR നമ്പർ", U"അക്കൗണ്ട് നമ്പർ"});
+                return common::code_digits_after_labels_apart(c, {U"ഒടിപി", U"ഐറ്റം നമ്പർ", U"PNR നമ്പർ", U"അക്കൗണ്ട് നമ്പർ",
+                                                                  U"ആർട്ടിക്കിൾ നം.", U"ആർട്ടിക്കിൾ നമ്പർ", U"സീരിയൽ നമ്പർ"});
             },
             [](std::u32string_view c) {
                 return common::grouped_code_digits_after_words_apart(c, {U"മൈക്രോചിപ്പ്", U"microchip", U"Microchip"});

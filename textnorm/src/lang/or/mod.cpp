@@ -1532,7 +1532,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::code_digits_after_labels_apart(
                                             c, {U"ଓଟିପି", U"ଆଇଟମ୍ ନମ୍ବର", U"କନଜ୍ୟୁମର ନମ୍ବର", U"ଗ୍ରାହକ ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର",
-                                                U"PNR ନମ୍ବର"});
+                                                U"PNR ନମ୍ବର", U"ଆର୍ଟିକିଲ ନଂ.", U"ଆର୍ଟିକିଲ ନମ୍ବର", U"ସିରିଏଲ ନମ୍ବର"});
                                     },
                                     [](std::u32string_view c) {
                                         return common::grouped_code_digits_after_words_apart(

@@ -706,7 +706,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"நிமிடம்", U"நிமி.", U"நிமி"}, {U"கி.மீ", U"கிமீ"});
             },
-            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ஓடிபி"}); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_labels_apart(c, {U"ஓடிபி", U"பொருள் எண்", U"சீரியல் எண்"});
+            },
             [](std::u32string_view c) {
                 return common::grouped_code_digits_after_words_apart(c, {U"மைக்ரோசிப்", U"microchip", U"Microchip"});
             },
