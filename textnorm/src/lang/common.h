@@ -8082,4 +8082,12 @@ std::optional<std::u32string> chainrings_after_words_as(std::u32string_view char
 // side, no letter or digit around them. Nothing when the text holds none.
 std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view chars, std::u32string_view joint);
 
+// The text with the "K" glued to each gold's fineness in karats before a blank and one of `golds`
+// ("18K బంగారం", "22k gold") written as a blank and `karat` ("18 క్యారెట్ బంగారం"), so that no
+// kelvin reads: one or two ASCII digits from 8 to 24 after no letter, digit or mark of a number,
+// then "K" or "k". Nothing when the text holds none.
+std::optional<std::u32string> gold_karats_as(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> golds,
+                                             std::u32string_view karat);
+
 }  // namespace talvex_textnorm::lang::common

@@ -791,9 +791,10 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
                               other::name(*a + (length ? " ಬೈ " : " ಗುಣಿಸು ") + *b + " " + std::string(*unit)));
     }
     // Before a Kannada unit of length or after or before a plot or a screen it is a size too
-    // (30x40 ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು).
-    const bool sized = common::sized_pair(chars, start, end, {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್"},
-                                          {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೆಂ.ಮೀ", U"ಮೀ.", U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್"});
+    // (30x40 ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು), and so are a bicycle's gears and a cartridge (2x11 ಸ್ಪೀಡ್).
+    const bool sized = common::sized_pair(
+        chars, start, end, {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್", U"ಕ್ಯಾಲಿಬರ್"},
+        {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೆಂ.ಮೀ", U"ಮೀ.", U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್", U"ಸ್ಪೀಡ್", U"ಬಂದೂಕು", U"ರೈಫಲ್"});
     return std::make_pair(end, other::name(*a + (sized ? " ಬೈ " : " ಗುಣಿಸು ") + *b));
 }
 
@@ -1357,6 +1358,120 @@ void KnPunctuation::materialize(std::u32string_view chars, size_t start, lattice
 
 namespace {
 
+// The text with each span of hours and minutes before an hour's unit ("1:25 ಗಂಟೆ") written as the
+// hours, `hours`, the minutes and `minutes` ("1 ಗಂಟೆ 25 ನಿಮಿಷ"), so that no clock nor ratio reads:
+// one or two ASCII digits after no letter, digit or mark of a number, ":", two digits below 60, a
+// blank and one of `units` with no letter or digit after it. Hours or minutes of naught are left
+// unsaid.
+std::optional<std::u32string> hour_spans_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> units,
+                                               std::u32string_view hours, std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t start = colon;
+        while (start > copied && colon - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool sides =
+            start < colon && colon - start <= 2 &&
+            (start == 0 || !(common::is_alphanumeric(chars[start - 1]) ||
+                             std::u32string_view(U".,:/").find(chars[start - 1]) != std::u32string_view::npos)) &&
+            common::is_ascii_digit(common::char_at(chars, colon + 1)) &&
+            common::is_ascii_digit(common::char_at(chars, colon + 2)) && chars[colon + 1] < U'6' &&
+            common::char_at(chars, colon + 3) == U' ';
+        if (!sides) {
+            continue;
+        }
+        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+            const char32_t after = common::char_at(chars, colon + 4 + u.size());
+            return common::starts_with(chars, colon + 4, u) && !common::is_alphanumeric(after);
+        });
+        if (unit == units.end()) {
+            continue;
+        }
+        const bool no_hours = colon - start == 1 && chars[start] == U'0';
+        const bool no_minutes = chars.substr(colon + 1, 2) == U"00";
+        if (no_hours && no_minutes) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        if (!no_hours) {
+            out->append(chars.substr(start, colon - start)).append(U" ").append(hours);
+        }
+        if (!no_minutes) {
+            const size_t first = chars[colon + 1] == U'0' ? colon + 2 : colon + 1;
+            out->append(no_hours ? U"" : U" ")
+                .append(chars.substr(first, colon + 3 - first))
+                .append(U" ")
+                .append(minutes);
+        }
+        copied = colon + 4 + unit->size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
+// 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
+// digit, " = " and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" = "); at != std::u32string_view::npos; at = chars.find(U" = ", at + 1)) {
+        const auto capital = [&](size_t k) { return chars[k] >= U'A' && chars[k] <= U'Z'; };
+        if (at < 2 || !capital(at - 1) || !capital(at - 2) || (at > 2 && common::is_alphanumeric(chars[at - 3])) ||
+            !common::is_ascii_digit(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied)).append(equals);
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each rifle cartridge's calibre before "Win." (".308 Win.") written as its digits
+// and `winchester`, so that no decimal reads: a point at the start or after a blank or "(", two or
+// three ASCII digits, a blank and "Win" with no letter or digit after it; the maker's point stays
+// only at the text's end.
+std::optional<std::u32string> winchester_calibres_named(std::u32string_view chars, std::u32string_view winchester) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" Win"); at != std::u32string_view::npos; at = chars.find(U" Win", at + 1)) {
+        size_t start = at;
+        while (start > 1 && at - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool calibre = at - start >= 2 && start > copied && chars[start - 1] == U'.' &&
+                             (start == 1 || chars[start - 2] == U' ' || chars[start - 2] == U'(') &&
+                             !common::is_alphanumeric(common::char_at(chars, at + 4));
+        if (!calibre) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - 1 - copied)).append(chars.substr(start, at - start + 1));
+        out->append(winchester);
+        copied = common::char_at(chars, at + 4) == U'.' && at + 5 < chars.size() ? at + 5 : at + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 constexpr int64_t SLASH_WEIGHT = 1000000;
 
@@ -1610,6 +1725,15 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return winchester_calibres_named(c, U"ವಿಂಚೆಸ್ಟರ್"); },
+            [](std::u32string_view c) { return statistic_equals_named(c, U"ಸಮ"); },
+            [](std::u32string_view c) {
+                return hour_spans_named(c, {U"ಗಂಟೆ", U"ಗಂ", U"h"}, U"ಗಂಟೆ", U"ನಿಮಿಷ");
+            },
+            // Odds before a large count's word, ahead of the steps that join the count to its word.
+            [](std::u32string_view c) {
+                return common::odds_colons_before_scales_as(c, {U"ಮಿಲಿಯನ್", U"ಬಿಲಿಯನ್", U"ಕೋಟಿ", U"ಲಕ್ಷ"}, U"ಅನುಪಾತ");
+            },
             // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ಬೈ"); },
             [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"ಬಾರಿ"); },
@@ -1757,7 +1881,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::native_pace_per_km(c, {U"ನಿಮಿಷ", U"ನಿಮಿ.", U"ನಿಮಿ"}, {U"ಕಿ.ಮೀ", U"ಕಿಮೀ"});
             },
             [](std::u32string_view c) {
-                return common::code_digits_after_labels_apart(c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ", U"PNR ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ"});
+                return common::code_digits_after_labels_apart(
+                    c, {U"ಒಟಿಪಿ", U"ಐಟಂ ಸಂಖ್ಯೆ", U"PNR ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ", U"ಆರ್ಟಿಕಲ್ ನಂ.", U"ಆರ್ಟಿಕಲ್ ನಂಬರ್", U"ಸೀರಿಯಲ್ ನಂ.",
+                        U"ಸೀರಿಯಲ್ ನಂಬರ್"});
             },
             // "ಪಾಲಿಸಿ ಸಂ. 12-3456789-0": a policy's number, digit by digit in its groups.
             [](std::u32string_view c) {
@@ -1832,7 +1958,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::numbers_paired_after_words_as(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"ಗ್ರೇಡ್", U"ದರ್ಜೆ", U"Grade", U"grade"}, U"ಪ್ಲಸ್", U"ಮೈನಸ್");
+                return common::grade_signs_as(c, {U"ಗ್ರೇಡ್", U"ದರ್ಜೆ", U"ಕ್ಲಾಸ್", U"Grade", U"grade", U"class", U"Class"},
+                                              U"ಪ್ಲಸ್", U"ಮೈನಸ್");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ಫ್ಲೈಟ್", U"ವಿಮಾನ", U"Flight", U"flight"});
@@ -1882,6 +2009,15 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                                                             U"ಆಗಸ್ಟ್", U"ಸೆಪ್ಟೆಂಬರ್", U"ಅಕ್ಟೋಬರ್", U"ನವೆಂಬರ್", U"ಡಿಸೆಂಬರ್"});
             },
             [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"ಕಳೆ"); },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"ಪ್ಲಸ್", U"ಮೈನಸ್");
+            },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(c, {U"ಚೈನ್‌ರಿಂಗ್", U"ಕ್ರ್ಯಾಂಕ್"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::gold_karats_as(c, {U"ಚಿನ್ನ", U"ಗೋಲ್ಡ್", U"gold", U"Gold"}, U"ಕ್ಯಾರಟ್");
+            },
         });
     return rewritten ? rewritten : glued;
 }

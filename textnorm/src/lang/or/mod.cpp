@@ -1118,6 +1118,120 @@ void Punct::candidates(std::u32string_view chars, size_t start, std::vector<latt
 
 namespace {
 
+// The text with each span of hours and minutes before an hour's unit ("1:25 ଘଣ୍ଟା") written as the
+// hours, `hours`, the minutes and `minutes` ("1 ଘଣ୍ଟା 25 ମିନିଟ୍"), so that no clock nor ratio reads:
+// one or two ASCII digits after no letter, digit or mark of a number, ":", two digits below 60, a
+// blank and one of `units` with no letter or digit after it. Hours or minutes of naught are left
+// unsaid.
+std::optional<std::u32string> hour_spans_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> units,
+                                               std::u32string_view hours, std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t start = colon;
+        while (start > copied && colon - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool sides =
+            start < colon && colon - start <= 2 &&
+            (start == 0 || !(common::is_alphanumeric(chars[start - 1]) ||
+                             std::u32string_view(U".,:/").find(chars[start - 1]) != std::u32string_view::npos)) &&
+            common::is_ascii_digit(common::char_at(chars, colon + 1)) &&
+            common::is_ascii_digit(common::char_at(chars, colon + 2)) && chars[colon + 1] < U'6' &&
+            common::char_at(chars, colon + 3) == U' ';
+        if (!sides) {
+            continue;
+        }
+        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+            const char32_t after = common::char_at(chars, colon + 4 + u.size());
+            return common::starts_with(chars, colon + 4, u) && !common::is_alphanumeric(after);
+        });
+        if (unit == units.end()) {
+            continue;
+        }
+        const bool no_hours = colon - start == 1 && chars[start] == U'0';
+        const bool no_minutes = chars.substr(colon + 1, 2) == U"00";
+        if (no_hours && no_minutes) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        if (!no_hours) {
+            out->append(chars.substr(start, colon - start)).append(U" ").append(hours);
+        }
+        if (!no_minutes) {
+            const size_t first = chars[colon + 1] == U'0' ? colon + 2 : colon + 1;
+            out->append(no_hours ? U"" : U" ")
+                .append(chars.substr(first, colon + 3 - first))
+                .append(U" ")
+                .append(minutes);
+        }
+        copied = colon + 4 + unit->size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
+// 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
+// digit, " = " and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" = "); at != std::u32string_view::npos; at = chars.find(U" = ", at + 1)) {
+        const auto capital = [&](size_t k) { return chars[k] >= U'A' && chars[k] <= U'Z'; };
+        if (at < 2 || !capital(at - 1) || !capital(at - 2) || (at > 2 && common::is_alphanumeric(chars[at - 3])) ||
+            !common::is_ascii_digit(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied)).append(equals);
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each rifle cartridge's calibre before "Win." (".308 Win.") written as its digits
+// and `winchester`, so that no decimal reads: a point at the start or after a blank or "(", two or
+// three ASCII digits, a blank and "Win" with no letter or digit after it; the maker's point stays
+// only at the text's end.
+std::optional<std::u32string> winchester_calibres_named(std::u32string_view chars, std::u32string_view winchester) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" Win"); at != std::u32string_view::npos; at = chars.find(U" Win", at + 1)) {
+        size_t start = at;
+        while (start > 1 && at - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool calibre = at - start >= 2 && start > copied && chars[start - 1] == U'.' &&
+                             (start == 1 || chars[start - 2] == U' ' || chars[start - 2] == U'(') &&
+                             !common::is_alphanumeric(common::char_at(chars, at + 4));
+        if (!calibre) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - 1 - copied)).append(chars.substr(start, at - start + 1));
+        out->append(winchester);
+        copied = common::char_at(chars, at + 4) == U'.' && at + 5 < chars.size() ? at + 5 : at + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 constexpr int64_t SIGN_WEIGHT = 1000000;
 constexpr int64_t FORMULA_WEIGHT = 1010000;
@@ -1246,7 +1360,12 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, std::move(paid),
-                                   {// "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a
+                                   {[](std::u32string_view c) { return winchester_calibres_named(c, U"ୱିଞ୍ଚେଷ୍ଟର"); },
+                                    [](std::u32string_view c) { return statistic_equals_named(c, U"ସମାନ"); },
+                                    [](std::u32string_view c) {
+                                        return hour_spans_named(c, {U"ଘଣ୍ଟା", U"h"}, U"ଘଣ୍ଟା", U"ମିନିଟ୍");
+                                    },
+                                    // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a
                                     // version.
                                     [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ବାଇ"); },
                                     [](std::u32string_view c) { return common::angle_signs_as(c, U"କୋଣ", U"ସମାନ"); },
@@ -1413,7 +1532,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::code_digits_after_labels_apart(
                                             c, {U"ଓଟିପି", U"ଆଇଟମ୍ ନମ୍ବର", U"କନଜ୍ୟୁମର ନମ୍ବର", U"ଗ୍ରାହକ ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର",
-                                                U"PNR ନମ୍ବର"});
+                                                U"PNR ନମ୍ବର", U"ଆର୍ଟିକିଲ ନଂ.", U"ଆର୍ଟିକିଲ ନମ୍ବର", U"ସିରିଏଲ ନମ୍ବର"});
                                     },
                                     [](std::u32string_view c) {
                                         return common::grouped_code_digits_after_words_apart(
@@ -1463,8 +1582,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"}, U" ");
                                     },
                                     [](std::u32string_view c) {
-                                        return common::grade_signs_as(c, {U"ଗ୍ରେଡ", U"ଗ୍ରେଡ୍", U"Grade", U"grade"}, U"ପ୍ଲସ୍",
-                                                                      U"ମାଇନସ୍");
+                                        return common::grade_signs_as(
+                                            c, {U"ଗ୍ରେଡ", U"ଗ୍ରେଡ୍", U"କ୍ଲାସ", U"Grade", U"grade", U"class", U"Class"},
+                                            U"ପ୍ଲସ୍", U"ମାଇନସ୍");
                                     },
                                     [](std::u32string_view c) {
                                         return common::flight_numbers_apart(
@@ -1498,7 +1618,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"ମାସ"); }, false,
                                             true);
                                     },
-                                    [](std::u32string_view c) { return common::counts_in_one_as(c, U"in", U" ଇନ୍ ", U""); },
+                                    [](std::u32string_view c) {
+                                        return common::counts_in_one_as(c, U"in", U" ଇନ୍ ", U"");
+                                    },
                                     [](std::u32string_view c) {
                                         return common::counts_in_one_as(c, U"in", U" ଇନ୍ ", U"");
                                     },
@@ -1573,6 +1695,17 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) {
                                         return common::minus_signs_between_terms_as(c, U"ବିଯୋଗ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"ପ୍ଲସ୍",
+                                                                            U"ମାଇନସ୍");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::size_pairs_after_words_as(c, {U"ଚେନରିଂ", U"କ୍ରାଙ୍କ"}, U" ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::gold_karats_as(c, {U"ସୁନା", U"ଗୋଲ୍ଡ", U"gold", U"Gold"},
+                                                                      U"କ୍ୟାରେଟ");
                                     }});
 }
 

@@ -211,6 +211,120 @@ void TamilPunct::materialize(std::u32string_view, size_t, lattice::Candidate &) 
 
 namespace {
 
+// The text with each span of hours and minutes before an hour's unit ("1:25 மணி நேரம்") written as the
+// hours, `hours`, the minutes and `minutes` ("1 மணி 25 நிமிடம்"), so that no clock nor ratio reads:
+// one or two ASCII digits after no letter, digit or mark of a number, ":", two digits below 60, a
+// blank and one of `units` with no letter or digit after it. Hours or minutes of naught are left
+// unsaid.
+std::optional<std::u32string> hour_spans_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> units,
+                                               std::u32string_view hours, std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t start = colon;
+        while (start > copied && colon - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool sides =
+            start < colon && colon - start <= 2 &&
+            (start == 0 || !(common::is_alphanumeric(chars[start - 1]) ||
+                             std::u32string_view(U".,:/").find(chars[start - 1]) != std::u32string_view::npos)) &&
+            common::is_ascii_digit(common::char_at(chars, colon + 1)) &&
+            common::is_ascii_digit(common::char_at(chars, colon + 2)) && chars[colon + 1] < U'6' &&
+            common::char_at(chars, colon + 3) == U' ';
+        if (!sides) {
+            continue;
+        }
+        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+            const char32_t after = common::char_at(chars, colon + 4 + u.size());
+            return common::starts_with(chars, colon + 4, u) && !common::is_alphanumeric(after);
+        });
+        if (unit == units.end()) {
+            continue;
+        }
+        const bool no_hours = colon - start == 1 && chars[start] == U'0';
+        const bool no_minutes = chars.substr(colon + 1, 2) == U"00";
+        if (no_hours && no_minutes) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        if (!no_hours) {
+            out->append(chars.substr(start, colon - start)).append(U" ").append(hours);
+        }
+        if (!no_minutes) {
+            const size_t first = chars[colon + 1] == U'0' ? colon + 2 : colon + 1;
+            out->append(no_hours ? U"" : U" ")
+                .append(chars.substr(first, colon + 3 - first))
+                .append(U" ")
+                .append(minutes);
+        }
+        copied = colon + 4 + unit->size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
+// 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
+// digit, " = " and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" = "); at != std::u32string_view::npos; at = chars.find(U" = ", at + 1)) {
+        const auto capital = [&](size_t k) { return chars[k] >= U'A' && chars[k] <= U'Z'; };
+        if (at < 2 || !capital(at - 1) || !capital(at - 2) || (at > 2 && common::is_alphanumeric(chars[at - 3])) ||
+            !common::is_ascii_digit(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied)).append(equals);
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each rifle cartridge's calibre before "Win." (".308 Win.") written as its digits
+// and `winchester`, so that no decimal reads: a point at the start or after a blank or "(", two or
+// three ASCII digits, a blank and "Win" with no letter or digit after it; the maker's point stays
+// only at the text's end.
+std::optional<std::u32string> winchester_calibres_named(std::u32string_view chars, std::u32string_view winchester) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" Win"); at != std::u32string_view::npos; at = chars.find(U" Win", at + 1)) {
+        size_t start = at;
+        while (start > 1 && at - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool calibre = at - start >= 2 && start > copied && chars[start - 1] == U'.' &&
+                             (start == 1 || chars[start - 2] == U' ' || chars[start - 2] == U'(') &&
+                             !common::is_alphanumeric(common::char_at(chars, at + 4));
+        if (!calibre) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - 1 - copied)).append(chars.substr(start, at - start + 1));
+        out->append(winchester);
+        copied = common::char_at(chars, at + 4) == U'.' && at + 5 < chars.size() ? at + 5 : at + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 constexpr int64_t SIGN_WEIGHT = 1000000;
 
@@ -430,6 +544,15 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return winchester_calibres_named(c, U"வின்செஸ்டர்"); },
+            [](std::u32string_view c) { return statistic_equals_named(c, U"சமம்"); },
+            [](std::u32string_view c) {
+                return hour_spans_named(c, {U"மணி நேரம்", U"மணிநேரம்", U"h"}, U"மணி", U"நிமிடம்");
+            },
+            // Odds before a large count's word, ahead of the steps that join the count to its word.
+            [](std::u32string_view c) {
+                return common::odds_colons_before_scales_as(c, {U"மில்லியன்", U"பில்லியன்", U"கோடி", U"லட்ச"}, U"விகிதம்");
+            },
             // "80 kg × 5" is a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"முறை"); },
             [](std::u32string_view c) { return common::angle_signs_as(c, U"கோணம்", U"சமம்"); },
@@ -583,7 +706,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::native_pace_per_km(c, {U"நிமிடம்", U"நிமி.", U"நிமி"}, {U"கி.மீ", U"கிமீ"});
             },
-            [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"ஓடிபி"}); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_labels_apart(c, {U"ஓடிபி", U"பொருள் எண்", U"சீரியல் எண்"});
+            },
             [](std::u32string_view c) {
                 return common::grouped_code_digits_after_words_apart(c, {U"மைக்ரோசிப்", U"microchip", U"Microchip"});
             },
@@ -632,7 +757,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::numbers_paired_after_words_as(c, {U"சைஸ்", U"அளவு", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"கிரேடு", U"தரம்", U"Grade", U"grade"}, U"பிளஸ்", U"மைனஸ்");
+                return common::grade_signs_as(c, {U"கிரேடு", U"தரம்", U"கிளாஸ்", U"Grade", U"grade", U"class", U"Class"},
+                                              U"பிளஸ்", U"மைனஸ்");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"விமானம்", U"ஃபிளைட்", U"Flight", U"flight"});
@@ -684,6 +810,15 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                         U"நவம்பர்", U"டிசம்பர்"});
             },
             [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"கழித்தல்"); },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"பிளஸ்", U"மைனஸ்");
+            },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(c, {U"செயின்ரிங்", U"கிராங்க்"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::gold_karats_as(c, {U"தங்க", U"கோல்ட்", U"gold", U"Gold"}, U"காரட்");
+            },
         });
     return rewritten ? rewritten : glued;
 }

@@ -1735,11 +1735,12 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
 }
 
 // Two numbers joined by an x, 1920x1080, read as with a times sign: பெருக்கல்; before a Tamil
-// unit of length, by a plot or by a screen they are a size (30x40 மனை முப்பதுக்கு நாற்பது மனை).
+// unit of length, by a plot or by a screen they are a size (30x40 மனை முப்பதுக்கு நாற்பது மனை), and so
+// are a bicycle's gears and a cartridge (2x11 ஸ்பீட், 7x64 துப்பாக்கி).
 std::optional<std::pair<size_t, std::string>> times_x(std::u32string_view chars, size_t start) {
     const auto sized_at = [chars, start](size_t end) {
-        return common::sized_pair(chars, start, end, {U"மனை", U"அளவு", U"பரப்பளவு", U"திரை"},
-                                  {U"அடி", U"மீட்டர்", U"மனை", U"சதுர", U"திரை"});
+        return common::sized_pair(chars, start, end, {U"மனை", U"அளவு", U"பரப்பளவு", U"திரை", U"காலிபர்"},
+                                  {U"அடி", U"மீட்டர்", U"மனை", U"சதுர", U"திரை", U"ஸ்பீட்", U"துப்பாக்கி"});
     };
     // A screen's width and height between blanks, 1920 × 1080, are a size wherever they stand.
     const auto screen_side = [](const std::string & side) {

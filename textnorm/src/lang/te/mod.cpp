@@ -245,11 +245,13 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
 }
 
 // Two numbers joined by an x, 1920x1080, read as with a times sign: గుణకారం; before a Telugu
-// unit of length, by a plot or by a screen they are a size (30x40 స్థలం ముప్పై బై నలభై స్థలం).
+// unit of length, by a plot or by a screen they are a size (30x40 స్థలం ముప్పై బై నలభై స్థలం), and
+// so are a bicycle's gears and a cartridge (2x11 స్పీడ్, 7x64 తుపాకీ).
 void times_x(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const auto sized_at = [chars, start](size_t end) {
-        return common::sized_pair(chars, start, end, {U"స్థలం", U"ప్లాట్", U"విస్తీర్ణం", U"సైజు", U"స్క్రీన్", U"తెర"},
-                                  {U"అడుగు", U"మీటర్", U"స్థలం", U"స్థలము", U"ప్లాట్", U"గది", U"స్క్రీన్"});
+        return common::sized_pair(
+            chars, start, end, {U"స్థలం", U"ప్లాట్", U"విస్తీర్ణం", U"సైజు", U"స్క్రీన్", U"తెర", U"కాలిబర్"},
+            {U"అడుగు", U"మీటర్", U"స్థలం", U"స్థలము", U"ప్లాట్", U"గది", U"స్క్రీన్", U"స్పీడ్", U"తుపాకీ", U"రైఫిల్"});
     };
     std::optional<common::NumberPair> shape = common::times_x(chars, start);
     if (!shape) {
@@ -1587,6 +1589,120 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 namespace {
 
+// The text with each span of hours and minutes before an hour's unit ("1:25 h", "0:45 గం.") written as the
+// hours, `hours`, the minutes and `minutes` ("1 గం 25 ని", "45 ని."), so that no clock nor ratio reads:
+// one or two ASCII digits after no letter, digit or mark of a number, ":", two digits below 60, a
+// blank and one of `units` with no letter or digit after it. Hours or minutes of naught are left
+// unsaid.
+std::optional<std::u32string> hour_spans_named(std::u32string_view chars,
+                                               std::initializer_list<std::u32string_view> units,
+                                               std::u32string_view hours, std::u32string_view minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t start = colon;
+        while (start > copied && colon - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool sides =
+            start < colon && colon - start <= 2 &&
+            (start == 0 || !(common::is_alphanumeric(chars[start - 1]) ||
+                             std::u32string_view(U".,:/").find(chars[start - 1]) != std::u32string_view::npos)) &&
+            common::is_ascii_digit(common::char_at(chars, colon + 1)) &&
+            common::is_ascii_digit(common::char_at(chars, colon + 2)) && chars[colon + 1] < U'6' &&
+            common::char_at(chars, colon + 3) == U' ';
+        if (!sides) {
+            continue;
+        }
+        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
+            const char32_t after = common::char_at(chars, colon + 4 + u.size());
+            return common::starts_with(chars, colon + 4, u) && !common::is_alphanumeric(after);
+        });
+        if (unit == units.end()) {
+            continue;
+        }
+        const bool no_hours = colon - start == 1 && chars[start] == U'0';
+        const bool no_minutes = chars.substr(colon + 1, 2) == U"00";
+        if (no_hours && no_minutes) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        if (!no_hours) {
+            out->append(chars.substr(start, colon - start)).append(U" ").append(hours);
+        }
+        if (!no_minutes) {
+            const size_t first = chars[colon + 1] == U'0' ? colon + 2 : colon + 1;
+            out->append(no_hours ? U"" : U" ")
+                .append(chars.substr(first, colon + 3 - first))
+                .append(U" ")
+                .append(minutes);
+        }
+        copied = colon + 4 + unit->size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
+// 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
+// digit, " = " and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" = "); at != std::u32string_view::npos; at = chars.find(U" = ", at + 1)) {
+        const auto capital = [&](size_t k) { return chars[k] >= U'A' && chars[k] <= U'Z'; };
+        if (at < 2 || !capital(at - 1) || !capital(at - 2) || (at > 2 && common::is_alphanumeric(chars[at - 3])) ||
+            !common::is_ascii_digit(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied)).append(equals);
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each rifle cartridge's calibre before "Win." (".308 Win.") written as its digits
+// and `winchester`, so that no decimal reads: a point at the start or after a blank or "(", two or
+// three ASCII digits, a blank and "Win" with no letter or digit after it; the maker's point stays
+// only at the text's end.
+std::optional<std::u32string> winchester_calibres_named(std::u32string_view chars, std::u32string_view winchester) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" Win"); at != std::u32string_view::npos; at = chars.find(U" Win", at + 1)) {
+        size_t start = at;
+        while (start > 1 && at - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const bool calibre = at - start >= 2 && start > copied && chars[start - 1] == U'.' &&
+                             (start == 1 || chars[start - 2] == U' ' || chars[start - 2] == U'(') &&
+                             !common::is_alphanumeric(common::char_at(chars, at + 4));
+        if (!calibre) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - 1 - copied)).append(chars.substr(start, at - start + 1));
+        out->append(winchester);
+        copied = common::char_at(chars, at + 4) == U'.' && at + 5 < chars.size() ? at + 5 : at + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 constexpr int64_t TIMES_WEIGHT = 1000000;
 
@@ -1751,6 +1867,11 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return winchester_calibres_named(c, U"విన్చెస్టర్"); },
+            [](std::u32string_view c) { return statistic_equals_named(c, U"సమానం"); },
+            [](std::u32string_view c) {
+                return hour_spans_named(c, {U"గం", U"h"}, U"గం", U"ని");
+            },
             // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"బై"); },
             [](std::u32string_view c) { return common::lifted_weights_times_as(c, U"సార్లు"); },
@@ -1960,7 +2081,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::numbers_paired_after_words_as(c, {U"సైజు", U"సైజ్", U"Size", U"size"}, U" ");
             },
             [](std::u32string_view c) {
-                return common::grade_signs_as(c, {U"గ్రేడ్", U"గ్రేడు", U"Grade", U"grade"}, U"ప్లస్", U"మైనస్");
+                return common::grade_signs_as(c, {U"గ్రేడ్", U"గ్రేడు", U"క్లాస్", U"Grade", U"grade", U"class", U"Class"},
+                                              U"ప్లస్", U"మైనస్");
             },
             [](std::u32string_view c) {
                 return common::flight_numbers_apart(c, {U"ఫ్లైట్", U"విమానం", U"Flight", U"flight"});
@@ -2012,6 +2134,19 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                                                             U"ఆగస్టు", U"సెప్టెంబర్", U"అక్టోబర్", U"నవంబర్", U"డిసెంబర్"});
             },
             [](std::u32string_view c) { return common::minus_signs_between_terms_as(c, U"తీసివేత"); },
+            [](std::u32string_view c) {
+                return common::odds_colons_before_scales_as(c, {U"మిలియన్", U"బిలియన్", U"కోట్ల", U"కోటి", U"లక్షల", U"లక్ష"},
+                                                            U"నిష్పత్తి");
+            },
+            [](std::u32string_view c) {
+                return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"ప్లస్", U"మైనస్");
+            },
+            [](std::u32string_view c) {
+                return common::size_pairs_after_words_as(c, {U"చైన్‌రింగ్", U"క్రాంక్"}, U" ");
+            },
+            [](std::u32string_view c) {
+                return common::gold_karats_as(c, {U"బంగారం", U"బంగారు", U"గోల్డ్", U"gold", U"Gold"}, U"క్యారెట్");
+            },
         });
     return rewritten ? rewritten : glued;
 }
