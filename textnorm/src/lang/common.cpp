@@ -28004,7 +28004,8 @@ std::optional<std::u32string> gold_karats_as(std::u32string_view chars,
                                              std::u32string_view karat) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t mark = chars.find(U'K'); mark != std::u32string_view::npos; mark = chars.find(U'K', mark + 1)) {
+        for (size_t mark = chars.find_first_of(U"Kk"); mark != std::u32string_view::npos;
+         mark = chars.find_first_of(U"Kk", mark + 1)) {
         size_t start = mark;
         while (start > 0 && mark - start < 3 && is_ascii_digit(chars[start - 1])) {
             --start;
@@ -28017,9 +28018,8 @@ std::optional<std::u32string> gold_karats_as(std::u32string_view chars,
                            (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1]))) &&
                            !is_alphanumeric(char_at(chars, mark + 1));
         const bool gold = shape && std::any_of(gold_words.begin(), gold_words.end(), [&](std::u32string_view word) {
-                              return word_shortly_before(chars, start, word, 2) ||
-                                     (char_at(chars, mark + 1) == U' ' && starts_with(chars, mark + 2, word) &&
-                                      !is_alphanumeric(char_at(chars, mark + 2 + word.size())));
+                                                            return word_shortly_before(chars, start, word, 2) ||
+                                     (char_at(chars, mark + 1) == U' ' && starts_with(chars, mark + 2, word));
                           });
         if (!gold) {
             continue;
@@ -28182,30 +28182,6 @@ std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view cha
         }
         insert_at(out, chars, copied, slash, joint);
         copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> gold_karats_as(std::u32string_view chars,
-                                             std::initializer_list<std::u32string_view> golds,
-                                             std::u32string_view karat) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t k = 1; k < chars.size(); ++k) {
-        if ((chars[k] != U'K' && chars[k] != U'k') || char_at(chars, k + 1) != U' ' ||
-            std::none_of(golds.begin(), golds.end(), [&](auto gold) { return starts_with(chars, k + 2, gold); })) {
-            continue;
-        }
-        const size_t start = k >= 2 && is_ascii_digit(chars[k - 2]) ? k - 2 : k - 1;
-        const unsigned karats =
-            start + 2 == k ? (chars[start] - U'0') * 10 + (chars[start + 1] - U'0') : chars[start] - U'0';
-        if (!is_ascii_digit(chars[k - 1]) || chars[start] == U'0' || karats < 8 || karats > 24 ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])))) {
-            continue;
-        }
-        insert_at(out, chars, copied, k, U" ");
-        out->append(karat);
-        copied = k + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

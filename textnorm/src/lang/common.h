@@ -8038,10 +8038,11 @@ std::optional<std::u32string> depth_stop_slashes_as(std::u32string_view chars,
 // Nothing when the text holds none.
 std::optional<std::u32string> a_weighted_decibels_as(std::u32string_view chars, std::u32string_view decibels_a);
 
-// The text with the "K" of each gold's fineness in carats ("ทอง 18K", "18K gold") written as a
-// blank and `karat`, no kelvin nor thousand: 8 to 24 in ASCII digits after no letter, digit or
-// mark of a number, "K" with no letter or digit after it, one of `gold_words` ending at most two
-// characters before the digits or after a blank behind the "K". Nothing when the text holds none.
+// The text with the "K" of each gold's fineness in carats ("ทอง 18K", "18K gold", "22k తంగం") written
+// as a blank and `karat`, no kelvin nor thousand: 8 to 24 in ASCII digits after no letter, digit or
+// mark of a number, "K" or "k" with no letter or digit after it, one of `gold_words` ending at most
+// two characters before the digits or starting after a blank behind the "K" (a word's stem: "தங்க"
+// for "தங்கம்"). Nothing when the text holds none.
 std::optional<std::u32string> gold_karats_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> gold_words,
                                              std::u32string_view karat);
@@ -8081,13 +8082,5 @@ std::optional<std::u32string> chainrings_after_words_as(std::u32string_view char
 // (perhaps with a decimal after "," or "."), a blank or none and "V", "kV", "A" or "mA" on each
 // side, no letter or digit around them. Nothing when the text holds none.
 std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view chars, std::u32string_view joint);
-
-// The text with the "K" glued to each gold's fineness in karats before a blank and one of `golds`
-// ("18K బంగారం", "22k gold") written as a blank and `karat` ("18 క్యారెట్ బంగారం"), so that no
-// kelvin reads: one or two ASCII digits from 8 to 24 after no letter, digit or mark of a number,
-// then "K" or "k". Nothing when the text holds none.
-std::optional<std::u32string> gold_karats_as(std::u32string_view chars,
-                                             std::initializer_list<std::u32string_view> golds,
-                                             std::u32string_view karat);
 
 }  // namespace talvex_textnorm::lang::common
