@@ -1500,6 +1500,18 @@ TEST(FrenchSentences, PrintedSentences) {
         {"38/42 remontées ouvertes.", "trente-huit sur quarante-deux remontées ouvertes."},
         {"Imprimante 1200 × 1200 dpi, 25 p./min.",
          "Imprimante mille deux cents par mille deux cents dpi, vingt-cinq pages par minute."},
+        {"Imprimante laser 21 ppm, toner pour 3000 pages.",
+         "Imprimante laser vingt et une pages par minute, toner pour trois mille pages."},
+        {"Dureté de l'eau 8 °dH, idéale pour l'aquarium.",
+         "Dureté de l'eau huit degrés allemands, idéale pour l'aquarium."},
+        {"Classe énergétique A+++, niveau sonore 47 dB(A).",
+         "Classe énergétique A plus plus plus, niveau sonore quarante-sept décibels A."},
+        {"Diamant de 0,25 ct, étanche jusqu'à 10 ATM, soit 1 ATM de plus.",
+         "Diamant de zéro virgule vingt-cinq carat, étanche jusqu'à dix atmosphères, soit une atmosphère de plus."},
+        {"Batterie 625 Wh.", "Batterie six cent vingt-cinq wattheures."},
+        {"Prise 230 V/16 A, différentiel 40 A/30 mA.",
+         "Prise deux cent trente volts, seize ampères, différentiel quarante ampères, trente milliampères."},
+        {"Pédalier 50/34, cassette 11-32.", "Pédalier cinquante trente-quatre, cassette onze à trente-deux."},
     };
     check(cases, "fr");
 }

@@ -280,6 +280,35 @@ std::optional<std::u32string> heart_rate_ppm(std::u32string_view chars) {
     return out;
 }
 
+// A printer's speed in ppm, "Impresora láser 25 ppm": páginas por minuto where the text names a printer;
+// elsewhere ppm stays parts per million.
+std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
+    static constexpr std::u32string_view PRINTER_STEMS[] = {U"mpresora", U"mprim", U"otocopiadora"};
+    if (std::none_of(std::begin(PRINTER_STEMS), std::end(PRINTER_STEMS),
+                     [&](std::u32string_view stem) { return chars.find(stem) != std::u32string_view::npos; })) {
+        return std::nullopt;
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (count_end == 0 || !common::is_ascii_digit(chars[count_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied));
+        out->append(U" páginas por minuto");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the point of a particle size written as a comma, "PM2.5" as "PM2,5", which
 // reads its decimal: PM dos coma cinco. Nothing when it holds none.
 std::optional<std::u32string> particle_points(std::u32string_view chars) {
@@ -462,6 +491,15 @@ public:
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) {
+                 return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA"}, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_as(c, {U"Platos", U"platos"}, U" ");
+             },
+             [](std::u32string_view c) {
+                 return common::grade_signs_as(c, {U"energética", U"Clase", U"clase"}, U"más", U"menos");
+             },
              [](std::u32string_view c) {
                  return common::thermal_transmittance_units_as(c, U"vatios por metro cuadrado kelvin");
              },
@@ -749,7 +787,7 @@ public:
              [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"", U"a"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm,
+             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm, printer_speeds,
              roman_month_dates, day_slash_months_padded, particle_points,
              [](std::u32string_view c) {
                  return common::units_after_scale(c, {U"mil millones de ", U"millones de ", U"millón de ", U"mil "},

@@ -177,6 +177,35 @@ std::string elided(const std::string & words) {
     return out;
 }
 
+// A printer's speed in ppm, "Imprimante laser 25 ppm": pages par minute where the text names a printer;
+// elsewhere ppm stays parts per million.
+std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
+    static constexpr std::u32string_view PRINTER_STEMS[] = {U"mprimante", U"mprime"};
+    if (std::none_of(std::begin(PRINTER_STEMS), std::end(PRINTER_STEMS),
+                     [&](std::u32string_view stem) { return chars.find(stem) != std::u32string_view::npos; })) {
+        return std::nullopt;
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (count_end == 0 || !common::is_ascii_digit(chars[count_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied));
+        out->append(U" pages par minute");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A shutter's time, "1/250 s" or "1/4 s", written "1/250 de seconde", so that the fraction
 // reads before its unit: un deux cent cinquantième de seconde.
 std::optional<std::u32string> shutter_times(std::u32string_view chars) {
@@ -276,6 +305,16 @@ public:
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barre", number_said_alone, letter_name); },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) {
+                 return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA"}, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_as(c, {U"Pédalier", U"pédalier", U"Plateaux", U"plateaux"},
+                                                          U" ");
+             },
+             [](std::u32string_view c) {
+                 return common::grade_signs_as(c, {U"énergétique", U"Classe", U"classe"}, U"plus", U"moins");
+             },
              [](std::u32string_view c) {
                  return common::thermal_transmittance_units_as(c, U"watts par mètre carré kelvin");
              },
@@ -515,7 +554,7 @@ public:
              [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"", U"à"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); }, shutter_times,
+             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); }, shutter_times, printer_speeds,
              [](std::u32string_view c) {
                  return common::units_after_scale(c,
                                                   {U"millions de ", U"million de ", U"milliards de ", U"milliard de ",

@@ -380,6 +380,75 @@ bool article_number_before(std::u32string_view chars, size_t end) {
            (chars.substr(start - 5, 5) == U"art. " || chars.substr(start - 5, 5) == U"Art. ");
 }
 
+// A rank written with a point after an article, "la 2. domenica" (its point perhaps set apart by
+// then) before a word: its ordinal, written "2ª" after a feminine article and "2°" after a
+// masculine one, so that it reads "la seconda domenica".
+std::optional<std::u32string> ordinal_points_after_articles(std::u32string_view chars) {
+    static constexpr std::u32string_view FEMININE[] = {U"la",    U"La",    U"alla",  U"Alla",  U"della",
+                                                       U"Della", U"nella", U"Nella", U"dalla", U"sulla"};
+    static constexpr std::u32string_view MASCULINE[] = {U"il",  U"Il",  U"al",  U"Al",  U"del",
+                                                        U"Del", U"nel", U"Nel", U"dal", U"sul"};
+    // A capital after the point opens a sentence, but for a day's name: "la 2. Domenica".
+    static constexpr std::initializer_list<std::u32string_view> WEEKDAYS = {
+        U"Lunedì", U"Martedì", U"Mercoledì", U"Giovedì", U"Venerdì", U"Sabato", U"Domenica"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t digits_end = common::digit_run_end(chars, i);
+        if (digits_end == i) {
+            continue;
+        }
+        const size_t point = common::char_at(chars, digits_end) == ' ' ? digits_end + 1 : digits_end;
+        const char32_t next = common::char_at(chars, point + 2);
+        const bool rank = digits_end - i <= 2 && chars[i] != '0' && common::char_at(chars, point) == '.' &&
+                          common::char_at(chars, point + 1) == ' ' &&
+                          (text::is_lowercase(next) || common::any_word_after(chars, point + 1, WEEKDAYS));
+        const bool feminine = rank && common::any_word_before(chars, i, FEMININE);
+        if (feminine || (rank && common::any_word_before(chars, i, MASCULINE))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, digits_end - copied));
+            out->push_back(feminine ? U'ª' : U'°');
+            copied = point + 1;
+        }
+        i = digits_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A printer's speed in ppm, "Stampante laser 25 ppm": pagine al minuto where the text names a printer;
+// elsewhere ppm stays parts per million.
+std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
+    static constexpr std::u32string_view PRINTER_STEMS[] = {U"tampa"};
+    if (std::none_of(std::begin(PRINTER_STEMS), std::end(PRINTER_STEMS),
+                     [&](std::u32string_view stem) { return chars.find(stem) != std::u32string_view::npos; })) {
+        return std::nullopt;
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (count_end == 0 || !common::is_ascii_digit(chars[count_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied));
+        out->append(U" pagine al minuto");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A paragraph of a law after its article reads "comma": "art. 5, c. 1" articolo cinque, comma uno,
 // not a degree Celsius after "art. 12 c. 3".
 std::optional<std::u32string> law_paragraphs(std::u32string_view chars) {
@@ -460,6 +529,15 @@ class It : public pipeline::Grammar {
                  return common::tyre_sizes_said(c, U"barra", number_as_one_word, letter_name);
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) {
+                 return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA"}, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_as(c, {U"Guarnitura", U"guarnitura"}, U" ");
+             },
+             [](std::u32string_view c) {
+                 return common::grade_signs_as(c, {U"energetica", U"Classe", U"classe"}, U"più", U"meno");
+             },
              [](std::u32string_view c) {
                  return common::thermal_transmittance_units_as(c, U"watt per metro quadro kelvin");
              },
@@ -707,7 +785,8 @@ class It : public pipeline::Grammar {
                  return common::day_month_points_after_words_named(c, {U"il", U"Il", U"dal", U"Dal", U"al", U"del"},
                                                                    MONTH_NAMES, U" ");
              },
-             dotted_day_month_ranges, common::formula_counts_parted, law_paragraphs,
+             dotted_day_month_ranges, common::formula_counts_parted, law_paragraphs, printer_speeds,
+             ordinal_points_after_articles,
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su ", true); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },

@@ -387,6 +387,35 @@ std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
     return out;
 }
 
+// A printer's speed in ppm, "Impressora laser 25 ppm": páginas por minuto where the text names a printer;
+// elsewhere ppm stays parts per million.
+std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
+    static constexpr std::u32string_view PRINTER_STEMS[] = {U"mpressora", U"mprim"};
+    if (std::none_of(std::begin(PRINTER_STEMS), std::end(PRINTER_STEMS),
+                     [&](std::u32string_view stem) { return chars.find(stem) != std::u32string_view::npos; })) {
+        return std::nullopt;
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (count_end == 0 || !common::is_ascii_digit(chars[count_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied));
+        out->append(U" páginas por minuto");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // "al." before a small letter and its bracket is a paragraph of a law, its point perhaps set
 // apart by then: "n.º 1, al. a)" as "n.º 1, alínea a)"; "et al." stays.
 std::optional<std::u32string> law_letters(std::u32string_view chars) {
@@ -429,6 +458,16 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+         [](std::u32string_view c) {
+             return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA"}, U" , ");
+         },
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"Pedaleiro", U"pedaleiro", U"Cremalheira", U"cremalheira"},
+                                                      U" ");
+         },
+         [](std::u32string_view c) {
+             return common::grade_signs_as(c, {U"energética", U"Classe", U"classe"}, U"mais", U"menos");
+         },
          [](std::u32string_view c) {
              return common::thermal_transmittance_units_as(c, U"watts por metro quadrado kelvin");
          },
@@ -692,7 +731,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                  c, {U"de", U"De", U"a", U"em", U"até", U"desde", U"Desde"}, MONTH_NAMES, U" de ");
          },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
-         [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); }, law_letters,
+         [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); }, law_letters, printer_speeds,
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" de "); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },

@@ -1486,6 +1486,35 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 
 }  // namespace
 
+// A printer's speed in ppm, "Imprimantă laser 25 ppm": pag./min where the text names a printer;
+// elsewhere ppm stays parts per million.
+std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
+    static constexpr std::u32string_view PRINTER_STEMS[] = {U"mprim"};
+    if (std::none_of(std::begin(PRINTER_STEMS), std::end(PRINTER_STEMS),
+                     [&](std::u32string_view stem) { return chars.find(stem) != std::u32string_view::npos; })) {
+        return std::nullopt;
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (count_end == 0 || !common::is_ascii_digit(chars[count_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied));
+        out->append(U" pag./min");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the small v of a version glued to its numbers written as its word: "v2.4.1" as
 // "versiunea 2.4.1", after "versiunea" dropped (a capital stays a letter, V2.0.1); nothing when
 // it holds none.
@@ -1741,6 +1770,16 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"bară", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
          [](std::u32string_view c) {
+             return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA"}, U" , ");
+         },
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"Angrenaj", U"angrenaj", U"Pedalier", U"pedalier"}, U" ");
+         },
+         [](std::u32string_view c) {
+             return common::grade_signs_as(c, {U"energetică", U"energetica", U"Clasa", U"clasa", U"clasă"}, U"plus",
+                                           U"minus");
+         },
+         [](std::u32string_view c) {
              return common::thermal_transmittance_units_as(c, U"wați pe metru pătrat kelvin");
          },
          [](std::u32string_view c) { return common::grouped_shares_of_totals_as(c, U".", U"din"); },
@@ -1973,7 +2012,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::sign_between_measures(c, U"pe"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
          // f(x) = 2x − 1: a function's value, "f de x".
-         [](std::u32string_view c) { return common::function_values_as(c, U"de"); }, version_words,
+         [](std::u32string_view c) { return common::function_values_as(c, U"de"); }, version_words, printer_speeds,
          // "94/100 puncte": nouăzeci și patru din o sută de puncte.
          [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"punct"}, U"din"); },
          // In 3,16: Ioan capitolul 3, versetul 16; 1 Cor 13,4-7: Întâi Corinteni.
