@@ -1629,6 +1629,12 @@ TEST(SpanishText, PrintedSentences) {
          "Enchufe doscientos treinta voltios, dieciséis amperios, diferencial cuarenta amperios, treinta "
          "miliamperios."},
         {"Platos 50/34, cassette 11-32.", "Platos cincuenta treinta y cuatro, cassette once a treinta y dos."},
+        {"OR 1,8 (véase fig. 2a y tabla 3).", "OR uno coma ocho (véase figura dos a y tabla tres)."},
+        {"Nitrox EAN32, botella de 200 bar.", "Nitrox E A N treinta y dos, botella de doscientos bar."},
+        {"Veda del 1.3. al 15.6., talla mínima 40 cm.",
+         "Veda del primero de marzo al quince de junio, talla mínima cuarenta centímetros."},
+        {"PM2,5: 35 µg/m³ y p < 0,05.",
+         "PM dos coma cinco: treinta y cinco microgramos por metro cúbico y p menor que cero coma cero cinco."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1512,6 +1512,10 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Prise 230 V/16 A, différentiel 40 A/30 mA.",
          "Prise deux cent trente volts, seize ampères, différentiel quarante ampères, trente milliampères."},
         {"Pédalier 50/34, cassette 11-32.", "Pédalier cinquante trente-quatre, cassette onze à trente-deux."},
+        {"OR 1,8 (voir fig. 2a et tab. 3).", "OR un virgule huit (voir figure deux a et tableau trois)."},
+        {"Nitrox EAN32, bouteille de 200 bar.", "Nitrox E A N trente-deux, bouteille de deux cents bar."},
+        {"Fermeture du 1.3. au 15.6., taille minimale 40 cm.",
+         "Fermeture du premier mars au quinze juin, taille minimale quarante centimètres."},
     };
     check(cases, "fr");
 }

@@ -1487,6 +1487,10 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Presa 230 V/16 A, differenziale 40 A/30 mA.",
          "Presa duecento trenta volt, sedici ampere, differenziale quaranta ampere, trenta milliampere."},
         {"Guarnitura 50/34, cassetta 11-32.", "Guarnitura cinquanta trentaquattro, cassetta da undici a trentadue."},
+        {"OR 1,8 (vedi Fig. 2a e Tab. 3).", "OR uno virgola otto (vedi Figura due a e tabella tre)."},
+        {"Nitrox EAN32, bombola da 200 bar.", "Nitrox E A N trentadue, bombola da duecento bar."},
+        {"Chiusura dal 1.3. al 15.6. Misura minima 40 cm.",
+         "Chiusura dal primo marzo al quindici giugno. Misura minima quaranta centimetri."},
     };
     check(cases, "it");
 }

@@ -1440,5 +1440,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"Tomada 230 V/16 A, diferencial 40 A/30 mA.",
          "Tomada duzentos e trinta volts, dezesseis amperes, diferencial quarenta amperes, trinta miliamperes."},
         {"Pedaleiro 50/34, cassete 11-32.", "Pedaleiro cinquenta trinta e quatro, cassete onze a trinta e dois."},
+        {"OR 1,8 (ver Fig. 2a e Tab. 3).", "OR um vírgula oito (ver Figura dois a e tabela três)."},
+        {"Defeso de 1.3. a 15.6., tamanho mínimo 40 cm.",
+         "Defeso de um de março a quinze de junho, tamanho mínimo quarenta centímetros."},
     });
 }

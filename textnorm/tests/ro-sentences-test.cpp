@@ -1290,6 +1290,9 @@ TEST(RoSentences, PrintedSentences) {
          "miliamperi."},
         {"Angrenaj 50/34, casetă 11-32.",
          "Angrenaj cincizeci treizeci și patru, casetă unsprezece la treizeci și doi."},
+        {"OR 1,8 (vezi Fig. 2a și Tab. 3).", "OR unu virgulă opt (vezi Figura doi a și tabelul trei)."},
+        {"Prohibiție între 1.3. și 15.6., dimensiune minimă 40 cm.",
+         "Prohibiție între întâi martie și cincisprezece iunie, dimensiune minimă patruzeci de centimetri."},
     };
     check(cases, "ro");
 }

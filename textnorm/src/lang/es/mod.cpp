@@ -577,6 +577,8 @@ public:
              },
              [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(c, {{U"N.º inv.", U"número de inventario"},
+                                                                      {U"Tab.", U"tabla"},
+                                                                      {U"tab.", U"tabla"},
                                                                       {U"Inv.", U"número de inventario"},
                                                                       {U"Cat.", U"número de catálogo"},
                                                                       {U"Alt.", U"altura"},
@@ -720,7 +722,8 @@ public:
              [](std::u32string_view c) { return common::rating_stars_named(c, U"estrella", U"estrellas"); },
              [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" - "); },
              [](std::u32string_view c) {
-                 return common::numbered_letters_apart(c, {U"n.º", U"nº"});
+                 return common::numbered_letters_apart(
+                     c, {U"n.º", U"nº", U"fig.", U"Fig.", U"figura", U"Figura", U"tabla", U"Tabla"});
              },
              [](std::u32string_view c) { return common::order_number_signs_as(c, U"n.º", {U"color"}); },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); }, common::alternating_volts,

@@ -387,6 +387,8 @@ public:
              },
              [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(c, {{U"Inv.", U"numéro d'inventaire"},
+                                                                      {U"tab.", U"tableau"},
+                                                                      {U"Tab.", U"tableau"},
                                                                       {U"Cat.", U"numéro de catalogue"},
                                                                       {U"H.", U"hauteur"},
                                                                       {U"Diam.", U"diamètre"}});
@@ -485,7 +487,8 @@ public:
              [](std::u32string_view c) { return common::rating_stars_named(c, U"étoile", U"étoiles"); },
              [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" - "); },
              [](std::u32string_view c) {
-                 return common::numbered_letters_apart(c, {U"n°", U"N°"});
+                 return common::numbered_letters_apart(
+                     c, {U"n°", U"N°", U"fig.", U"Fig.", U"figure", U"Figure", U"tableau", U"Tableau"});
              },
              [](std::u32string_view c) {
                  return common::order_number_signs_as(c, U"n°", {U"couleur", U"color"});

@@ -610,6 +610,8 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(c, {{U"N. inv.", U"numero d'inventario"},
+                                                                      {U"Tab.", U"tabella"},
+                                                                      {U"tab.", U"tabella"},
                                                                       {U"Inv.", U"numero d'inventario"},
                                                                       {U"inv.", U"numero d'inventario"},
                                                                       {U"Cat.", U"numero di catalogo"},
@@ -743,7 +745,10 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::order_code_signs_as(c, U"n."); },
              [](std::u32string_view c) { return common::rating_stars_named(c, U"stella", U"stelle"); },
-             [](std::u32string_view c) { return common::numbered_letters_apart(c, {U"n."}); },
+             [](std::u32string_view c) {
+                 return common::numbered_letters_apart(
+                     c, {U"n.", U"Fig.", U"fig.", U"Figura", U"figura", U"Tabella", U"tabella"});
+             },
              [](std::u32string_view c) {
                  return common::order_number_signs_as(c, U"n.", {U"colore", U"color"});
              },

@@ -477,6 +477,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) {
              return common::short_labels_before_numbers_named(c, {{U"Inv.", U"número de inventário"},
+                                                                  {U"Tab.", U"tabela"},
+                                                                  {U"tab.", U"tabela"},
                                                                   {U"Cat.", U"número de catálogo"},
                                                                   {U"Alt.", U"altura"},
                                                                   {U"alt.", U"altura"},
@@ -689,7 +691,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::rating_stars_named(c, U"estrela", U"estrelas"); },
          [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" - "); },
          [](std::u32string_view c) {
-             return common::numbered_letters_apart(c, {U"n.º", U"nº"});
+             return common::numbered_letters_apart(
+                 c, {U"n.º", U"nº", U"Fig.", U"fig.", U"Figura", U"figura", U"Tabela", U"tabela"});
          },
          [](std::u32string_view c) {
              return common::order_number_signs_as(c, U"n.º", {U"cor", U"color"});

@@ -1869,6 +1869,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) {
              return common::short_labels_before_numbers_named(c, {{U"Nr. inv.", U"număr de inventar"},
+                                                                  {U"Tab.", U"tabelul"},
+                                                                  {U"tab.", U"tabelul"},
                                                                   {U"Inv.", U"număr de inventar"},
                                                                   {U"Cat.", U"număr de catalog"},
                                                                   {U"Înălț.", U"înălțime"},
