@@ -1635,6 +1635,8 @@ TEST(SpanishText, PrintedSentences) {
          "Veda del primero de marzo al quince de junio, talla mínima cuarenta centímetros."},
         {"PM2,5: 35 µg/m³ y p < 0,05.",
          "PM dos coma cinco: treinta y cinco microgramos por metro cúbico y p menor que cero coma cero cinco."},
+        {"Calibre .308 Win. y 7×64, o bien .300 Win. Mag.",
+         "Calibre trescientos ocho Winchester y siete por sesenta y cuatro, o bien trescientos Winchester Magnum."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1516,6 +1516,8 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Nitrox EAN32, bouteille de 200 bar.", "Nitrox E A N trente-deux, bouteille de deux cents bar."},
         {"Fermeture du 1.3. au 15.6., taille minimale 40 cm.",
          "Fermeture du premier mars au quinze juin, taille minimale quarante centimètres."},
+        {"Calibre .308 Win. et 7×64, ou .300 Win. Mag.",
+         "Calibre trois cent huit Winchester et sept par soixante-quatre, ou trois cents Winchester Magnum."},
     };
     check(cases, "fr");
 }

@@ -1491,6 +1491,8 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Nitrox EAN32, bombola da 200 bar.", "Nitrox E A N trentadue, bombola da duecento bar."},
         {"Chiusura dal 1.3. al 15.6. Misura minima 40 cm.",
          "Chiusura dal primo marzo al quindici giugno. Misura minima quaranta centimetri."},
+        {"Calibro .308 Win. e 7×64, oppure .300 Win. Mag.",
+         "Calibro trecento otto Winchester e sette per sessantaquattro, oppure trecento Winchester Magnum."},
     };
     check(cases, "it");
 }

@@ -1443,5 +1443,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"OR 1,8 (ver Fig. 2a e Tab. 3).", "OR um vírgula oito (ver Figura dois a e tabela três)."},
         {"Defeso de 1.3. a 15.6., tamanho mínimo 40 cm.",
          "Defeso de um de março a quinze de junho, tamanho mínimo quarenta centímetros."},
+        {"Calibre .308 Win. e 7×64, ou .300 Win. Mag.",
+         "Calibre ponto trezentos e oito Winchester e sete por sessenta e quatro, ou ponto trezentos Winchester "
+         "Magnum."},
     });
 }

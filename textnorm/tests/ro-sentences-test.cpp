@@ -1293,6 +1293,8 @@ TEST(RoSentences, PrintedSentences) {
         {"OR 1,8 (vezi Fig. 2a și Tab. 3).", "OR unu virgulă opt (vezi Figura doi a și tabelul trei)."},
         {"Prohibiție între 1.3. și 15.6., dimensiune minimă 40 cm.",
          "Prohibiție între întâi martie și cincisprezece iunie, dimensiune minimă patruzeci de centimetri."},
+        {"Calibrul .308 Win. și 7×64, sau .300 Win. Mag.",
+         "Calibrul trei sute opt Winchester și șapte ori șaizeci și patru, sau trei sute Winchester Magnum."},
     };
     check(cases, "ro");
 }

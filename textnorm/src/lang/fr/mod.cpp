@@ -177,6 +177,56 @@ std::string elided(const std::string & words) {
     return out;
 }
 
+// A cartridge's calibre in hundredths or thousandths of an inch, ".308 Win." or "Calibre .22":
+// its number without the point, the maker written short by its name ("308 Winchester"), so
+// that it reads as hunters say it: a point after the text's start or a blank, two or three
+// digits, then no digit, and a maker's short name or a calibre's word before.
+std::optional<std::u32string> calibres_named(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> MAKERS[] = {
+        {U" Win.", U" Winchester"}, {U" Win", U" Winchester"}, {U" Rem.", U" Remington"},
+        {U" Rem", U" Remington"},   {U" Mag.", U" Magnum"},    {U" Mag", U" Magnum"}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t end = common::digit_run_end(chars, point + 1);
+        if ((point > 0 && chars[point - 1] != ' ') || end - point < 3 || end - point > 4 ||
+            common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        // The maker's short name at `at`, nullptr where none stands there.
+        const auto maker_at = [&](size_t at) -> const std::pair<std::u32string_view, std::u32string_view> * {
+            for (const auto & maker : MAKERS) {
+                if (common::starts_with(chars, at, maker.first) &&
+                    !common::is_alphabetic(common::char_at(chars, at + maker.first.size()))) {
+                    return &maker;
+                }
+            }
+            return nullptr;
+        };
+        if (maker_at(end) == nullptr &&
+            !common::any_word_before(chars, point,
+                                     std::initializer_list<std::u32string_view>{U"calibre", U"Calibre"})) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).append(chars.substr(point + 1, end - point - 1));
+        copied = end;
+        for (auto maker = maker_at(copied); maker != nullptr; maker = maker_at(copied)) {
+            out->append(maker->second);
+            copied += maker->first.size();
+            if (maker->first.back() == '.' && maker_at(copied) == nullptr && common::sentence_ends(chars, copied)) {
+                out->push_back('.');
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A printer's speed in ppm, "Imprimante laser 25 ppm": pages par minute where the text names a printer;
 // elsewhere ppm stays parts per million.
 std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
@@ -304,7 +354,7 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barre", number_said_alone, letter_name); },
-             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
                  return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA"}, U" , ");
              },
