@@ -1637,6 +1637,8 @@ TEST(SpanishText, PrintedSentences) {
          "PM dos coma cinco: treinta y cinco microgramos por metro cúbico y p menor que cero coma cero cinco."},
         {"Calibre .308 Win. y 7×64, o bien .300 Win. Mag.",
          "Calibre trescientos ocho Winchester y siete por sesenta y cuatro, o bien trescientos Winchester Magnum."},
+        {"Parada de seguridad 5 m/3 min, visibilidad 15 m.",
+         "Parada de seguridad cinco metros, tres minutos, visibilidad quince metros."},
     };
     expect_all(cases, std::size(cases));
 }

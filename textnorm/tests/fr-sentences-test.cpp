@@ -1518,6 +1518,8 @@ TEST(FrenchSentences, PrintedSentences) {
          "Fermeture du premier mars au quinze juin, taille minimale quarante centimètres."},
         {"Calibre .308 Win. et 7×64, ou .300 Win. Mag.",
          "Calibre trois cent huit Winchester et sept par soixante-quatre, ou trois cents Winchester Magnum."},
+        {"Palier de sécurité 5 m/3 min, visibilité 15 m.",
+         "Palier de sécurité cinq mètres, trois minutes, visibilité quinze mètres."},
     };
     check(cases, "fr");
 }

@@ -1493,6 +1493,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "Chiusura dal primo marzo al quindici giugno. Misura minima quaranta centimetri."},
         {"Calibro .308 Win. e 7×64, oppure .300 Win. Mag.",
          "Calibro trecento otto Winchester e sette per sessantaquattro, oppure trecento Winchester Magnum."},
+        {"Sosta di sicurezza 5 m/3 min, visibilità 15 m.",
+         "Sosta di sicurezza cinque metri, tre minuti, visibilità quindici metri."},
     };
     check(cases, "it");
 }

@@ -1446,5 +1446,7 @@ TEST(PortugueseText, PrintedSentences) {
         {"Calibre .308 Win. e 7×64, ou .300 Win. Mag.",
          "Calibre ponto trezentos e oito Winchester e sete por sessenta e quatro, ou ponto trezentos Winchester "
          "Magnum."},
+        {"Paragem de segurança 5 m/3 min, visibilidade 15 m.",
+         "Paragem de segurança cinco metros, três minutos, visibilidade quinze metros."},
     });
 }

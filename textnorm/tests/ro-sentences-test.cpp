@@ -1295,6 +1295,8 @@ TEST(RoSentences, PrintedSentences) {
          "Prohibiție între întâi martie și cincisprezece iunie, dimensiune minimă patruzeci de centimetri."},
         {"Calibrul .308 Win. și 7×64, sau .300 Win. Mag.",
          "Calibrul trei sute opt Winchester și șapte ori șaizeci și patru, sau trei sute Winchester Magnum."},
+        {"Palier de siguranță 5 m/3 min, vizibilitate 15 m.",
+         "Palier de siguranță cinci metri, trei minute, vizibilitate cincisprezece metri."},
     };
     check(cases, "ro");
 }

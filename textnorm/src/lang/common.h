@@ -7985,10 +7985,10 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> scales,
                                                            std::u32string_view word);
 
-// The text with the slash between two electrical ratings ("230 V/16 A", "40 A/30 mA") written as
-// `between`, so that each reads as a measure: a digit, perhaps a blank and one of `units`, "/",
-// digits with commas or points, perhaps a blank and one of `units`, no letter or digit after it.
-// Nothing when the text holds none.
+// The text with the slash between two ratings ("230 V/16 A", "40 A/30 mA", a dive stop's "5 m/3
+// min") written as `between`, so that each reads as a measure: a digit, perhaps a blank and one of
+// `units`, "/", digits with commas or points, perhaps a blank and one of `units`, no letter or
+// digit after it. Nothing when the text holds none.
 std::optional<std::u32string> rating_slashes_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> units,
                                                 std::u32string_view between);
