@@ -1613,6 +1613,32 @@ TEST(SpanishText, PrintedSentences) {
         {"Crema de 50 ml con FPS 50+.", "Crema de cincuenta mililitros con FPS cincuenta más."},
         {"38/42 remontes abiertos y 12/15 pistas.",
          "treinta y ocho de cuarenta y dos remontes abiertos y doce de quince pistas."},
+        {"Impresora láser de 21 ppm y tóner para 3000 páginas.",
+         "Impresora láser de veintiuna páginas por minuto y tóner para tres mil páginas."},
+        {"Dureza del agua 8 °dH, ideal para el acuario.",
+         "Dureza del agua ocho grados alemanes, ideal para el acuario."},
+        {"Letra de 12 pt, interlineado 1,5.", "Letra de doce puntos, interlineado uno coma cinco."},
+        {"Centrifugado de 1400 rpm y clase energética A+++.",
+         "Centrifugado de mil cuatrocientas revoluciones por minuto y clase energética A más más más."},
+        {"Ruido 47 dB(A); diamante de 0,25 ct; sumergible hasta 10 ATM.",
+         "Ruido cuarenta y siete decibelios A; diamante de cero coma veinticinco quilates; sumergible hasta diez "
+         "atmósferas."},
+        {"Batería de 625 Wh, asistencia hasta 25 km/h.",
+         "Batería de seiscientos veinticinco vatios hora, asistencia hasta veinticinco kilómetros por hora."},
+        {"Enchufe 230 V/16 A, diferencial 40 A/30 mA.",
+         "Enchufe doscientos treinta voltios, dieciséis amperios, diferencial cuarenta amperios, treinta "
+         "miliamperios."},
+        {"Platos 50/34, cassette 11-32.", "Platos cincuenta treinta y cuatro, cassette once a treinta y dos."},
+        {"OR 1,8 (véase fig. 2a y tabla 3).", "OR uno coma ocho (véase figura dos a y tabla tres)."},
+        {"Nitrox EAN32, botella de 200 bar.", "Nitrox E A N treinta y dos, botella de doscientos bar."},
+        {"Veda del 1.3. al 15.6., talla mínima 40 cm.",
+         "Veda del primero de marzo al quince de junio, talla mínima cuarenta centímetros."},
+        {"PM2,5: 35 µg/m³ y p < 0,05.",
+         "PM dos coma cinco: treinta y cinco microgramos por metro cúbico y p menor que cero coma cero cinco."},
+        {"Calibre .308 Win. y 7×64, o bien .300 Win. Mag.",
+         "Calibre trescientos ocho Winchester y siete por sesenta y cuatro, o bien trescientos Winchester Magnum."},
+        {"Parada de seguridad 5 m/3 min, visibilidad 15 m.",
+         "Parada de seguridad cinco metros, tres minutos, visibilidad quince metros."},
     };
     expect_all(cases, std::size(cases));
 }

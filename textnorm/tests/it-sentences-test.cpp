@@ -1471,6 +1471,30 @@ TEST(ItalianSentences, PrintedSentences) {
          "Codice di tracciamento: uno zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto "
          "quattro."},
         {"Lotto 47, base d'asta 120 €.", "Lotto quarantasette, base d'asta cento venti euro."},
+        {"Stampante laser da 21 ppm, toner per 3000 pagine.",
+         "Stampante laser da ventuno pagine al minuto, toner per tremila pagine."},
+        {"Durezza dell'acqua 8 °dH, ideale per l'acquario.",
+         "Durezza dell'acqua otto gradi tedeschi, ideale per l'acquario."},
+        {"La 2. Domenica di Avvento e il 3. giorno di festa.",
+         "La seconda Domenica di Avvento e il terzo giorno di festa."},
+        {"Finisce la 2. Poi riparte.", "Finisce la due. Poi riparte."},
+        {"Centrifuga 1400 giri/min, classe energetica A+++.",
+         "Centrifuga mille quattrocento giri al minuto, classe energetica A più più più."},
+        {"Rumorosità 47 dB(A), diamante da 0,25 ct, impermeabile fino a 10 ATM.",
+         "Rumorosità quarantasette decibel A, diamante da zero virgola venticinque carati, impermeabile fino a dieci "
+         "atmosfere."},
+        {"Batteria 625 Wh.", "Batteria seicento venticinque wattora."},
+        {"Presa 230 V/16 A, differenziale 40 A/30 mA.",
+         "Presa duecento trenta volt, sedici ampere, differenziale quaranta ampere, trenta milliampere."},
+        {"Guarnitura 50/34, cassetta 11-32.", "Guarnitura cinquanta trentaquattro, cassetta da undici a trentadue."},
+        {"OR 1,8 (vedi Fig. 2a e Tab. 3).", "OR uno virgola otto (vedi Figura due a e tabella tre)."},
+        {"Nitrox EAN32, bombola da 200 bar.", "Nitrox E A N trentadue, bombola da duecento bar."},
+        {"Chiusura dal 1.3. al 15.6. Misura minima 40 cm.",
+         "Chiusura dal primo marzo al quindici giugno. Misura minima quaranta centimetri."},
+        {"Calibro .308 Win. e 7×64, oppure .300 Win. Mag.",
+         "Calibro trecento otto Winchester e sette per sessantaquattro, oppure trecento Winchester Magnum."},
+        {"Sosta di sicurezza 5 m/3 min, visibilità 15 m.",
+         "Sosta di sicurezza cinque metri, tre minuti, visibilità quindici metri."},
     };
     check(cases, "it");
 }

@@ -1430,5 +1430,23 @@ TEST(PortugueseText, PrintedSentences) {
         {"Estação com 12/15 pistas abertas.", "Estação com doze de quinze pistas abertas."},
         {"Formato 210 × 297 mm, fonte 12 pt.",
          "Formato duzentos e dez por duzentos e noventa e sete milímetros, fonte doze pontos."},
+        {"Impressora laser de 21 ppm, toner para 3000 páginas.",
+         "Impressora laser de vinte e uma páginas por minuto, toner para três mil páginas."},
+        {"Dureza da água 8 °dH, ideal para o aquário.", "Dureza da água oito graus alemães, ideal para o aquário."},
+        {"Centrifugação de 1400 rpm e classe energética A+++.",
+         "Centrifugação de mil e quatrocentas rotações por minuto e classe energética A mais mais mais."},
+        {"Diamante de 0,25 ct, estanque até 10 ATM.",
+         "Diamante de zero vírgula vinte e cinco quilates, estanque até dez atmosferas."},
+        {"Tomada 230 V/16 A, diferencial 40 A/30 mA.",
+         "Tomada duzentos e trinta volts, dezesseis amperes, diferencial quarenta amperes, trinta miliamperes."},
+        {"Pedaleiro 50/34, cassete 11-32.", "Pedaleiro cinquenta trinta e quatro, cassete onze a trinta e dois."},
+        {"OR 1,8 (ver Fig. 2a e Tab. 3).", "OR um vírgula oito (ver Figura dois a e tabela três)."},
+        {"Defeso de 1.3. a 15.6., tamanho mínimo 40 cm.",
+         "Defeso de um de março a quinze de junho, tamanho mínimo quarenta centímetros."},
+        {"Calibre .308 Win. e 7×64, ou .300 Win. Mag.",
+         "Calibre ponto trezentos e oito Winchester e sete por sessenta e quatro, ou ponto trezentos Winchester "
+         "Magnum."},
+        {"Paragem de segurança 5 m/3 min, visibilidade 15 m.",
+         "Paragem de segurança cinco metros, três minutos, visibilidade quinze metros."},
     });
 }

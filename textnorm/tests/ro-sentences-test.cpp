@@ -1277,6 +1277,26 @@ TEST(RoSentences, PrintedSentences) {
         {"Sâm. 23:45–01:15, film; Vin. la 20:00, știri.",
          "Sâmbătă de la douăzeci și trei și patruzeci și cinci de minute la unu și un sfert, film; Vineri la douăzeci, "
          "știri."},
+        {"Imprimantă laser de 21 ppm, toner pentru 3000 de pagini.",
+         "Imprimantă laser de douăzeci și una de pagini pe minut, toner pentru trei mii de pagini."},
+        {"Duritatea apei 8 °dH, ideală pentru acvariu.", "Duritatea apei opt grade germane, ideală pentru acvariu."},
+        {"Clasa energetică A+++, zgomot 47 dB(A).",
+         "Clasa energetică A plus plus plus, zgomot patruzeci și șapte de decibeli A."},
+        {"Diamant de 0,25 ct, rezistent la apă până la 10 ATM.",
+         "Diamant de zero virgulă douăzeci și cinci carate, rezistent la apă până la zece atmosfere."},
+        {"Baterie 625 Wh.", "Baterie șase sute douăzeci și cinci de wați-oră."},
+        {"Priză 230 V/16 A, diferențial 40 A/30 mA.",
+         "Priză două sute treizeci de volți, șaisprezece amperi, diferențial patruzeci de amperi, treizeci de "
+         "miliamperi."},
+        {"Angrenaj 50/34, casetă 11-32.",
+         "Angrenaj cincizeci treizeci și patru, casetă unsprezece la treizeci și doi."},
+        {"OR 1,8 (vezi Fig. 2a și Tab. 3).", "OR unu virgulă opt (vezi Figura doi a și tabelul trei)."},
+        {"Prohibiție între 1.3. și 15.6., dimensiune minimă 40 cm.",
+         "Prohibiție între întâi martie și cincisprezece iunie, dimensiune minimă patruzeci de centimetri."},
+        {"Calibrul .308 Win. și 7×64, sau .300 Win. Mag.",
+         "Calibrul trei sute opt Winchester și șapte ori șaizeci și patru, sau trei sute Winchester Magnum."},
+        {"Palier de siguranță 5 m/3 min, vizibilitate 15 m.",
+         "Palier de siguranță cinci metri, trei minute, vizibilitate cincisprezece metri."},
     };
     check(cases, "ro");
 }

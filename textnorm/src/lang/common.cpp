@@ -28186,4 +28186,41 @@ std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> rating_slashes_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> units,
+                                                std::u32string_view between) {
+    // Whether one of `units` ends at `end` after a digit, perhaps a blank between.
+    const auto rated_before = [&](size_t end) {
+        return std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+            size_t number_end = end >= unit.size() ? end - unit.size() : 0;
+            if (number_end == 0 || chars.substr(number_end, unit.size()) != unit) {
+                return false;
+            }
+            number_end -= chars[number_end - 1] == U' ' && number_end > 1 ? 1 : 0;
+            return is_ascii_digit(chars[number_end - 1]);
+        });
+    };
+    // Whether a number and one of `units` start at `pos`, perhaps a blank between.
+    const auto rated_after = [&](size_t pos) {
+        size_t end = pos;
+        while (end < chars.size() && (is_ascii_digit(chars[end]) ||
+                                      (text::among(U",.", chars[end]) && is_ascii_digit(char_at(chars, end + 1))))) {
+            ++end;
+        }
+        end += char_at(chars, end) == U' ' ? 1 : 0;
+        return end > pos && std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+                   return starts_with(chars, end, unit) && !is_alphanumeric(char_at(chars, end + unit.size()));
+               });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        if (is_ascii_digit(char_at(chars, slash + 1)) && rated_before(slash) && rated_after(slash + 1)) {
+            insert_at(out, chars, copied, slash, between);
+            copied = slash + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -8083,4 +8083,12 @@ std::optional<std::u32string> chainrings_after_words_as(std::u32string_view char
 // side, no letter or digit around them. Nothing when the text holds none.
 std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view chars, std::u32string_view joint);
 
+// The text with the slash between two ratings ("230 V/16 A", "40 A/30 mA", a dive stop's "5 m/3
+// min") written as `between`, so that each reads as a measure: a digit, perhaps a blank and one of
+// `units`, "/", digits with commas or points, perhaps a blank and one of `units`, no letter or
+// digit after it. Nothing when the text holds none.
+std::optional<std::u32string> rating_slashes_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> units,
+                                                std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common

@@ -280,6 +280,85 @@ std::optional<std::u32string> heart_rate_ppm(std::u32string_view chars) {
     return out;
 }
 
+// A cartridge's calibre in hundredths or thousandths of an inch, ".308 Win." or "Calibre .22":
+// its number without the point, the maker written short by its name ("308 Winchester"), so
+// that it reads as hunters say it: a point after the text's start or a blank, two or three
+// digits, then no digit, and a maker's short name or a calibre's word before.
+std::optional<std::u32string> calibres_named(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> MAKERS[] = {
+        {U" Win.", U" Winchester"}, {U" Win", U" Winchester"}, {U" Rem.", U" Remington"},
+        {U" Rem", U" Remington"},   {U" Mag.", U" Magnum"},    {U" Mag", U" Magnum"}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t end = common::digit_run_end(chars, point + 1);
+        if ((point > 0 && chars[point - 1] != ' ') || end - point < 3 || end - point > 4 ||
+            common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        // The maker's short name at `at`, nullptr where none stands there.
+        const auto maker_at = [&](size_t at) -> const std::pair<std::u32string_view, std::u32string_view> * {
+            for (const auto & maker : MAKERS) {
+                if (common::starts_with(chars, at, maker.first) &&
+                    !common::is_alphabetic(common::char_at(chars, at + maker.first.size()))) {
+                    return &maker;
+                }
+            }
+            return nullptr;
+        };
+        if (maker_at(end) == nullptr &&
+            !common::any_word_before(chars, point,
+                                     std::initializer_list<std::u32string_view>{U"calibre", U"Calibre"})) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).append(chars.substr(point + 1, end - point - 1));
+        copied = end;
+        for (auto maker = maker_at(copied); maker != nullptr; maker = maker_at(copied)) {
+            out->append(maker->second);
+            copied += maker->first.size();
+            if (maker->first.back() == '.' && maker_at(copied) == nullptr && common::sentence_ends(chars, copied)) {
+                out->push_back('.');
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A printer's speed in ppm, "Impresora láser 25 ppm": páginas por minuto where the text names a printer;
+// elsewhere ppm stays parts per million.
+std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
+    static constexpr std::u32string_view PRINTER_STEMS[] = {U"mpresora", U"mprim", U"otocopiadora"};
+    if (std::none_of(std::begin(PRINTER_STEMS), std::end(PRINTER_STEMS),
+                     [&](std::u32string_view stem) { return chars.find(stem) != std::u32string_view::npos; })) {
+        return std::nullopt;
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (count_end == 0 || !common::is_ascii_digit(chars[count_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied));
+        out->append(U" páginas por minuto");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the point of a particle size written as a comma, "PM2.5" as "PM2,5", which
 // reads its decimal: PM dos coma cinco. Nothing when it holds none.
 std::optional<std::u32string> particle_points(std::u32string_view chars) {
@@ -461,7 +540,16 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
-             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
+             [](std::u32string_view c) {
+                 return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_as(c, {U"Platos", U"platos"}, U" ");
+             },
+             [](std::u32string_view c) {
+                 return common::grade_signs_as(c, {U"energética", U"Clase", U"clase"}, U"más", U"menos");
+             },
              [](std::u32string_view c) {
                  return common::thermal_transmittance_units_as(c, U"vatios por metro cuadrado kelvin");
              },
@@ -539,6 +627,8 @@ public:
              },
              [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(c, {{U"N.º inv.", U"número de inventario"},
+                                                                      {U"Tab.", U"tabla"},
+                                                                      {U"tab.", U"tabla"},
                                                                       {U"Inv.", U"número de inventario"},
                                                                       {U"Cat.", U"número de catálogo"},
                                                                       {U"Alt.", U"altura"},
@@ -682,7 +772,8 @@ public:
              [](std::u32string_view c) { return common::rating_stars_named(c, U"estrella", U"estrellas"); },
              [](std::u32string_view c) { return common::number_triples_apart(c, {U"NPK"}, U" - "); },
              [](std::u32string_view c) {
-                 return common::numbered_letters_apart(c, {U"n.º", U"nº"});
+                 return common::numbered_letters_apart(
+                     c, {U"n.º", U"nº", U"fig.", U"Fig.", U"figura", U"Figura", U"tabla", U"Tabla"});
              },
              [](std::u32string_view c) { return common::order_number_signs_as(c, U"n.º", {U"color"}); },
              [](std::u32string_view c) { return common::rate_at_signs_as(c, U"a"); }, common::alternating_volts,
@@ -749,7 +840,7 @@ public:
              [](std::u32string_view c) { return common::decimal_whole_ranges_before_units_as(c, U"", U"a"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm,
+             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm, printer_speeds,
              roman_month_dates, day_slash_months_padded, particle_points,
              [](std::u32string_view c) {
                  return common::units_after_scale(c, {U"mil millones de ", U"millones de ", U"millón de ", U"mil "},

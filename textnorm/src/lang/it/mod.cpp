@@ -380,6 +380,125 @@ bool article_number_before(std::u32string_view chars, size_t end) {
            (chars.substr(start - 5, 5) == U"art. " || chars.substr(start - 5, 5) == U"Art. ");
 }
 
+// A rank written with a point after an article, "la 2. domenica" (its point perhaps set apart by
+// then) before a word: its ordinal, written "2ª" after a feminine article and "2°" after a
+// masculine one, so that it reads "la seconda domenica".
+std::optional<std::u32string> ordinal_points_after_articles(std::u32string_view chars) {
+    static constexpr std::u32string_view FEMININE[] = {U"la",    U"La",    U"alla",  U"Alla",  U"della",
+                                                       U"Della", U"nella", U"Nella", U"dalla", U"sulla"};
+    static constexpr std::u32string_view MASCULINE[] = {U"il",  U"Il",  U"al",  U"Al",  U"del",
+                                                        U"Del", U"nel", U"Nel", U"dal", U"sul"};
+    // A capital after the point opens a sentence, but for a day's name: "la 2. Domenica".
+    static constexpr std::initializer_list<std::u32string_view> WEEKDAYS = {
+        U"Lunedì", U"Martedì", U"Mercoledì", U"Giovedì", U"Venerdì", U"Sabato", U"Domenica"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t digits_end = common::digit_run_end(chars, i);
+        if (digits_end == i) {
+            continue;
+        }
+        const size_t point = common::char_at(chars, digits_end) == ' ' ? digits_end + 1 : digits_end;
+        const char32_t next = common::char_at(chars, point + 2);
+        const bool rank = digits_end - i <= 2 && chars[i] != '0' && common::char_at(chars, point) == '.' &&
+                          common::char_at(chars, point + 1) == ' ' &&
+                          (text::is_lowercase(next) || common::any_word_after(chars, point + 1, WEEKDAYS));
+        const bool feminine = rank && common::any_word_before(chars, i, FEMININE);
+        if (feminine || (rank && common::any_word_before(chars, i, MASCULINE))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, digits_end - copied));
+            out->push_back(feminine ? U'ª' : U'°');
+            copied = point + 1;
+        }
+        i = digits_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A cartridge's calibre in hundredths or thousandths of an inch, ".308 Win." or "Calibre .22":
+// its number without the point, the maker written short by its name ("308 Winchester"), so
+// that it reads as hunters say it: a point after the text's start or a blank, two or three
+// digits, then no digit, and a maker's short name or a calibre's word before.
+std::optional<std::u32string> calibres_named(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> MAKERS[] = {
+        {U" Win.", U" Winchester"}, {U" Win", U" Winchester"}, {U" Rem.", U" Remington"},
+        {U" Rem", U" Remington"},   {U" Mag.", U" Magnum"},    {U" Mag", U" Magnum"}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t end = common::digit_run_end(chars, point + 1);
+        if ((point > 0 && chars[point - 1] != ' ') || end - point < 3 || end - point > 4 ||
+            common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        // The maker's short name at `at`, nullptr where none stands there.
+        const auto maker_at = [&](size_t at) -> const std::pair<std::u32string_view, std::u32string_view> * {
+            for (const auto & maker : MAKERS) {
+                if (common::starts_with(chars, at, maker.first) &&
+                    !common::is_alphabetic(common::char_at(chars, at + maker.first.size()))) {
+                    return &maker;
+                }
+            }
+            return nullptr;
+        };
+        if (maker_at(end) == nullptr &&
+            !common::any_word_before(chars, point,
+                                     std::initializer_list<std::u32string_view>{U"calibro", U"Calibro"})) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).append(chars.substr(point + 1, end - point - 1));
+        copied = end;
+        for (auto maker = maker_at(copied); maker != nullptr; maker = maker_at(copied)) {
+            out->append(maker->second);
+            copied += maker->first.size();
+            if (maker->first.back() == '.' && maker_at(copied) == nullptr && common::sentence_ends(chars, copied)) {
+                out->push_back('.');
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A printer's speed in ppm, "Stampante laser 25 ppm": pagine al minuto where the text names a printer;
+// elsewhere ppm stays parts per million.
+std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
+    static constexpr std::u32string_view PRINTER_STEMS[] = {U"tampa"};
+    if (std::none_of(std::begin(PRINTER_STEMS), std::end(PRINTER_STEMS),
+                     [&](std::u32string_view stem) { return chars.find(stem) != std::u32string_view::npos; })) {
+        return std::nullopt;
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (count_end == 0 || !common::is_ascii_digit(chars[count_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied));
+        out->append(U" pagine al minuto");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A paragraph of a law after its article reads "comma": "art. 5, c. 1" articolo cinque, comma uno,
 // not a degree Celsius after "art. 12 c. 3".
 std::optional<std::u32string> law_paragraphs(std::u32string_view chars) {
@@ -459,7 +578,16 @@ class It : public pipeline::Grammar {
             {[](std::u32string_view c) {
                  return common::tyre_sizes_said(c, U"barra", number_as_one_word, letter_name);
              },
-             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+             [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
+             [](std::u32string_view c) {
+                 return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U" , ");
+             },
+             [](std::u32string_view c) {
+                 return common::size_pairs_after_words_as(c, {U"Guarnitura", U"guarnitura"}, U" ");
+             },
+             [](std::u32string_view c) {
+                 return common::grade_signs_as(c, {U"energetica", U"Classe", U"classe"}, U"più", U"meno");
+             },
              [](std::u32string_view c) {
                  return common::thermal_transmittance_units_as(c, U"watt per metro quadro kelvin");
              },
@@ -532,6 +660,8 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(c, {{U"N. inv.", U"numero d'inventario"},
+                                                                      {U"Tab.", U"tabella"},
+                                                                      {U"tab.", U"tabella"},
                                                                       {U"Inv.", U"numero d'inventario"},
                                                                       {U"inv.", U"numero d'inventario"},
                                                                       {U"Cat.", U"numero di catalogo"},
@@ -665,7 +795,10 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::order_code_signs_as(c, U"n."); },
              [](std::u32string_view c) { return common::rating_stars_named(c, U"stella", U"stelle"); },
-             [](std::u32string_view c) { return common::numbered_letters_apart(c, {U"n."}); },
+             [](std::u32string_view c) {
+                 return common::numbered_letters_apart(
+                     c, {U"n.", U"Fig.", U"fig.", U"Figura", U"figura", U"Tabella", U"tabella"});
+             },
              [](std::u32string_view c) {
                  return common::order_number_signs_as(c, U"n.", {U"colore", U"color"});
              },
@@ -707,7 +840,8 @@ class It : public pipeline::Grammar {
                  return common::day_month_points_after_words_named(c, {U"il", U"Il", U"dal", U"Dal", U"al", U"del"},
                                                                    MONTH_NAMES, U" ");
              },
-             dotted_day_month_ranges, common::formula_counts_parted, law_paragraphs,
+             dotted_day_month_ranges, common::formula_counts_parted, law_paragraphs, printer_speeds,
+             ordinal_points_after_articles,
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su ", true); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },

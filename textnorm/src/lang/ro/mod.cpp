@@ -1486,6 +1486,86 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 
 }  // namespace
 
+// A cartridge's calibre in hundredths or thousandths of an inch, ".308 Win." or "Calibre .22":
+// its number without the point, the maker written short by its name ("308 Winchester"), so
+// that it reads as hunters say it: a point after the text's start or a blank, two or three
+// digits, then no digit, and a maker's short name or a calibre's word before.
+std::optional<std::u32string> calibres_named(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> MAKERS[] = {
+        {U" Win.", U" Winchester"}, {U" Win", U" Winchester"}, {U" Rem.", U" Remington"},
+        {U" Rem", U" Remington"},   {U" Mag.", U" Magnum"},    {U" Mag", U" Magnum"}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
+        const size_t end = common::digit_run_end(chars, point + 1);
+        if ((point > 0 && chars[point - 1] != ' ') || end - point < 3 || end - point > 4 ||
+            common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        // The maker's short name at `at`, nullptr where none stands there.
+        const auto maker_at = [&](size_t at) -> const std::pair<std::u32string_view, std::u32string_view> * {
+            for (const auto & maker : MAKERS) {
+                if (common::starts_with(chars, at, maker.first) &&
+                    !common::is_alphabetic(common::char_at(chars, at + maker.first.size()))) {
+                    return &maker;
+                }
+            }
+            return nullptr;
+        };
+        if (maker_at(end) == nullptr &&
+            !common::any_word_before(
+                chars, point,
+                std::initializer_list<std::u32string_view>{U"calibrul", U"Calibrul", U"calibru", U"Calibru"})) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).append(chars.substr(point + 1, end - point - 1));
+        copied = end;
+        for (auto maker = maker_at(copied); maker != nullptr; maker = maker_at(copied)) {
+            out->append(maker->second);
+            copied += maker->first.size();
+            if (maker->first.back() == '.' && maker_at(copied) == nullptr && common::sentence_ends(chars, copied)) {
+                out->push_back('.');
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A printer's speed in ppm, "Imprimantă laser 25 ppm": pag./min where the text names a printer;
+// elsewhere ppm stays parts per million.
+std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
+    static constexpr std::u32string_view PRINTER_STEMS[] = {U"mprim"};
+    if (std::none_of(std::begin(PRINTER_STEMS), std::end(PRINTER_STEMS),
+                     [&](std::u32string_view stem) { return chars.find(stem) != std::u32string_view::npos; })) {
+        return std::nullopt;
+    }
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (count_end == 0 || !common::is_ascii_digit(chars[count_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, count_end - copied));
+        out->append(U" pag./min");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the small v of a version glued to its numbers written as its word: "v2.4.1" as
 // "versiunea 2.4.1", after "versiunea" dropped (a capital stays a letter, V2.0.1); nothing when
 // it holds none.
@@ -1739,7 +1819,17 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"bară", number_said_alone, letter_name); },
-         [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); },
+         [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
+         [](std::u32string_view c) {
+             return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U" , ");
+         },
+         [](std::u32string_view c) {
+             return common::size_pairs_after_words_as(c, {U"Angrenaj", U"angrenaj", U"Pedalier", U"pedalier"}, U" ");
+         },
+         [](std::u32string_view c) {
+             return common::grade_signs_as(c, {U"energetică", U"energetica", U"Clasa", U"clasa", U"clasă"}, U"plus",
+                                           U"minus");
+         },
          [](std::u32string_view c) {
              return common::thermal_transmittance_units_as(c, U"wați pe metru pătrat kelvin");
          },
@@ -1830,6 +1920,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) {
              return common::short_labels_before_numbers_named(c, {{U"Nr. inv.", U"număr de inventar"},
+                                                                  {U"Tab.", U"tabelul"},
+                                                                  {U"tab.", U"tabelul"},
                                                                   {U"Inv.", U"număr de inventar"},
                                                                   {U"Cat.", U"număr de catalog"},
                                                                   {U"Înălț.", U"înălțime"},
@@ -1973,7 +2065,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::sign_between_measures(c, U"pe"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
          // f(x) = 2x − 1: a function's value, "f de x".
-         [](std::u32string_view c) { return common::function_values_as(c, U"de"); }, version_words,
+         [](std::u32string_view c) { return common::function_values_as(c, U"de"); }, version_words, printer_speeds,
          // "94/100 puncte": nouăzeci și patru din o sută de puncte.
          [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"punct"}, U"din"); },
          // In 3,16: Ioan capitolul 3, versetul 16; 1 Cor 13,4-7: Întâi Corinteni.

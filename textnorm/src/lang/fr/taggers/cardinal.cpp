@@ -544,8 +544,9 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
         return true;
     }
     // Units written short whose names are feminine: 1 t, une tonne; 1 h/semaine; 1 mol/l; not "1 s'il".
-    static constexpr std::array<std::u32string_view, 14> FEMININE_UNITS = {
-        U"t", U"s", U"h", U"kcal", U"ms", U"atm", U"mol", U"mmol", U"\u00B5mol", U"GBP", U"TRY", U"UA", U"AU", U"UI"};
+    static constexpr std::array<std::u32string_view, 15> FEMININE_UNITS = {
+        U"t",         U"s",   U"h",   U"kcal", U"ms", U"atm", U"mol", U"mmol",
+        U"\u00B5mol", U"GBP", U"TRY", U"UA",   U"AU", U"UI",  U"ATM"};
     if (std::find(FEMININE_UNITS.begin(), FEMININE_UNITS.end(), noun) != FEMININE_UNITS.end()) {
         return e == chars.size() || (chars[e] != '\'' && chars[e] != 0x2019);
     }
