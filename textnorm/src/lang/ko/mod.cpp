@@ -670,6 +670,18 @@ class Ko : public pipeline::Grammar {
                                                      return text::encode_utf8(LETTERS[mark[0] - 'A']);
                                                  });
              },
+             // PAO 12M: months after opening (십이 개월), no million.
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO", U"개봉 후"}, [](unsigned) { return std::u32string_view(U"개월"); }, true, false);
+             },
+             // IP44: a protection's digits one by one (IP 사 사).
+             [](std::u32string_view c) {
+                 return common::protection_ratings_said(
+                     c, {U"공", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
+             },
+             // S01E03: a season and its episode (시즌 일 에피소드 삼).
+             [](std::u32string_view c) { return common::season_episodes_as(c, U"시즌", U"에피소드"); },
              // J06.9: a diagnosis's code, its letter by name and its digits one by one (제이 영 육 점 구).
              [](std::u32string_view c) {
                  static constexpr std::array<std::u32string_view, 10> DIGITS = {U"영", U"일", U"이", U"삼", U"사",

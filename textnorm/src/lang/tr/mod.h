@@ -208,6 +208,20 @@ class Turkish : public pipeline::Grammar {
             text, std::nullopt,
             {// a : b = 2 : 3: a ratio's or a division's colon (iki bölü üç), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" bölü ", {}, U"eşittir"); },
+             // 2 Lira 2002 A: a coin's mint mark by its letter's name (a), no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_named(
+                     c, {U"Lira", U"lira", U"Euro", U"euro", U"avro", U"DM"}, false, 1800, 2099, U"ADEFGJ",
+                     [](std::string_view mark) -> std::optional<std::string> {
+                         static constexpr std::string_view NAMES[] = {"a", "de", "e", "fe", "ge", "je"};
+                         return std::string(NAMES[std::string_view("ADEFGJ").find(mark)]);
+                     });
+             },
+             // PAO 12M: months after opening (on iki ay), no million.
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"ay"); }, true, false);
+             },
              // ∠ABC: an angle by its name (açı ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"açı", U"eşittir"); }, quarters_of_years,
              [](std::u32string_view c) {

@@ -258,6 +258,32 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"比", {}, U"等于"); },
              // ∠ABC: an angle by its name (角ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
+             // 2欧元 2002 A: a coin's mint mark as a full-width letter, which reads as no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_named(
+                     c, {U"欧元", U"歐元", U"Euro", U"DM", U"马克"}, true, 1800, 2099, U"ADEFGJ",
+                     [](std::string_view mark) -> std::optional<std::string> {
+                         return text::encode_utf8(std::u32string(1, U'Ａ' + (mark[0] - 'A')));
+                     });
+             },
+             // PAO 12M: months after opening (十二个月), no million.
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO", U"开封后", U"開封後"}, [](unsigned) { return std::u32string_view(U"个月"); }, true,
+                     false);
+             },
+             // IP44: a protection's digits one by one (IP四四).
+             [](std::u32string_view c) {
+                 return common::protection_ratings_said(
+                     c, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"");
+             },
+             // S01E03: a season and its episode (第一季第三集).
+             [](std::u32string_view c) { return common::season_episodes_framed(c, U"第", U"季", U"第", U"集"); },
+             // 字号12 pt: a type's size in points (磅), no pint.
+             [](std::u32string_view c) {
+                 return common::type_points_after_words_as(c, {U"字号", U"字體", U"字体", U"font", U"Font"}, U"磅",
+                                                           true);
+             },
              // f(x) = 2x − 1: a function's value (f x).
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // UTC+05:30: an offset in hours and minutes (加五小时三十分), no clock.
