@@ -1002,6 +1002,7 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"PAO 12M", "PAO 十二ヶ月"},
         {"S01E03を見た", "シーズン一第三話を見た"},
         {"フォント12 pt", "フォント十二ポイント"},
+        {"残り時間0:45", "残り時間四十五分"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -972,6 +972,9 @@ TEST(TrText, EverydayTexts) {
         {"Enerji sınıfı A+++", "Enerji sınıfı A üç artı"},
         {"0,25 ct pırlanta, 10 ATM su geçirmez", "sıfır virgül yirmi beş karat pırlanta, on atmosfer su geçirmez"},
         {"Batarya 625 Wh", "Batarya altı yüz yirmi beş vatsaat"},
+        {"Av yasağı 1 Mart–15 Haziran arası", "Av yasağı bir mart ila on beş haziran arası"},
+        {"Sıkma devri 1400 dev/dk, yıkama kapasitesi 8 kg",
+         "Sıkma devri bin dört yüz devir bölü dakika, yıkama kapasitesi sekiz kilogram"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -224,7 +224,9 @@ std::optional<std::u32string> times_left(std::u32string_view chars) {
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, colon - copied)).append(U"時間");
+        // No hours but minutes: "0:45" is forty-five minutes.
+        const bool no_hours = colon == hours + 1 && chars[hours] == '0';
+        out->append(chars.substr(copied, (no_hours ? hours : colon) - copied)).append(no_hours ? U"" : U"時間");
         const size_t minutes = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
         out->append(chars.substr(minutes, end - minutes)).append(U"分");
         copied = end + (common::char_at(chars, end) == 'h' ? 1 : 0);
