@@ -1002,6 +1002,7 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"PAO 12M", "PAO 十二个月"},
         {"看了S01E03", "看了第一季第三集"},
         {"字号12 pt", "字号十二磅"},
+        {"2×11速，飞轮11-32T，牙盘50/34T", "二乘十一速，飞轮十一到三十二T，牙盘五十、三十四T"},
     };
     textnorm_test::check(cases, "zh");
 }

@@ -654,6 +654,32 @@ constexpr std::array<std::u32string_view, 26> LETTERS = {
     U"에이", U"비", U"씨", U"디", U"이", U"에프", U"지", U"에이치", U"아이", U"제이",   U"케이", U"엘",   U"엠",
     U"엔",   U"오", U"피", U"큐", U"알", U"에스", U"티", U"유",     U"브이", U"더블유", U"엑스", U"와이", U"제트"};
 
+// The teeth of chainrings or of a cassette before "T" ("50/34T" 오십 삼십사 T, "11-32T" 십일에서 삼십이 T), no fraction
+// nor hyphen: two digits after no digit, point or comma, "/" or "-", two digits, "T" and no ASCII letter after.
+std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 2; mark + 3 < chars.size(); ++mark) {
+        const bool rings = chars[mark] == '/';
+        const char32_t before = mark > 2 ? chars[mark - 3] : U' ';
+        if ((!rings && chars[mark] != '-') || common::digit_run_end(chars, mark - 2) != mark ||
+            common::is_ascii_digit(before) || text::among(U".,", before) ||
+            common::digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
+            common::is_ascii_letter(common::char_at(chars, mark + 4))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(rings ? U" " : U"에서 ");
+        copied = mark + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A car's plate, its four last digits one by one ("12가 3456" 십이가 삼사오육): two or three
 // digits, a plate's syllable, a blank and four digits, no letter or digit about them.
 std::optional<std::u32string> plates(std::u32string_view chars) {
@@ -696,7 +722,7 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {reference_codes, times_left,
+            {reference_codes, times_left, teeth_counts,
              // 2유로 2002 A: a coin's mint mark by its name (에이), no ampere.
              [](std::u32string_view c) {
                  return common::mint_marks_named(c, {U"유로", U"Euro", U"DM", U"마르크"}, true, 1800, 2099, U"ADEFGJ",

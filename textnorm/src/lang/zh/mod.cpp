@@ -202,6 +202,32 @@ std::optional<std::u32string> years_glued(std::u32string_view chars) {
     return out;
 }
 
+// The teeth of chainrings or of a cassette before "T" ("50/34T" 五十、三十四T, "11-32T" 十一到三十二T), no fraction nor
+// hyphen: two digits after no digit, point or comma, "/" or "-", two digits, "T" and no ASCII letter after.
+std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 2; mark + 3 < chars.size(); ++mark) {
+        const bool rings = chars[mark] == '/';
+        const char32_t before = mark > 2 ? chars[mark - 3] : U' ';
+        if ((!rings && chars[mark] != '-') || common::digit_run_end(chars, mark - 2) != mark ||
+            common::is_ascii_digit(before) || text::among(U".,", before) ||
+            common::digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
+            common::is_ascii_letter(common::char_at(chars, mark + 4))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(rings ? U"、" : U"到");
+        copied = mark + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A car's plate after its province and letter, its digits one by one ("京A·12345" 京A一二三四五).
 std::optional<std::u32string> plates(std::u32string_view chars) {
     static constexpr std::u32string_view DIGITS[] = {U"零", U"一", U"二", U"三", U"四",
@@ -295,7 +321,7 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"分之");
              },
-             marks_out_of, expiry_months, years_glued, plates,
+             marks_out_of, expiry_months, years_glued, plates, teeth_counts,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
              [](std::u32string_view c) {
