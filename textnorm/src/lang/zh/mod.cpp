@@ -228,6 +228,39 @@ std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
     return out;
 }
 
+// A time left in hours and minutes after its word ("剩余时间1:25" 一小时二十五分钟), no clock: the
+// word, a blank or none, one or two digits, ":" and minutes below 60, no further colon or digit.
+std::optional<std::u32string> times_left(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"剩余时间", U"剩餘時間", U"剩余", U"还剩"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t hours = common::digit_run_start(chars, colon, 3);
+        const size_t end = colon + 3;
+        const size_t word_end = hours > 0 && chars[hours - 1] == ' ' ? hours - 1 : hours;
+        const bool worded = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+            return word_end >= word.size() && chars.substr(word_end - word.size(), word.size()) == word;
+        });
+        if (hours == colon || colon - hours > 2 || common::digit_run_end(chars, colon + 1) != end ||
+            chars[colon + 1] > '5' || !worded || common::char_at(chars, end) == ':') {
+            continue;
+        }
+        // No hours but minutes: "0:45" is forty-five minutes.
+        const bool no_hours = colon == hours + 1 && chars[hours] == '0';
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, (no_hours ? hours : colon) - copied)).append(no_hours ? U"" : U"小时");
+        const size_t minutes = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+        out->append(chars.substr(minutes, end - minutes)).append(U"分钟");
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A car's plate after its province and letter, its digits one by one ("京A·12345" 京A一二三四五).
 std::optional<std::u32string> plates(std::u32string_view chars) {
     static constexpr std::u32string_view DIGITS[] = {U"零", U"一", U"二", U"三", U"四",
@@ -321,7 +354,7 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"分之");
              },
-             marks_out_of, expiry_months, years_glued, plates, teeth_counts,
+             marks_out_of, expiry_months, years_glued, plates, teeth_counts, times_left,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
              [](std::u32string_view c) {
