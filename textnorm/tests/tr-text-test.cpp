@@ -966,6 +966,15 @@ TEST(TrText, EverydayTexts) {
         {"Tur süresi 1:23,456", "Tur süresi bir dakika yirmi üç virgül dört yüz elli altı saniye"},
         {"2 düz 2 ters örün.", "iki düz iki ters örün."},
         {"57 turun 45.'sinde pite girdi.", "elli yedi turun kırk beşincisinde pite girdi."},
+        {"2 Lira 2002 A", "iki Lira iki bin iki a"},
+        {"Açıldıktan sonra PAO 12M", "Açıldıktan sonra PAO on iki ay"},
+        {"Av yasağı 15 Nisanda başlar.", "Av yasağı on beş Nisanda başlar."},
+        {"Enerji sınıfı A+++", "Enerji sınıfı A üç artı"},
+        {"0,25 ct pırlanta, 10 ATM su geçirmez", "sıfır virgül yirmi beş karat pırlanta, on atmosfer su geçirmez"},
+        {"Batarya 625 Wh", "Batarya altı yüz yirmi beş vatsaat"},
+        {"Av yasağı 1 Mart–15 Haziran arası", "Av yasağı bir mart ila on beş haziran arası"},
+        {"Sıkma devri 1400 dev/dk, yıkama kapasitesi 8 kg",
+         "Sıkma devri bin dört yüz devir bölü dakika, yıkama kapasitesi sekiz kilogram"},
     };
     textnorm_test::check(cases, "tr");
 }

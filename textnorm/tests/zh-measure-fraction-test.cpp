@@ -126,9 +126,9 @@ TEST(ChineseMeasure, ProposesNumbersWithUnits) {
 
 TEST(ChineseMeasure, UnitTables) {
     namespace measure = taggers::measure;
-    EXPECT_EQ(measure::units_en().rows.size(), 126u);
-    EXPECT_EQ(measure::all_units().rows.size(), 157u);
-    const std::u32string firsts = decode_utf8("AGHJKLMNTVWabcdefghklmnoprstvy°µºΩμω′″℃℉㎡人次");
+    EXPECT_EQ(measure::units_en().rows.size(), 132u);
+    EXPECT_EQ(measure::all_units().rows.size(), 163u);
+    const std::u32string firsts = decode_utf8("AGHJKLMNTVWabcdefghklmnoprstvy°µºΩμω′″℃℉㎡人次转");
     EXPECT_EQ(measure::unit_first(), std::vector<char32_t>(firsts.begin(), firsts.end()));
     auto unit = [](const char * key) {
         const auto rows = measure::all_units().exact(key);

@@ -27241,7 +27241,7 @@ std::optional<std::u32string> currency_amount_hyphens_dropped(std::u32string_vie
 
 std::optional<std::u32string> type_points_after_words_as(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> words,
-                                                         std::u32string_view points) {
+                                                         std::u32string_view points, bool glued) {
     constexpr size_t MOST_DIGITS = 3;
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -27254,8 +27254,11 @@ std::optional<std::u32string> type_points_after_words_as(std::u32string_view cha
         while (number > 0 && digits_end - number <= MOST_DIGITS && is_ascii_digit(chars[number - 1])) {
             --number;
         }
-        if (number == digits_end || digits_end - number > MOST_DIGITS || is_alphanumeric(char_at(chars, pt + 2)) ||
-            number < 2 || chars[number - 1] != ' ' || !word_ends_at(chars, number - 1, words)) {
+        if (number == digits_end || digits_end - number > MOST_DIGITS || is_alphanumeric(char_at(chars, pt + 2))) {
+            continue;
+        }
+        const size_t word_end = number > 0 && chars[number - 1] == ' ' ? number - 1 : glued ? number : 0;
+        if (word_end == 0 || !word_ends_at(chars, word_end, words)) {
             continue;
         }
         insert_at(out, chars, copied, pt, points);
@@ -28219,6 +28222,52 @@ std::optional<std::u32string> rating_slashes_as(std::u32string_view chars,
             insert_at(out, chars, copied, slash, between);
             copied = slash + 1;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> season_episodes_framed(std::u32string_view chars, std::u32string_view before_season,
+                                                     std::u32string_view after_season,
+                                                     std::u32string_view before_episode,
+                                                     std::u32string_view after_episode) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        const std::optional<NumberPair> found = season_episode_shape(chars, at);
+        if (!found || (at > 0 && (is_ascii_letter(chars[at - 1]) || is_ascii_digit(chars[at - 1]))) ||
+            is_ascii_letter(char_at(chars, found->end)) || is_ascii_digit(char_at(chars, found->end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, before_season);
+        out->append(text::decode_utf8(found->first)).append(after_season).append(before_episode);
+        out->append(text::decode_utf8(found->second)).append(after_episode);
+        copied = found->end;
+        at = found->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> protection_ratings_said(std::u32string_view chars,
+                                                      const std::array<std::u32string_view, 10> & digits,
+                                                      std::u32string_view gap) {
+    const auto ascii_alphanumeric = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"IP"); at != std::u32string_view::npos; at = chars.find(U"IP", at + 1)) {
+        const char32_t solid = char_at(chars, at + 2);
+        const char32_t liquid = char_at(chars, at + 3);
+        const bool rated = ((solid >= '0' && solid <= '6') || solid == 'X') &&
+                           (is_ascii_digit(liquid) || liquid == 'X') && !(solid == 'X' && liquid == 'X') &&
+                           (at == 0 || !ascii_alphanumeric(chars[at - 1])) &&
+                           !ascii_alphanumeric(char_at(chars, at + 4));
+        if (!rated) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 2, U"");
+        for (const char32_t mark : {solid, liquid}) {
+            out->append(gap).append(mark == 'X' ? std::u32string_view(U"X") : digits[mark - '0']);
+        }
+        copied = at + 4;
     }
     return with_rest(std::move(out), chars, copied);
 }

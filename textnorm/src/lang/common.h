@@ -7787,12 +7787,12 @@ std::optional<std::u32string> parts_after_words_whole_first(std::u32string_view 
 std::optional<std::u32string> currency_amount_hyphens_dropped(std::u32string_view chars, std::u32string_view signs);
 
 // The text with the "pt" of a type's size after one of `words` ("ఫాంట్ 12 pt") written as `points`,
-// so that no pint is heard: the word, a blank, one to three ASCII digits perhaps with a point and a
-// digit, a blank or none, then "pt" with no letter or digit after it. Nothing when the text holds
-// none.
+// so that no pint is heard: the word, a blank (or, where `glued`, a blank or none: "フォント12pt"),
+// one to three ASCII digits perhaps with a point and a digit, a blank or none, then "pt" with no
+// letter or digit after it. Nothing when the text holds none.
 std::optional<std::u32string> type_points_after_words_as(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> words,
-                                                         std::u32string_view points);
+                                                         std::u32string_view points, bool glued = false);
 
 // The text with each spectacle lens's addition after one of `labels` and a blank ("Add +2,00",
 // "ADD: +1.75") written as `plus`, a blank, its whole dioptres and, unless they are none, a blank
@@ -8090,5 +8090,22 @@ std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view cha
 std::optional<std::u32string> rating_slashes_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> units,
                                                 std::u32string_view between);
+
+// The text with each season and episode written short, as season_episode_shape finds it ("S01E03")
+// with no ASCII letter or digit about it, written as `before_season`, its number, `after_season`, `before_episode`, the
+// episode's number and `after_episode`, with no blanks ("第1季第3集", "シーズン1第3話"), for a language that frames its
+// counts. Nothing when the text holds none.
+std::optional<std::u32string> season_episodes_framed(std::u32string_view chars, std::u32string_view before_season,
+                                                     std::u32string_view after_season,
+                                                     std::u32string_view before_episode,
+                                                     std::u32string_view after_episode);
+
+// The text with the digits of each ingress protection rating ("IP44", "IPX7", "IP6X") written as
+// `digits` names them, `gap` before each ("IP四四"), so that no count is heard: "IP" after no
+// ASCII letter or digit, a digit from 0 to 6 or "X", a digit or "X", then no ASCII letter or
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> protection_ratings_said(std::u32string_view chars,
+                                                      const std::array<std::u32string_view, 10> & digits,
+                                                      std::u32string_view gap);
 
 }  // namespace talvex_textnorm::lang::common

@@ -268,6 +268,21 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
         original, std::nullopt,
         {// a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
+         // 2 ευρώ 2002 A: a coin's mint mark by its letter's name (έι), no ampere.
+         [](std::u32string_view c) {
+             return common::mint_marks_named(c, {U"ευρώ", U"Ευρώ", U"Euro", U"DM", U"δραχμές", U"δραχμή"}, false, 1800,
+                                             2099, U"ADEFGJ", [](std::string_view mark) -> std::optional<std::string> {
+                                                 static constexpr std::string_view NAMES[] = {"έι", "ντι", "ι",
+                                                                                              "εφ", "τζι", "τζέι"};
+                                                 return std::string(NAMES[std::string_view("ADEFGJ").find(mark)]);
+                                             });
+         },
+         // PAO 12M: months after opening (δώδεκα μήνες), no million.
+         [](std::u32string_view c) {
+             return common::opened_months_as(
+                 c, {U"PAO"}, [](unsigned count) { return std::u32string_view(count == 1 ? U"μήνας" : U"μήνες"); },
+                 true, false);
+         },
          // ∠ABC: an angle by its name (γωνία ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία", U"ίσον"); },
          // 94/100 βαθμούς: a mark out of its top (ενενήντα τέσσερα στα εκατό).

@@ -2195,6 +2195,26 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
         input, volts,
         {// ∠ABC: an angle by its name (זווית ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית", U"שווה"); },
+         // 2 אירו 2002 A: a coin's mint mark by its letter's name (איי), no ampere.
+         [](std::u32string_view c) {
+             return common::mint_marks_named(c, {U"אירו", U"יורו", U"Euro", U"DM", U"מארק"}, false, 1800, 2099,
+                                             U"ADEFGJ", [](std::string_view mark) -> std::optional<std::string> {
+                                                 static constexpr std::string_view NAMES[] = {"איי", "די",  "אי",
+                                                                                              "אף",  "ג'י", "ג'יי"};
+                                                 return std::string(NAMES[std::string_view("ADEFGJ").find(mark)]);
+                                             });
+         },
+         // PAO 12M: months after opening (שנים עשר חודשים), no million.
+         [](std::u32string_view c) {
+             return common::opened_months_as(
+                 c, {U"PAO"}, [](unsigned count) { return std::u32string_view(count == 1 ? U"חודש" : U"חודשים"); },
+                 true, false);
+         },
+         // גופן 12 pt: a type's size in points (נקודות), no pint.
+         [](std::u32string_view c) {
+             return common::type_points_after_words_as(c, {U"גופן", U"פונט", U"בגופן", U"גודל", U"font", U"Font"},
+                                                       U"נקודות");
+         },
          // f(x) = 2x − 1: a function's value, "f של x".
          [](std::u32string_view c) { return common::function_values_as(c, U"של"); },
          // מתי 5:3-12: a chapter and its verses (חמש, שלוש עד שתים עשרה), no clock.

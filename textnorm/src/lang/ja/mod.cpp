@@ -149,6 +149,124 @@ std::optional<std::u32string> short_counts(std::u32string_view chars) {
         chars, {U"いいね", U"再生回数", U"再生数", U"フォロワー", U"閲覧数", U"高評価", U"リツイート", U"登録者"});
 }
 
+// Whether two ASCII digits start at `at` with no digit, point or comma before them.
+bool two_digits_at(std::u32string_view chars, size_t at) {
+    const char32_t before = at > 0 ? chars[at - 1] : U' ';
+    return common::digit_run_end(chars, at) == at + 2 && !common::is_ascii_digit(before) && !text::among(U".,", before);
+}
+
+// The teeth of chainrings or of a cassette before "T" ("50/34T" 五十・三十四T, "11-32T" 十一から
+// 三十二T), no fraction nor hyphen: two digits, "/" or "-", two digits, "T" and no letter after.
+std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 2; mark + 3 < chars.size(); ++mark) {
+        const bool rings = chars[mark] == '/';
+        if ((!rings && chars[mark] != '-') || !two_digits_at(chars, mark - 2) ||
+            common::digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
+            common::is_ascii_letter(common::char_at(chars, mark + 4))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(rings ? U"・" : U"から");
+        copied = mark + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A tyre's ETRTO size, its width and bead seat in millimetres, read as a code ("25-622" 二十五の
+// 六百二十二), no range: a width of two digits, "-" and a bead seat of the standard's, no digit after.
+std::optional<std::u32string> tyre_sizes(std::u32string_view chars) {
+    static constexpr std::u32string_view SEATS[] = {U"305", U"349", U"406", U"451", U"507", U"559",
+                                                    U"571", U"584", U"590", U"622", U"630", U"635"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find('-', 2); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
+        const std::u32string_view seat = chars.substr(dash + 1, 3);
+        if (!two_digits_at(chars, dash - 2) || common::digit_run_end(chars, dash + 1) != dash + 4 ||
+            std::find(std::begin(SEATS), std::end(SEATS), seat) == std::end(SEATS) ||
+            common::is_ascii_letter(common::char_at(chars, dash + 4)) || (dash > 2 && chars[dash - 3] == '-')) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - copied)).append(U"の");
+        copied = dash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A time left in hours and minutes after its word ("残り時間1:25" 一時間二十五分), no clock.
+std::optional<std::u32string> times_left(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"残り時間", U"残時間", U"残り"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t hours = common::digit_run_start(chars, colon, 3);
+        const size_t end = colon + 3;
+        const size_t word_end = hours > 0 && chars[hours - 1] == ' ' ? hours - 1 : hours;
+        const bool worded = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+            return word_end >= word.size() && chars.substr(word_end - word.size(), word.size()) == word;
+        });
+        if (hours == colon || colon - hours > 2 || common::digit_run_end(chars, colon + 1) != end ||
+            chars[colon + 1] > '5' || !worded || common::char_at(chars, end) == ':') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        // No hours but minutes: "0:45" is forty-five minutes.
+        const bool no_hours = colon == hours + 1 && chars[hours] == '0';
+        out->append(chars.substr(copied, (no_hours ? hours : colon) - copied)).append(no_hours ? U"" : U"時間");
+        const size_t minutes = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+        out->append(chars.substr(minutes, end - minutes)).append(U"分");
+        copied = end + (common::char_at(chars, end) == 'h' ? 1 : 0);
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A cartridge's calibre before its maker (".308 Win." 三百八ウィンチェスター), no decimal: a point
+// at the start or after a blank, a bracket or a Japanese letter, two or three digits, a blank and
+// "Win." or "Win".
+std::optional<std::u32string> calibres(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find('.'); point != std::u32string_view::npos; point = chars.find('.', point + 1)) {
+        const char32_t before = point > 0 ? chars[point - 1] : U' ';
+        const size_t digits = common::digit_run_end(chars, point + 1);
+        if ((before != ' ' && before != U'（' && before != '(' && !japanese_letter(before)) || digits < point + 3 ||
+            digits > point + 4 || !common::starts_with(chars, digits, U" Win")) {
+            continue;
+        }
+        const size_t maker = digits + 4;
+        if (common::is_ascii_letter(common::char_at(chars, maker))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).append(chars.substr(point + 1, digits - point - 1));
+        out->append(U"ウィンチェスター");
+        copied = common::char_at(chars, maker) == '.' ? maker + 1 : maker;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A fertiliser's grade or a player's kills, deaths and assists as a list ("K/D/A 12/3/7" 十二、三、七).
 std::optional<std::u32string> listed_number_rows(std::u32string_view chars) {
     return common::labelled_number_rows_listed(chars, U"、");
@@ -241,6 +359,18 @@ public:
                                                      return text::encode_utf8(LETTERS[mark[0] - 'A']);
                                                  });
              },
+             // PAO 12M: months after opening (十二ヶ月), no million.
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO", U"開封後"}, [](unsigned) { return std::u32string_view(U"ヶ月"); }, true, false);
+             },
+             // S01E03: a season and its episode (シーズン一第三話).
+             [](std::u32string_view c) { return common::season_episodes_framed(c, U"シーズン", U"", U"第", U"話"); },
+             // フォント12 pt: a type's size in points (ポイント), no pint.
+             [](std::u32string_view c) {
+                 return common::type_points_after_words_as(c, {U"フォント", U"文字サイズ", U"サイズ", U"font", U"Font"},
+                                                           U"ポイント", true);
+             },
              // J06.9: a diagnosis's code, its letter by name and its digits one by one (ジェイ零六点九).
              [](std::u32string_view c) { return common::diagnosis_codes_said(c, DIGITS, U"点", U"", &LETTERS); },
              // a : b = 2 : 3: a ratio's colon (二対三), no clock.
@@ -317,11 +447,14 @@ public:
                  return common::powers_of_ten_per_units_as(
                      c, {{U"/μL", U"毎マイクロリットル"}, {U"/µL", U"毎マイクロリットル"}});
              },
-             reference_codes, ion_charges, inverse_units, carbon_equivalents, greek_deltas, greek_letters,
-             minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings,
-             common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, floors_of_building,
-             floors_after_numbers_apart, runtimes, half_minutes, match_minutes, kelvins, formula_number_apart,
-             international_numbers, zero_led_international_numbers, postal_codes_after_word, short_counts});
+             // IP44: a protection's digits one by one (IP四四).
+             [](std::u32string_view c) { return common::protection_ratings_said(c, DIGITS, U""); }, teeth_counts,
+             tyre_sizes, times_left, calibres, reference_codes, ion_charges, inverse_units, carbon_equivalents,
+             greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
+             listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
+             showtimes, floors_of_building, floors_after_numbers_apart, runtimes, half_minutes, match_minutes, kelvins,
+             formula_number_apart, international_numbers, zero_led_international_numbers, postal_codes_after_word,
+             short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

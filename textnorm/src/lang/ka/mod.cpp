@@ -1665,6 +1665,25 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
         original, std::nullopt,
         {// ∠ABC: an angle by its name (კუთხე ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
+         // 2 ევრო 2002 A: a coin's mint mark by its letter's name (ეი), no ampere.
+         [](std::u32string_view c) {
+             return common::mint_marks_named(c, {U"ევრო", U"ლარი", U"Euro", U"DM", U"მარკა"}, false, 1800, 2099,
+                                             U"ADEFGJ", [](std::string_view mark) -> std::optional<std::string> {
+                                                 static constexpr std::string_view NAMES[] = {"ეი", "დი", "ი",
+                                                                                              "ეფ", "ჯი", "ჯეი"};
+                                                 return std::string(NAMES[std::string_view("ADEFGJ").find(mark)]);
+                                             });
+         },
+         // PAO 12M: months after opening (თორმეტი თვე), no million.
+         [](std::u32string_view c) {
+             return common::opened_months_as(
+                 c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"თვე"); }, true, false);
+         },
+         // შრიფტი 12 pt: a type's size in points (პუნქტი), no pint.
+         [](std::u32string_view c) {
+             return common::type_points_after_words_as(c, {U"შრიფტი", U"შრიფტის", U"ზომა", U"font", U"Font"},
+                                                       U"პუნქტი");
+         },
          // ზომა 38/40 (42/44): sizes side by side (ოცდათვრამეტი ორმოცი), no fraction.
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"ზომა", U"ზომის", U"ზომით"}, U" ", true);

@@ -615,10 +615,70 @@ std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"슬래시");
 }
 
+// A time left in hours and minutes after its word ("남은 시간 1:25" 한 시간 이십오 분), no clock:
+// the word, a blank, one or two digits, ":" and minutes below 60, no further colon or digit.
+std::optional<std::u32string> times_left(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"남은 시간", U"잔여 시간", U"남은시간"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t hours = common::digit_run_start(chars, colon, 3);
+        const size_t end = colon + 3;
+        const bool worded =
+            hours > 0 && chars[hours - 1] == ' ' &&
+            std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+                return hours > word.size() && chars.substr(hours - 1 - word.size(), word.size()) == word;
+            });
+        if (hours == colon || colon - hours > 2 || common::digit_run_end(chars, colon + 1) != end ||
+            chars[colon + 1] > '5' || !worded || common::char_at(chars, end) == ':') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        // No hours but minutes: "0:45" is forty-five minutes.
+        const bool no_hours = colon == hours + 1 && chars[hours] == '0';
+        out->append(chars.substr(copied, (no_hours ? hours : colon) - copied)).append(no_hours ? U"" : U"시간 ");
+        const size_t minutes = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+        out->append(chars.substr(minutes, end - minutes)).append(U"분");
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The names of the Latin capitals, A to Z.
 constexpr std::array<std::u32string_view, 26> LETTERS = {
     U"에이", U"비", U"씨", U"디", U"이", U"에프", U"지", U"에이치", U"아이", U"제이",   U"케이", U"엘",   U"엠",
     U"엔",   U"오", U"피", U"큐", U"알", U"에스", U"티", U"유",     U"브이", U"더블유", U"엑스", U"와이", U"제트"};
+
+// The teeth of chainrings or of a cassette before "T" ("50/34T" 오십 삼십사 T, "11-32T" 십일에서 삼십이 T), no fraction
+// nor hyphen: two digits after no digit, point or comma, "/" or "-", two digits, "T" and no ASCII letter after.
+std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 2; mark + 3 < chars.size(); ++mark) {
+        const bool rings = chars[mark] == '/';
+        const char32_t before = mark > 2 ? chars[mark - 3] : U' ';
+        if ((!rings && chars[mark] != '-') || common::digit_run_end(chars, mark - 2) != mark ||
+            common::is_ascii_digit(before) || text::among(U".,", before) ||
+            common::digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
+            common::is_ascii_letter(common::char_at(chars, mark + 4))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(rings ? U" " : U"에서 ");
+        copied = mark + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
 
 // A car's plate, its four last digits one by one ("12가 3456" 십이가 삼사오육): two or three
 // digits, a plate's syllable, a blank and four digits, no letter or digit about them.
@@ -662,7 +722,7 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {reference_codes,
+            {reference_codes, times_left, teeth_counts,
              // 2유로 2002 A: a coin's mint mark by its name (에이), no ampere.
              [](std::u32string_view c) {
                  return common::mint_marks_named(c, {U"유로", U"Euro", U"DM", U"마르크"}, true, 1800, 2099, U"ADEFGJ",
@@ -670,6 +730,18 @@ class Ko : public pipeline::Grammar {
                                                      return text::encode_utf8(LETTERS[mark[0] - 'A']);
                                                  });
              },
+             // PAO 12M: months after opening (십이 개월), no million.
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO", U"개봉 후"}, [](unsigned) { return std::u32string_view(U"개월"); }, true, false);
+             },
+             // IP44: a protection's digits one by one (IP 사 사).
+             [](std::u32string_view c) {
+                 return common::protection_ratings_said(
+                     c, {U"공", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U" ");
+             },
+             // S01E03: a season and its episode (시즌 일 에피소드 삼).
+             [](std::u32string_view c) { return common::season_episodes_as(c, U"시즌", U"에피소드"); },
              // J06.9: a diagnosis's code, its letter by name and its digits one by one (제이 영 육 점 구).
              [](std::u32string_view c) {
                  static constexpr std::array<std::u32string_view, 10> DIGITS = {U"영", U"일", U"이", U"삼", U"사",

@@ -1251,6 +1251,46 @@ std::optional<std::u32string> day_month_ranges(std::u32string_view chars) {
     });
 }
 
+std::optional<std::u32string> month_dashes(std::u32string_view chars) {
+    static constexpr std::u32string_view MONTHS[] = {U"ocak",   U"şubat",   U"mart",  U"nisan", U"mayıs", U"haziran",
+                                                     U"temmuz", U"ağustos", U"eylül", U"ekim",  U"kasım", U"aralık"};
+    const auto month_at = [&](size_t at) {
+        return std::find_if(std::begin(MONTHS), std::end(MONTHS), [&](std::u32string_view month) {
+            return common::starts_with(chars, at, month) ||
+                   (common::char_at(chars, at) == text::upper_mapping(month[0])[0] &&
+                    common::starts_with(chars, at + 1, month.substr(1)));
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 1; dash + 2 < chars.size(); ++dash) {
+        if (!text::among(U"-\u2013", chars[dash]) || !common::is_ascii_digit(chars[dash + 1]) ||
+            !common::is_alphanumeric(chars[dash - 1])) {
+            continue;
+        }
+        size_t word = dash;
+        while (word > 0 && dash - word < 8 && common::is_alphanumeric(chars[word - 1]) &&
+               !common::is_ascii_digit(chars[word - 1])) {
+            --word;
+        }
+        const auto * before = month_at(word);
+        const size_t day_end = common::digit_run_end(chars, dash + 1);
+        if (before == std::end(MONTHS) || word + before->size() != dash || day_end > dash + 3 ||
+            common::char_at(chars, day_end) != ' ' || month_at(day_end + 1) == std::end(MONTHS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - copied)).append(U" ila ");
+        copied = dash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> standard_hyphens(std::u32string_view chars) {
     static constexpr std::u32string_view BODIES[] = {U"TS", U"EN", U"ISO", U"IEC", U"DIN", U"TSE", U"BS", U"IEEE"};
     std::optional<std::u32string> out;

@@ -157,6 +157,11 @@ std::optional<std::u32string> heights(std::u32string_view chars);
 // ("24.12.–06.01." yirmi dört aralık ila altı ocak); nothing when it holds none.
 std::optional<std::u32string> day_month_ranges(std::u32string_view chars);
 
+// The text with " ila " for each dash between a day's month and the next day ("1 Mart–15 Haziran"
+// as "1 Mart ila 15 Haziran"), so that both dates read: a month's name, "-" or "–", one or two
+// digits, a blank and a month's name. Nothing when the text holds none.
+std::optional<std::u32string> month_dashes(std::u32string_view chars);
+
 // The text with " tire " for each hyphen of a standard's number after its body's letters ("TS EN
 // 60335-1" as "TS EN 60335 tire 1"), which reads no range; nothing when it holds none.
 std::optional<std::u32string> standard_hyphens(std::u32string_view chars);
@@ -208,6 +213,20 @@ class Turkish : public pipeline::Grammar {
             text, std::nullopt,
             {// a : b = 2 : 3: a ratio's or a division's colon (iki bölü üç), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" bölü ", {}, U"eşittir"); },
+             // 2 Lira 2002 A: a coin's mint mark by its letter's name (a), no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_named(
+                     c, {U"Lira", U"lira", U"Euro", U"euro", U"avro", U"DM"}, false, 1800, 2099, U"ADEFGJ",
+                     [](std::string_view mark) -> std::optional<std::string> {
+                         static constexpr std::string_view NAMES[] = {"a", "de", "e", "fe", "ge", "je"};
+                         return std::string(NAMES[std::string_view("ADEFGJ").find(mark)]);
+                     });
+             },
+             // PAO 12M: months after opening (on iki ay), no million.
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO"}, [](unsigned) { return std::u32string_view(U"ay"); }, true, false);
+             },
              // ∠ABC: an angle by its name (açı ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"açı", U"eşittir"); }, quarters_of_years,
              [](std::u32string_view c) {
@@ -275,7 +294,7 @@ class Turkish : public pipeline::Grammar {
                  return common::carbon_dioxide_equivalents_as(
                      c, U"", U" eşdeğeri", {{U"km", U" kilometre başına"}, {U"kWh", U" kilovatsaat başına"}});
              },
-             greek_deltas, greek_letters, heights, day_month_ranges,
+             greek_deltas, greek_letters, heights, day_month_ranges, month_dashes,
              [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
              common::zero_led_dash_ranges_trimmed,
              [](std::u32string_view c) { return common::decimal_star_ratings_as(c, ',', U" yıldız", false); },

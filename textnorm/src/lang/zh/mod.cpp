@@ -202,6 +202,65 @@ std::optional<std::u32string> years_glued(std::u32string_view chars) {
     return out;
 }
 
+// The teeth of chainrings or of a cassette before "T" ("50/34T" 五十、三十四T, "11-32T" 十一到三十二T), no fraction nor
+// hyphen: two digits after no digit, point or comma, "/" or "-", two digits, "T" and no ASCII letter after.
+std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 2; mark + 3 < chars.size(); ++mark) {
+        const bool rings = chars[mark] == '/';
+        const char32_t before = mark > 2 ? chars[mark - 3] : U' ';
+        if ((!rings && chars[mark] != '-') || common::digit_run_end(chars, mark - 2) != mark ||
+            common::is_ascii_digit(before) || text::among(U".,", before) ||
+            common::digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
+            common::is_ascii_letter(common::char_at(chars, mark + 4))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(rings ? U"、" : U"到");
+        copied = mark + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A time left in hours and minutes after its word ("剩余时间1:25" 一小时二十五分钟), no clock: the
+// word, a blank or none, one or two digits, ":" and minutes below 60, no further colon or digit.
+std::optional<std::u32string> times_left(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"剩余时间", U"剩餘時間", U"剩余", U"还剩"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t hours = common::digit_run_start(chars, colon, 3);
+        const size_t end = colon + 3;
+        const size_t word_end = hours > 0 && chars[hours - 1] == ' ' ? hours - 1 : hours;
+        const bool worded = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+            return word_end >= word.size() && chars.substr(word_end - word.size(), word.size()) == word;
+        });
+        if (hours == colon || colon - hours > 2 || common::digit_run_end(chars, colon + 1) != end ||
+            chars[colon + 1] > '5' || !worded || common::char_at(chars, end) == ':') {
+            continue;
+        }
+        // No hours but minutes: "0:45" is forty-five minutes.
+        const bool no_hours = colon == hours + 1 && chars[hours] == '0';
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, (no_hours ? hours : colon) - copied)).append(no_hours ? U"" : U"小时");
+        const size_t minutes = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+        out->append(chars.substr(minutes, end - minutes)).append(U"分钟");
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A car's plate after its province and letter, its digits one by one ("京A·12345" 京A一二三四五).
 std::optional<std::u32string> plates(std::u32string_view chars) {
     static constexpr std::u32string_view DIGITS[] = {U"零", U"一", U"二", U"三", U"四",
@@ -258,6 +317,32 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"比", {}, U"等于"); },
              // ∠ABC: an angle by its name (角ABC).
              [](std::u32string_view c) { return common::angle_signs_as(c, U"角"); },
+             // 2欧元 2002 A: a coin's mint mark as a full-width letter, which reads as no ampere.
+             [](std::u32string_view c) {
+                 return common::mint_marks_named(
+                     c, {U"欧元", U"歐元", U"Euro", U"DM", U"马克"}, true, 1800, 2099, U"ADEFGJ",
+                     [](std::string_view mark) -> std::optional<std::string> {
+                         return text::encode_utf8(std::u32string(1, U'Ａ' + (mark[0] - 'A')));
+                     });
+             },
+             // PAO 12M: months after opening (十二个月), no million.
+             [](std::u32string_view c) {
+                 return common::opened_months_as(
+                     c, {U"PAO", U"开封后", U"開封後"}, [](unsigned) { return std::u32string_view(U"个月"); }, true,
+                     false);
+             },
+             // IP44: a protection's digits one by one (IP四四).
+             [](std::u32string_view c) {
+                 return common::protection_ratings_said(
+                     c, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"");
+             },
+             // S01E03: a season and its episode (第一季第三集).
+             [](std::u32string_view c) { return common::season_episodes_framed(c, U"第", U"季", U"第", U"集"); },
+             // 字号12 pt: a type's size in points (磅), no pint.
+             [](std::u32string_view c) {
+                 return common::type_points_after_words_as(c, {U"字号", U"字體", U"字体", U"font", U"Font"}, U"磅",
+                                                           true);
+             },
              // f(x) = 2x − 1: a function's value (f x).
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // UTC+05:30: an offset in hours and minutes (加五小时三十分), no clock.
@@ -269,7 +354,7 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::shares_after_labels_total_first(c, {U"HP", U"MP", U"XP"}, U"分之");
              },
-             marks_out_of, expiry_months, years_glued, plates,
+             marks_out_of, expiry_months, years_glued, plates, teeth_counts, times_left,
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"减", U"加"); },
              [](std::u32string_view c) { return common::zero_led_month_days_named(c, U"月", U"日"); },
              [](std::u32string_view c) {
