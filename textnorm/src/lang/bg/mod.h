@@ -232,6 +232,10 @@ public:
                  return common::counts_times_measures_by(
                      c, {U"г", U"кг", U"л", U"мл", U"W", U"kW", U"g", U"kg", U"l", U"ml"}, U"", U"", U" по ");
              },
+             [](std::u32string_view c) {
+                 // "230 V/16 A" двеста и тридесет волта, шестнадесет ампера; "5 м/3 мин" a stop's depth and time.
+                 return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м"}, U", ");
+             },
              common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },

@@ -494,8 +494,9 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::unit_slashes_before_counts_as(c, {U"мл", U"ml", U"мг", U"mg"}, U" на ");
          },
          [](std::u32string_view c) {
-             // "96 кГц/24 бит" девяносто шесть килогерц, двадцать четыре бита.
-             return common::unit_slashes_before_counts_as(c, {U"кГц", U"kHz"}, U", ");
+             // "96 кГц/24 бит" девяносто шесть килогерц, двадцать четыре бита; "230 В/16 А", "40 А/30 мА",
+             // "5 м/3 мин" a stop's depth and time.
+             return common::unit_slashes_before_counts_as(c, {U"кГц", U"kHz", U"В", U"V", U"А", U"A", U"м"}, U", ");
          },
          [](std::u32string_view c) {
              // "Система 5.1" пять точка один, "7.1-канальный", no decimal.
@@ -571,10 +572,11 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"диаметр"); },
          [](std::u32string_view c) {
-             // "Саморезы 4×50" четыре на пятьдесят.
+             // "Саморезы 4×50" четыре на пятьдесят, "трансмиссия 2×11", "патрон 7×64" семь на шестьдесят четыре.
              return common::sizes_beside_stems_by(
                  c, U" умножить на ", U" на ",
-                 {U"саморез", U"шуруп", U"гвозд", U"болт", U"винт", U"дюбел", U"брус", U"доск", U"рейк", U"профил"});
+                 {U"саморез", U"шуруп", U"гвозд", U"болт", U"винт", U"дюбел", U"брус", U"доск", U"рейк", U"профил",
+                  U"трансмисси", U"патрон", U"калибр", U"карабин", U"кабел", U"nym"});
          },
          [](std::u32string_view c) {
              // "NPK 10-10-10" десять, десять, десять: a fertiliser's shares, no date.

@@ -200,6 +200,10 @@ public:
                  return common::short_labels_before_numbers_named(c, {{U"дод.", U"додатковий"}});
              },
              common::unit_dashes_before_numbers_spaced,
+             [](std::u32string_view c) {
+                 // "230 В/16 А" двісті тридцять вольт, шістнадцять ампер; "5 м/3 хв" a stop's depth and time.
+                 return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м"}, U", ");
+             },
              [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
              common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
@@ -226,8 +230,9 @@ public:
                  // "Саморізи 4×50" чотири на п'ятдесят, "кабель 3 × 2,5 мм²" три на дві цілих п'ять десятих.
                  return common::sizes_beside_stems_by(
                      c, U" помножити на ", U" на ",
-                     {U"саморіз", U"шуруп", U"цвях", U"болт", U"гвинт", U"дюбел", U"брус", U"дошк", U"рейк", U"профіл",
-                      U"кабел", U"провід", U"проводу", U"ввг"});
+                     {U"саморіз",   U"шуруп", U"цвях",   U"болт",   U"гвинт",  U"дюбел",   U"брус",
+                      U"дошк",      U"рейк",  U"профіл", U"кабел",  U"провід", U"проводу", U"ввг",
+                      U"трансмісі", U"набій", U"набої",  U"патрон", U"калібр", U"карабін", U"nym"});
              },
              [](std::u32string_view c) {
                  // "NPK 10-10-10" десять, десять, десять: a fertiliser's shares, no date.
