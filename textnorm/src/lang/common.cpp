@@ -27790,3 +27790,53 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars, TextPairs names,
+                                                      std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        for (const auto & [symbol, name] : names) {
+            size_t end = pos + symbol.size();
+            if (!starts_with(chars, pos, symbol) || is_alphanumeric(char_at(chars, end))) {
+                continue;
+            }
+            // The degrees of freedom, which stay: "(58)", "(2, 57)".
+            const size_t bracket = end;
+            if (char_at(chars, bracket) == U'(') {
+                const size_t first = digit_run_end(chars, bracket + 1);
+                const size_t from = first + (char_at(chars, first + 1) == U' ' ? 2 : 1);
+                const size_t second = char_at(chars, first) == U',' ? digit_run_end(chars, from) : first;
+                if (first == bracket + 1 || (second == from && second != first) || char_at(chars, second) != U')') {
+                    continue;
+                }
+                end = second + 1;
+            }
+            const size_t sign = char_at(chars, end) == U' ' ? end + 1 : end;
+            const bool said =
+                sign > end && starts_with(chars, sign, equals) && char_at(chars, sign + equals.size()) == U' ';
+            if (!said && !text::among(U"=<>≤≥", char_at(chars, sign))) {
+                continue;
+            }
+            insert_at(out, chars, copied, pos, name);
+            if (end > bracket) {
+                out->append(U" ").append(chars.substr(bracket, end - bracket));
+            }
+            copied = end;
+            if (!said && chars[sign] == U'=') {
+                out->append(U" ").append(equals).append(U" ");
+                copied = char_at(chars, sign + 1) == U' ' ? sign + 2 : sign + 1;
+            }
+            pos = copied - 1;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

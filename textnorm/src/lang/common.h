@@ -7986,3 +7986,17 @@ std::optional<std::u32string> odds_colons_before_scales_as(std::u32string_view c
                                                            std::u32string_view word);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each test statistic's symbol of `names` before its sign written as its name
+// ("χ²(2) = 8,34" as "хи-квадрат (2) равно 8,34", "R² = 0,64", "SD = 1,2"), so that the symbol and
+// the sign read: the symbol after no letter or digit and before none, perhaps its degrees of
+// freedom in brackets (ASCII digits, perhaps "," or ", " and more digits), set apart by a blank;
+// then a blank or none and "=", "<", ">", "≤" or "≥", an "=" written as `equals`
+// between blanks, or a blank, `equals` (an earlier step's) and a blank. Nothing when the text
+// holds none.
+std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars, TextPairs names,
+                                                      std::u32string_view equals);
+
+}  // namespace talvex_textnorm::lang::common

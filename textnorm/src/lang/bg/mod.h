@@ -92,7 +92,11 @@ public:
     // dates is spaced ("01.02–28.02.2024"); a lens's aperture reads its letter and number ("f/1.8"); a side of the
     // world after degrees its words ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> minutes = match_minutes(chars);
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" хи-квадрат две е равно на.
+        const std::optional<std::u32string> statistics = common::statistic_symbols_named(
+            chars, {{U"χ²", U"хи-квадрат"}, {U"R²", U"ар квадрат"}, {U"SD", U"ес ди"}, {U"t", U"те"}, {U"F", U"еф"}},
+            U"е равно на");
+        const std::optional<std::u32string> minutes = common::rewrite_in_turn(chars, statistics, {match_minutes});
         const std::u32string_view source = minutes ? std::u32string_view(*minutes) : chars;
         std::optional<std::u32string> years = common::year_mark_points_after_opener(
             source, U"г.", {U"През", U"В", U"На", U"От", U"До", U"След", U"Преди", U"Към"});

@@ -437,7 +437,11 @@ Russian::Russian()
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
     // A size before its unit of length: "800×300×18 мм" восемьсот на триста на восемнадцать.
-    const std::optional<std::u32string> screens = times_signs_as_by(chars);
+    // A test statistic's symbol before its sign: "χ²(2) = 8,34" хи-квадрат два равно.
+    const std::optional<std::u32string> statistics = common::statistic_symbols_named(
+        chars, {{U"χ²", U"хи-квадрат"}, {U"R²", U"эр квадрат"}, {U"SD", U"эс ди"}, {U"t", U"тэ"}, {U"F", U"эф"}},
+        U"равно");
+    const std::optional<std::u32string> screens = common::rewrite_in_turn(chars, statistics, {times_signs_as_by});
     const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
     const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
                                        : screens ? std::u32string_view(*screens)
