@@ -27840,3 +27840,69 @@ std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+namespace {
+
+// The end of a day of one or two ASCII digits (1 to 31), a point and a month of two (01 to 12)
+// at `pos`, with no digit or point and digit after it; npos where none stands there.
+size_t padded_day_month_end(std::u32string_view chars, size_t pos) {
+    const size_t point = digit_run_end(chars, pos);
+    const size_t end = point + 3;
+    if (point == pos || point - pos > 2 || char_at(chars, point) != U'.' || digit_run_end(chars, point + 1) != end ||
+        is_ascii_digit(char_at(chars, end)) ||
+        (char_at(chars, end) == U'.' && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::u32string_view::npos;
+    }
+    const int day = std::stoi(text::encode_utf8(chars.substr(pos, point - pos)));
+    const int month = (chars[point + 1] - U'0') * 10 + (chars[point + 2] - U'0');
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? end : std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> day_month_ranges_padded_apart(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> froms,
+                                                            std::initializer_list<std::u32string_view> tos) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || number_mark(chars[pos - 1])))) {
+            continue;
+        }
+        const size_t first = padded_day_month_end(chars, pos);
+        if (first == std::u32string_view::npos) {
+            continue;
+        }
+        const bool dash = char_at(chars, first) == U'-' || char_at(chars, first) == U'–';
+        size_t next = dash ? first + 1 : std::u32string_view::npos;
+        for (const std::u32string_view to : tos) {
+            if (!dash && char_at(chars, first) == U' ' && starts_with(chars, first + 1, to) &&
+                char_at(chars, first + 1 + to.size()) == U' ' && any_word_before(chars, pos, froms)) {
+                next = first + to.size() + 2;
+            }
+        }
+        const size_t second = next == std::u32string_view::npos ? next : padded_day_month_end(chars, next);
+        const bool short_first = first - pos == 4;
+        if (second == std::u32string_view::npos || (!dash && !short_first && second - next != 4)) {
+            continue;
+        }
+        if (short_first) {
+            insert_at(out, chars, copied, pos, U"0");
+        }
+        if (dash) {
+            insert_at(out, chars, copied, first, U" ");
+            out->push_back(chars[first]);
+            out->push_back(U' ');
+            copied = first + 1;
+        }
+        if (second - next == 4) {
+            insert_at(out, chars, copied, next, U"0");
+        }
+        pos = second - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -8000,3 +8000,18 @@ std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars,
                                                       std::u32string_view equals);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each range of two days and months in digits without a year written as a grammar
+// reads two dates of two-digit days apart ("от 1.03 до 15.06" as "от 01.03 до 15.06", "1.03–15.06"
+// as "01.03 – 15.06"), so that no decimal is heard: a day of 1 to 31 of one or two ASCII digits, a
+// point and a month of two from 01 to 12, after no letter, digit or mark of a number; then a
+// hyphen or an en dash glued, set apart by a blank on each side, or, after one of `froms` and a
+// blank, a blank, one of `tos` and a blank; then such a day and month; no digit or point and
+// digit after either. A day of one digit is led by 0. Nothing when the text holds none.
+std::optional<std::u32string> day_month_ranges_padded_apart(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> froms,
+                                                            std::initializer_list<std::u32string_view> tos);
+
+}  // namespace talvex_textnorm::lang::common

@@ -237,6 +237,10 @@ public:
                      c, {U"г", U"кг", U"л", U"мл", U"W", U"kW", U"g", U"kg", U"l", U"ml"}, U"", U"", U" по ");
              },
              [](std::u32string_view c) {
+                 // "от 1.03 до 15.06" от първи март до петнадесети юни, no decimal.
+                 return common::day_month_ranges_padded_apart(c, {U"от", U"От"}, {U"до"});
+             },
+             [](std::u32string_view c) {
                  // "230 V/16 A" двеста и тридесет волта, шестнадесет ампера; "5 м/3 мин" a stop's depth and time.
                  return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м"}, U", ");
              },

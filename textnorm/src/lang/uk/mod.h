@@ -204,6 +204,11 @@ public:
              },
              common::unit_dashes_before_numbers_spaced,
              [](std::u32string_view c) {
+                 // "з 1.03 по 15.06" з першого березня по п'ятнадцяте червня, "01.03–15.06", no decimal.
+                 return common::day_month_ranges_padded_apart(c, {U"з", U"З", U"із", U"Із", U"від", U"Від"},
+                                                              {U"по", U"до"});
+             },
+             [](std::u32string_view c) {
                  // "230 В/16 А" двісті тридцять вольт, шістнадцять ампер; "5 м/3 хв" a stop's depth and time.
                  return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м"}, U", ");
              },
