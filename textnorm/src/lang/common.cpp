@@ -27906,3 +27906,27 @@ std::optional<std::u32string> day_month_ranges_padded_apart(std::u32string_view 
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> fine_dust_sizes_named(std::u32string_view chars, std::u32string_view pm) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"PM"); pos != std::u32string_view::npos; pos = chars.find(U"PM", pos + 2)) {
+        const size_t whole = char_at(chars, pos + 2) == U' ' ? pos + 3 : pos + 2;
+        const size_t end = whole + 3;
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, whole)) ||
+            !text::among(U",.", char_at(chars, whole + 1)) || !is_ascii_digit(char_at(chars, whole + 2)) ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, pm);
+        out->append(U" ").push_back(chars[whole]);
+        out->append(U",").push_back(chars[whole + 2]);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -8015,3 +8015,13 @@ std::optional<std::u32string> day_month_ranges_padded_apart(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> tos);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each size of fine dust with a decimal ("PM2,5", "PM2.5", "PM 2,5") written as `pm`,
+// a blank and the number with a comma ("пи эм 2,5"), so that the letters and the decimal read:
+// "PM" after no letter or digit, a blank or none, one ASCII digit, "," or "." and one digit, no
+// letter, digit or point and digit after it. Nothing when the text holds none.
+std::optional<std::u32string> fine_dust_sizes_named(std::u32string_view chars, std::u32string_view pm);
+
+}  // namespace talvex_textnorm::lang::common

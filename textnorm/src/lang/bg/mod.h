@@ -236,6 +236,7 @@ public:
                  return common::counts_times_measures_by(
                      c, {U"г", U"кг", U"л", U"мл", U"W", U"kW", U"g", U"kg", U"l", U"ml"}, U"", U"", U" по ");
              },
+             [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пи ем"); },
              [](std::u32string_view c) {
                  // "от 1.03 до 15.06" от първи март до петнадесети юни, no decimal.
                  return common::day_month_ranges_padded_apart(c, {U"от", U"От"}, {U"до"});

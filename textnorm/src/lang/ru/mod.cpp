@@ -478,6 +478,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          runtime_minutes, part_numbers,
          [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+         [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пи эм"); },
          [](std::u32string_view c) {
              // "01.03–15.06" первого марта – пятнадцатое июня, "с 1.03 по 15.06", no decimal.
              return common::day_month_ranges_padded_apart(c, {U"с", U"С", U"со", U"Со", U"от", U"От"}, {U"по", U"до"});

@@ -203,6 +203,7 @@ public:
                  return common::short_labels_before_numbers_named(c, {{U"дод.", U"додатковий"}});
              },
              common::unit_dashes_before_numbers_spaced,
+             [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пі ем"); },
              [](std::u32string_view c) {
                  // "з 1.03 по 15.06" з першого березня по п'ятнадцяте червня, "01.03–15.06", no decimal.
                  return common::day_month_ranges_padded_apart(c, {U"з", U"З", U"із", U"Із", U"від", U"Від"},
