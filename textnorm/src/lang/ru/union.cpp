@@ -1564,6 +1564,18 @@ std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t star
            number::cardinal(std::stoull(std::string(sizes->second)));
 }
 
+// A bicycle's chainrings after their word, "шатуны 50/34": "пятьдесят на тридцать четыре", no fraction.
+std::optional<std::string> chainrings(std::u32string_view chars, size_t start, std::string_view span) {
+    const auto teeth = common::size_pair_after_words(
+        chars, start, span,
+        {U"шатуны", U"Шатуны", U"шатунов", U"шатун", U"Шатун", U"звезды", U"Звезды", U"звёзды", U"Звёзды"});
+    if (!teeth) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(teeth->first))) + " на " +
+           number::cardinal(std::stoull(std::string(teeth->second)));
+}
+
 // A shift pattern after "график", "График 5/2": "пять через два" (days on and off), no fraction.
 std::optional<std::string> work_schedule(std::u32string_view chars, size_t start, std::string_view span) {
     static constexpr std::array<std::u32string_view, 6> SCHEDULE_WORDS = {U"график",  U"График",   U"графика",
@@ -2200,6 +2212,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     std::optional<std::string> pair = size_pair(span);
     if (!pair) {
         pair = clothing_sizes(chars, start, span);
+    }
+    if (!pair) {
+        pair = chainrings(chars, start, span);
     }
     if (!pair) {
         pair = lottery_draw(chars, start, candidate.end);
