@@ -28273,3 +28273,143 @@ std::optional<std::u32string> protection_ratings_said(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars, TextPairs names,
+                                                      std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        for (const auto & [symbol, name] : names) {
+            size_t end = pos + symbol.size();
+            if (!starts_with(chars, pos, symbol) || is_alphanumeric(char_at(chars, end))) {
+                continue;
+            }
+            // The degrees of freedom, which stay: "(58)", "(2, 57)".
+            const size_t bracket = end;
+            if (char_at(chars, bracket) == U'(') {
+                const size_t first = digit_run_end(chars, bracket + 1);
+                const size_t from = first + (char_at(chars, first + 1) == U' ' ? 2 : 1);
+                const size_t second = char_at(chars, first) == U',' ? digit_run_end(chars, from) : first;
+                if (first == bracket + 1 || (second == from && second != first) || char_at(chars, second) != U')') {
+                    continue;
+                }
+                end = second + 1;
+            }
+            const size_t sign = char_at(chars, end) == U' ' ? end + 1 : end;
+            const bool said =
+                sign > end && starts_with(chars, sign, equals) && char_at(chars, sign + equals.size()) == U' ';
+            if (!said && !text::among(U"=<>≤≥", char_at(chars, sign))) {
+                continue;
+            }
+            insert_at(out, chars, copied, pos, name);
+            if (end > bracket) {
+                out->append(U" ").append(chars.substr(bracket, end - bracket));
+            }
+            copied = end;
+            if (!said && chars[sign] == U'=') {
+                out->append(U" ").append(equals).append(U" ");
+                copied = char_at(chars, sign + 1) == U' ' ? sign + 2 : sign + 1;
+            }
+            pos = copied - 1;
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+namespace {
+
+// The end of a day of one or two ASCII digits (1 to 31), a point and a month of two (01 to 12)
+// at `pos`, with no digit or point and digit after it; npos where none stands there.
+size_t padded_day_month_end(std::u32string_view chars, size_t pos) {
+    const size_t point = digit_run_end(chars, pos);
+    const size_t end = point + 3;
+    if (point == pos || point - pos > 2 || char_at(chars, point) != U'.' || digit_run_end(chars, point + 1) != end ||
+        is_ascii_digit(char_at(chars, end)) ||
+        (char_at(chars, end) == U'.' && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::u32string_view::npos;
+    }
+    const int day = std::stoi(text::encode_utf8(chars.substr(pos, point - pos)));
+    const int month = (chars[point + 1] - U'0') * 10 + (chars[point + 2] - U'0');
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? end : std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> day_month_ranges_padded_apart(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> froms,
+                                                            std::initializer_list<std::u32string_view> tos) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 <= chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || number_mark(chars[pos - 1])))) {
+            continue;
+        }
+        const size_t first = padded_day_month_end(chars, pos);
+        if (first == std::u32string_view::npos) {
+            continue;
+        }
+        const bool dash = char_at(chars, first) == U'-' || char_at(chars, first) == U'–';
+        size_t next = dash ? first + 1 : std::u32string_view::npos;
+        for (const std::u32string_view to : tos) {
+            if (!dash && char_at(chars, first) == U' ' && starts_with(chars, first + 1, to) &&
+                char_at(chars, first + 1 + to.size()) == U' ' && any_word_before(chars, pos, froms)) {
+                next = first + to.size() + 2;
+            }
+        }
+        const size_t second = next == std::u32string_view::npos ? next : padded_day_month_end(chars, next);
+        const bool short_first = first - pos == 4;
+        if (second == std::u32string_view::npos || (!dash && !short_first && second - next != 4)) {
+            continue;
+        }
+        if (short_first) {
+            insert_at(out, chars, copied, pos, U"0");
+        }
+        if (dash) {
+            insert_at(out, chars, copied, first, U" ");
+            out->push_back(chars[first]);
+            out->push_back(U' ');
+            copied = first + 1;
+        }
+        if (second - next == 4) {
+            insert_at(out, chars, copied, next, U"0");
+        }
+        pos = second - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> fine_dust_sizes_named(std::u32string_view chars, std::u32string_view pm) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"PM"); pos != std::u32string_view::npos; pos = chars.find(U"PM", pos + 2)) {
+        const size_t whole = char_at(chars, pos + 2) == U' ' ? pos + 3 : pos + 2;
+        const size_t end = whole + 3;
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !is_ascii_digit(char_at(chars, whole)) ||
+            !text::among(U",.", char_at(chars, whole + 1)) || !is_ascii_digit(char_at(chars, whole + 2)) ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, pm);
+        out->append(U" ").push_back(chars[whole]);
+        out->append(U",").push_back(chars[whole + 2]);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -8109,3 +8109,42 @@ std::optional<std::u32string> protection_ratings_said(std::u32string_view chars,
                                                       std::u32string_view gap);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each test statistic's symbol of `names` before its sign written as its name
+// ("χ²(2) = 8,34" as "хи-квадрат (2) равно 8,34", "R² = 0,64", "SD = 1,2"), so that the symbol and
+// the sign read: the symbol after no letter or digit and before none, perhaps its degrees of
+// freedom in brackets (ASCII digits, perhaps "," or ", " and more digits), set apart by a blank;
+// then a blank or none and "=", "<", ">", "≤" or "≥", an "=" written as `equals`
+// between blanks, or a blank, `equals` (an earlier step's) and a blank. Nothing when the text
+// holds none.
+std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars, TextPairs names,
+                                                      std::u32string_view equals);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each range of two days and months in digits without a year written as a grammar
+// reads two dates of two-digit days apart ("от 1.03 до 15.06" as "от 01.03 до 15.06", "1.03–15.06"
+// as "01.03 – 15.06"), so that no decimal is heard: a day of 1 to 31 of one or two ASCII digits, a
+// point and a month of two from 01 to 12, after no letter, digit or mark of a number; then a
+// hyphen or an en dash glued, set apart by a blank on each side, or, after one of `froms` and a
+// blank, a blank, one of `tos` and a blank; then such a day and month; no digit or point and
+// digit after either. A day of one digit is led by 0. Nothing when the text holds none.
+std::optional<std::u32string> day_month_ranges_padded_apart(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> froms,
+                                                            std::initializer_list<std::u32string_view> tos);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each size of fine dust with a decimal ("PM2,5", "PM2.5", "PM 2,5") written as `pm`,
+// a blank and the number with a comma ("пи эм 2,5"), so that the letters and the decimal read:
+// "PM" after no letter or digit, a blank or none, one ASCII digit, "," or "." and one digit, no
+// letter, digit or point and digit after it. Nothing when the text holds none.
+std::optional<std::u32string> fine_dust_sizes_named(std::u32string_view chars, std::u32string_view pm);
+
+}  // namespace talvex_textnorm::lang::common

@@ -1749,7 +1749,9 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         // and entrance and a grade, «в 3 корпус», «2 вход», «инвалид 2 група».
         const bool half = rank_noun == U"полувреме";
         const bool building = rank_noun == U"корпус" || rank_noun == U"вход";
-        const bool grade = rank_noun == U"категория" || rank_noun == U"група";
+        // A metal's fineness: «сребро 925 проба» деветстотин двадесет и пета проба.
+        const bool grade =
+            rank_noun == U"категория" || rank_noun == U"група" || (rank_noun == U"проба" && span.size() == 3);
         // So are a lesson, a season, a row, a year of study, a volume, a chapter, a page and a hall:
         // «в 4 урок» в четвърти урок, «на 12 страница» на дванадесета страница; a count would take
         // «урока», «страници».

@@ -85,7 +85,9 @@ std::optional<std::u32string> spaced_kha_as_times(std::u32string_view chars) {
 
 std::optional<std::u32string> part_numbers(std::u32string_view chars) {
     return common::part_numbers_spelled(
-        chars, {U"Арт.", U"арт.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},
+        chars,
+        {U"Арт. №", U"арт. №", U"Арт.-№", U"арт.-№", U"Арт.", U"арт.", U"Артикул", U"артикул", U"Артикул:",
+         U"артикул:"},
         [](std::string_view letter) { return std::optional<std::string>(readings::spelled(letter)); }, U", ");
 }
 

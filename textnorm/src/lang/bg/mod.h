@@ -92,7 +92,11 @@ public:
     // dates is spaced ("01.02–28.02.2024"); a lens's aperture reads its letter and number ("f/1.8"); a side of the
     // world after degrees its words ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> minutes = match_minutes(chars);
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" хи-квадрат две е равно на.
+        const std::optional<std::u32string> statistics = common::statistic_symbols_named(
+            chars, {{U"χ²", U"хи-квадрат"}, {U"R²", U"ар квадрат"}, {U"SD", U"ес ди"}, {U"t", U"те"}, {U"F", U"еф"}},
+            U"е равно на");
+        const std::optional<std::u32string> minutes = common::rewrite_in_turn(chars, statistics, {match_minutes});
         const std::u32string_view source = minutes ? std::u32string_view(*minutes) : chars;
         std::optional<std::u32string> years = common::year_mark_points_after_opener(
             source, U"г.", {U"През", U"В", U"На", U"От", U"До", U"След", U"Преди", U"Към"});
@@ -231,6 +235,15 @@ public:
                  // "2× 0,33 л" две по нула цяло и тридесет и три литра.
                  return common::counts_times_measures_by(
                      c, {U"г", U"кг", U"л", U"мл", U"W", U"kW", U"g", U"kg", U"l", U"ml"}, U"", U"", U" по ");
+             },
+             [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пи ем"); },
+             [](std::u32string_view c) {
+                 // "от 1.03 до 15.06" от първи март до петнадесети юни, no decimal.
+                 return common::day_month_ranges_padded_apart(c, {U"от", U"От"}, {U"до"});
+             },
+             [](std::u32string_view c) {
+                 // "230 V/16 A" двеста и тридесет волта, шестнадесет ампера; "5 м/3 мин" a stop's depth and time.
+                 return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м"}, U", ");
              },
              common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },

@@ -377,6 +377,10 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
         !genitive_before(chars, start) && !common::any_word_before(chars, start, FROM_WORDS)) {
         return number::ordinal(n, noun == U"разряда" ? 4 : 5);
     }
+    // «серебро 925 пробы» девятьсот двадцать пятой пробы: a metal's fineness is a rank.
+    if (noun == U"пробы" && n >= 100 && n < 1000) {
+        return number::ordinal(n, 5);
+    }
     if (common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
         // «с 2 сторон», «с 6 месяцев»: a plural noun not in the instrumental is a genitive; so is
         // an hour before a time of day, «с 5 утра» с пяти утра.

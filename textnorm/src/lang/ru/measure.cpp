@@ -676,8 +676,8 @@ Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {
 }
 
 // Two counts of up to three digits joined by a hyphen or an en dash, the unit after the second:
-// "25–30" двадцать пять-тридцать секунд.
-std::optional<std::string> seconds_range(std::string_view text, const units::Noun & unit) {
+// "25–30" двадцать пять-тридцать секунд, "10–30" десять-тридцать грамм.
+std::optional<std::string> counts_range(std::string_view text, const units::Noun & unit) {
     for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = text.find(dash);
         const std::string_view low = text.substr(0, at == std::string_view::npos ? 0 : at);
@@ -725,9 +725,10 @@ std::optional<std::string> letter_unit(std::string_view text, After after) {
             const std::optional<cardinal::Graph> graph = cardinal::number_graph(*grouped, false);
             return graph ? std::optional<std::string>(money::counted(graph->value, *unit)) : std::nullopt;
         }
-        // A range of seconds before a mark: «за 25–30 с.» за двадцать пять-тридцать секунд.
-        if (!grams && after == After::Mark) {
-            if (const std::optional<std::string> range = seconds_range(n_text, *unit)) {
+        // A range of seconds before a mark: «за 25–30 с.» за двадцать пять-тридцать секунд; of grams:
+        // «тест 10–30 г» десять-тридцать грамм.
+        if (grams || after == After::Mark) {
+            if (const std::optional<std::string> range = counts_range(n_text, *unit)) {
                 return range;
             }
         }

@@ -437,7 +437,11 @@ Russian::Russian()
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
     // A size before its unit of length: "800×300×18 мм" восемьсот на триста на восемнадцать.
-    const std::optional<std::u32string> screens = times_signs_as_by(chars);
+    // A test statistic's symbol before its sign: "χ²(2) = 8,34" хи-квадрат два равно.
+    const std::optional<std::u32string> statistics = common::statistic_symbols_named(
+        chars, {{U"χ²", U"хи-квадрат"}, {U"R²", U"эр квадрат"}, {U"SD", U"эс ди"}, {U"t", U"тэ"}, {U"F", U"эф"}},
+        U"равно");
+    const std::optional<std::u32string> screens = common::rewrite_in_turn(chars, statistics, {times_signs_as_by});
     const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
     const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
                                        : screens ? std::u32string_view(*screens)
@@ -474,6 +478,11 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          runtime_minutes, part_numbers,
          [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+         [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пи эм"); },
+         [](std::u32string_view c) {
+             // "01.03–15.06" первого марта – пятнадцатое июня, "с 1.03 по 15.06", no decimal.
+             return common::day_month_ranges_padded_apart(c, {U"с", U"С", U"со", U"Со", U"от", U"От"}, {U"по", U"до"});
+         },
          [](std::u32string_view c) {
              // "до 1.6." до первого июня, no decimal.
              return common::one_digit_closed_day_months_padded(
@@ -494,8 +503,9 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::unit_slashes_before_counts_as(c, {U"мл", U"ml", U"мг", U"mg"}, U" на ");
          },
          [](std::u32string_view c) {
-             // "96 кГц/24 бит" девяносто шесть килогерц, двадцать четыре бита.
-             return common::unit_slashes_before_counts_as(c, {U"кГц", U"kHz"}, U", ");
+             // "96 кГц/24 бит" девяносто шесть килогерц, двадцать четыре бита; "230 В/16 А", "40 А/30 мА",
+             // "5 м/3 мин" a stop's depth and time.
+             return common::unit_slashes_before_counts_as(c, {U"кГц", U"kHz", U"В", U"V", U"А", U"A", U"м"}, U", ");
          },
          [](std::u32string_view c) {
              // "Система 5.1" пять точка один, "7.1-канальный", no decimal.
@@ -571,10 +581,11 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) { return common::signs_before_numbers_as(c, U"Ø⌀", U"диаметр"); },
          [](std::u32string_view c) {
-             // "Саморезы 4×50" четыре на пятьдесят.
+             // "Саморезы 4×50" четыре на пятьдесят, "трансмиссия 2×11", "патрон 7×64" семь на шестьдесят четыре.
              return common::sizes_beside_stems_by(
                  c, U" умножить на ", U" на ",
-                 {U"саморез", U"шуруп", U"гвозд", U"болт", U"винт", U"дюбел", U"брус", U"доск", U"рейк", U"профил"});
+                 {U"саморез", U"шуруп", U"гвозд", U"болт", U"винт", U"дюбел", U"брус", U"доск", U"рейк", U"профил",
+                  U"трансмисси", U"патрон", U"калибр", U"карабин", U"кабел", U"nym"});
          },
          [](std::u32string_view c) {
              // "NPK 10-10-10" десять, десять, десять: a fertiliser's shares, no date.

@@ -506,13 +506,27 @@ void genitive_count(std::string & text, lattice::Candidate & candidate) {
 
 constexpr std::array<std::u32string_view, 2> INSTEAD_WORDS = {U"вместо", U"Вместо"};
 
+constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"с", U"С", U"со", U"Со"};
+
 // Whether the quantity at [start, end) opens a range from "с" to "до" and so takes the genitive:
 // «выросла с 32 % до 41 %» с тридцати двух процентов, «с 5 руб. до 10 руб.» с пяти рублей.
 bool opens_from_until(std::u32string_view chars, size_t start, size_t end) {
-    static constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"с", U"С", U"со", U"Со"};
     return common::any_word_before(chars, start, FROM_WORDS) && chars.substr(end, 4) == U" до ";
 }
 constexpr std::array<std::u32string_view, 4> TOWARD_WORDS = {U"к", U"К", U"ко", U"Ко"};
+
+// A whole percentage after "с" (with) in the instrumental: «крем с 10 % ниацинамида» с десятью
+// процентами; nullopt for any other span.
+std::optional<std::string> instrumental_percent(std::string_view text) {
+    const size_t digits = text.find_first_not_of("0123456789");
+    if (digits == 0 || digits > 6 || digits == std::string_view::npos ||
+        (text.substr(digits) != " %" && text.substr(digits) != "\u00A0%")) {
+        return std::nullopt;
+    }
+    const uint64_t n = std::stoull(std::string(text.substr(0, digits)));
+    const bool one = n % 10 == 1 && n % 100 != 11;
+    return number::cardinal(n, false, number::Case::Instrumental) + (one ? " процентом" : " процентами");
+}
 
 // A count of thousands or millions after "к" in the dative: «к 14 млн» к четырнадцати миллионам.
 std::optional<std::string> dative_scaled_count(std::string_view text) {
@@ -1550,6 +1564,18 @@ std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t star
            number::cardinal(std::stoull(std::string(sizes->second)));
 }
 
+// A bicycle's chainrings after their word, "шатуны 50/34": "пятьдесят на тридцать четыре", no fraction.
+std::optional<std::string> chainrings(std::u32string_view chars, size_t start, std::string_view span) {
+    const auto teeth = common::size_pair_after_words(
+        chars, start, span,
+        {U"шатуны", U"Шатуны", U"шатунов", U"шатун", U"Шатун", U"звезды", U"Звезды", U"звёзды", U"Звёзды"});
+    if (!teeth) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(teeth->first))) + " на " +
+           number::cardinal(std::stoull(std::string(teeth->second)));
+}
+
 // A shift pattern after "график", "График 5/2": "пять через два" (days on and off), no fraction.
 std::optional<std::string> work_schedule(std::u32string_view chars, size_t start, std::string_view span) {
     static constexpr std::array<std::u32string_view, 6> SCHEDULE_WORDS = {U"график",  U"График",   U"графика",
@@ -2188,6 +2214,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         pair = clothing_sizes(chars, start, span);
     }
     if (!pair) {
+        pair = chainrings(chars, start, span);
+    }
+    if (!pair) {
         pair = lottery_draw(chars, start, candidate.end);
     }
     if (!pair) {
@@ -2436,6 +2465,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                        (agreement::genitive_before(chars, start) || opens_from_until(chars, start, candidate.end) ||
                         (price_before(chars, start) && buffer.find('%') == std::string::npos))) {
                 measure::materialize_genitive(buffer, candidate);
+            } else if (const std::optional<std::string> with =
+                           k == MEASURE && common::any_word_before(chars, start, FROM_WORDS)
+                               ? instrumental_percent(buffer)
+                               : std::nullopt) {
+                candidate.text = "name: \"" + common::nbsp_for_blanks(*with) + "\"";
             } else if (k == DECIMAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer) &&
                        measure::genitive_words(buffer, candidate)) {
                 // «ок. 1,1 млн» около одной целой одной десятой миллиона, read in the genitive above.

@@ -2053,6 +2053,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         std::optional<ordinal::Form> form;
         if (grade && !after_genitive_word(chars, start)) {
             form = ordinal::FEMININE_GENITIVE;
+        } else if (rank_noun == U"проби" && t.size() == 3) {
+            // «срібло 925 проби» дев'ятсот двадцять п'ятої проби: a metal's fineness is a rank.
+            form = ordinal::FEMININE_GENITIVE;
         } else if (rank_noun == U"розряду" && !after_genitive_word(chars, start)) {
             form = ordinal::GENITIVE;
         } else if (const std::optional<ordinal::Form> place = rank_in_place(chars, start, rank_noun)) {
@@ -2273,6 +2276,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     name_tag(*cardinal::locative(digits, true) + " " + std::string(single ? singular : plural));
                 return;
             }
+        }
+    }
+    // A whole percentage after "з" (with) is in the instrumental: «крем з 10 % ніацинаміду» з десятьма
+    // відсотками; one that opens a range from "з" to "до" is not.
+    if (common::any_word_before(chars, start, FROM_WORDS) && chars.substr(candidate.end, 4) != U" до " &&
+        chars.substr(candidate.end, 4) != U" по ") {
+        const measure::Unit * unit = whole_measure(t);
+        const std::string_view digits = std::string_view(t).substr(0, t.find_first_not_of("0123456789"));
+        const std::optional<std::string> words =
+            unit != nullptr && unit->one == "відсоток" ? cardinal::instrumental(digits, false) : std::nullopt;
+        if (words) {
+            const bool one = cardinal::count_form(digits) == cardinal::ONE;
+            candidate.text = name_tag(*words + (one ? " відсотком" : " відсотками"));
+            return;
         }
     }
     // A whole percentage or measure after such a word too, its sign said first: «проти 21 %»

@@ -89,7 +89,10 @@ public:
     // ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
-        const std::optional<std::u32string> screens = times_signs_as_by(chars);
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" хі-квадрат два дорівнює.
+        const std::optional<std::u32string> statistics = common::statistic_symbols_named(
+            chars, {{U"χ²", U"хі-квадрат"}, {U"SD", U"ес ді"}, {U"t", U"те"}, {U"F", U"еф"}}, U"дорівнює");
+        const std::optional<std::u32string> screens = common::rewrite_in_turn(chars, statistics, {times_signs_as_by});
         const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
         const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
                                            : screens ? std::u32string_view(*screens)
@@ -200,6 +203,16 @@ public:
                  return common::short_labels_before_numbers_named(c, {{U"дод.", U"додатковий"}});
              },
              common::unit_dashes_before_numbers_spaced,
+             [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пі ем"); },
+             [](std::u32string_view c) {
+                 // "з 1.03 по 15.06" з першого березня по п'ятнадцяте червня, "01.03–15.06", no decimal.
+                 return common::day_month_ranges_padded_apart(c, {U"з", U"З", U"із", U"Із", U"від", U"Від"},
+                                                              {U"по", U"до"});
+             },
+             [](std::u32string_view c) {
+                 // "230 В/16 А" двісті тридцять вольт, шістнадцять ампер; "5 м/3 хв" a stop's depth and time.
+                 return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м"}, U", ");
+             },
              [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
              common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"дорівнює"); }, scaled_ranges_led,
@@ -226,8 +239,9 @@ public:
                  // "Саморізи 4×50" чотири на п'ятдесят, "кабель 3 × 2,5 мм²" три на дві цілих п'ять десятих.
                  return common::sizes_beside_stems_by(
                      c, U" помножити на ", U" на ",
-                     {U"саморіз", U"шуруп", U"цвях", U"болт", U"гвинт", U"дюбел", U"брус", U"дошк", U"рейк", U"профіл",
-                      U"кабел", U"провід", U"проводу", U"ввг"});
+                     {U"саморіз",   U"шуруп", U"цвях",   U"болт",   U"гвинт",  U"дюбел",   U"брус",
+                      U"дошк",      U"рейк",  U"профіл", U"кабел",  U"провід", U"проводу", U"ввг",
+                      U"трансмісі", U"набій", U"набої",  U"патрон", U"калібр", U"карабін", U"nym"});
              },
              [](std::u32string_view c) {
                  // "NPK 10-10-10" десять, десять, десять: a fertiliser's shares, no date.
