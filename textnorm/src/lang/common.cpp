@@ -27296,34 +27296,6 @@ std::optional<std::u32string> lens_additions_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
-                                                   const std::array<std::u32string_view, 26> & letters,
-                                                   const std::array<std::u32string_view, 10> & digits,
-                                                   std::u32string_view point) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i + 4 < chars.size(); ++i) {
-        const char32_t letter = chars[i];
-        if (letter < 'A' || letter > 'Z' || (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '.')) ||
-            digit_run_end(chars, i + 1) != i + 3 || chars[i + 3] != '.') {
-            continue;
-        }
-        const size_t end = digit_run_end(chars, i + 4);
-        if (end == i + 4 || end > i + 6 || is_alphanumeric(char_at(chars, end)) ||
-            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, i, letters[letter - 'A']);
-        for (size_t d = i + 1; d < end; ++d) {
-            out->push_back(' ');
-            out->append(d == i + 3 ? point : digits[chars[d] - '0']);
-        }
-        copied = end;
-        i = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> climbing_grades_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
                                                    std::initializer_list<std::u32string_view> after, bool digits,
@@ -27588,31 +27560,6 @@ std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
     });
 }
 
-std::optional<std::u32string> diagnosis_codes_spelled(std::u32string_view chars,
-                                                      const std::array<std::string_view, 26> & names,
-                                                      const std::array<std::string_view, 10> & digits,
-                                                      std::u32string_view point) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t dot = chars.find(U'.'); dot != std::u32string_view::npos; dot = chars.find(U'.', dot + 1)) {
-        const size_t end = digit_run_end(chars, dot + 1);
-        if (dot < 3 || digit_run_end(chars, dot - 2) != dot || chars[dot - 3] < 'A' || chars[dot - 3] > 'Z' ||
-            (dot > 3 && is_alphanumeric(chars[dot - 4])) || end == dot + 1 || end > dot + 3 ||
-            is_alphanumeric(char_at(chars, end)) ||
-            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        std::u32string said = text::decode_utf8(names[chars[dot - 3] - 'A']);
-        for (size_t at = dot - 2; at < end; ++at) {
-            said.append(U" ").append(at == dot ? std::u32string(point) : text::decode_utf8(digits[chars[at] - '0']));
-        }
-        insert_at(out, chars, copied, dot - 3, said);
-        copied = end;
-        dot = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> prepositions_before_numbers_voiced(std::u32string_view chars, char32_t vowel,
                                                                  bool (*voiced)(char32_t preposition,
                                                                                 std::u32string_view digits)) {
@@ -27730,6 +27677,25 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
         at = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
+                                                   const std::array<std::string_view, 26> & names,
+                                                   const std::array<std::string_view, 10> & digits,
+                                                   std::u32string_view point) {
+    std::array<std::u32string, 26> letter_words;
+    std::array<std::u32string_view, 26> letters;
+    for (size_t k = 0; k < names.size(); ++k) {
+        letter_words[k] = text::decode_utf8(names[k]);
+        letters[k] = letter_words[k];
+    }
+    std::array<std::u32string, 10> digit_words;
+    std::array<std::u32string_view, 10> digit_views;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        digit_words[k] = text::decode_utf8(digits[k]);
+        digit_views[k] = digit_words[k];
+    }
+    return diagnosis_codes_said(chars, digit_views, point, U" ", &letters);
 }
 
 std::optional<std::u32string> counts_of_totals_as(std::u32string_view chars,

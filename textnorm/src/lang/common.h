@@ -7803,16 +7803,6 @@ std::optional<std::u32string> lens_additions_said(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> labels,
                                                   std::u32string_view plus);
 
-// The text with each diagnosis's code ("J06.9", "M54.16") written as its letter's name from
-// `letters` (A to Z), its digits' names and `point` between, blanks between the words ("джей нула
-// шест точка девет"), so that no decimal is heard: a capital ASCII letter after no letter, digit or
-// point, two digits, a point and one or two digits, then no letter or digit, nor a point and a
-// digit. Nothing when the text holds none.
-std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
-                                                   const std::array<std::u32string_view, 26> & letters,
-                                                   const std::array<std::u32string_view, 10> & digits,
-                                                   std::u32string_view point);
-
 // The text with each climbing grade after one of `before` and a blank ("UIAA VI−", "grad 6+") or
 // before a blank and one of `after` ("V+ по UIAA") written as its number in ASCII digits and, after
 // a blank, `plus` or `minus` for its sign ("5 плюс"), so that no Roman ordinal is read and its sign
@@ -7907,16 +7897,6 @@ std::optional<std::u32string> depth_pairs_as(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> words = {},
                                              size_t words_within = 0);
 
-// The text with each diagnosis's code ("J06.9", "K35.80") spelled as a code: its capital as `names`
-// names it, its digits one by one as `digits` name them and its point as `point`, all apart ("jé nula
-// šest tečka devět"): an ASCII capital after no letter or digit, two ASCII digits, a point, one or two
-// digits, no letter or digit after them nor a point or comma before a digit. Nothing when the text
-// holds none.
-std::optional<std::u32string> diagnosis_codes_spelled(std::u32string_view chars,
-                                                      const std::array<std::string_view, 26> & names,
-                                                      const std::array<std::string_view, 10> & digits,
-                                                      std::u32string_view point);
-
 // The text with each one-letter preposition before a number given `vowel` ("z 100" as "ze 100",
 // "z 42" as "ze 42"), where `voiced` says the preposition is so said before the number's first
 // word ("sta", "čtyřiceti"): a letter after no letter, a blank and ASCII digits not led by a zero,
@@ -7966,6 +7946,13 @@ std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
                                                    const std::array<std::u32string_view, 10> & digits,
                                                    std::u32string_view point, std::u32string_view gap,
                                                    const std::array<std::u32string_view, 26> * letters = nullptr);
+
+// The same, with the letters' and the digits' names as narrow strings (`names` for all the letters),
+// all parted by a blank.
+std::optional<std::u32string> diagnosis_codes_said(std::u32string_view chars,
+                                                   const std::array<std::string_view, 26> & names,
+                                                   const std::array<std::string_view, 10> & digits,
+                                                   std::u32string_view point);
 
 // The text with each count over its total after one of `labels` and a blank ("भाग 2/3") or before a
 // blank or none and one of `nouns` ("38/42 लिफ़्ट", "38/42টি লিফট") written as the total, `of` and

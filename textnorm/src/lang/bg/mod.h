@@ -120,12 +120,13 @@ public:
              },
              [](std::u32string_view c) {
                  // "МКБ J06.9" йот нула шест точка девет, no decimal.
-                 return common::diagnosis_codes_said(
-                     c, {U"а",   U"бе", U"це", U"де", U"е",        U"еф",  U"ге",    U"аш", U"и",
-                         U"йот", U"ка", U"ел", U"ем", U"ен",       U"о",   U"пе",    U"ку", U"ер",
-                         U"ес",  U"те", U"у",  U"ве", U"дабъл ве", U"икс", U"игрек", U"зет"},
-                     {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
-                     U"точка");
+                 static constexpr std::array<std::u32string_view, 26> LETTERS = {
+                     U"а",   U"бе", U"це", U"де", U"е",        U"еф",  U"ге",    U"аш", U"и",
+                     U"йот", U"ка", U"ел", U"ем", U"ен",       U"о",   U"пе",    U"ку", U"ер",
+                     U"ес",  U"те", U"у",  U"ве", U"дабъл ве", U"икс", U"игрек", U"зет"};
+                 static constexpr std::array<std::u32string_view, 10> DIGITS = {
+                     U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"};
+                 return common::diagnosis_codes_said(c, DIGITS, U"точка", U" ", &LETTERS);
              },
              [](std::u32string_view c) {
                  // "UTC−03:30": an offset of hours and minutes, no clock time.

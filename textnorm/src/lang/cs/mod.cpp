@@ -574,7 +574,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                                              });
          },
          // Diagnóza J06.9: a diagnosis's code, no decimal.
-         [](std::u32string_view c) { return common::diagnosis_codes_spelled(c, LETTER_NAMES, DIGITS, U"tečka"); },
+         [](std::u32string_view c) { return common::diagnosis_codes_said(c, LETTER_NAMES, DIGITS, U"tečka"); },
          // Kolo 45/57: a lap out of the race's laps.
          [](std::u32string_view c) {
              return common::marks_out_of_as(c, {U"kolo", U"okruh"}, U"z");

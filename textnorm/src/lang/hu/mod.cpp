@@ -1206,9 +1206,7 @@ public:
                  return common::word_slashes_per_spans_as(c, {U"oldal", U"lap"}, {{U"perc", U"percenként"}});
              },
              // J06.9: a diagnosis's code, no decimal.
-             [](std::u32string_view c) {
-                 return common::diagnosis_codes_spelled(c, LETTER_NAMES, DIGIT_WORDS, U"pont");
-             },
+             [](std::u32string_view c) { return common::diagnosis_codes_said(c, LETTER_NAMES, DIGIT_WORDS, U"pont"); },
              // 94/100 pont: points out of a top, no fraction.
              [](std::u32string_view c) { return common::marks_out_of_before_words_as(c, {U"pont"}, U"per"); },
              // UTC−03:30: an offset of hours and minutes, no clock time.

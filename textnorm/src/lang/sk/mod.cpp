@@ -405,9 +405,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                                              });
          },
          // Diagnóza J06.9: a diagnosis's code, no decimal.
-         [](std::u32string_view c) {
-             return common::diagnosis_codes_spelled(c, LETTER_NAMES, number::UNITS, U"bodka");
-         },
+         [](std::u32string_view c) { return common::diagnosis_codes_said(c, LETTER_NAMES, number::UNITS, U"bodka"); },
          // Kolo 45/57: a lap out of the race's laps.
          [](std::u32string_view c) {
              return common::marks_out_of_as(c, {U"kolo", U"okruh"}, U"z");
