@@ -1496,6 +1496,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Diamant nula celých dvacet pět karátu, pouzdro vodotěsné do deseti atmosfér."},
         {"Baterie 625 Wh, hlučnost 47 dB(A).",
          "Baterie šest set dvacet pět watthodin, hlučnost čtyřicet sedm decibelů A."},
+        // a cartridge's calibre and its makers
+        {"Ráže .308 Win. a .300 Win. Mag.", "Ráže tři sta osm Winchester a tři sta Winchester Magnum."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -1206,6 +1206,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Resttid en time og femogtyve minutter, programmet varer to timer og et minut."},
         {"Kogeplade 2,3 kW, beskyttelsesklasse II, Christian II.",
          "Kogeplade to komma tre kilowatt, beskyttelsesklasse to, Christian den anden."},
+        {"Kaliber .308 Win. og .300 Win. Mag.",
+         "Kaliber trehundrede og otte Winchester og trehundrede Winchester Magnum."},
     };
     textnorm_test::check(cases, "da");
 }

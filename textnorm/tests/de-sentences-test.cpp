@@ -1926,6 +1926,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "A; Brötchen fünf und vierzig cent."},
         {"Ein Saphir von 2 ct und 2 Brillanten je 0,1 ct.",
          "Ein Saphir von zwei Karat und zwei Brillanten je null komma eins Karat."},
+        {"Kaliber .308 Win. und .300 Win. Mag.",
+         "Kaliber drei hundert acht Winchester und drei hundert Winchester Magnum."},
     };
     check(cases, "de");
 }

@@ -1346,6 +1346,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Fonttikoko 12 pt, timantti 0,25 ct, vesitiivis 10 ATM, melutaso 47 dB(A).",
          "Fonttikoko kaksitoista pistettä, timantti nolla pilkku kaksi viisi karaattia, vesitiivis kymmenen "
          "atmosfääriä, melutaso neljäkymmentäseitsemän desibeliä A."},
+        {"Kaliiperi .308 Win. ja .300 Win. Mag.",
+         "Kaliiperi kolmesataakahdeksan Winchester ja kolmesataa Winchester Magnum."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1052,6 +1052,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         // carats, atmospheres and A-weighted decibels
         {"Gyémánt 0,25 ct, vízálló 10 ATM-ig, zajszint 47 dB(A).",
          "Gyémánt nulla egész huszonöt század karát, vízálló tíz atmoszféráig, zajszint negyvenhét decibel A."},
+        // a cartridge's calibre and its makers
+        {"Kaliber .308 Win. és .223 Rem.", "Kaliber háromszáznyolc Winchester és kétszázhuszonhárom Remington."},
     });
 }
 

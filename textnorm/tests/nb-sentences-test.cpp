@@ -1170,6 +1170,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Gjenstående tid en time og tjuefem minutter, programmet varer to timer og førtifem minutter."},
         {"Platetopp 2,3 kW, beskyttelsesklasse II, Kong Olav V.",
          "Platetopp to komma tre kilowatt, beskyttelsesklasse to, Kong Olav den femte."},
+        {"Kaliber .308 Win. og .300 Win. Mag.",
+         "Kaliber tre hundre og åtte Winchester og tre hundre Winchester Magnum."},
     };
     textnorm_test::check(cases, "nb");
 }

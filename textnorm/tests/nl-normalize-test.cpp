@@ -1086,6 +1086,7 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Diamant nul komma vijfentwintig karaat, koffie vijfenveertig cent, waterdicht tot tien atmosfeer, "
          "energieklasse A plus plus plus."},
         {"Art.nr. 4006501, art. 5 lid 2.", "artikelnummer vier nul nul zes vijf nul een, artikel vijf lid twee."},
+        {"Kaliber .308 Win. en .300 Win. Mag.", "Kaliber driehonderdacht Winchester en driehonderd Winchester Magnum."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -1724,6 +1724,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Brylant 0,25 ct, koperta wodoszczelna do 10 ATM, hałas 47 dB(A).",
          "Brylant zero przecinek dwadzieścia pięć karata, koperta wodoszczelna do dziesięciu atmosfer, hałas "
          "czterdzieści siedem decybeli A."},
+        // a cartridge's calibre and its makers
+        {"Kaliber .308 Win. i .300 Win. Mag.", "Kaliber trzysta osiem Winchester i trzysta Winchester Magnum."},
     };
     check(cases, "pl");
 }

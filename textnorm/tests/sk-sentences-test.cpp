@@ -1350,6 +1350,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Diamant nula celých dvadsaťpäť stotín karátu, puzdro vodotesné do desiatich atmosfér."},
         {"Batéria 625 Wh, hlučnosť 47 dB(A).",
          "Batéria šesťsto dvadsaťpäť watthodín, hlučnosť štyridsaťsedem decibelov A."},
+        // a cartridge's calibre and its makers
+        {"Kaliber .308 Win. a .300 Win. Mag.", "Kaliber tristo osem Winchester a tristo Winchester Magnum."},
     };
     check(cases, "sk");
 }

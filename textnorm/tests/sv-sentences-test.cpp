@@ -1206,6 +1206,7 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Art.nr 4006501, återstående tid 1:25 h.",
          "artikelnummer fyra noll noll sex fem noll ett, återstående tid en timme och tjugofem minuter."},
         {"Spishäll 2,3 kW, skyddsklass II.", "Spishäll två komma tre kilowatt, skyddsklass två."},
+        {"Kaliber .308 Win. och .300 Win. Mag.", "Kaliber trehundraåtta Winchester och trehundra Winchester Magnum."},
     };
     check(cases, "sv");
 }

@@ -975,6 +975,8 @@ TEST(TrText, EverydayTexts) {
         {"Av yasağı 1 Mart–15 Haziran arası", "Av yasağı bir mart ila on beş haziran arası"},
         {"Sıkma devri 1400 dev/dk, yıkama kapasitesi 8 kg",
          "Sıkma devri bin dört yüz devir bölü dakika, yıkama kapasitesi sekiz kilogram"},
+        {"Tüfek kalibresi .308 Win. ve .300 Win. Mag.",
+         "Tüfek kalibresi üç yüz sekiz Winchester ve üç yüz Winchester Magnum."},
     };
     textnorm_test::check(cases, "tr");
 }

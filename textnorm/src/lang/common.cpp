@@ -27801,55 +27801,42 @@ std::optional<std::u32string> water_hardness_degrees_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
-namespace {
-
-// The cartridge makers written short and their names.
-constexpr std::pair<std::u32string_view, std::u32string_view> CALIBRE_MAKERS[] = {{U"Win.", U"Winchester"},
-                                                                                  {U"Win", U"Winchester"},
-                                                                                  {U"Rem.", U"Remington"},
-                                                                                  {U"Rem", U"Remington"},
-                                                                                  {U"Mag.", U"Magnum"},
-                                                                                  {U"Mag", U"Magnum"},
-                                                                                  {U"WSM", U"Winchester Short Magnum"}};
-
-// The maker written short that starts at `at`, no letter after it; nullptr when none.
-const std::pair<std::u32string_view, std::u32string_view> * calibre_maker_at(std::u32string_view chars, size_t at) {
-    for (const auto & maker : CALIBRE_MAKERS) {
-        if (starts_with(chars, at, maker.first) && !is_alphanumeric(char_at(chars, at + maker.first.size()))) {
-            return &maker;
+std::optional<std::u32string> calibres_named(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> makers,
+    std::initializer_list<std::u32string_view> words, MakerPointKept maker_point, bool keeps_calibre_point,
+    bool (*also_before_point)(char32_t)) {
+    // The maker written short that starts at `at`; nullptr when none.
+    const auto maker_at = [&](size_t at) -> const std::pair<std::u32string_view, std::u32string_view> * {
+        for (const auto & maker : makers) {
+            if (starts_with(chars, at, maker.first) &&
+                (maker.first.back() == U'.' || !is_alphanumeric(char_at(chars, at + maker.first.size())))) {
+                return &maker;
+            }
         }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-std::optional<std::u32string> calibres_named(std::u32string_view chars,
-                                             std::initializer_list<std::u32string_view> words) {
+        return nullptr;
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
         const size_t end = digit_run_end(chars, point + 1);
-        const bool shape = point >= copied && (point == 0 || text::among(U" (", chars[point - 1])) &&
-                           end >= point + 3 && end <= point + 4 && !text::among(U".,", char_at(chars, end)) &&
-                           !is_alphanumeric(char_at(chars, end));
-        if (!shape) {
+        const bool shape = point >= copied &&
+                           (point == 0 || text::among(U" (", chars[point - 1]) ||
+                            (also_before_point && also_before_point(chars[point - 1]))) &&
+                           end >= point + 3 && end <= point + 4 && !is_alphanumeric(char_at(chars, end)) &&
+                           !(text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+        if (!shape || (!maker_at(end) && !any_word_before(chars, point, words))) {
             continue;
         }
-        const bool maker_after = char_at(chars, end) == U' ' && calibre_maker_at(chars, end + 1);
-        if (!maker_after && !any_word_before(chars, point, words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, point, chars.substr(point + 1, end - point - 1));
+        const size_t digits = keeps_calibre_point ? point : point + 1;
+        insert_at(out, chars, copied, point, chars.substr(digits, end - digits));
         copied = end;
-        while (char_at(chars, copied) == U' ') {
-            const auto * maker = calibre_maker_at(chars, copied + 1);
-            if (!maker) {
-                break;
-            }
-            out->append(U" ").append(maker->second);
-            copied += 1 + maker->first.size();
-            if (maker->first.back() == U'.' && sentence_ends(chars, copied)) {
+        for (const auto * maker = maker_at(copied); maker; maker = maker_at(copied)) {
+            out->append(maker->second);
+            copied += maker->first.size();
+            const bool stays = maker_point == MakerPointKept::at_sentence_end
+                                   ? sentence_ends(chars, copied)
+                                   : maker_point == MakerPointKept::at_text_end && copied == chars.size();
+            if (maker->first.back() == U'.' && !maker_at(copied) && stays) {
                 out->append(U".");
             }
         }

@@ -7986,13 +7986,31 @@ std::optional<std::u32string> printer_speeds_as(std::u32string_view chars,
 // Nothing when the text holds none.
 std::optional<std::u32string> water_hardness_degrees_as(std::u32string_view chars, std::u32string_view degrees);
 
+// The cartridge makers written short, each after its blank, and their names as English says them
+// (" Win." as " Winchester").
+inline const std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> CALIBRE_MAKERS = {
+    {U" Win.", U" Winchester"},
+    {U" Win", U" Winchester"},
+    {U" Rem.", U" Remington"},
+    {U" Rem", U" Remington"},
+    {U" Mag.", U" Magnum"},
+    {U" Mag", U" Magnum"},
+    {U" WSM", U" Winchester Short Magnum"}};
+
+// Where the point of a maker written short stays when it also ends the sentence.
+enum class MakerPointKept { at_sentence_end, at_text_end, never };
+
 // The text with each cartridge's calibre before its maker (".308 Win.", ".300 Win. Mag.") or
 // after one of `words` and a blank ("Kaliber .22") written as its digits and the makers' names
-// ("308 Winchester", "300 Winchester Magnum"), so that no decimal reads: a point at the start or
-// after a blank or "(", two or three ASCII digits, no digit, point or comma after them. A
-// maker's point that also ends the sentence stays.
-std::optional<std::u32string> calibres_named(std::u32string_view chars,
-                                             std::initializer_list<std::u32string_view> words);
+// from `makers` ("308 Winchester", "300 Winchester Magnum"), so that no decimal reads: a point
+// at the start, after a blank or "(" or where `also_before_point` holds, two or three ASCII
+// digits, no letter or digit after them, nor a point or comma and a digit. A maker's short name
+// ends in its point or has no letter or digit after it; the last one's point stays as
+// `maker_point` tells. With `keeps_calibre_point` the calibre keeps its point (".308 Winchester").
+std::optional<std::u32string> calibres_named(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> makers,
+    std::initializer_list<std::u32string_view> words, MakerPointKept maker_point = MakerPointKept::at_sentence_end,
+    bool keeps_calibre_point = false, bool (*also_before_point)(char32_t) = nullptr);
 
 // The text with the hyphen of each tyre's ETRTO size ("37-622", width and bead seat in
 // millimetres) written as `between`, so that no range reads: two ASCII digits from 16 to 75

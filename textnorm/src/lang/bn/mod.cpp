@@ -1670,6 +1670,17 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            // ".308 Win.": a cartridge's calibre, no decimal.
+            [](std::u32string_view c) {
+                return common::calibres_named(c,
+                                              {{U" Win.", U" উইনচেস্টার"},
+                                               {U" Win", U" উইনচেস্টার"},
+                                               {U" Rem.", U" রেমিংটন"},
+                                               {U" Rem", U" রেমিংটন"},
+                                               {U" Mag.", U" ম্যাগনাম"},
+                                               {U" Mag", U" ম্যাগনাম"}},
+                                              {}, common::MakerPointKept::at_text_end);
+            },
             common::scaled_amount_decimals_glued,
             // "0044 20 7946 0958": a number dialled abroad, digit by digit.
             common::abroad_number_blanks_joined,

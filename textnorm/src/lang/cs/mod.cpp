@@ -535,6 +535,10 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // ".308 Win.": a cartridge's calibre, no decimal.
+         [](std::u32string_view c) {
+             return common::calibres_named(c, common::CALIBRE_MAKERS, {U"ráže", U"Ráže"});
+         },
          // PAO 12M: months after opening.
          [](std::u32string_view c) {
              return common::opened_months_as(

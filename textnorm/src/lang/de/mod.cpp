@@ -987,6 +987,8 @@ public:
             text, std::move(out),
             {// f/1.4, f/2,8: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
+             // ".308 Win.": a cartridge's calibre, no decimal.
+             [](std::u32string_view c) { return common::calibres_named(c, common::CALIBRE_MAKERS, {U"Kaliber"}); },
              // 2 Euro 2002 A, 5 DM 1958 J: a coin's mint mark, no ampere.
              [](std::u32string_view c) {
                  return common::mint_marks_named(c, {U"Euro", U"DM", U"Mark", U"Reichsmark", U"Pfennig", U"Cent"},

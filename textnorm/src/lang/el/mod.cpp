@@ -268,6 +268,10 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
         original, std::nullopt,
         {// a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
+         // ".308 Win.": a cartridge's calibre, no decimal.
+         [](std::u32string_view c) {
+             return common::calibres_named(c, common::CALIBRE_MAKERS, {U"διαμέτρημα", U"Διαμέτρημα"});
+         },
          // 2 ευρώ 2002 A: a coin's mint mark by its letter's name (έι), no ampere.
          [](std::u32string_view c) {
              return common::mint_marks_named(c, {U"ευρώ", U"Ευρώ", U"Euro", U"DM", U"δραχμές", U"δραχμή"}, false, 1800,

@@ -179,7 +179,11 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// Joh. 3:16, Matt. 5:3–12: a book's chapter and verse, no clock time.
+            {// ".308 Win.": a cartridge's calibre, no decimal.
+             [](std::u32string_view c) {
+                 return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliiperi", U"Kaliiperi"});
+             },
+             // Joh. 3:16, Matt. 5:3–12: a book's chapter and verse, no clock time.
              [](std::u32string_view c) {
                  return common::books_before_verses_named(c,
                                                           {{U"Ps.", U"Psalmi"},

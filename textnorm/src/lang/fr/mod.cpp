@@ -177,83 +177,15 @@ std::string elided(const std::string & words) {
     return out;
 }
 
-// A cartridge's calibre in hundredths or thousandths of an inch, ".308 Win." or "Calibre .22":
-// its number without the point, the maker written short by its name ("308 Winchester"), so
-// that it reads as hunters say it: a point after the text's start or a blank, two or three
-// digits, then no digit, and a maker's short name or a calibre's word before.
+// A cartridge's calibre, ".308 Win." or "Calibre .22", as hunters say it ("308 Winchester").
 std::optional<std::u32string> calibres_named(std::u32string_view chars) {
-    static constexpr std::pair<std::u32string_view, std::u32string_view> MAKERS[] = {
-        {U" Win.", U" Winchester"}, {U" Win", U" Winchester"}, {U" Rem.", U" Remington"},
-        {U" Rem", U" Remington"},   {U" Mag.", U" Magnum"},    {U" Mag", U" Magnum"}};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t point = chars.find(U'.'); point != std::u32string_view::npos; point = chars.find(U'.', point + 1)) {
-        const size_t end = common::digit_run_end(chars, point + 1);
-        if ((point > 0 && chars[point - 1] != ' ') || end - point < 3 || end - point > 4 ||
-            common::is_alphanumeric(common::char_at(chars, end))) {
-            continue;
-        }
-        // The maker's short name at `at`, nullptr where none stands there.
-        const auto maker_at = [&](size_t at) -> const std::pair<std::u32string_view, std::u32string_view> * {
-            for (const auto & maker : MAKERS) {
-                if (common::starts_with(chars, at, maker.first) &&
-                    !common::is_alphabetic(common::char_at(chars, at + maker.first.size()))) {
-                    return &maker;
-                }
-            }
-            return nullptr;
-        };
-        if (maker_at(end) == nullptr &&
-            !common::any_word_before(chars, point,
-                                     std::initializer_list<std::u32string_view>{U"calibre", U"Calibre"})) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, point - copied)).append(chars.substr(point + 1, end - point - 1));
-        copied = end;
-        for (auto maker = maker_at(copied); maker != nullptr; maker = maker_at(copied)) {
-            out->append(maker->second);
-            copied += maker->first.size();
-            if (maker->first.back() == '.' && maker_at(copied) == nullptr && common::sentence_ends(chars, copied)) {
-                out->push_back('.');
-            }
-        }
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::calibres_named(chars, common::CALIBRE_MAKERS, {U"calibre", U"Calibre"});
 }
 
 // A printer's speed in ppm, "Imprimante laser 25 ppm": pages par minute where the text names a printer;
 // elsewhere ppm stays parts per million.
 std::optional<std::u32string> printer_speeds(std::u32string_view chars) {
-    static constexpr std::u32string_view PRINTER_STEMS[] = {U"mprimante", U"mprime"};
-    if (std::none_of(std::begin(PRINTER_STEMS), std::end(PRINTER_STEMS),
-                     [&](std::u32string_view stem) { return chars.find(stem) != std::u32string_view::npos; })) {
-        return std::nullopt;
-    }
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
-        const size_t count_end = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
-        if (count_end == 0 || !common::is_ascii_digit(chars[count_end - 1]) ||
-            common::is_alphanumeric(common::char_at(chars, at + 3))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, count_end - copied));
-        out->append(U" pages par minute");
-        copied = at + 3;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::printer_speeds_as(chars, {U"mprimante", U"mprime"}, U"pages par minute");
 }
 
 // A shutter's time, "1/250 s" or "1/4 s", written "1/250 de seconde", so that the fraction

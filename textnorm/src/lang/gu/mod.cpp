@@ -1141,6 +1141,17 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
+            // ".308 Win.": a cartridge's calibre, no decimal.
+            [](std::u32string_view c) {
+                return common::calibres_named(c,
+                                              {{U" Win.", U" વિન્ચેસ્ટર"},
+                                               {U" Win", U" વિન્ચેસ્ટર"},
+                                               {U" Rem.", U" રેમિંગ્ટન"},
+                                               {U" Rem", U" રેમિંગ્ટન"},
+                                               {U" Mag.", U" મેગ્નમ"},
+                                               {U" Mag", U" મેગ્નમ"}},
+                                              {}, common::MakerPointKept::at_text_end);
+            },
             common::scaled_amount_decimals_glued,
             // "0044 20 7946 0958": a number dialled abroad, digit by digit.
             common::abroad_number_blanks_joined,

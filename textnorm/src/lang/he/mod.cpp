@@ -2195,6 +2195,17 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
         input, volts,
         {// ∠ABC: an angle by its name (זווית ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית", U"שווה"); },
+         // ".308 Win.": a cartridge's calibre, no decimal.
+         [](std::u32string_view c) {
+             return common::calibres_named(c,
+                                           {{U" Win.", U" וינצ'סטר"},
+                                            {U" Win", U" וינצ'סטר"},
+                                            {U" Rem.", U" רמינגטון"},
+                                            {U" Rem", U" רמינגטון"},
+                                            {U" Mag.", U" מגנום"},
+                                            {U" Mag", U" מגנום"}},
+                                           {}, common::MakerPointKept::at_text_end);
+         },
          // 2 אירו 2002 A: a coin's mint mark by its letter's name (איי), no ampere.
          [](std::u32string_view c) {
              return common::mint_marks_named(c, {U"אירו", U"יורו", U"Euro", U"DM", U"מארק"}, false, 1800, 2099,

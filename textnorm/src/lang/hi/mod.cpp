@@ -1251,6 +1251,17 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
+            // ".308 Win.": a cartridge's calibre, no decimal.
+            [](std::u32string_view c) {
+                return common::calibres_named(c,
+                                              {{U" Win.", U" विंचेस्टर"},
+                                               {U" Win", U" विंचेस्टर"},
+                                               {U" Rem.", U" रेमिंगटन"},
+                                               {U" Rem", U" रेमिंगटन"},
+                                               {U" Mag.", U" मैग्नम"},
+                                               {U" Mag", U" मैग्नम"}},
+                                              {}, common::MakerPointKept::at_text_end);
+            },
             common::scaled_amount_decimals_glued,
             // "0044 20 7946 0958": a number dialled abroad, digit by digit.
             common::abroad_number_blanks_joined,

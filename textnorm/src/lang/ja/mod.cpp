@@ -237,34 +237,12 @@ std::optional<std::u32string> times_left(std::u32string_view chars) {
     return out;
 }
 
-// A cartridge's calibre before its maker (".308 Win." 三百八ウィンチェスター), no decimal: a point
-// at the start or after a blank, a bracket or a Japanese letter, two or three digits, a blank and
-// "Win." or "Win".
+// A cartridge's calibre before its maker (".308 Win." 三百八ウィンチェスター), no decimal, its
+// point perhaps after a Japanese letter or a wide bracket.
 std::optional<std::u32string> calibres(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t point = chars.find('.'); point != std::u32string_view::npos; point = chars.find('.', point + 1)) {
-        const char32_t before = point > 0 ? chars[point - 1] : U' ';
-        const size_t digits = common::digit_run_end(chars, point + 1);
-        if ((before != ' ' && before != U'（' && before != '(' && !japanese_letter(before)) || digits < point + 3 ||
-            digits > point + 4 || !common::starts_with(chars, digits, U" Win")) {
-            continue;
-        }
-        const size_t maker = digits + 4;
-        if (common::is_ascii_letter(common::char_at(chars, maker))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, point - copied)).append(chars.substr(point + 1, digits - point - 1));
-        out->append(U"ウィンチェスター");
-        copied = common::char_at(chars, maker) == '.' ? maker + 1 : maker;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::calibres_named(chars, {{U" Win.", U"ウィンチェスター"}, {U" Win", U"ウィンチェスター"}}, {},
+                                  common::MakerPointKept::never, false,
+                                  [](char32_t c) { return c == U'（' || japanese_letter(c); });
 }
 
 // A fertiliser's grade or a player's kills, deaths and assists as a list ("K/D/A 12/3/7" 十二、三、七).

@@ -1665,6 +1665,17 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
         original, std::nullopt,
         {// ∠ABC: an angle by its name (კუთხე ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
+         // ".308 Win.": a cartridge's calibre, no decimal.
+         [](std::u32string_view c) {
+             return common::calibres_named(c,
+                                           {{U" Win.", U" ვინჩესტერი"},
+                                            {U" Win", U" ვინჩესტერი"},
+                                            {U" Rem.", U" რემინგტონი"},
+                                            {U" Rem", U" რემინგტონი"},
+                                            {U" Mag.", U" მაგნუმი"},
+                                            {U" Mag", U" მაგნუმი"}},
+                                           {}, common::MakerPointKept::at_text_end);
+         },
          // 2 ევრო 2002 A: a coin's mint mark by its letter's name (ეი), no ampere.
          [](std::u32string_view c) {
              return common::mint_marks_named(c, {U"ევრო", U"ლარი", U"Euro", U"DM", U"მარკა"}, false, 1800, 2099,

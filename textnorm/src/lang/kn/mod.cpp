@@ -1441,37 +1441,6 @@ std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, 
     return out;
 }
 
-// The text with each rifle cartridge's calibre before "Win." (".308 Win.") written as its digits
-// and `winchester`, so that no decimal reads: a point at the start or after a blank or "(", two or
-// three ASCII digits, a blank and "Win" with no letter or digit after it; the maker's point stays
-// only at the text's end.
-std::optional<std::u32string> winchester_calibres_named(std::u32string_view chars, std::u32string_view winchester) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U" Win"); at != std::u32string_view::npos; at = chars.find(U" Win", at + 1)) {
-        size_t start = at;
-        while (start > 1 && at - start < 3 && common::is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const bool calibre = at - start >= 2 && start > copied && chars[start - 1] == U'.' &&
-                             (start == 1 || chars[start - 2] == U' ' || chars[start - 2] == U'(') &&
-                             !common::is_alphanumeric(common::char_at(chars, at + 4));
-        if (!calibre) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - 1 - copied)).append(chars.substr(start, at - start + 1));
-        out->append(winchester);
-        copied = common::char_at(chars, at + 4) == U'.' && at + 5 < chars.size() ? at + 5 : at + 4;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 constexpr int64_t SLASH_WEIGHT = 1000000;
 
@@ -1725,7 +1694,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
-            [](std::u32string_view c) { return winchester_calibres_named(c, U"ವಿಂಚೆಸ್ಟರ್"); },
+            [](std::u32string_view c) {
+                return common::calibres_named(c, {{U" Win.", U" ವಿಂಚೆಸ್ಟರ್"}, {U" Win", U" ವಿಂಚೆಸ್ಟರ್"}}, {},
+                                              common::MakerPointKept::at_text_end);
+            },
             [](std::u32string_view c) { return statistic_equals_named(c, U"ಸಮ"); },
             [](std::u32string_view c) {
                 return hour_spans_named(c, {U"ಗಂಟೆ", U"ಗಂ", U"h"}, U"ಗಂಟೆ", U"ನಿಮಿಷ");

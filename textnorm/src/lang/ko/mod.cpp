@@ -723,6 +723,17 @@ class Ko : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
             {reference_codes, times_left, teeth_counts,
+             // ".308 Win.": a cartridge's calibre, no decimal.
+             [](std::u32string_view c) {
+                 return common::calibres_named(c,
+                                               {{U" Win.", U" 윈체스터"},
+                                                {U" Win", U" 윈체스터"},
+                                                {U" Rem.", U" 레밍턴"},
+                                                {U" Rem", U" 레밍턴"},
+                                                {U" Mag.", U" 매그넘"},
+                                                {U" Mag", U" 매그넘"}},
+                                               {});
+             },
              // 2유로 2002 A: a coin's mint mark by its name (에이), no ampere.
              [](std::u32string_view c) {
                  return common::mint_marks_named(c, {U"유로", U"Euro", U"DM", U"마르크"}, true, 1800, 2099, U"ADEFGJ",

@@ -1240,6 +1240,17 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
+            // ".308 Win.": a cartridge's calibre, no decimal.
+            [](std::u32string_view c) {
+                return common::calibres_named(c,
+                                              {{U" Win.", U" विंचेस्टर"},
+                                               {U" Win", U" विंचेस्टर"},
+                                               {U" Rem.", U" रेमिंग्टन"},
+                                               {U" Rem", U" रेमिंग्टन"},
+                                               {U" Mag.", U" मॅग्नम"},
+                                               {U" Mag", U" मॅग्नम"}},
+                                              {}, common::MakerPointKept::at_text_end);
+            },
             common::scaled_amount_decimals_glued,
             // "0044 20 7946 0958": a number dialled abroad, digit by digit.
             common::abroad_number_blanks_joined,

@@ -656,7 +656,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          },
          // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 jam" hours and minutes.
          [](std::u32string_view c) {
-             return common::calibres_named(c, {U"kaliber", U"Kaliber"});
+             return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
          },
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },

@@ -96,7 +96,11 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// 120 kr./80 kr.: two prices, each read whole.
+            {// ".308 Win.": a cartridge's calibre, no decimal.
+             [](std::u32string_view c) {
+                 return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
+             },
+             // 120 kr./80 kr.: two prices, each read whole.
              [](std::u32string_view c) {
                  return common::amount_slashes_as(c, {U"kr", U"kr."}, U" / ");
              },

@@ -307,7 +307,11 @@ class Dutch : public pipeline::Grammar {
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         out = common::rewrite_in_turn(
             chars, std::move(out),
-            {// ml/min/1,73 m²: a rate per a body's surface.
+            {// ".308 Win.": a cartridge's calibre, no decimal.
+             [](std::u32string_view c) {
+                 return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
+             },
+             // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
              // 120 kr./80 kr.: two prices, each read whole.
              [](std::u32string_view c) {

@@ -1155,6 +1155,17 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
+            // ".308 Win.": a cartridge's calibre, no decimal.
+            [](std::u32string_view c) {
+                return common::calibres_named(c,
+                                              {{U" Win.", U" ਵਿਨਚੈਸਟਰ"},
+                                               {U" Win", U" ਵਿਨਚੈਸਟਰ"},
+                                               {U" Rem.", U" ਰੈਮਿੰਗਟਨ"},
+                                               {U" Rem", U" ਰੈਮਿੰਗਟਨ"},
+                                               {U" Mag.", U" ਮੈਗਨਮ"},
+                                               {U" Mag", U" ਮੈਗਨਮ"}},
+                                              {}, common::MakerPointKept::at_text_end);
+            },
             common::scaled_amount_decimals_glued,
             // "0044 20 7946 0958": a number dialled abroad, digit by digit.
             common::abroad_number_blanks_joined,

@@ -830,6 +830,10 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             // ".308 Win.": a cartridge's calibre, no decimal.
+             [](std::u32string_view c) {
+                 return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
+             },
              // PAO 12M: months after opening.
              [](std::u32string_view c) {
                  return common::opened_months_as(

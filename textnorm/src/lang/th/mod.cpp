@@ -3630,7 +3630,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::water_hardness_degrees_as(c, U"องศาเยอรมัน"); },
          // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 ชม." hours and minutes.
          [](std::u32string_view c) {
-             return common::calibres_named(c, {U"ขนาด", U"คาลิเบอร์"});
+             return common::calibres_named(c, common::CALIBRE_MAKERS, {U"ขนาด", U"คาลิเบอร์"});
          },
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },

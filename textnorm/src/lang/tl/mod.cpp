@@ -463,7 +463,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          [](std::u32string_view c) { return common::water_hardness_degrees_as(c, U"digri Aleman"); },
          // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 h" hours and minutes.
          [](std::u32string_view c) {
-             return common::calibres_named(c, {U"kalibre", U"Kalibre", U"caliber"});
+             return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kalibre", U"Kalibre", U"caliber"});
          },
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },

@@ -211,7 +211,11 @@ class Turkish : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {// a : b = 2 : 3: a ratio's or a division's colon (iki bölü üç), no clock.
+            {// ".308 Win.": a cartridge's calibre, no decimal.
+             [](std::u32string_view c) {
+                 return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kalibre", U"Kalibre"});
+             },
+             // a : b = 2 : 3: a ratio's or a division's colon (iki bölü üç), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" bölü ", {}, U"eşittir"); },
              // 2 Lira 2002 A: a coin's mint mark by its letter's name (a), no ampere.
              [](std::u32string_view c) {

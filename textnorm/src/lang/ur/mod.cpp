@@ -811,7 +811,18 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {// "0044 20 7946 0958": a number dialled abroad, digit by digit.
+        {// ".308 Win.": a cartridge's calibre, no decimal.
+         [](std::u32string_view c) {
+             return common::calibres_named(c,
+                                           {{U" Win.", U" ونچسٹر"},
+                                            {U" Win", U" ونچسٹر"},
+                                            {U" Rem.", U" ریمنگٹن"},
+                                            {U" Rem", U" ریمنگٹن"},
+                                            {U" Mag.", U" میگنم"},
+                                            {U" Mag", U" میگنم"}},
+                                           {}, common::MakerPointKept::at_text_end);
+         },
+         // "0044 20 7946 0958": a number dialled abroad, digit by digit.
          common::abroad_number_blanks_joined,
          // "72/min": a pulse's beats per minute.
          [](std::u32string_view c) { return common::counts_per_minute_as(c, U"فی منٹ", U'\u06f0', false); },

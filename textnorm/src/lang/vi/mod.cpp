@@ -841,7 +841,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // ".308 Win.": a cartridge's calibre; "37-622" and "700×25C" a tyre's size; "1:25 h" hours and minutes.
          [](std::u32string_view c) {
-             return common::calibres_named(c, {U"cỡ đạn", U"Cỡ đạn", U"cỡ nòng", U"Cỡ nòng"});
+             return common::calibres_named(c, common::CALIBRE_MAKERS, {U"cỡ đạn", U"Cỡ đạn", U"cỡ nòng", U"Cỡ nòng"});
          },
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"xê"); },
