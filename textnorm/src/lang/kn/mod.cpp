@@ -1669,8 +1669,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return winchester_calibres_named(c, U"ವಿಂಚೆಸ್ಟರ್"); },
             [](std::u32string_view c) { return statistic_equals_named(c, U"ಸಮ"); },
             [](std::u32string_view c) {
-                return common::hour_spans_before_units_as(c, {U"ಗಂಟೆ", U"ಗಂ", U"h"}, U" ಗಂಟೆ ", U" ನಿಮಿಷ", false, false,
-                                                          true);
+                return common::hour_spans_before_units_as(c, {U"ಗಂಟೆ", U"ಗಂ", U"h"}, {U" ಗಂಟೆ", U" ", U" ನಿಮಿಷ"}, U".,:/",
+                                                          false, false);
             },
             // Odds before a large count's word, ahead of the steps that join the count to its word.
             [](std::u32string_view c) {

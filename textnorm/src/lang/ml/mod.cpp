@@ -1612,8 +1612,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return winchester_calibres_named(c, U"വിഞ്ചസ്റ്റർ"); },
             [](std::u32string_view c) { return statistic_equals_named(c, U"സമം"); },
             [](std::u32string_view c) {
-                return common::hour_spans_before_units_as(c, {U"മണിക്കൂർ", U"h"}, U" മണിക്കൂർ ", U" മിനിറ്റ്", false, false,
-                                                          true);
+                return common::hour_spans_before_units_as(c, {U"മണിക്കൂർ", U"h"}, {U" മണിക്കൂർ", U" ", U" മിനിറ്റ്"}, U".,:/",
+                                                          false, false);
             },
             // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"ബൈ"); },

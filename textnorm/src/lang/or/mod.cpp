@@ -1304,8 +1304,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                    {[](std::u32string_view c) { return winchester_calibres_named(c, U"ୱିଞ୍ଚେଷ୍ଟର"); },
                                     [](std::u32string_view c) { return statistic_equals_named(c, U"ସମାନ"); },
                                     [](std::u32string_view c) {
-                                        return common::hour_spans_before_units_as(c, {U"ଘଣ୍ଟା", U"h"}, U" ଘଣ୍ଟା ",
-                                                                                  U" ମିନିଟ୍", false, false, true);
+                                        return common::hour_spans_before_units_as(
+                                            c, {U"ଘଣ୍ଟା", U"h"}, {U" ଘଣ୍ଟା", U" ", U" ମିନିଟ୍"}, U".,:/", false, false);
                                     },
                                     // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a
                                     // version.

@@ -488,8 +488,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) { return winchester_calibres_named(c, U"வின்செஸ்டர்"); },
             [](std::u32string_view c) { return statistic_equals_named(c, U"சமம்"); },
             [](std::u32string_view c) {
-                return common::hour_spans_before_units_as(c, {U"மணி நேரம்", U"மணிநேரம்", U"h"}, U" மணி ", U" நிமிடம்",
-                                                          false, false, true);
+                return common::hour_spans_before_units_as(c, {U"மணி நேரம்", U"மணிநேரம்", U"h"},
+                                                          {U" மணி", U" ", U" நிமிடம்"}, U".,:/", false, false);
             },
             // Odds before a large count's word, ahead of the steps that join the count to its word.
             [](std::u32string_view c) {

@@ -1811,7 +1811,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return winchester_calibres_named(c, U"విన్చెస్టర్"); },
             [](std::u32string_view c) { return statistic_equals_named(c, U"సమానం"); },
             [](std::u32string_view c) {
-                return common::hour_spans_before_units_as(c, {U"గం", U"h"}, U" గం ", U" ని", false, false, true);
+                return common::hour_spans_before_units_as(c, {U"గం", U"h"}, {U" గం", U" ", U" ని"}, U".,:/", false,
+                                                          false);
             },
             // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"బై"); },
