@@ -27875,7 +27875,9 @@ std::optional<std::u32string> tyre_etrto_sizes_as(std::u32string_view chars, std
 
 std::optional<std::u32string> hour_spans_before_units_as(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> units,
-                                                         std::u32string_view hours, std::u32string_view minutes) {
+                                                         const HourSpanWords & words,
+                                                         std::u32string_view marks_not_before, bool glued_units,
+                                                         bool naught_hours_said) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
@@ -27883,26 +27885,40 @@ std::optional<std::u32string> hour_spans_before_units_as(std::u32string_view cha
         while (start > 0 && colon - start < 3 && is_ascii_digit(chars[start - 1])) {
             --start;
         }
-        const bool hours_shape = start < colon && colon - start <= 2 && start >= copied &&
-                                 (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1])));
+        const bool hours_shape =
+            start < colon && colon - start <= 2 && start >= copied &&
+            (start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(marks_not_before, chars[start - 1])));
         const bool minutes_shape = digit_run_end(chars, colon + 1) == colon + 3 && char_at(chars, colon + 1) < U'6';
-        if (!hours_shape || !minutes_shape) {
+        const bool blank = char_at(chars, colon + 3) == U' ';
+        if (!hours_shape || !minutes_shape || !(blank || glued_units)) {
             continue;
         }
-        const size_t unit = char_at(chars, colon + 3) == U' ' ? colon + 4 : colon + 3;
+        const size_t unit = blank ? colon + 4 : colon + 3;
         const auto found = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
             return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
         });
-        if (found == units.end()) {
+        const std::u32string_view hh = chars.substr(start, colon - start);
+        const std::u32string_view mm = chars.substr(colon + 1, 2);
+        const bool said_hours = hh != U"0" || naught_hours_said;
+        if (found == units.end() || (!said_hours && mm == U"00")) {
             continue;
         }
-        insert_at(out, chars, copied, start, chars.substr(start, colon - start));
-        const std::u32string_view mm = chars.substr(colon + 1, 2);
-        if (mm == U"00") {
-            const size_t kept = hours.find_last_not_of(U' ');
-            out->append(hours.substr(0, kept == std::u32string_view::npos ? 0 : kept + 1));
-        } else {
-            out->append(hours).append(mm[0] == U'0' ? mm.substr(1) : mm).append(minutes);
+        insert_at(out, chars, copied, start, U"");
+        if (said_hours) {
+            if (hh == U"1" && !words.one_hour.empty()) {
+                out->append(words.one_hour);
+            } else {
+                out->append(hh).append(words.hours);
+            }
+        }
+        if (mm != U"00") {
+            const std::u32string_view minutes = mm[0] == U'0' ? mm.substr(1) : mm;
+            out->append(said_hours ? words.joint : U"");
+            if (minutes == U"1" && !words.one_minute.empty()) {
+                out->append(words.one_minute);
+            } else {
+                out->append(minutes).append(words.minutes);
+            }
         }
         copied = unit + found->size();
         colon = copied - 1;

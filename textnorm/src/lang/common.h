@@ -8019,15 +8019,27 @@ std::optional<std::u32string> calibres_named(
 // digit. Nothing when the text holds none.
 std::optional<std::u32string> tyre_etrto_sizes_as(std::u32string_view chars, std::u32string_view between);
 
+// The words of a span of hours and minutes: each count before its word ("2" `hours`), `one_hour`
+// or `one_minute` for a count of 1 when given ("en time"), `joint` between the two.
+struct HourSpanWords {
+    std::u32string_view hours;
+    std::u32string_view joint;
+    std::u32string_view minutes;
+    std::u32string_view one_hour;
+    std::u32string_view one_minute;
+};
+
 // The text with each span of hours and minutes before an hour's unit ("Restzeit 1:25 h", "1:25
-// jam") written as the hours, `hours`, the minutes (their leading 0 dropped) and `minutes`
-// ("1 jam 25 menit"), no ratio nor clock: one or two ASCII digits after no letter, digit or mark
-// of a number, ":", two digits below 60, a blank or none and one of `units` with no letter or
-// digit after it. Minutes of "00" leave `hours` alone, its blanks at the end dropped. Nothing
-// when the text holds none.
+// jam") said with `words` ("1 jam 25 menit", the minutes' leading 0 dropped), no ratio nor clock:
+// one or two ASCII digits after no letter, digit or one of `marks_not_before`, ":", two digits
+// below 60, a blank (or none when `glued_units`) and one of `units` with no letter or digit after
+// it. Minutes of "00" are not said; hours of "0" only when `naught_hours_said`, else "0:00" stays.
+// Nothing when the text holds none.
 std::optional<std::u32string> hour_spans_before_units_as(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> units,
-                                                         std::u32string_view hours, std::u32string_view minutes);
+                                                         const HourSpanWords & words,
+                                                         std::u32string_view marks_not_before, bool glued_units,
+                                                         bool naught_hours_said);
 
 // The text with the slash of each stop at a depth for so many minutes ("Deko-Stopp 5 m/3 min")
 // written as `between`: a digit, a blank or none, one of `depth_units`, "/", ASCII digits, a

@@ -740,45 +740,4 @@ std::optional<std::u32string> one_digit_clock_points_as_colons(std::u32string_vi
     return out;
 }
 
-std::optional<std::u32string> hours_and_minutes_before_hour_signs_said(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        size_t start = colon;
-        while (start > 0 && colon - start < 2 && common::is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const size_t end = colon + 3;
-        const char32_t sign = common::char_at(chars, end + 1);
-        if (start == colon ||
-            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U":.,", chars[start - 1]))) ||
-            end > chars.size() || !(chars[colon + 1] >= '0' && chars[colon + 1] <= '5') ||
-            !common::is_ascii_digit(chars[colon + 2]) || common::char_at(chars, end) != ' ' ||
-            (sign != 't' && sign != 'h') || common::is_alphanumeric(common::char_at(chars, end + 2))) {
-            continue;
-        }
-        const std::u32string_view hours = chars.substr(start, colon - start);
-        const std::u32string_view minutes =
-            chars.substr(chars[colon + 1] == '0' ? colon + 2 : colon + 1, chars[colon + 1] == '0' ? 1 : 2);
-        // One hour and one minute take their gender's word; no hours are left out.
-        std::u32string words = hours == U"1" ? U"en time" : hours == U"0" ? U"" : std::u32string(hours) + U" timer";
-        if (minutes != U"0") {
-            words.append(words.empty() ? U"" : U" og ");
-            words.append(minutes == U"1" ? U"et minut" : std::u32string(minutes) + U" minutter");
-        }
-        if (words.empty()) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(words);
-        copied = end + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 }  // namespace talvex_textnorm::lang::da::datetime

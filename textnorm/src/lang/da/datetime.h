@@ -45,8 +45,5 @@ std::optional<size_t> simple_prefixed_clock(std::string_view text);
 // digits of minutes below 60, then the text's end, a mark other than a blank and no digit, a
 // blank and a mark, or a blank and "til" or "og". Nothing when the text holds none.
 std::optional<std::u32string> one_digit_clock_points_as_colons(std::u32string_view chars);
-// The text with each span of hours and minutes before an hour's sign ("Resttid 1:25 t") written
-// as hours and minutes ("1 time og 25 minutter"), no clock time nor tonnes.
-std::optional<std::u32string> hours_and_minutes_before_hour_signs_said(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::da::datetime

@@ -78,7 +78,11 @@ class Danish : public pipeline::Grammar {
                  return common::amount_slashes_as(c, {U"kr.", U"kr"}, U" / ");
              },
              // Resttid 1:25 t: hours and minutes taken.
-             datetime::hours_and_minutes_before_hour_signs_said,
+             [](std::u32string_view c) {
+                 return common::hour_spans_before_units_as(c, {U"t", U"h"},
+                                                           {U" timer", U" og ", U" minutter", U"en time", U"et minut"},
+                                                           U".,:", false, false);
+             },
              // Kat. 56, Inv. 1234, H. 45 cm: a work's catalogue and inventory number and its height.
              [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(

@@ -661,7 +661,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
          [](std::u32string_view c) {
-             return common::hour_spans_before_units_as(c, {U"jam", U"j", U"h"}, U" jam ", U" minit");
+             return common::hour_spans_before_units_as(c, {U"jam", U"j", U"h"}, {U" jam", U" ", U" minit"},
+                                                       U".,:/+\u00B0\u2032\u2033'\"", true, true);
          },
          // "5 m/3 minit": a diver's stop; "47 dB(A)" A-weighted decibels.
          [](std::u32string_view c) {

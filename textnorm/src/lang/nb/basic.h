@@ -34,9 +34,6 @@ Readings base_fraction(std::string_view text);
 
 // One or two digits below 24.
 std::optional<std::string> hour(std::string_view text);
-// The text with each span of hours and minutes before an hour's sign ("Restid 1:25 t") written
-// as hours and minutes ("1 time og 25 minutter"), no clock time nor tonnes.
-std::optional<std::u32string> hours_and_minutes_before_hour_signs_said(std::u32string_view chars);
 // Two digits below 60; "00" gives the empty text with `empty_zero`.
 std::optional<std::string> minsec(std::string_view text, bool empty_zero);
 std::vector<std::string> base_time(std::string_view text);

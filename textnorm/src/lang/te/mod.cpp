@@ -1589,65 +1589,6 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 namespace {
 
-// The text with each span of hours and minutes before an hour's unit ("1:25 h", "0:45 గం.") written as the
-// hours, `hours`, the minutes and `minutes` ("1 గం 25 ని", "45 ని."), so that no clock nor ratio reads:
-// one or two ASCII digits after no letter, digit or mark of a number, ":", two digits below 60, a
-// blank and one of `units` with no letter or digit after it. Hours or minutes of naught are left
-// unsaid.
-std::optional<std::u32string> hour_spans_named(std::u32string_view chars,
-                                               std::initializer_list<std::u32string_view> units,
-                                               std::u32string_view hours, std::u32string_view minutes) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
-        size_t start = colon;
-        while (start > copied && colon - start < 3 && common::is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const bool sides =
-            start < colon && colon - start <= 2 &&
-            (start == 0 || !(common::is_alphanumeric(chars[start - 1]) ||
-                             std::u32string_view(U".,:/").find(chars[start - 1]) != std::u32string_view::npos)) &&
-            common::is_ascii_digit(common::char_at(chars, colon + 1)) &&
-            common::is_ascii_digit(common::char_at(chars, colon + 2)) && chars[colon + 1] < U'6' &&
-            common::char_at(chars, colon + 3) == U' ';
-        if (!sides) {
-            continue;
-        }
-        const auto unit = std::find_if(units.begin(), units.end(), [&](std::u32string_view u) {
-            const char32_t after = common::char_at(chars, colon + 4 + u.size());
-            return common::starts_with(chars, colon + 4, u) && !common::is_alphanumeric(after);
-        });
-        if (unit == units.end()) {
-            continue;
-        }
-        const bool no_hours = colon - start == 1 && chars[start] == U'0';
-        const bool no_minutes = chars.substr(colon + 1, 2) == U"00";
-        if (no_hours && no_minutes) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied));
-        if (!no_hours) {
-            out->append(chars.substr(start, colon - start)).append(U" ").append(hours);
-        }
-        if (!no_minutes) {
-            const size_t first = chars[colon + 1] == U'0' ? colon + 2 : colon + 1;
-            out->append(no_hours ? U"" : U" ")
-                .append(chars.substr(first, colon + 3 - first))
-                .append(U" ")
-                .append(minutes);
-        }
-        copied = colon + 4 + unit->size();
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
 // 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
 // digit, " = " and an ASCII digit. Nothing when the text holds none.
@@ -1842,7 +1783,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return statistic_equals_named(c, U"సమానం"); },
             [](std::u32string_view c) {
-                return hour_spans_named(c, {U"గం", U"h"}, U"గం", U"ని");
+                return common::hour_spans_before_units_as(c, {U"గం", U"h"}, {U" గం", U" ", U" ని"}, U".,:/", false,
+                                                          false);
             },
             // "1920 × 1080" is a screen, "80 kg × 5" a lift done five times, "USB-C 3.2" a version.
             [](std::u32string_view c) { return common::spaced_screen_sizes_by(c, U"బై"); },

@@ -3635,7 +3635,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
          [](std::u32string_view c) {
-             return common::hour_spans_before_units_as(c, {U"ชม.", U"ชั่วโมง", U"h"}, U" ชั่วโมง ", U" นาที");
+             return common::hour_spans_before_units_as(c, {U"ชม.", U"ชั่วโมง", U"h"}, {U" ชั่วโมง", U" ", U" นาที"},
+                                                       U".,:/+\u00B0\u2032\u2033'\"", true, true);
          },
          // "5 ม./3 นาที": a diver's stop; "47 dB(A)" A-weighted decibels.
          [](std::u32string_view c) {

@@ -846,7 +846,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"xê"); },
          [](std::u32string_view c) {
-             return common::hour_spans_before_units_as(c, {U"h", U"tiếng"}, U" giờ ", U" phút");
+             return common::hour_spans_before_units_as(c, {U"h", U"tiếng"}, {U" giờ", U" ", U" phút"},
+                                                       U".,:/+\u00B0\u2032\u2033'\"", true, true);
          },
          // "5 m/3 phút": a diver's stop; "47 dB(A)" A-weighted decibels.
          [](std::u32string_view c) {
