@@ -1080,6 +1080,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Hb et hundrede og femogtredive gram per liter, CRP under fem milligram per liter, eGFR over halvfems "
          "milliliter per minut per en komma syv tre kvadratmeter."},
         // A floor of all the floors, no fraction.
+        {"Sikkerhedsstop 5 m/3 min, fejlstrømsrelæ 30 mA.",
+         "Sikkerhedsstop fem meter, tre minutter, fejlstrømsrelæ tredive milliampere."},
         {"Opført 1998, etage 3/5.", "Opført tusind nihundrede og otteoghalvfems, etage tre af fem."},
         // A booking code and a passport's number, no quantities.
         {"Bookingnummer: X7K9PQ, pasnummer 208135679.",

@@ -1697,6 +1697,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Hb dreizehn komma fünf gramm pro deziliter (zwölf komma null bis sechzehn komma null), eGFR größer als "
          "neunzig milliliter pro minute pro eins komma sieben drei quadrat meter."},
         // Decimal degrees with a point, no ordinal.
+        {"Steckdose 230 V/16 A, FI-Schalter 40 A/30 mA, Deko-Stopp 5 m/3 min.",
+         "Steckdose zwei hundert dreißig volt, sechzehn ampere, FI-Schalter vierzig ampere, dreißig milliampere, "
+         "Deko-Stopp fünf meter, drei minuten."},
         {"Startpunkt: 47.4211° N, 10.9853° E.",
          "Startpunkt: sieben und vierzig komma vier zwei eins eins grad nord, zehn komma neun acht fünf drei grad "
          "ost."},

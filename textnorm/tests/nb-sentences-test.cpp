@@ -1170,6 +1170,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Gjenstående tid en time og tjuefem minutter, programmet varer to timer og førtifem minutter."},
         {"Platetopp 2,3 kW, beskyttelsesklasse II, Kong Olav V.",
          "Platetopp to komma tre kilowatt, beskyttelsesklasse to, Kong Olav den femte."},
+        {"Kurs 230 V/16 A, jordfeilbryter 40 A/30 mA, sikkerhetsstopp 5 m/3 min.",
+         "Kurs to hundre og tretti volt, seksten ampere, jordfeilbryter førti ampere, tretti milliampere, "
+         "sikkerhetsstopp fem meter, tre minutter."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1206,6 +1206,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Art.nr 4006501, återstående tid 1:25 h.",
          "artikelnummer fyra noll noll sex fem noll ett, återstående tid en timme och tjugofem minuter."},
         {"Spishäll 2,3 kW, skyddsklass II.", "Spishäll två komma tre kilowatt, skyddsklass två."},
+        {"Uttag 230 V/16 A, jordfelsbrytare 40 A/30 mA, säkerhetsstopp 5 m/3 min.",
+         "Uttag tvåhundratrettio volt, sexton ampere, jordfelsbrytare fyrtio ampere, trettio milliampere, "
+         "säkerhetsstopp fem meter, tre minuter."},
     };
     check(cases, "sv");
 }

@@ -841,7 +841,10 @@ public:
                      false, false);
              },
              // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
-             [](std::u32string_view c) { return common::electric_rating_slashes_as(c, U", "); },
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.",
+                                                   U", ");
+             },
              // UIAA VI−: a climbing grade and its sign.
              [](std::u32string_view c) {
                  return common::climbing_grades_said(c, {U"UIAA"}, {U"wg UIAA", U"według UIAA", U"UIAA", U"(UIAA)"},
