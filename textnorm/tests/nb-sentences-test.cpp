@@ -1173,6 +1173,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Kurs 230 V/16 A, jordfeilbryter 40 A/30 mA, sikkerhetsstopp 5 m/3 min.",
          "Kurs to hundre og tretti volt, seksten ampere, jordfeilbryter førti ampere, tretti milliampere, "
          "sikkerhetsstopp fem meter, tre minutter."},
+        {"Kranksett 50/34, klinger 53/39/30, 3/4.",
+         "Kranksett femti trettifire, klinger femtitre trettini tretti, tre fjerdedeler."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -114,6 +114,11 @@ class Norwegian : public pipeline::Grammar {
                  return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
                                                    {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U", ");
              },
+             // 50/34: a crankset's chainrings after their word, no fraction.
+             [](std::u32string_view c) {
+                 return common::chainrings_after_words_as(
+                     c, {U"kranksett", U"kranksett:", U"krank", U"klinger", U"klinger:"}, U" ");
+             },
              // "*100#": a service code dialled, its signs said and its digits one by one.
              [](std::u32string_view c) {
                  return common::service_codes_said(

@@ -160,6 +160,11 @@ class Swedish : public pipeline::Grammar {
                  return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
                                                    {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U", ");
              },
+             // 50/34: a crankset's chainrings after their word, no fraction.
+             [](std::u32string_view c) {
+                 return common::chainrings_after_words_as(
+                     c, {U"vevparti", U"vevparti:", U"vevpartiet", U"drev", U"drev:"}, U" ");
+             },
              // 59.3293° N: decimal degrees, their point a comma.
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
              // ISO 9001:2015: a standard and its year, no ratio.
