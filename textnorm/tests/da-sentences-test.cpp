@@ -1082,6 +1082,7 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // A floor of all the floors, no fraction.
         {"Sikkerhedsstop 5 m/3 min, fejlstrømsrelæ 30 mA.",
          "Sikkerhedsstop fem meter, tre minutter, fejlstrømsrelæ tredive milliampere."},
+        {"Dæk 37-622, afstand 10-20 km.", "Dæk syvogtredive, sekshundrede og toogtyve, afstand ti til tyve kilometer."},
         {"Kranksæt 50/34, klinger 53/39/30, 3/4.",
          "Kranksæt halvtreds fireogtredive, klinger treoghalvtreds niogtredive tredive, tre fjerdedele."},
         {"Opført 1998, etage 3/5.", "Opført tusind nihundrede og otteoghalvfems, etage tre af fem."},

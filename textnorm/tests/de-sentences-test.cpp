@@ -1700,6 +1700,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Steckdose 230 V/16 A, FI-Schalter 40 A/30 mA, Deko-Stopp 5 m/3 min.",
          "Steckdose zwei hundert dreißig volt, sechzehn ampere, FI-Schalter vierzig ampere, dreißig milliampere, "
          "Deko-Stopp fünf meter, drei minuten."},
+        {"Reifen 37-622, Strecke 10-20 km.",
+         "Reifen sieben und dreißig, sechs hundert zwei und zwanzig, Strecke zehn bis zwanzig kilometer."},
         {"Kurbel 50/34, Kettenblätter 53/39/30, Schnitt 3/4.",
          "Kurbel fünfzig vier und dreißig, Kettenblätter drei und fünfzig neun und dreißig dreißig, Schnitt drei "
          "viertel."},

@@ -1220,6 +1220,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Pistorasia 230 V/16 A, vikavirtasuoja 40 A/30 mA, turvapysähdys 5 m/3 min.",
          "Pistorasia kaksisataakolmekymmentä volttia, kuusitoista ampeeria, vikavirtasuoja neljäkymmentä ampeeria, "
          "kolmekymmentä milliampeeria, turvapysähdys viisi metriä, kolme minuuttia."},
+        {"Rengas 37-622, matka 10-20 km.",
+         "Rengas kolmekymmentäseitsemän, kuusisataakaksikymmentäkaksi, matka kymmenestä kahteenkymmeneen kilometriä."},
         {"Kammet 50/34, eturattaat 53/39/30, 3/4.",
          "Kammet viisikymmentä kolmekymmentäneljä, eturattaat viisikymmentäkolme kolmekymmentäyhdeksän kolmekymmentä, "
          "kolme neljäsosaa."},

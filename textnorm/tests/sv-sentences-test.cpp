@@ -1209,6 +1209,7 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Uttag 230 V/16 A, jordfelsbrytare 40 A/30 mA, säkerhetsstopp 5 m/3 min.",
          "Uttag tvåhundratrettio volt, sexton ampere, jordfelsbrytare fyrtio ampere, trettio milliampere, "
          "säkerhetsstopp fem meter, tre minuter."},
+        {"Däck 37-622, sträcka 10-20 km.", "Däck trettiosju, sexhundratjugotvå, sträcka tio till tjugo kilometer."},
         {"Vevparti 50/34, drev 53/39/30, 3/4.",
          "Vevparti femtio trettiofyra, drev femtiotre trettionio trettio, tre fjärdedelar."},
     };

@@ -553,6 +553,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.", U", ");
          },
+         // 37-622: a tyre's ETRTO size, no range.
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
          // UIAA VI−: a climbing grade and its sign.
          [](std::u32string_view c) {
              return common::climbing_grades_said(c, {U"UIAA"}, {U"dle UIAA", U"podle UIAA", U"UIAA", U"(UIAA)"}, true,

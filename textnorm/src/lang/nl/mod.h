@@ -314,6 +314,8 @@ class Dutch : public pipeline::Grammar {
                  return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
                                                    {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U", ");
              },
+             // 37-622: a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
              // 120 kr./80 kr.: two prices, each read whole.
              [](std::u32string_view c) {
                  return common::amount_slashes_as(c, {U"€", U"euro"}, U" / ");

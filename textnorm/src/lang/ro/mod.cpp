@@ -1824,6 +1824,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
                                                {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
          },
+         // 37-622: a tyre's ETRTO size, no range.
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"Angrenaj", U"angrenaj", U"Pedalier", U"pedalier"}, U" ");
          },

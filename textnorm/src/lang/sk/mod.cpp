@@ -384,6 +384,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.", U", ");
          },
+         // 37-622: a tyre's ETRTO size, no range.
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
          // UIAA VI−: a climbing grade and its sign.
          [](std::u32string_view c) {
              return common::climbing_grades_said(c, {U"UIAA"}, {U"podľa UIAA", U"UIAA", U"(UIAA)"}, true, false,

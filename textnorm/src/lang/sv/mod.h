@@ -160,6 +160,8 @@ class Swedish : public pipeline::Grammar {
                  return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
                                                    {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U", ");
              },
+             // 37-622: a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
              // 50/34: a crankset's chainrings after their word, no fraction.
              [](std::u32string_view c) {
                  return common::chainrings_after_words_as(
