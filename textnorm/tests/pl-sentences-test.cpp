@@ -1715,6 +1715,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "trzydzieści miliamperów."},
         {"Opona 37-622, trasa 10-20 km.",
          "Opona trzydzieści siedem, sześćset dwadzieścia dwa, trasa dziesięć do dwudziestu kilometrów."},
+        {"Opona szosowa 700×25C, dętka 700x28c.",
+         "Opona szosowa siedemset razy dwadzieścia pięć C, dętka siedemset razy dwadzieścia osiem C."},
         // a span of hours and minutes, no clock time
         {"Pozostały czas 1:25 h, suszenie 0:45 h, program 2:00 godz.",
          "Pozostały czas jedna godzina dwadzieścia pięć minut, suszenie czterdzieści pięć minut, program dwie "

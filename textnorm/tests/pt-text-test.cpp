@@ -1441,6 +1441,8 @@ TEST(PortugueseText, PrintedSentences) {
          "Tomada duzentos e trinta volts, dezesseis amperes, diferencial quarenta amperes, trinta miliamperes."},
         {"Pneu 37-622, percurso de 10-20 km.",
          "Pneu trinta e sete, seiscentos e vinte e dois, percurso de dez a vinte quilômetros."},
+        {"Pneu de estrada 700×25C, câmara 700x28c.",
+         "Pneu de estrada setecentos vezes vinte e cinco C, câmara setecentos vezes vinte e oito C."},
         {"Pedaleiro 50/34, cassete 11-32.", "Pedaleiro cinquenta trinta e quatro, cassete onze a trinta e dois."},
         {"OR 1,8 (ver Fig. 2a e Tab. 3).", "OR um vírgula oito (ver Figura dois a e tabela três)."},
         {"Defeso de 1.3. a 15.6., tamanho mínimo 40 cm.",

@@ -1210,6 +1210,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Uttag tvåhundratrettio volt, sexton ampere, jordfelsbrytare fyrtio ampere, trettio milliampere, "
          "säkerhetsstopp fem meter, tre minuter."},
         {"Däck 37-622, sträcka 10-20 km.", "Däck trettiosju, sexhundratjugotvå, sträcka tio till tjugo kilometer."},
+        {"Landsvägsdäck 700×25C, slang 700x28c.",
+         "Landsvägsdäck sjuhundra gånger tjugofem C, slang sjuhundra gånger tjugoåtta C."},
         {"Vevparti 50/34, drev 53/39/30, 3/4.",
          "Vevparti femtio trettiofyra, drev femtiotre trettionio trettio, tre fjärdedelar."},
     };

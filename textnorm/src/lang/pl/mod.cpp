@@ -847,6 +847,8 @@ public:
              },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             // 700×25C: a road tyre's rim and width, no unit in its letter.
+             [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
              // UIAA VI−: a climbing grade and its sign.
              [](std::u32string_view c) {
                  return common::climbing_grades_said(c, {U"UIAA"}, {U"wg UIAA", U"według UIAA", U"UIAA", U"(UIAA)"},

@@ -513,6 +513,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          // 37-622: a tyre's ETRTO size, no range.
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },
+         // 700×25C: a road tyre's rim and width, no unit in its letter.
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"Pedaleiro", U"pedaleiro", U"Cremalheira", U"cremalheira"},
                                                       U" ");

@@ -162,6 +162,8 @@ class Swedish : public pipeline::Grammar {
              },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             // 700×25C: a road tyre's rim and width, no unit in its letter.
+             [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
              // 50/34: a crankset's chainrings after their word, no fraction.
              [](std::u32string_view c) {
                  return common::chainrings_after_words_as(
