@@ -975,6 +975,8 @@ TEST(TrText, EverydayTexts) {
         {"Av yasağı 1 Mart–15 Haziran arası", "Av yasağı bir mart ila on beş haziran arası"},
         {"Sıkma devri 1400 dev/dk, yıkama kapasitesi 8 kg",
          "Sıkma devri bin dört yüz devir bölü dakika, yıkama kapasitesi sekiz kilogram"},
+        {"Yol lastiği 700×25C, iç lastik 700x28c",
+         "Yol lastiği yedi yüz çarpı yirmi beş C, iç lastik yedi yüz çarpı yirmi sekiz C"},
     };
     textnorm_test::check(cases, "tr");
 }
