@@ -1585,6 +1585,7 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         // An article's and a serial number read digit by digit, as codes.
         {"ଆର୍ଟିକିଲ ନଂ. 4006501, ସିରିଏଲ ନମ୍ବର 20231187।",
          "ଆର୍ଟିକିଲ ନମ୍ବର ଚାରି ଶୂନ୍ୟ ଶୂନ୍ୟ ଛଅ ପାଞ୍ଚ ଶୂନ୍ୟ ଏକ, ସିରିଏଲ ନମ୍ବର ଦୁଇ ଶୂନ୍ୟ ଦୁଇ ତିନି ଏକ ଏକ ଆଠ ସାତ।"},
+        {"ଟାୟାର 37-622, ଦୂରତା 10-20 km", "ଟାୟାର ସତତିରିଶ, ଛଅ ଶହ ବାଇଶ, ଦୂରତା ଦଶ ରୁ କୋଡ଼ିଏ କିଲୋମିଟର"},
     };
     check(cases, "or");
 }

@@ -1803,6 +1803,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
+            // 37-622: a tyre's ETRTO size, no range.
+            [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
             [](std::u32string_view c) {
                 return common::odds_colons_before_scales_as(c, {U"কোটি", U"লাখ", U"লক্ষ", U"মিলিয়ন"}, U"অনুপাত");
             },

@@ -1703,6 +1703,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::size_pairs_after_words_as(c, {U"ଚେନରିଂ", U"କ୍ରାଙ୍କ"}, U" ");
                                     },
+                                    // 37-622: a tyre's ETRTO size, no range.
+                                    [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
                                     [](std::u32string_view c) {
                                         return common::gold_karats_as(c, {U"ସୁନା", U"ଗୋଲ୍ଡ", U"gold", U"Gold"},
                                                                       U"କ୍ୟାରେଟ");
