@@ -710,6 +710,8 @@ class Ko : public pipeline::Grammar {
                                                      return text::encode_utf8(LETTERS[mark[0] - 'A']);
                                                  });
              },
+             // 37-622: a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
              // PAO 12M: months after opening (십이 개월), no million.
              [](std::u32string_view c) {
                  return common::opened_months_as(
