@@ -1478,6 +1478,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // two ratings, each with its unit
         {"Zásuvka 230 V/16 A, proudový chránič 40 A/30 mA.",
          "Zásuvka dvě stě třicet voltů, šestnáct ampérů, proudový chránič čtyřicet ampérů, třicet miliampérů."},
+        {"Plášť 37-622, trasa 10-20 km.", "Plášť třicet sedm, šest set dvacet dva, trasa deset až dvacet kilometrů."},
+        {"Silniční plášť 700×25C, trubka 700x28c.",
+         "Silniční plášť sedm set krát dvacet pět C, trubka sedm set krát dvacet osm C."},
         // an appliance's spin and energy class, the air, a sail and a bicycle
         {"Otáčky odstřeďování 1400 ot./min, třída energetické účinnosti A+++.",
          "Otáčky odstřeďování tisíc čtyři sta otáček za minutu, třída energetické účinnosti á plus plus plus."},

@@ -1080,6 +1080,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Hb et hundrede og femogtredive gram per liter, CRP under fem milligram per liter, eGFR over halvfems "
          "milliliter per minut per en komma syv tre kvadratmeter."},
         // A floor of all the floors, no fraction.
+        {"Sikkerhedsstop 5 m/3 min, fejlstrømsrelæ 30 mA.",
+         "Sikkerhedsstop fem meter, tre minutter, fejlstrømsrelæ tredive milliampere."},
+        {"Dæk 37-622, afstand 10-20 km.", "Dæk syvogtredive, sekshundrede og toogtyve, afstand ti til tyve kilometer."},
+        {"Kranksæt 50/34, klinger 53/39/30, 3/4.",
+         "Kranksæt halvtreds fireogtredive, klinger treoghalvtreds niogtredive tredive, tre fjerdedele."},
         {"Opført 1998, etage 3/5.", "Opført tusind nihundrede og otteoghalvfems, etage tre af fem."},
         // A booking code and a passport's number, no quantities.
         {"Bookingnummer: X7K9PQ, pasnummer 208135679.",

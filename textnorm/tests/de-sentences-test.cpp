@@ -1697,6 +1697,14 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Hb dreizehn komma fünf gramm pro deziliter (zwölf komma null bis sechzehn komma null), eGFR größer als "
          "neunzig milliliter pro minute pro eins komma sieben drei quadrat meter."},
         // Decimal degrees with a point, no ordinal.
+        {"Steckdose 230 V/16 A, FI-Schalter 40 A/30 mA, Deko-Stopp 5 m/3 min.",
+         "Steckdose zwei hundert dreißig volt, sechzehn ampere, FI-Schalter vierzig ampere, dreißig milliampere, "
+         "Deko-Stopp fünf meter, drei minuten."},
+        {"Reifen 37-622, Strecke 10-20 km.",
+         "Reifen sieben und dreißig, sechs hundert zwei und zwanzig, Strecke zehn bis zwanzig kilometer."},
+        {"Kurbel 50/34, Kettenblätter 53/39/30, Schnitt 3/4.",
+         "Kurbel fünfzig vier und dreißig, Kettenblätter drei und fünfzig neun und dreißig dreißig, Schnitt drei "
+         "viertel."},
         {"Startpunkt: 47.4211° N, 10.9853° E.",
          "Startpunkt: sieben und vierzig komma vier zwei eins eins grad nord, zehn komma neun acht fünf drei grad "
          "ost."},

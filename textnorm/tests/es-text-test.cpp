@@ -1628,6 +1628,10 @@ TEST(SpanishText, PrintedSentences) {
         {"Enchufe 230 V/16 A, diferencial 40 A/30 mA.",
          "Enchufe doscientos treinta voltios, dieciséis amperios, diferencial cuarenta amperios, treinta "
          "miliamperios."},
+        {"Cubierta 37-622, ruta de 10-20 km.",
+         "Cubierta treinta y siete, seiscientos veintidós, ruta de diez a veinte kilómetros."},
+        {"Cubierta de carretera 700×25C, cámara 700x28c.",
+         "Cubierta de carretera setecientos por veinticinco C, cámara setecientos por veintiocho C."},
         {"Platos 50/34, cassette 11-32.", "Platos cincuenta treinta y cuatro, cassette once a treinta y dos."},
         {"OR 1,8 (véase fig. 2a y tabla 3).", "OR uno coma ocho (véase figura dos a y tabla tres)."},
         {"Nitrox EAN32, botella de 200 bar.", "Nitrox E A N treinta y dos, botella de doscientos bar."},

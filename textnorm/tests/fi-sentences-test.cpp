@@ -1217,6 +1217,14 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "CRP alle viisi milligrammaa litrassa, eGFR yli yhdeksänkymmentä millilitraa minuutissa per yksi pilkku "
          "seitsemän kolme neliömetriä."},
         // A booking code and a passport's number, no quantities.
+        {"Pistorasia 230 V/16 A, vikavirtasuoja 40 A/30 mA, turvapysähdys 5 m/3 min.",
+         "Pistorasia kaksisataakolmekymmentä volttia, kuusitoista ampeeria, vikavirtasuoja neljäkymmentä ampeeria, "
+         "kolmekymmentä milliampeeria, turvapysähdys viisi metriä, kolme minuuttia."},
+        {"Rengas 37-622, matka 10-20 km.",
+         "Rengas kolmekymmentäseitsemän, kuusisataakaksikymmentäkaksi, matka kymmenestä kahteenkymmeneen kilometriä."},
+        {"Kammet 50/34, eturattaat 53/39/30, 3/4.",
+         "Kammet viisikymmentä kolmekymmentäneljä, eturattaat viisikymmentäkolme kolmekymmentäyhdeksän kolmekymmentä, "
+         "kolme neljäsosaa."},
         {"Varaustunnus: X7K9PQ, passin numero FP1234567.",
          "Varaustunnus: X seitsemän K yhdeksän P Q, passin numero F P yksi kaksi kolme neljä viisi kuusi seitsemän."},
         // A delivery window; a postcode digit by digit.

@@ -1511,6 +1511,7 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Batterie 625 Wh.", "Batterie six cent vingt-cinq wattheures."},
         {"Prise 230 V/16 A, différentiel 40 A/30 mA.",
          "Prise deux cent trente volts, seize ampères, différentiel quarante ampères, trente milliampères."},
+        {"Pneu 37-622, parcours 10-20 km.", "Pneu trente-sept, six cent vingt-deux, parcours dix à vingt kilomètres."},
         {"Pédalier 50/34, cassette 11-32.", "Pédalier cinquante trente-quatre, cassette onze à trente-deux."},
         {"OR 1,8 (voir fig. 2a et tab. 3).", "OR un virgule huit (voir figure deux a et tableau trois)."},
         {"Nitrox EAN32, bouteille de 200 bar.", "Nitrox E A N trente-deux, bouteille de deux cents bar."},

@@ -1038,6 +1038,9 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         // two ratings, each with its unit
         {"Dugalj 230 V/16 A, FI-relé 40 A/30 mA.",
          "Dugalj kétszázharminc volt, tizenhat amper, FI-relé negyven amper, harminc milliamper."},
+        {"Gumi 37-622, táv 10-20 km.", "Gumi harminchét, hatszázhuszonkettő, táv tíz-húsz kilométer."},
+        {"Országúti gumi 700×25C, belső 700x28c.",
+         "Országúti gumi hétszáz szorozva huszonöt C, belső hétszáz szorozva huszonnyolc C."},
         // the force of the wind, an energy class and the air
         {"Szél 5 Bft, irány 270°, palack 200 bar.", "Szél öt Beaufort, irány kétszázhetven fok, palack kétszáz bar."},
         {"Energiahatékonysági osztály A+++, PM2,5: 35 µg/m³.",

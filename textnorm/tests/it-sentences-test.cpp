@@ -1486,6 +1486,8 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Batteria 625 Wh.", "Batteria seicento venticinque wattora."},
         {"Presa 230 V/16 A, differenziale 40 A/30 mA.",
          "Presa duecento trenta volt, sedici ampere, differenziale quaranta ampere, trenta milliampere."},
+        {"Copertone 37-622, percorso 10-20 km.",
+         "Copertone trentasette, seicento ventidue, percorso da dieci a venti chilometri."},
         {"Guarnitura 50/34, cassetta 11-32.", "Guarnitura cinquanta trentaquattro, cassetta da undici a trentadue."},
         {"OR 1,8 (vedi Fig. 2a e Tab. 3).", "OR uno virgola otto (vedi Figura due a e tabella tre)."},
         {"Nitrox EAN32, bombola da 200 bar.", "Nitrox E A N trentadue, bombola da duecento bar."},

@@ -1172,6 +1172,12 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Platetopp to komma tre kilowatt, beskyttelsesklasse to, Kong Olav den femte."},
         {"Kaliber .308 Win. og .300 Win. Mag.",
          "Kaliber tre hundre og åtte Winchester og tre hundre Winchester Magnum."},
+        {"Kurs 230 V/16 A, jordfeilbryter 40 A/30 mA, sikkerhetsstopp 5 m/3 min.",
+         "Kurs to hundre og tretti volt, seksten ampere, jordfeilbryter førti ampere, tretti milliampere, "
+         "sikkerhetsstopp fem meter, tre minutter."},
+        {"Dekk 37-622, avstand 10-20 km.", "Dekk trettisju, seks hundre og tjueto, avstand ti til tjue kilometer."},
+        {"Kranksett 50/34, klinger 53/39/30, 3/4.",
+         "Kranksett femti trettifire, klinger femtitre trettini tretti, tre fjerdedeler."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -961,6 +961,11 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Hb dertien komma vijf gram per deciliter, eGFR groter dan negentig milliliter per minuut per een komma "
          "drieënzeventig vierkante meter."},
         // A booking code and a passport's number, no quantities.
+        {"Stopcontact 230 V/16 A, aardlekschakelaar 40 A/30 mA, decompressiestop 5 m/3 min.",
+         "Stopcontact tweehonderddertig volt, zestien ampère, aardlekschakelaar veertig ampère, dertig milliampère, "
+         "decompressiestop vijf meter, drie minuten."},
+        {"Band 37-622, afstand 10-20 km.",
+         "Band zevenendertig, zeshonderdtweeëntwintig, afstand tien tot twintig kilometer."},
         {"Boekingscode: X7K9PQ, paspoortnummer NW1234567.",
          "Boekingscode: X zeven K negen P Q, paspoortnummer N W een twee drie vier vijf zes zeven."},
         // A span between two clock times; a postcode.

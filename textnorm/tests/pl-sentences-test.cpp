@@ -1713,6 +1713,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Gniazdo 230 V/16 A, wyłącznik różnicowoprądowy 40 A/30 mA.",
          "Gniazdo dwieście trzydzieści woltów, szesnaście amperów, wyłącznik różnicowoprądowy czterdzieści amperów, "
          "trzydzieści miliamperów."},
+        {"Opona 37-622, trasa 10-20 km.",
+         "Opona trzydzieści siedem, sześćset dwadzieścia dwa, trasa dziesięć do dwudziestu kilometrów."},
+        {"Opona szosowa 700×25C, dętka 700x28c.",
+         "Opona szosowa siedemset razy dwadzieścia pięć C, dętka siedemset razy dwadzieścia osiem C."},
         // a span of hours and minutes, no clock time
         {"Pozostały czas 1:25 h, suszenie 0:45 h, program 2:00 godz.",
          "Pozostały czas jedna godzina dwadzieścia pięć minut, suszenie czterdzieści pięć minut, program dwie "

@@ -1288,6 +1288,10 @@ TEST(RoSentences, PrintedSentences) {
         {"Priză 230 V/16 A, diferențial 40 A/30 mA.",
          "Priză două sute treizeci de volți, șaisprezece amperi, diferențial patruzeci de amperi, treizeci de "
          "miliamperi."},
+        {"Anvelopă 37-622, traseu 10-20 km.",
+         "Anvelopă treizeci și șapte, șase sute douăzeci și doi, traseu zece până la douăzeci de kilometri."},
+        {"Anvelopă de șosea 700×25C, cameră 700x28c.",
+         "Anvelopă de șosea șapte sute ori douăzeci și cinci C, cameră șapte sute ori douăzeci și opt C."},
         {"Angrenaj 50/34, casetă 11-32.",
          "Angrenaj cincizeci treizeci și patru, casetă unsprezece la treizeci și doi."},
         {"OR 1,8 (vezi Fig. 2a și Tab. 3).", "OR unu virgulă opt (vezi Figura doi a și tabelul trei)."},

@@ -1336,6 +1336,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // two ratings, each with its unit
         {"Zásuvka 230 V/16 A, prúdový chránič 40 A/30 mA.",
          "Zásuvka dvesto tridsať voltov, šestnásť ampérov, prúdový chránič štyridsať ampérov, tridsať miliampérov."},
+        {"Plášť 37-622, trasa 10-20 km.", "Plášť tridsaťsedem, šesťsto dvadsaťdva, trasa desať až dvadsať kilometrov."},
+        {"Cestný plášť 700×25C, galuska 700x28c.",
+         "Cestný plášť sedemsto krát dvadsaťpäť C, galuska sedemsto krát dvadsaťosem C."},
         // an appliance's spin and energy class, the air and a sail
         {"Otáčky odstreďovania 1400 ot./min, trieda energetickej účinnosti A+++.",
          "Otáčky odstreďovania tisíc štyristo otáčok za minútu, trieda energetickej účinnosti á plus plus plus."},

@@ -1207,6 +1207,14 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "artikelnummer fyra noll noll sex fem noll ett, återstående tid en timme och tjugofem minuter."},
         {"Spishäll 2,3 kW, skyddsklass II.", "Spishäll två komma tre kilowatt, skyddsklass två."},
         {"Kaliber .308 Win. och .300 Win. Mag.", "Kaliber trehundraåtta Winchester och trehundra Winchester Magnum."},
+        {"Uttag 230 V/16 A, jordfelsbrytare 40 A/30 mA, säkerhetsstopp 5 m/3 min.",
+         "Uttag tvåhundratrettio volt, sexton ampere, jordfelsbrytare fyrtio ampere, trettio milliampere, "
+         "säkerhetsstopp fem meter, tre minuter."},
+        {"Däck 37-622, sträcka 10-20 km.", "Däck trettiosju, sexhundratjugotvå, sträcka tio till tjugo kilometer."},
+        {"Landsvägsdäck 700×25C, slang 700x28c.",
+         "Landsvägsdäck sjuhundra gånger tjugofem C, slang sjuhundra gånger tjugoåtta C."},
+        {"Vevparti 50/34, drev 53/39/30, 3/4.",
+         "Vevparti femtio trettiofyra, drev femtiotre trettionio trettio, tre fjärdedelar."},
     };
     check(cases, "sv");
 }

@@ -977,6 +977,8 @@ TEST(TrText, EverydayTexts) {
          "Sıkma devri bin dört yüz devir bölü dakika, yıkama kapasitesi sekiz kilogram"},
         {"Tüfek kalibresi .308 Win. ve .300 Win. Mag.",
          "Tüfek kalibresi üç yüz sekiz Winchester ve üç yüz Winchester Magnum."},
+        {"Yol lastiği 700×25C, iç lastik 700x28c",
+         "Yol lastiği yedi yüz çarpı yirmi beş C, iç lastik yedi yüz çarpı yirmi sekiz C"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -27926,35 +27926,6 @@ std::optional<std::u32string> hour_spans_before_units_as(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> depth_stop_slashes_as(std::u32string_view chars,
-                                                    std::initializer_list<std::u32string_view> depth_units,
-                                                    std::initializer_list<std::u32string_view> minute_units,
-                                                    std::u32string_view between) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        const bool depth = std::any_of(depth_units.begin(), depth_units.end(), [&](std::u32string_view u) {
-            if (slash < u.size() + 1 || chars.substr(slash - u.size(), u.size()) != u) {
-                return false;
-            }
-            const size_t before = slash - u.size();
-            const size_t count_end = chars[before - 1] == U' ' ? before - 1 : before;
-            return count_end > 0 && is_ascii_digit(chars[count_end - 1]);
-        });
-        const size_t end = digit_run_end(chars, slash + 1);
-        const size_t unit = char_at(chars, end) == U' ' ? end + 1 : end;
-        const bool stop = end > slash + 1 && std::any_of(minute_units.begin(), minute_units.end(), [&](auto u) {
-                              return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
-                          });
-        if (!depth || !stop) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, between);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> a_weighted_decibels_as(std::u32string_view chars, std::u32string_view decibels_a) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -28125,69 +28096,54 @@ std::optional<std::u32string> chainrings_after_words_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view chars, std::u32string_view joint) {
-    const auto electric = [](std::u32string_view unit) {
-        return unit == U"V" || unit == U"kV" || unit == U"A" || unit == U"mA";
-    };
+std::optional<std::u32string> teeth_counts_before_t_as(std::u32string_view chars, std::u32string_view rings_between,
+                                                       std::u32string_view cassette_between) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        size_t unit = slash;
-        while (unit > 0 && slash - unit < 2 && is_ascii_letter(chars[unit - 1])) {
-            --unit;
-        }
-        const size_t number_end = unit > 0 && chars[unit - 1] == ' ' ? unit - 1 : unit;
-        const bool before = electric(chars.substr(unit, slash - unit)) && number_end > 0 &&
-                            is_ascii_digit(chars[number_end - 1]) && (unit == 0 || !is_ascii_letter(chars[unit - 1]));
-        size_t end = digit_run_end(chars, slash + 1);
-        if (end > slash + 1 && text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
-            end = digit_run_end(chars, end + 1);
-        }
-        const size_t after_unit = end > slash + 1 && char_at(chars, end) == ' ' ? end + 1 : end;
-        size_t after_end = after_unit;
-        while (after_end - after_unit < 2 && is_ascii_letter(char_at(chars, after_end))) {
-            ++after_end;
-        }
-        if (!before || end == slash + 1 || !electric(chars.substr(after_unit, after_end - after_unit)) ||
-            is_alphanumeric(char_at(chars, after_end))) {
+    for (size_t mark = 2; mark + 3 < chars.size(); ++mark) {
+        const bool rings = chars[mark] == '/';
+        const char32_t before = mark > 2 ? chars[mark - 3] : U' ';
+        if ((!rings && chars[mark] != '-') || digit_run_end(chars, mark - 2) != mark || is_ascii_digit(before) ||
+            text::among(U".,", before) || digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
+            is_ascii_letter(char_at(chars, mark + 4))) {
             continue;
         }
-        insert_at(out, chars, copied, slash, joint);
-        copied = slash + 1;
+        insert_at(out, chars, copied, mark, rings ? rings_between : cassette_between);
+        copied = mark + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> rating_slashes_as(std::u32string_view chars,
-                                                std::initializer_list<std::u32string_view> units,
-                                                std::u32string_view between) {
-    // Whether one of `units` ends at `end` after a digit, perhaps a blank between.
-    const auto rated_before = [&](size_t end) {
-        return std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
-            size_t number_end = end >= unit.size() ? end - unit.size() : 0;
-            if (number_end == 0 || chars.substr(number_end, unit.size()) != unit) {
+std::optional<std::u32string> measure_slashes_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> units_before,
+                                                 std::initializer_list<std::u32string_view> units_after,
+                                                 std::u32string_view marks, std::u32string_view between) {
+    // Whether one of `units_before` ends at `slash` after a digit, perhaps a blank between.
+    const auto measured_before = [&](size_t slash) {
+        return std::any_of(units_before.begin(), units_before.end(), [&](std::u32string_view unit) {
+            if (slash < unit.size() + 1 || chars.substr(slash - unit.size(), unit.size()) != unit) {
                 return false;
             }
-            number_end -= chars[number_end - 1] == U' ' && number_end > 1 ? 1 : 0;
-            return is_ascii_digit(chars[number_end - 1]);
+            const size_t unit_start = slash - unit.size();
+            const size_t number_end = chars[unit_start - 1] == U' ' ? unit_start - 1 : unit_start;
+            return number_end > 0 && is_ascii_digit(chars[number_end - 1]);
         });
     };
-    // Whether a number and one of `units` start at `pos`, perhaps a blank between.
-    const auto rated_after = [&](size_t pos) {
-        size_t end = pos;
-        while (end < chars.size() && (is_ascii_digit(chars[end]) ||
-                                      (text::among(U",.", chars[end]) && is_ascii_digit(char_at(chars, end + 1))))) {
-            ++end;
+    // Whether a number and one of `units_after` start at `pos`, perhaps a blank between.
+    const auto measured_after = [&](size_t pos) {
+        size_t end = digit_run_end(chars, pos);
+        while (end > pos && text::among(marks, char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
         }
-        end += char_at(chars, end) == U' ' ? 1 : 0;
-        return end > pos && std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
-                   return starts_with(chars, end, unit) && !is_alphanumeric(char_at(chars, end + unit.size()));
+        const size_t unit = end > pos && char_at(chars, end) == U' ' ? end + 1 : end;
+        return end > pos && std::any_of(units_after.begin(), units_after.end(), [&](std::u32string_view u) {
+                   return starts_with(chars, unit, u) && !is_alphanumeric(char_at(chars, unit + u.size()));
                });
     };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        if (is_ascii_digit(char_at(chars, slash + 1)) && rated_before(slash) && rated_after(slash + 1)) {
+        if (measured_before(slash) && measured_after(slash + 1)) {
             insert_at(out, chars, copied, slash, between);
             copied = slash + 1;
         }

@@ -8041,15 +8041,6 @@ std::optional<std::u32string> hour_spans_before_units_as(std::u32string_view cha
                                                          std::u32string_view marks_not_before, bool glued_units,
                                                          bool naught_hours_said);
 
-// The text with the slash of each stop at a depth for so many minutes ("Deko-Stopp 5 m/3 min")
-// written as `between`: a digit, a blank or none, one of `depth_units`, "/", ASCII digits, a
-// blank or none and one of `minute_units` with no letter or digit after it. Nothing when the
-// text holds none.
-std::optional<std::u32string> depth_stop_slashes_as(std::u32string_view chars,
-                                                    std::initializer_list<std::u32string_view> depth_units,
-                                                    std::initializer_list<std::u32string_view> minute_units,
-                                                    std::u32string_view between);
-
 // The text with each A-weighted decibel after a count ("47 dB(A)", "47 dBA") written as
 // `decibels_a`: a digit, a blank or none, "dB(A)" or "dBA" with no letter or digit after it.
 // Nothing when the text holds none.
@@ -8094,19 +8085,22 @@ std::optional<std::u32string> chainrings_after_words_as(std::u32string_view char
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view between);
 
-// The text with `joint` for each slash glued between two electric ratings ("230 V/16 A", "FI 40
-// A/30 mA" as "40 A, 30 mA" for ", "), so that each reads with its unit and no division: a number
-// (perhaps with a decimal after "," or "."), a blank or none and "V", "kV", "A" or "mA" on each
-// side, no letter or digit around them. Nothing when the text holds none.
-std::optional<std::u32string> electric_rating_slashes_as(std::u32string_view chars, std::u32string_view joint);
+// The text with the mark between the teeth of chainrings or of a cassette before "T" ("50/34T",
+// "11-32T") written as `rings_between` for "/" and `cassette_between` for "-", no fraction nor
+// range: two ASCII digits after no digit, point or comma, "/" or "-", two digits, "T" and no
+// ASCII letter after. Nothing when the text holds none.
+std::optional<std::u32string> teeth_counts_before_t_as(std::u32string_view chars, std::u32string_view rings_between,
+                                                       std::u32string_view cassette_between);
 
-// The text with the slash between two ratings ("230 V/16 A", "40 A/30 mA", a dive stop's "5 m/3
-// min") written as `between`, so that each reads as a measure: a digit, perhaps a blank and one of
-// `units`, "/", digits with commas or points, perhaps a blank and one of `units`, no letter or
-// digit after it. Nothing when the text holds none.
-std::optional<std::u32string> rating_slashes_as(std::u32string_view chars,
-                                                std::initializer_list<std::u32string_view> units,
-                                                std::u32string_view between);
+// The text with the slash between two measures ("230 V/16 A", "40 A/30 mA", a dive stop's "5 m/3
+// min") written as `between`, so that each reads with its unit and no division: a digit, a blank
+// or none and one of `units_before`, "/", ASCII digits (groups of them parted by one of `marks`),
+// a blank or none and one of `units_after` with no letter or digit after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> measure_slashes_as(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> units_before,
+                                                 std::initializer_list<std::u32string_view> units_after,
+                                                 std::u32string_view marks, std::u32string_view between);
 
 // The text with each season and episode written short, as season_episode_shape finds it ("S01E03")
 // with no ASCII letter or digit about it, written as `before_season`, its number, `after_season`, `before_episode`, the

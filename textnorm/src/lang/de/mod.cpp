@@ -1039,6 +1039,18 @@ public:
              },
              // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"pro", U','); },
+             // 230 V/16 A, 40 A/30 mA, 5 m/3 min: two measures, each with its unit.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
+                                                   {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U", ");
+             },
+             // 37-622: a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             // 50/34: a crankset's chainrings after their word, no fraction.
+             [](std::u32string_view c) {
+                 return common::chainrings_after_words_as(
+                     c, {U"kurbel", U"kurbel:", U"kurbelgarnitur", U"kettenblätter", U"kettenblätter:"}, U" ");
+             },
              // 47.4211° N: decimal degrees, their point a comma.
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
              // ISO 9001:2015: a standard and its year, no ratio.

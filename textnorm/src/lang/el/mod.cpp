@@ -295,6 +295,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          },
          // f(x) = 2x − 1: a function's value, "f του x".
          [](std::u32string_view c) { return common::function_values_as(c, U"του"); },
+         // 700×25C: a road tyre's rim and width, no unit in its letter.
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"άνω κάτω τελεία"); },
          [](std::u32string_view c) {
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build"}, U"τελεία", 1);

@@ -2228,6 +2228,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          },
          // f(x) = 2x − 1: a function's value, "f של x".
          [](std::u32string_view c) { return common::function_values_as(c, U"של"); },
+         // 700×25C: a road tyre's rim and width, no unit in its letter.
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
          // מתי 5:3-12: a chapter and its verses (חמש, שלוש עד שתים עשרה), no clock.
          [](std::u32string_view c) {
              return common::chapter_verse_colons_as(

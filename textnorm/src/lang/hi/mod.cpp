@@ -1404,6 +1404,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) {
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
+            // 37-622: a tyre's ETRTO size, no range.
+            [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
             [](std::u32string_view c) {
                 common::ChannelLayouts layouts;
                 layouts.words_after = {U"होम थिएटर", U"होम थियेटर", U"चैनल", U"सराउंड", U"साउंड", U"स्पीकर", U"सिस्टम"};

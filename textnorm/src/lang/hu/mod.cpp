@@ -1182,7 +1182,14 @@ public:
                      c, {U"hajtókar", U"hajtókar:", U"lánckerék", U"lánckerekek", U"lánctányér"}, U" ");
              },
              // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
-             [](std::u32string_view c) { return common::electric_rating_slashes_as(c, U", "); },
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.",
+                                                   U", ");
+             },
+             // 37-622: a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             // 700×25C: a road tyre's rim and width, no unit in its letter.
+             [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
              // UIAA VI−: a climbing grade and its sign.
              [](std::u32string_view c) {
                  return common::climbing_grades_said(c, {U"UIAA"}, {U"UIAA", U"(UIAA)"}, true, false, U"plusz",

@@ -661,7 +661,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "5 m/3 menit": a diver's stop; "47 dB(A)" A-weighted decibels.
          [](std::u32string_view c) {
-             return common::depth_stop_slashes_as(c, {U"m"}, {U"menit", U"min"}, U" selama ");
+             return common::measure_slashes_as(c, {U"m"}, {U"menit", U"min"}, U"", U" selama ");
          },
          [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"desibel A"); },
          // "emas 18K": a gold's carats; "tahan air 10 ATM" a watch's atmospheres; "No. Art. 4006501" a code.

@@ -512,8 +512,11 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
-                 return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U" , ");
+                 return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
+                                                   {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
              },
+             // 37-622: a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },
              [](std::u32string_view c) {
                  return common::size_pairs_after_words_as(c, {U"Guarnitura", U"guarnitura"}, U" ");
              },

@@ -158,25 +158,7 @@ bool two_digits_at(std::u32string_view chars, size_t at) {
 // The teeth of chainrings or of a cassette before "T" ("50/34T" 五十・三十四T, "11-32T" 十一から
 // 三十二T), no fraction nor hyphen: two digits, "/" or "-", two digits, "T" and no letter after.
 std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mark = 2; mark + 3 < chars.size(); ++mark) {
-        const bool rings = chars[mark] == '/';
-        if ((!rings && chars[mark] != '-') || !two_digits_at(chars, mark - 2) ||
-            common::digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
-            common::is_ascii_letter(common::char_at(chars, mark + 4))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, mark - copied)).append(rings ? U"・" : U"から");
-        copied = mark + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::teeth_counts_before_t_as(chars, U"・", U"から");
 }
 
 // A tyre's ETRTO size, its width and bead seat in millimetres, read as a code ("25-622" 二十五の

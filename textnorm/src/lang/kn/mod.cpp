@@ -1929,6 +1929,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"ಚೈನ್‌ರಿಂಗ್", U"ಕ್ರ್ಯಾಂಕ್"}, U" ");
             },
+            // 700×25C: a road tyre's rim and width, no unit in its letter.
+            [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
             [](std::u32string_view c) {
                 return common::gold_karats_as(c, {U"ಚಿನ್ನ", U"ಗೋಲ್ಡ್", U"gold", U"Gold"}, U"ಕ್ಯಾರಟ್");
             },

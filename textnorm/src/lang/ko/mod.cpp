@@ -657,27 +657,7 @@ constexpr std::array<std::u32string_view, 26> LETTERS = {
 // The teeth of chainrings or of a cassette before "T" ("50/34T" 오십 삼십사 T, "11-32T" 십일에서 삼십이 T), no fraction
 // nor hyphen: two digits after no digit, point or comma, "/" or "-", two digits, "T" and no ASCII letter after.
 std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mark = 2; mark + 3 < chars.size(); ++mark) {
-        const bool rings = chars[mark] == '/';
-        const char32_t before = mark > 2 ? chars[mark - 3] : U' ';
-        if ((!rings && chars[mark] != '-') || common::digit_run_end(chars, mark - 2) != mark ||
-            common::is_ascii_digit(before) || text::among(U".,", before) ||
-            common::digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
-            common::is_ascii_letter(common::char_at(chars, mark + 4))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, mark - copied)).append(rings ? U" " : U"에서 ");
-        copied = mark + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::teeth_counts_before_t_as(chars, U" ", U"에서 ");
 }
 
 // A car's plate, its four last digits one by one ("12가 3456" 십이가 삼사오육): two or three
@@ -741,6 +721,8 @@ class Ko : public pipeline::Grammar {
                                                      return text::encode_utf8(LETTERS[mark[0] - 'A']);
                                                  });
              },
+             // 37-622: a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
              // PAO 12M: months after opening (십이 개월), no million.
              [](std::u32string_view c) {
                  return common::opened_months_as(

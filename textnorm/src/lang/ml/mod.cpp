@@ -1864,6 +1864,10 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"ചെയിൻറിംഗ്", U"ക്രാങ്ക്"}, U" ");
             },
+            // 37-622: a tyre's ETRTO size, no range.
+            [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+            // 700×25C: a road tyre's rim and width, no unit in its letter.
+            [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
             [](std::u32string_view c) {
                 return common::gold_karats_as(c, {U"സ്വർണ", U"ഗോൾഡ്", U"gold", U"Gold"}, U"കാരറ്റ്");
             },

@@ -666,7 +666,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          },
          // "5 m/3 minit": a diver's stop; "47 dB(A)" A-weighted decibels.
          [](std::u32string_view c) {
-             return common::depth_stop_slashes_as(c, {U"m"}, {U"minit", U"min"}, U" selama ");
+             return common::measure_slashes_as(c, {U"m"}, {U"minit", U"min"}, U"", U" selama ");
          },
          [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"desibel A"); },
          // "emas 22K": a gold's carats; "kalis air 10 ATM" a watch's atmospheres; "Kod produk 4006501" a code.

@@ -117,6 +117,18 @@ class Norwegian : public pipeline::Grammar {
              },
              // ml/min/1,73 m²: a rate per a body's surface.
              [](std::u32string_view c) { return common::body_surface_slashes_as(c, U"per", U','); },
+             // 230 V/16 A, 40 A/30 mA, 5 m/3 min: two measures, each with its unit.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
+                                                   {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U", ");
+             },
+             // 37-622: a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             // 50/34: a crankset's chainrings after their word, no fraction.
+             [](std::u32string_view c) {
+                 return common::chainrings_after_words_as(
+                     c, {U"kranksett", U"kranksett:", U"krank", U"klinger", U"klinger:"}, U" ");
+             },
              // "*100#": a service code dialled, its signs said and its digits one by one.
              [](std::u32string_view c) {
                  return common::service_codes_said(

@@ -1618,6 +1618,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::size_pairs_after_words_as(c, {U"ଚେନରିଂ", U"କ୍ରାଙ୍କ"}, U" ");
                                     },
+                                    // 37-622: a tyre's ETRTO size, no range.
+                                    [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+                                    // 700×25C: a road tyre's rim and width, no unit in its letter.
+                                    [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
                                     [](std::u32string_view c) {
                                         return common::gold_karats_as(c, {U"ସୁନା", U"ଗୋଲ୍ଡ", U"gold", U"Gold"},
                                                                       U"କ୍ୟାରେଟ");

@@ -1302,6 +1302,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U", ");
             },
+            // 37-622: a tyre's ETRTO size, no range.
+            [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+            // 700×25C: a road tyre's rim and width, no unit in its letter.
+            [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
             [](std::u32string_view c) {
                 common::ChannelLayouts layouts;
                 layouts.words_after = {U"ਹੋਮ ਥੀਏਟਰ", U"ਚੈਨਲ", U"ਸਰਾਊਂਡ", U"ਸਾਊਂਡ", U"ਸਪੀਕਰ", U"ਸਿਸਟਮ"};

@@ -452,8 +452,13 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
          [](std::u32string_view c) {
-             return common::rating_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U" , ");
+             return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
+                                               {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
          },
+         // 37-622: a tyre's ETRTO size, no range.
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },
+         // 700×25C: a road tyre's rim and width, no unit in its letter.
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
          [](std::u32string_view c) {
              return common::size_pairs_after_words_as(c, {U"Pedaleiro", U"pedaleiro", U"Cremalheira", U"cremalheira"},
                                                       U" ");

@@ -730,6 +730,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"செயின்ரிங்", U"கிராங்க்"}, U" ");
             },
+            // 37-622: a tyre's ETRTO size, no range.
+            [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+            // 700×25C: a road tyre's rim and width, no unit in its letter.
+            [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
             [](std::u32string_view c) {
                 return common::gold_karats_as(c, {U"தங்க", U"கோல்ட்", U"gold", U"Gold"}, U"காரட்");
             },

@@ -2058,6 +2058,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::size_pairs_after_words_as(c, {U"చైన్‌రింగ్", U"క్రాంక్"}, U" ");
             },
+            // 700×25C: a road tyre's rim and width, no unit in its letter.
+            [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
             [](std::u32string_view c) {
                 return common::gold_karats_as(c, {U"బంగారం", U"బంగారు", U"గోల్డ్", U"gold", U"Gold"}, U"క్యారెట్");
             },

@@ -3640,7 +3640,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          },
          // "5 ม./3 นาที": a diver's stop; "47 dB(A)" A-weighted decibels.
          [](std::u32string_view c) {
-             return common::depth_stop_slashes_as(c, {U"ม.", U"m"}, {U"นาที", U"min"}, U" ");
+             return common::measure_slashes_as(c, {U"ม.", U"m"}, {U"นาที", U"min"}, U"", U" ");
          },
          [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"เดซิเบลเอ"); },
          // "1400 รอบ/นาที": so many per a span of time.

@@ -473,7 +473,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          // "5 m/3 minuto": a diver's stop; "47 dB(A)" A-weighted decibels.
          [](std::u32string_view c) {
-             return common::depth_stop_slashes_as(c, {U"m"}, {U"minuto", U"min"}, U" sa loob ng ");
+             return common::measure_slashes_as(c, {U"m"}, {U"minuto", U"min"}, U"", U" sa loob ng ");
          },
          [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"decibel A"); },
          // "18K gold": a gold's carats; "water resistant hanggang 10 ATM" a watch's atmospheres.

@@ -239,6 +239,8 @@ class Turkish : public pipeline::Grammar {
                      c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"});
              },
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
+             // 700×25C: a road tyre's rim and width, no unit in its letter.
+             [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
              [](std::u32string_view c) {
                  return common::batch_codes_after_words_said(
                      c,

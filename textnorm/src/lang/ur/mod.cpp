@@ -952,6 +952,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::unit_slashes_before_counts_as(c, {U"kHz", U"Hz", U"m"}, U"، ");
          },
+         // 37-622: a tyre's ETRTO size, no range.
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U"، "); },
          [](std::u32string_view c) {
              common::ChannelLayouts layouts;
              layouts.words_after = {U"ہوم تھیٹر", U"چینل", U"سراؤنڈ", U"ساؤنڈ", U"اسپیکر", U"سسٹم"};

@@ -851,7 +851,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // "5 m/3 phút": a diver's stop; "47 dB(A)" A-weighted decibels.
          [](std::u32string_view c) {
-             return common::depth_stop_slashes_as(c, {U"m"}, {U"phút", U"min"}, U" trong ");
+             return common::measure_slashes_as(c, {U"m"}, {U"phút", U"min"}, U"", U" trong ");
          },
          [](std::u32string_view c) { return common::a_weighted_decibels_as(c, U"đề xi ben A"); },
          // "1400 vòng/phút": so many per a span of time.

@@ -205,27 +205,7 @@ std::optional<std::u32string> years_glued(std::u32string_view chars) {
 // The teeth of chainrings or of a cassette before "T" ("50/34T" 五十、三十四T, "11-32T" 十一到三十二T), no fraction nor
 // hyphen: two digits after no digit, point or comma, "/" or "-", two digits, "T" and no ASCII letter after.
 std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t mark = 2; mark + 3 < chars.size(); ++mark) {
-        const bool rings = chars[mark] == '/';
-        const char32_t before = mark > 2 ? chars[mark - 3] : U' ';
-        if ((!rings && chars[mark] != '-') || common::digit_run_end(chars, mark - 2) != mark ||
-            common::is_ascii_digit(before) || text::among(U".,", before) ||
-            common::digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
-            common::is_ascii_letter(common::char_at(chars, mark + 4))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, mark - copied)).append(rings ? U"、" : U"到");
-        copied = mark + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::teeth_counts_before_t_as(chars, U"、", U"到");
 }
 
 // A time left in hours and minutes after its word ("剩余时间1:25" 一小时二十五分钟), no clock: the
