@@ -1003,6 +1003,9 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"看了S01E03", "看了第一季第三集"},
         {"字号12 pt", "字号十二磅"},
         {"2×11速，飞轮11-32T，牙盘50/34T", "二乘十一速，飞轮十一到三十二T，牙盘五十、三十四T"},
+        // A timestamp's date and time around its T, no cassette.
+        {"记录 2026-03-14T08:15，飞轮11-32T。", "记录二零二六年三月十四日八点十五分，飞轮十一到三十二T。"},
+
         {"剩余时间1:25", "剩余时间一小时二十五分钟"},
         {"剩余时间 0:45，洗涤容量8 kg", "剩余时间四十五分钟，洗涤容量八千克"},
     };

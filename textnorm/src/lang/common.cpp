@@ -28104,8 +28104,8 @@ std::optional<std::u32string> teeth_counts_before_t_as(std::u32string_view chars
         const bool rings = chars[mark] == '/';
         const char32_t before = mark > 2 ? chars[mark - 3] : U' ';
         if ((!rings && chars[mark] != '-') || digit_run_end(chars, mark - 2) != mark || is_ascii_digit(before) ||
-            text::among(U".,", before) || digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
-            is_ascii_letter(char_at(chars, mark + 4))) {
+            text::among(U".,-", before) || digit_run_end(chars, mark + 1) != mark + 3 || chars[mark + 3] != 'T' ||
+            is_alphanumeric(char_at(chars, mark + 4))) {
             continue;
         }
         insert_at(out, chars, copied, mark, rings ? rings_between : cassette_between);

@@ -8087,8 +8087,8 @@ std::optional<std::u32string> chainrings_after_words_as(std::u32string_view char
 
 // The text with the mark between the teeth of chainrings or of a cassette before "T" ("50/34T",
 // "11-32T") written as `rings_between` for "/" and `cassette_between` for "-", no fraction nor
-// range: two ASCII digits after no digit, point or comma, "/" or "-", two digits, "T" and no
-// ASCII letter after. Nothing when the text holds none.
+// range: two ASCII digits after no digit, point, comma or hyphen, "/" or "-", two digits, "T" and no
+// letter or digit after (not a timestamp's "2024-05-12T10:30"). Nothing when the text holds none.
 std::optional<std::u32string> teeth_counts_before_t_as(std::u32string_view chars, std::u32string_view rings_between,
                                                        std::u32string_view cassette_between);
 
