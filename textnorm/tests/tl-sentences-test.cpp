@@ -988,6 +988,9 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Kapasidad na 8 kg, energy class A+++.", "Kapasidad na walong kilo, energy class A plus plus plus."},
         {"Ingay na 47 dB(A).", "Ingay na apatnapu't pitong decibel A."},
         {"Natitirang oras 1:25 h.", "Natitirang oras isang oras at dalawampu't limang minuto."},
+        // Whole hours end with their word; minutes alone need no hours.
+        {"Natitirang oras 2:00 h, tapos 0:45 h.", "Natitirang oras dalawang oras, tapos apatnapu't limang minuto."},
+
         {"Singsing na 18K gold, 0.25 ct na diyamante.",
          "Singsing na labingwalong karat gold, wala punto dalawa limang karat na diyamante."},
         {"Water resistant hanggang 10 ATM.", "Water resistant hanggang sampung atmospera."},

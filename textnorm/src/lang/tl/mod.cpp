@@ -468,8 +468,8 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" "); },
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"C"); },
          [](std::u32string_view c) {
-             return common::hour_spans_before_units_as(c, {U"h", U"oras"}, {U" oras at", U" ", U" minuto"},
-                                                       U".,:/+\u00B0\u2032\u2033'\"", true, true);
+             return common::hour_spans_before_units_as(c, {U"h", U"oras"}, {U" oras", U" at ", U" minuto"},
+                                                       U".,:/+\u00B0\u2032\u2033'\"", true, false);
          },
          // "5 m/3 minuto": a diver's stop; "47 dB(A)" A-weighted decibels.
          [](std::u32string_view c) {
