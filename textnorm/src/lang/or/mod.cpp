@@ -1177,30 +1177,6 @@ std::optional<std::u32string> hour_spans_named(std::u32string_view chars,
     return out;
 }
 
-// The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
-// 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
-// digit, " = " and an ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, std::u32string_view equals) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U" = "); at != std::u32string_view::npos; at = chars.find(U" = ", at + 1)) {
-        const auto capital = [&](size_t k) { return chars[k] >= U'A' && chars[k] <= U'Z'; };
-        if (at < 2 || !capital(at - 1) || !capital(at - 2) || (at > 2 && common::is_alphanumeric(chars[at - 3])) ||
-            !common::is_ascii_digit(common::char_at(chars, at + 3))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, at + 1 - copied)).append(equals);
-        copied = at + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // The text with each rifle cartridge's calibre before "Win." (".308 Win.") written as its digits
 // and `winchester`, so that no decimal reads: a point at the start or after a blank or "(", two or
 // three ASCII digits, a blank and "Win" with no letter or digit after it; the maker's point stays
@@ -1361,7 +1337,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, std::move(paid),
                                    {[](std::u32string_view c) { return winchester_calibres_named(c, U"ୱିଞ୍ଚେଷ୍ଟର"); },
-                                    [](std::u32string_view c) { return statistic_equals_named(c, U"ସମାନ"); },
+                                    [](std::u32string_view c) {
+                                        return common::statistic_symbols_named(
+                                            c, {}, U"ସମାନ", common::StatisticFreedoms::bracketed, true);
+                                    },
                                     [](std::u32string_view c) {
                                         return hour_spans_named(c, {U"ଘଣ୍ଟା", U"h"}, U"ଘଣ୍ଟା", U"ମିନିଟ୍");
                                     },

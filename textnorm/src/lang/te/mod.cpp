@@ -1648,30 +1648,6 @@ std::optional<std::u32string> hour_spans_named(std::u32string_view chars,
     return out;
 }
 
-// The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
-// 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
-// digit, " = " and an ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, std::u32string_view equals) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U" = "); at != std::u32string_view::npos; at = chars.find(U" = ", at + 1)) {
-        const auto capital = [&](size_t k) { return chars[k] >= U'A' && chars[k] <= U'Z'; };
-        if (at < 2 || !capital(at - 1) || !capital(at - 2) || (at > 2 && common::is_alphanumeric(chars[at - 3])) ||
-            !common::is_ascii_digit(common::char_at(chars, at + 3))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, at + 1 - copied)).append(equals);
-        copied = at + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // The text with each rifle cartridge's calibre before "Win." (".308 Win.") written as its digits
 // and `winchester`, so that no decimal reads: a point at the start or after a blank or "(", two or
 // three ASCII digits, a blank and "Win" with no letter or digit after it; the maker's point stays
@@ -1868,7 +1844,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
         chars, std::move(out),
         {
             [](std::u32string_view c) { return winchester_calibres_named(c, U"విన్చెస్టర్"); },
-            [](std::u32string_view c) { return statistic_equals_named(c, U"సమానం"); },
+            [](std::u32string_view c) {
+                return common::statistic_symbols_named(c, {}, U"సమానం", common::StatisticFreedoms::bracketed, true);
+            },
             [](std::u32string_view c) {
                 return hour_spans_named(c, {U"గం", U"h"}, U"గం", U"ని");
             },
