@@ -607,8 +607,9 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          // minutes.
          // "t(58) = 2,1": a statistic's degrees of freedom, no function's value.
          [](std::u32string_view c) {
-             return common::statistic_symbols_named(c, {{U"χ²", U"χ²"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}}, {},
-                                                    common::StatisticFreedoms::apart, false);
+             return common::statistic_symbols_named(c,
+                                                    {{U"χ²", U"kai kuadrat"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}},
+                                                    {}, common::StatisticFreedoms::apart, false);
          },
          [](std::u32string_view c) { return common::function_values_as(c, {}, false); },
          // "Printer 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.

@@ -3584,8 +3584,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
         chars, std::nullopt,
         {// "t(58) = 2.1": a statistic's degrees of freedom, no function's value.
          [](std::u32string_view c) {
-             return common::statistic_symbols_named(c, {{U"χ²", U"χ²"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}}, {},
-                                                    common::StatisticFreedoms::apart, false);
+             return common::statistic_symbols_named(c, {{U"χ²", U"ไคสแควร์"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}},
+                                                    {}, common::StatisticFreedoms::apart, false);
          },
          // f(x) = 2x + 1: a function's value, "f ของ x"; GMT−5 an offset whose minus is a hyphen.
          [](std::u32string_view c) { return common::function_values_as(c, U"ของ"); },

@@ -791,8 +791,9 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
         text, std::nullopt,
         {// "χ²(2) = 8,34": a statistic's degrees of freedom, no function's value.
          [](std::u32string_view c) {
-             return common::statistic_symbols_named(c, {{U"χ²", U"χ²"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}}, {},
-                                                    common::StatisticFreedoms::apart, false);
+             return common::statistic_symbols_named(
+                 c, {{U"χ²", U"khi bình phương"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}}, {},
+                 common::StatisticFreedoms::apart, false);
          },
          // f(x) = 2x + 1: a function's value, "f của x".
          [](std::u32string_view c) { return common::function_values_as(c, U"của"); },
