@@ -1287,6 +1287,10 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Porce obsahuje 1046 kJ/250 kcal. Rozdíl byl významný (p<0,05; n=250).",
          "Porce obsahuje tisíc čtyřicet šest kilojoulů / dvě stě padesát kilokalorií. Rozdíl byl významný (p méně "
          "než nula celých nula pět; n rovná se dvě stě padesát)."},
+        {"Výsledek t(58) = 2,1 a χ²(2) = 8,34; R² = 0,64.",
+         "Výsledek t padesát osm rovná se dvě celé jedna a chí kvadrát dva rovná se osm celých třicet čtyři; R kvadrát "
+         "rovná se nula celých šedesát čtyři."},
+        {"Průměr 3,4 (SD = 1,2).", "Průměr tři celé čtyři (SD rovná se jedna celá dva)."},
         {"Stránka index.php?id=5&p=2 se načetla.", "Stránka index.php?id=5&p=2 se načetla."},
         {"Koncentrace PM2,5 byla 35 µg/m3.",
          "Koncentrace PM dvě celé pět byla třicet pět mikrogramů na metr krychlový."},

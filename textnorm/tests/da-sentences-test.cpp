@@ -905,6 +905,8 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
 
 TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Resultatet t(58) = 2,1 og χ²(2) = 8,34.",
+         "Resultatet t otteoghalvtreds er lig med to komma et og chi i anden to er lig med otte komma tre fire."},
         {"Inflationen faldt til 2,3 %.", "Inflationen faldt til to komma tre procent."},
         {"Han bor på Vesterbrogade 12, 2. sal.", "Han bor på Vesterbrogade tolv, anden sal."},
         {"Prisen er 49,95 kr. pr. stk.", "Prisen er niogfyrre kroner og femoghalvfems øre per styk."},

@@ -1487,6 +1487,9 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
 
 TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Ergebnis t(58) = 2,1 und χ²(2) = 8,34; R² = 0,64.",
+         "Ergebnis t acht und fünfzig gleich zwei komma eins und Chi-Quadrat zwei gleich acht komma drei vier; "
+         "R-Quadrat gleich null komma sechs vier."},
         {"Am Mittwoch, den 15. Mai 2024, bleibt das Amt geschlossen.",
          "Am Mittwoch, den fünfzehnten mai zwei tausend vier und zwanzig, bleibt das Amt geschlossen."},
         {"Die Temperaturen liegen zwischen 12 und 18 Grad.",

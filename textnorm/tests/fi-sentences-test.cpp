@@ -1024,6 +1024,9 @@ TEST(FiSentences, EverydayTexts) {
 
 TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Tulos t(58) = 2,1 ja χ²(2) = 8,34.",
+         "Tulos t viisikymmentäkahdeksan on yhtä kuin kaksi pilkku yksi ja khii toiseen kaksi on yhtä kuin kahdeksan "
+         "pilkku kolme neljä."},
         {"Väkiluku kasvoi 5,6 miljoonaan.", "Väkiluku kasvoi viiteen pilkku kuuteen miljoonaan."},
         {"Määrä nousi 2 miljoonasta 3 miljoonaan.", "Määrä nousi kahdesta miljoonasta kolmeen miljoonaan."},
         {"Lippu maksaa 12,50 €.", "Lippu maksaa kaksitoista euroa viisikymmentä senttiä."},

@@ -1098,6 +1098,8 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
 // Sentences as a newspaper, a recipe, a timetable or a notice prints them.
 TEST(FrenchSentences, PrintedSentences) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Le test t(58) = 2,1 et χ²(2) = 8,34.",
+         "Le test t cinquante-huit égale deux virgule un et khi carré deux égale huit virgule trente-quatre."},
         {"Le train de 7 h 45 part du quai 3.", "Le train de sept heures quarante-cinq part du quai trois."},
         {"Le train part de la voie 3a, puis du quai 12b ; la 3a reste.",
          "Le train part de la voie trois a, puis du quai douze b; la 3a reste."},

@@ -917,6 +917,10 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Egy adag 1046 kJ/250 kcal. A különbség szignifikáns volt (p<0,05; n=250).",
          "Egy adag ezernegyvenhat kilojoule / kétszázötven kilokalória. A különbség szignifikáns volt (p kisebb, mint "
          "nulla egész öt század; n egyenlő kétszázötven)."},
+        {"Az eredmény t(58) = 2,1 és χ²(2) = 8,34; R² = 0,64.",
+         "Az eredmény t ötvennyolc egyenlő két egész egy tized és khi-négyzet kettő egyenlő nyolc egész harmincnégy "
+         "század; R-négyzet egyenlő nulla egész hatvannégy század."},
+        {"Az átlag 3,4 (SD = 1,2).", "Az átlag három egész négy tized (SD egyenlő egy egész két tized)."},
         {"A fogyasztás 16,8 kWh/100 km, a benzinesé 6,5 l/100 km.",
          "A fogyasztás tizenhat egész nyolc tized kilowattóra száz kilométerenként, a benzinesé hat egész öt tized "
          "liter száz kilométerenként."},

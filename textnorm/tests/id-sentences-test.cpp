@@ -1175,6 +1175,8 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Ban tujuh ratus kali dua puluh lima C, ukuran tiga puluh tujuh enam ratus dua puluh dua."},
         {"Uji t(58) = 2,1; p = 0,04.",
          "Uji t lima puluh delapan sama dengan dua koma satu; p sama dengan nol koma nol empat."},
+        {"Uji χ²(2) = 8,34, p = 0,015.",
+         "Uji kai kuadrat dua sama dengan delapan koma tiga empat, p sama dengan nol koma nol satu lima."},
         {"Terdapat perbedaan signifikan (p < 0,05).",
          "Terdapat perbedaan signifikan (p kurang dari nol koma nol lima)."},
         {"Berhenti dekompresi 5 m/3 menit.", "Berhenti dekompresi lima meter selama tiga menit."},

@@ -1074,6 +1074,8 @@ TEST(ItalianSentences, ThreadsDoNotShareState) {
 // Sentences as a newspaper, a recipe, a timetable or a notice prints them.
 TEST(ItalianSentences, PrintedSentences) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Il test t(58) = 2,1 e χ²(2) = 8,34.",
+         "Il test t cinquantotto uguale a due virgola uno e chi quadrato due uguale a otto virgola trentaquattro."},
         {"La Juventus ha vinto 2-1 contro il Milan.", "La Juventus ha vinto due a uno contro il Milan."},
         {"Il caffè costa 1,20 € dal 1° gennaio 2024.",
          "Il caffè costa un euro venti centesimi dal primo gennaio duemila ventiquattro."},

@@ -870,6 +870,9 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
 
 TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Resultatet t(58) = 2,1 og χ²(2) = 8,34; R² = 0,64.",
+         "Resultatet t femtiåtte er lik to komma en og kji-kvadrat to er lik åtte komma tre fire; R-kvadrat er lik "
+         "null komma seks fire."},
         {"Åpningstider: man.–fre. 9–17.30.", "Åpningstider: mandag til fredag ni til sytten tretti."},
         {"Åpent 9.30–17, lør. 10–14.", "Åpent ni tretti til sytten, lørdag ti til fjorten."},
         {"Adressen er Kongens gate 4A i Trondheim.", "Adressen er Kongens gate fire A i Trondheim."},

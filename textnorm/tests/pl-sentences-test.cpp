@@ -1514,6 +1514,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Różnica była istotna (p<0,05; n=250). Stężenie PM2,5 wyniosło 35 µg/m3.",
          "Różnica była istotna (p mniej niż zero przecinek zero pięć; n równa się dwieście pięćdziesiąt). Stężenie PM "
          "dwa przecinek pięć wyniosło trzydzieści pięć mikrogramów na metr sześcienny."},
+        {"Wynik t(58) = 2,1 oraz χ²(2) = 8,34; R² = 0,64.",
+         "Wynik t pięćdziesiąt osiem równa się dwa przecinek jeden oraz chi kwadrat dwa równa się osiem przecinek "
+         "trzydzieści cztery; R kwadrat równa się zero przecinek sześćdziesiąt cztery."},
         {"Zużycie 16,8 kWh/100 km. Wirować przy 3000 obr./min.",
          "Zużycie szesnaście przecinek osiem kilowatogodziny na sto kilometrów. Wirować przy trzy tysiące obrotów na "
          "minutę."},

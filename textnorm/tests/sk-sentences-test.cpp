@@ -1173,6 +1173,10 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Porcia obsahuje 1046 kJ/250 kcal. Rozdiel bol významný (p<0,05; n=250).",
          "Porcia obsahuje tisíc štyridsaťšesť kilojoulov / dvesto päťdesiat kilokalórií. Rozdiel bol významný (p "
          "menej ako nula celých päť stotín; n rovná sa dvesto päťdesiat)."},
+        {"Výsledok t(58) = 2,1 a χ²(2) = 8,34.",
+         "Výsledok t päťdesiatosem rovná sa dve celé jedna desatina a chí kvadrát dva rovná sa osem celých "
+         "tridsaťštyri stotín."},
+        {"Priemer 3,4 (SD = 1,2).", "Priemer tri celé štyri desatiny (SD rovná sa jedna celá dve desatiny)."},
         {"Koncentrácia PM2,5 bola 35 µg/m3.",
          "Koncentrácia PM dve celé päť bola tridsaťpäť mikrogramov na meter kubický."},
         {"Spotreba 16,8 kWh/100 km, v meste 2 kWh/100 km.",

@@ -882,6 +882,9 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
 
 TEST(SvText, PricesForecastsSchoolsAndLetters) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Resultatet t(58) = 2,1 och χ²(2) = 8,34; R² = 0,64.",
+         "Resultatet t femtioåtta är lika med två komma ett och chi-kvadrat två är lika med åtta komma trettiofyra; "
+         "R-kvadrat är lika med noll komma sextiofyra."},
         {"Priset är 49:90 kr.", "Priset är fyrtionio kronor nittio öre."},
         {"Biljetten kostar 75:50 kr per person.", "Biljetten kostar sjuttiofem kronor femtio öre per person."},
         {"Pris kr 49:90, matchen slutade 2:1.", "Pris fyrtionio kronor nittio öre, matchen slutade två ett."},

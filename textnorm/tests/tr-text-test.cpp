@@ -683,6 +683,9 @@ TEST(TrText, SeatsInchesAndConcerts) {
 // month and year.
 TEST(TrText, PlansLaboratoryAndPhysics) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Ort. = 3,4 (SS = 1,2)", "ortalama eşittir üç virgül dört (SS eşittir bir virgül iki)"},
+        {"Sonuç t(58) = 2,1 ve χ²(2) = 8,34.",
+         "Sonuç t elli sekiz eşittir iki virgül bir ve ki-kare iki eşittir sekiz virgül otuz dört."},
         {"Aylık 100 TL'ye 10 GB, 50 TL'lik kupon ve 1.500 TL'den başlayan fiyatlar.",
          "Aylık yüz liraya on gigabayt, elli liralık kupon ve bin beş yüz liradan başlayan fiyatlar."},
         {"Paket 99,90 TL'ye, 2,50 TL'si vergi.", "Paket doksan dokuz lira doksan kuruşa, iki lira elli kuruşu vergi."},

@@ -1060,6 +1060,8 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Nồng độ bụi PM2,5 là 35 µg/m³.", "Nồng độ bụi PM hai phẩy năm là ba mươi lăm mi crô gam trên mét khối."},
         {"Cỡ đạn .22 LR dùng để tập bắn.", "Cỡ đạn hai mươi hai LR dùng để tập bắn."},
         {"Kiểm định F(2, 57) = 4,5.", "Kiểm định F hai, năm mươi bảy bằng bốn phẩy năm."},
+        {"Kiểm định χ²(2) = 8,34, p = 0,015.",
+         "Kiểm định khi bình phương hai bằng tám phẩy ba bốn, p bằng không phẩy không một năm."},
     };
     check(cases, "vi");
 }

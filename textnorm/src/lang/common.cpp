@@ -28202,47 +28202,65 @@ std::optional<std::u32string> protection_ratings_said(std::u32string_view chars,
 namespace talvex_textnorm::lang::common {
 
 std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars, TextPairs names,
-                                                      std::u32string_view equals) {
+                                                      std::u32string_view equals, StatisticFreedoms freedoms,
+                                                      bool capital_labels) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
             continue;
         }
-        for (const auto & [symbol, name] : names) {
-            size_t end = pos + symbol.size();
-            if (!starts_with(chars, pos, symbol) || is_alphanumeric(char_at(chars, end))) {
-                continue;
+        std::u32string_view symbol;
+        std::u32string_view name;
+        for (const auto & [written, said] : names) {
+            if (starts_with(chars, pos, written) && !is_alphanumeric(char_at(chars, pos + written.size()))) {
+                symbol = written;
+                name = said;
+                break;
             }
-            // The degrees of freedom, which stay: "(58)", "(2, 57)".
-            const size_t bracket = end;
-            if (char_at(chars, bracket) == U'(') {
-                const size_t first = digit_run_end(chars, bracket + 1);
-                const size_t from = first + (char_at(chars, first + 1) == U' ' ? 2 : 1);
-                const size_t second = char_at(chars, first) == U',' ? digit_run_end(chars, from) : first;
-                if (first == bracket + 1 || (second == from && second != first) || char_at(chars, second) != U')') {
-                    continue;
-                }
-                end = second + 1;
-            }
-            const size_t sign = char_at(chars, end) == U' ' ? end + 1 : end;
-            const bool said =
-                sign > end && starts_with(chars, sign, equals) && char_at(chars, sign + equals.size()) == U' ';
-            if (!said && !text::among(U"=<>≤≥", char_at(chars, sign))) {
-                continue;
-            }
-            insert_at(out, chars, copied, pos, name);
-            if (end > bracket) {
-                out->append(U" ").append(chars.substr(bracket, end - bracket));
-            }
-            copied = end;
-            if (!said && chars[sign] == U'=') {
-                out->append(U" ").append(equals).append(U" ");
-                copied = char_at(chars, sign + 1) == U' ' ? sign + 2 : sign + 1;
-            }
-            pos = copied - 1;
-            break;
         }
+        if (symbol.empty() && capital_labels && is_ascii_capital(chars[pos]) &&
+            is_ascii_capital(char_at(chars, pos + 1)) && !is_alphanumeric(char_at(chars, pos + 2))) {
+            symbol = name = chars.substr(pos, 2);
+        }
+        if (symbol.empty()) {
+            continue;
+        }
+        // The degrees of freedom: "(58)", "(2, 57)".
+        const bool apart = freedoms == StatisticFreedoms::apart;
+        const size_t bracket = pos + symbol.size();
+        size_t end = bracket;
+        if (char_at(chars, bracket) == U'(') {
+            size_t close = digit_run_end(chars, bracket + 1);
+            const size_t comma = apart && char_at(chars, close) == U' ' ? close + 1 : close;
+            if (close > bracket + 1 && char_at(chars, comma) == U',') {
+                const size_t second = char_at(chars, comma + 1) == U' ' ? comma + 2 : comma + 1;
+                const size_t second_end = digit_run_end(chars, second);
+                close = second_end > second ? second_end : bracket;
+            }
+            if (close <= bracket + 1 || char_at(chars, close) != U')') {
+                continue;
+            }
+            end = close + 1;
+        }
+        const size_t sign = char_at(chars, end) == U' ' ? end + 1 : end;
+        const bool said = !equals.empty() && sign > end && starts_with(chars, sign, equals) &&
+                          char_at(chars, sign + equals.size()) == U' ';
+        const bool freedoms_apart = apart && end > bracket && sign > end;
+        if (!said && !freedoms_apart && !text::among(U"=<>≤≥", char_at(chars, sign))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, name);
+        if (end > bracket) {
+            out->append(U" ").append(apart ? chars.substr(bracket + 1, end - bracket - 2)
+                                           : chars.substr(bracket, end - bracket));
+        }
+        copied = end;
+        if (!said && char_at(chars, sign) == U'=' && !equals.empty()) {
+            out->append(U" ").append(equals).append(U" ");
+            copied = char_at(chars, sign + 1) == U' ' ? sign + 2 : sign + 1;
+        }
+        pos = copied - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -8123,15 +8123,22 @@ std::optional<std::u32string> protection_ratings_said(std::u32string_view chars,
 
 namespace talvex_textnorm::lang::common {
 
+// How a test statistic's degrees of freedom in brackets read: kept in them after a blank
+// ("хи-квадрат (2)"), or in their place after a blank ("t 58"), where a blank may also stand before
+// their comma and a blank after them does for the sign.
+enum class StatisticFreedoms { bracketed, apart };
+
 // The text with each test statistic's symbol of `names` before its sign written as its name
 // ("χ²(2) = 8,34" as "хи-квадрат (2) равно 8,34", "R² = 0,64", "SD = 1,2"), so that the symbol and
-// the sign read: the symbol after no letter or digit and before none, perhaps its degrees of
-// freedom in brackets (ASCII digits, perhaps "," or ", " and more digits), set apart by a blank;
-// then a blank or none and "=", "<", ">", "≤" or "≥", an "=" written as `equals`
-// between blanks, or a blank, `equals` (an earlier step's) and a blank. Nothing when the text
+// the sign read: the symbol after no letter or digit and before none (with `capital_labels`, any
+// other two ASCII capitals too, as written: "SE = 0.3"), perhaps its degrees of freedom in brackets
+// (ASCII digits, perhaps "," or ", " and more digits) as `freedoms` tells; then a blank or none and
+// "=", "<", ">", "≤" or "≥", or a blank, `equals` (an earlier step's) and a blank. An "=" is
+// written as `equals` between blanks, or stays where `equals` is empty. Nothing when the text
 // holds none.
 std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars, TextPairs names,
-                                                      std::u32string_view equals);
+                                                      std::u32string_view equals, StatisticFreedoms freedoms,
+                                                      bool capital_labels);
 
 }  // namespace talvex_textnorm::lang::common
 

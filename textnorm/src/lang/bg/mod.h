@@ -95,7 +95,7 @@ public:
         // A test statistic's symbol before its sign: "χ²(2) = 8,34" хи-квадрат две е равно на.
         const std::optional<std::u32string> statistics = common::statistic_symbols_named(
             chars, {{U"χ²", U"хи-квадрат"}, {U"R²", U"ар квадрат"}, {U"SD", U"ес ди"}, {U"t", U"те"}, {U"F", U"еф"}},
-            U"е равно на");
+            U"е равно на", common::StatisticFreedoms::bracketed, false);
         const std::optional<std::u32string> minutes = common::rewrite_in_turn(chars, statistics, {match_minutes});
         const std::u32string_view source = minutes ? std::u32string_view(*minutes) : chars;
         std::optional<std::u32string> years = common::year_mark_points_after_opener(

@@ -503,6 +503,12 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
     if (std::optional<std::u32string> signs = common::statistic_sign_blanks(spaced ? *spaced : original, U"rovná se")) {
         spaced = std::move(signs);
     }
+    // A test statistic's symbol before its sign: "χ²(2) = 8,34" chí kvadrát dva rovná se, "(SD = 1,2)".
+    if (std::optional<std::u32string> statistics = common::statistic_symbols_named(
+            spaced ? *spaced : original, {{U"χ²", U"chí kvadrát"}, {U"R²", U"R kvadrát"}, {U"t", U"t"}, {U"F", U"F"}},
+            U"rovná se", common::StatisticFreedoms::apart, true)) {
+        spaced = std::move(statistics);
+    }
     const std::u32string_view text = spaced ? std::u32string_view(*spaced) : original;
 
     const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");

@@ -63,6 +63,12 @@ class Danish : public pipeline::Grammar {
                                            {U"s", U"sek", U"sekunder", U"min", U"minutter", U"t", U"timer", U"h"})) {
             early = std::move(countdown);
         }
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" chi i anden to er lig med.
+        if (std::optional<std::u32string> statistics = common::statistic_symbols_named(
+                early ? *early : chars, {{U"χ²", U"chi i anden"}, {U"t", U"t"}, {U"F", U"F"}}, U"er lig med",
+                common::StatisticFreedoms::apart, false)) {
+            early = std::move(statistics);
+        }
         std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
         return out ? out : early;
     }

@@ -629,6 +629,12 @@ public:
                                            {U"s", U"sek", U"sekunden", U"min", U"minuten", U"h", U"std", U"stunden"})) {
             early = std::move(countdown);
         }
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" Chi-Quadrat zwei gleich.
+        if (std::optional<std::u32string> statistics = common::statistic_symbols_named(
+                early ? *early : chars, {{U"χ²", U"Chi-Quadrat"}, {U"R²", U"R-Quadrat"}, {U"t", U"t"}, {U"F", U"F"}},
+                U"gleich", common::StatisticFreedoms::apart, false)) {
+            early = std::move(statistics);
+        }
         std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
         return out ? out : early;
     }

@@ -76,6 +76,12 @@ public:
                                            {U"s", U"sek", U"sekuntia", U"min", U"minuuttia", U"h", U"tuntia"})) {
             early = std::move(countdown);
         }
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" khii toiseen kaksi on yhtä kuin.
+        if (std::optional<std::u32string> statistics = common::statistic_symbols_named(
+                early ? *early : chars, {{U"χ²", U"khii toiseen"}, {U"t", U"t"}, {U"F", U"F"}}, U"on yhtä kuin",
+                common::StatisticFreedoms::apart, false)) {
+            early = std::move(statistics);
+        }
         std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
         return out ? out : early;
     }

@@ -285,7 +285,12 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barre", number_said_alone, letter_name); },
+            {// A test statistic's symbol before its sign: "χ²(2) = 8,34" khi carré deux égale.
+             [](std::u32string_view c) {
+                 return common::statistic_symbols_named(c, {{U"χ²", U"khi carré"}, {U"t", U"t"}, {U"F", U"F"}},
+                                                        U"égale", common::StatisticFreedoms::apart, false);
+             },
+             [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barre", number_said_alone, letter_name); },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},

@@ -1150,6 +1150,13 @@ public:
                 common::statistic_sign_blanks(spaced ? *spaced : original, U"egyenlő")) {
             spaced = std::move(signs);
         }
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" khi-négyzet kettő egyenlő, "(SD = 1,2)".
+        if (std::optional<std::u32string> statistics = common::statistic_symbols_named(
+                spaced ? *spaced : original,
+                {{U"χ²", U"khi-négyzet"}, {U"R²", U"R-négyzet"}, {U"t", U"t"}, {U"F", U"F"}}, U"egyenlő",
+                common::StatisticFreedoms::apart, true)) {
+            spaced = std::move(statistics);
+        }
         if (!spaced && magnitudes) {
             spaced = magnitudes;
         }

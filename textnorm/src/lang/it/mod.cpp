@@ -507,7 +507,12 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) {
+            {// A test statistic's symbol before its sign: "χ²(2) = 8,34" chi quadrato due uguale a.
+             [](std::u32string_view c) {
+                 return common::statistic_symbols_named(c, {{U"χ²", U"chi quadrato"}, {U"t", U"t"}, {U"F", U"F"}},
+                                                        U"uguale a", common::StatisticFreedoms::apart, false);
+             },
+             [](std::u32string_view c) {
                  return common::tyre_sizes_said(c, U"barra", number_as_one_word, letter_name);
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,

@@ -1358,30 +1358,6 @@ void KnPunctuation::materialize(std::u32string_view chars, size_t start, lattice
 
 namespace {
 
-// The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
-// 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
-// digit, " = " and an ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, std::u32string_view equals) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U" = "); at != std::u32string_view::npos; at = chars.find(U" = ", at + 1)) {
-        const auto capital = [&](size_t k) { return chars[k] >= U'A' && chars[k] <= U'Z'; };
-        if (at < 2 || !capital(at - 1) || !capital(at - 2) || (at > 2 && common::is_alphanumeric(chars[at - 3])) ||
-            !common::is_ascii_digit(common::char_at(chars, at + 3))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, at + 1 - copied)).append(equals);
-        copied = at + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 constexpr int64_t SLASH_WEIGHT = 1000000;
 
@@ -1639,7 +1615,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::calibres_named(c, {{U" Win.", U" ವಿಂಚೆಸ್ಟರ್"}, {U" Win", U" ವಿಂಚೆಸ್ಟರ್"}}, {},
                                               common::MakerPointKept::at_text_end);
             },
-            [](std::u32string_view c) { return statistic_equals_named(c, U"ಸಮ"); },
+            [](std::u32string_view c) {
+ return common::statistic_symbols_named(c, {}, U"ಸಮ", common::StatisticFreedoms::bracketed, true);
+ },
             [](std::u32string_view c) {
                 return common::hour_spans_before_units_as(c, {U"ಗಂಟೆ", U"ಗಂ", U"h"}, {U" ಗಂಟೆ", U" ", U" ನಿಮಿಷ"}, U".,:/",
                                                           false, false);

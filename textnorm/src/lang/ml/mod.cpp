@@ -1295,30 +1295,6 @@ void MlPunctuation::materialize(std::u32string_view chars, size_t start, lattice
 
 namespace {
 
-// The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
-// 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
-// digit, " = " and an ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, std::u32string_view equals) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U" = "); at != std::u32string_view::npos; at = chars.find(U" = ", at + 1)) {
-        const auto capital = [&](size_t k) { return chars[k] >= U'A' && chars[k] <= U'Z'; };
-        if (at < 2 || !capital(at - 1) || !capital(at - 2) || (at > 2 && common::is_alphanumeric(chars[at - 3])) ||
-            !common::is_ascii_digit(common::char_at(chars, at + 3))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, at + 1 - copied)).append(equals);
-        copied = at + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 
 // The dative of a letter's name, or none for a number's words: ബിക്ക്, എയ്ക്ക്, യുവിന്,
@@ -1582,7 +1558,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::calibres_named(c, {{U" Win.", U" വിഞ്ചസ്റ്റർ"}, {U" Win", U" വിഞ്ചസ്റ്റർ"}}, {},
                                               common::MakerPointKept::at_text_end);
             },
-            [](std::u32string_view c) { return statistic_equals_named(c, U"സമം"); },
+            [](std::u32string_view c) {
+ return common::statistic_symbols_named(c, {}, U"സമം", common::StatisticFreedoms::bracketed, true);
+ },
             [](std::u32string_view c) {
                 return common::hour_spans_before_units_as(c, {U"മണിക്കൂർ", U"h"}, {U" മണിക്കൂർ", U" ", U" മിനിറ്റ്"}, U".,:/",
                                                           false, false);

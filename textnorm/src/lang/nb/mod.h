@@ -90,6 +90,12 @@ class Norwegian : public pipeline::Grammar {
                                            {U"s", U"sek", U"sekunder", U"min", U"minutter", U"t", U"timer", U"h"})) {
             early = std::move(countdown);
         }
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" kji-kvadrat to er lik.
+        if (std::optional<std::u32string> statistics = common::statistic_symbols_named(
+                early ? *early : chars, {{U"χ²", U"kji-kvadrat"}, {U"R²", U"R-kvadrat"}, {U"t", U"t"}, {U"F", U"F"}},
+                U"er lik", common::StatisticFreedoms::apart, false)) {
+            early = std::move(statistics);
+        }
         std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
         return out ? out : early;
     }

@@ -794,6 +794,13 @@ public:
                 common::statistic_sign_blanks(spaced ? *spaced : original, U"równa się")) {
             spaced = std::move(signs);
         }
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" chi kwadrat dwa równa się.
+        if (std::optional<std::u32string> statistics = common::statistic_symbols_named(
+                spaced ? *spaced : original,
+                {{U"χ²", U"chi kwadrat"}, {U"R²", U"R kwadrat"}, {U"t", U"t"}, {U"F", U"F"}}, U"równa się",
+                common::StatisticFreedoms::apart, false)) {
+            spaced = std::move(statistics);
+        }
         if (!spaced && tiebreaks) {
             spaced = tiebreaks;
         }

@@ -440,7 +440,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
     // A test statistic's symbol before its sign: "χ²(2) = 8,34" хи-квадрат два равно.
     const std::optional<std::u32string> statistics = common::statistic_symbols_named(
         chars, {{U"χ²", U"хи-квадрат"}, {U"R²", U"эр квадрат"}, {U"SD", U"эс ди"}, {U"t", U"тэ"}, {U"F", U"эф"}},
-        U"равно");
+        U"равно", common::StatisticFreedoms::bracketed, false);
     const std::optional<std::u32string> screens = common::rewrite_in_turn(chars, statistics, {times_signs_as_by});
     const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
     const std::u32string_view source = minutes   ? std::u32string_view(*minutes)

@@ -331,6 +331,12 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
     if (std::optional<std::u32string> signs = common::statistic_sign_blanks(spaced ? *spaced : original, U"rovná sa")) {
         spaced = std::move(signs);
     }
+    // A test statistic's symbol before its sign: "χ²(2) = 8,34" chí kvadrát dva rovná sa, "(SD = 1,2)".
+    if (std::optional<std::u32string> statistics = common::statistic_symbols_named(
+            spaced ? *spaced : original, {{U"χ²", U"chí kvadrát"}, {U"t", U"t"}, {U"F", U"F"}}, U"rovná sa",
+            common::StatisticFreedoms::apart, true)) {
+        spaced = std::move(statistics);
+    }
     if (!spaced && tiebreaks) {
         spaced = tiebreaks;
     }

@@ -78,6 +78,12 @@ class Swedish : public pipeline::Grammar {
                                            {U"s", U"sek", U"sekunder", U"min", U"minuter", U"h", U"tim", U"timmar"})) {
             early = std::move(countdown);
         }
+        // A test statistic's symbol before its sign: "χ²(2) = 8,34" chi-kvadrat två är lika med.
+        if (std::optional<std::u32string> statistics = common::statistic_symbols_named(
+                early ? *early : chars, {{U"χ²", U"chi-kvadrat"}, {U"R²", U"R-kvadrat"}, {U"t", U"t"}, {U"F", U"F"}},
+                U"är lika med", common::StatisticFreedoms::apart, false)) {
+            early = std::move(statistics);
+        }
         std::optional<std::u32string> out = number_rewrites(early ? std::u32string_view(*early) : chars);
         return out ? out : early;
     }

@@ -211,30 +211,6 @@ void TamilPunct::materialize(std::u32string_view, size_t, lattice::Candidate &) 
 
 namespace {
 
-// The text with each "=" between blanks after a statistic's label of two ASCII capitals ("(SD =
-// 1.2)", "SE = 0.3") written as `equals`, as a lone letter's is read: the label after no letter or
-// digit, " = " and an ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> statistic_equals_named(std::u32string_view chars, std::u32string_view equals) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U" = "); at != std::u32string_view::npos; at = chars.find(U" = ", at + 1)) {
-        const auto capital = [&](size_t k) { return chars[k] >= U'A' && chars[k] <= U'Z'; };
-        if (at < 2 || !capital(at - 1) || !capital(at - 2) || (at > 2 && common::is_alphanumeric(chars[at - 3])) ||
-            !common::is_ascii_digit(common::char_at(chars, at + 3))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, at + 1 - copied)).append(equals);
-        copied = at + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 constexpr int64_t NOT_EQUAL_WEIGHT = 1000000;
 constexpr int64_t SIGN_WEIGHT = 1000000;
 
@@ -458,7 +434,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::calibres_named(c, {{U" Win.", U" வின்செஸ்டர்"}, {U" Win", U" வின்செஸ்டர்"}}, {},
                                               common::MakerPointKept::at_text_end);
             },
-            [](std::u32string_view c) { return statistic_equals_named(c, U"சமம்"); },
+            [](std::u32string_view c) {
+ return common::statistic_symbols_named(c, {}, U"சமம்", common::StatisticFreedoms::bracketed, true);
+ },
             [](std::u32string_view c) {
                 return common::hour_spans_before_units_as(c, {U"மணி நேரம்", U"மணிநேரம்", U"h"},
                                                           {U" மணி", U" ", U" நிமிடம்"}, U".,:/", false, false);

@@ -328,8 +328,14 @@ class Turkish : public pipeline::Grammar {
                       U"Efesliler", U"İbraniler", U"Vahiy"},
                      U", ");
              },
-             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); }, standard_hyphens,
-             common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
+             // "Ort. = 3,4 (SS = 1,2)", "χ²(2) = 8,34": a statistic's label before its sign.
+             [](std::u32string_view c) {
+                 return common::statistic_symbols_named(
+                     c, {{U"Ort.", U"ortalama"}, {U"χ²", U"ki-kare"}, {U"t", U"t"}, {U"F", U"F"}}, U"eşittir",
+                     common::StatisticFreedoms::apart, true);
+             },
+             standard_hyphens, common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
              common::year_for_open_dates,
              [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); },
              [](std::u32string_view c) {

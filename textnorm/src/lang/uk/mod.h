@@ -91,7 +91,8 @@ public:
         // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
         // A test statistic's symbol before its sign: "χ²(2) = 8,34" хі-квадрат два дорівнює.
         const std::optional<std::u32string> statistics = common::statistic_symbols_named(
-            chars, {{U"χ²", U"хі-квадрат"}, {U"SD", U"ес ді"}, {U"t", U"те"}, {U"F", U"еф"}}, U"дорівнює");
+            chars, {{U"χ²", U"хі-квадрат"}, {U"SD", U"ес ді"}, {U"t", U"те"}, {U"F", U"еф"}}, U"дорівнює",
+            common::StatisticFreedoms::bracketed, false);
         const std::optional<std::u32string> screens = common::rewrite_in_turn(chars, statistics, {times_signs_as_by});
         const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
         const std::u32string_view source = minutes   ? std::u32string_view(*minutes)

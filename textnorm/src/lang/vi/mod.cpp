@@ -775,42 +775,6 @@ std::optional<std::u32string> weekday_ranges_said(std::u32string_view chars) {
     return out;
 }
 
-// The text with the brackets round a test statistic's degrees of freedom ("t(58) = 2,1", "F(2,
-// 57) = 4,5") written as a blank before them, so that no function's value reads: "t", "F" or
-// "χ" (perhaps with "²") after no letter or digit, "(", ASCII digits, perhaps "," with a blank
-// or none each side and more digits, ")", then a blank or "=".
-std::optional<std::u32string> statistic_freedoms_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
-        const size_t letter = open > 1 && chars[open - 1] == U'²' ? open - 2 : open - 1;
-        if (open == 0 || letter >= open || !text::among(U"tFχ", chars[letter]) ||
-            (letter > 0 && common::is_alphanumeric(chars[letter - 1]))) {
-            continue;
-        }
-        size_t close = common::digit_run_end(chars, open + 1);
-        const size_t comma = common::char_at(chars, close) == U' ' ? close + 1 : close;
-        if (close > open + 1 && common::char_at(chars, comma) == U',') {
-            const size_t second = common::char_at(chars, comma + 1) == U' ' ? comma + 2 : comma + 1;
-            const size_t second_end = common::digit_run_end(chars, second);
-            close = second_end > second ? second_end : open;
-        }
-        if (close <= open + 1 || common::char_at(chars, close) != U')' ||
-            !text::among(U" =", common::char_at(chars, close + 1))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, open - copied)).append(U" ").append(chars.substr(open + 1, close - open - 1));
-        copied = close + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
@@ -826,7 +790,11 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {// "χ²(2) = 8,34": a statistic's degrees of freedom, no function's value.
-         statistic_freedoms_apart,
+         [](std::u32string_view c) {
+             return common::statistic_symbols_named(
+                 c, {{U"χ²", U"khi bình phương"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}}, {},
+                 common::StatisticFreedoms::apart, false);
+         },
          // f(x) = 2x + 1: a function's value, "f của x".
          [](std::u32string_view c) { return common::function_values_as(c, U"của"); },
          // "Máy in 25 ppm": a printer's pages per minute; "8 °dH" water's hardness.
