@@ -1616,8 +1616,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                                               common::MakerPointKept::at_text_end);
             },
             [](std::u32string_view c) {
- return common::statistic_symbols_named(c, {}, U"ಸಮ", common::StatisticFreedoms::bracketed, true);
- },
+                return common::statistic_symbols_named(c, {}, U"ಸಮ", common::StatisticFreedoms::bracketed, true);
+            },
             [](std::u32string_view c) {
                 return common::hour_spans_before_units_as(c, {U"ಗಂಟೆ", U"ಗಂ", U"h"}, {U" ಗಂಟೆ", U" ", U" ನಿಮಿಷ"}, U".,:/",
                                                           false, false);

@@ -1559,8 +1559,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                                               common::MakerPointKept::at_text_end);
             },
             [](std::u32string_view c) {
- return common::statistic_symbols_named(c, {}, U"സമം", common::StatisticFreedoms::bracketed, true);
- },
+                return common::statistic_symbols_named(c, {}, U"സമം", common::StatisticFreedoms::bracketed, true);
+            },
             [](std::u32string_view c) {
                 return common::hour_spans_before_units_as(c, {U"മണിക്കൂർ", U"h"}, {U" മണിക്കൂർ", U" ", U" മിനിറ്റ്"}, U".,:/",
                                                           false, false);

@@ -1252,8 +1252,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                       {}, common::MakerPointKept::at_text_end);
                                     },
                                     [](std::u32string_view c) {
- return common::statistic_symbols_named(c, {}, U"ସମାନ", common::StatisticFreedoms::bracketed, true);
- },
+                                        return common::statistic_symbols_named(
+                                            c, {}, U"ସମାନ", common::StatisticFreedoms::bracketed, true);
+                                    },
                                     [](std::u32string_view c) {
                                         return common::hour_spans_before_units_as(
                                             c, {U"ଘଣ୍ଟା", U"h"}, {U" ଘଣ୍ଟା", U" ", U" ମିନିଟ୍"}, U".,:/", false, false);

@@ -435,8 +435,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                                               common::MakerPointKept::at_text_end);
             },
             [](std::u32string_view c) {
- return common::statistic_symbols_named(c, {}, U"சமம்", common::StatisticFreedoms::bracketed, true);
- },
+                return common::statistic_symbols_named(c, {}, U"சமம்", common::StatisticFreedoms::bracketed, true);
+            },
             [](std::u32string_view c) {
                 return common::hour_spans_before_units_as(c, {U"மணி நேரம்", U"மணிநேரம்", U"h"},
                                                           {U" மணி", U" ", U" நிமிடம்"}, U".,:/", false, false);

@@ -1758,8 +1758,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                                               common::MakerPointKept::at_text_end);
             },
             [](std::u32string_view c) {
- return common::statistic_symbols_named(c, {}, U"సమానం", common::StatisticFreedoms::bracketed, true);
- },
+                return common::statistic_symbols_named(c, {}, U"సమానం", common::StatisticFreedoms::bracketed, true);
+            },
             [](std::u32string_view c) {
                 return common::hour_spans_before_units_as(c, {U"గం", U"h"}, {U" గం", U" ", U" ని"}, U".,:/", false,
                                                           false);
