@@ -545,9 +545,10 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 for (const auto & [word, scale] : {std::pair<std::u32string_view, Value>{U" millió", 1000000},
                                                    std::pair<std::u32string_view, Value>{U" milliárd", 1000000000}}) {
                     const size_t end = d.end + word.size();
+                    const Value odds = d.value * scale;
                     if (chars.substr(d.end, word.size()) == word && !is_hungarian_letter(common::char_at(chars, end))) {
                         sink.push(end, w - 100000, 7,
-                                  [&] { return cardinal_tag(false, "egy " + scale_words(d.value * scale)); });
+                                  [odds] { return cardinal_tag(false, "egy " + scale_words(odds)); });
                     }
                 }
                 if (d.value < 100) {
