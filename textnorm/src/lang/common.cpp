@@ -28355,4 +28355,34 @@ std::optional<std::u32string> fine_dust_sizes_named(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> times_left_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view hours, std::u32string_view minutes,
+                                                        bool blank_needed, bool hour_sign_dropped) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t start = digit_run_start(chars, colon, 3);
+        const size_t end = colon + 3;
+        const bool blank = start > 0 && chars[start - 1] == ' ';
+        const size_t word_end = blank ? start - 1 : start;
+        const bool worded =
+            (blank || !blank_needed) && std::any_of(words.begin(), words.end(), [&](auto word) {
+                return word_end >= word.size() && chars.substr(word_end - word.size(), word.size()) == word;
+            });
+        if (start == colon || colon - start > 2 || digit_run_end(chars, colon + 1) != end || chars[colon + 1] > '5' ||
+            !worded || char_at(chars, end) == ':') {
+            continue;
+        }
+        // No hours but minutes: "0:45" is forty-five minutes.
+        const bool no_hours = colon == start + 1 && chars[start] == '0';
+        insert_at(out, chars, copied, no_hours ? start : colon, no_hours ? U"" : hours);
+        const size_t first = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
+        out->append(chars.substr(first, end - first)).append(minutes);
+        copied = end + (hour_sign_dropped && char_at(chars, end) == 'h' ? 1 : 0);
+        colon = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

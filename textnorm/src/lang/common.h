@@ -8165,4 +8165,14 @@ namespace talvex_textnorm::lang::common {
 // letter, digit or point and digit after it. Nothing when the text holds none.
 std::optional<std::u32string> fine_dust_sizes_named(std::u32string_view chars, std::u32string_view pm);
 
+// The text with each time left in hours and minutes after one of `words` ("残り時間1:25", "남은 시간
+// 1:25") written as its hours, `hours`, its minutes and `minutes` ("残り時間1時間25分"), the minutes'
+// leading 0 dropped and hours of "0" unsaid, so that no clock reads: the word, a blank (or none,
+// unless `blank_needed`), one or two ASCII digits, ":" and two digits below 60, no further colon;
+// an "h" right after is dropped when `hour_sign_dropped`. Nothing when the text holds none.
+std::optional<std::u32string> times_left_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view hours, std::u32string_view minutes,
+                                                        bool blank_needed, bool hour_sign_dropped);
+
 }  // namespace talvex_textnorm::lang::common

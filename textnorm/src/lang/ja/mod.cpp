@@ -189,34 +189,7 @@ std::optional<std::u32string> tyre_sizes(std::u32string_view chars) {
 
 // A time left in hours and minutes after its word ("残り時間1:25" 一時間二十五分), no clock.
 std::optional<std::u32string> times_left(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"残り時間", U"残時間", U"残り"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t hours = common::digit_run_start(chars, colon, 3);
-        const size_t end = colon + 3;
-        const size_t word_end = hours > 0 && chars[hours - 1] == ' ' ? hours - 1 : hours;
-        const bool worded = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
-            return word_end >= word.size() && chars.substr(word_end - word.size(), word.size()) == word;
-        });
-        if (hours == colon || colon - hours > 2 || common::digit_run_end(chars, colon + 1) != end ||
-            chars[colon + 1] > '5' || !worded || common::char_at(chars, end) == ':') {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        // No hours but minutes: "0:45" is forty-five minutes.
-        const bool no_hours = colon == hours + 1 && chars[hours] == '0';
-        out->append(chars.substr(copied, (no_hours ? hours : colon) - copied)).append(no_hours ? U"" : U"時間");
-        const size_t minutes = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
-        out->append(chars.substr(minutes, end - minutes)).append(U"分");
-        copied = end + (common::char_at(chars, end) == 'h' ? 1 : 0);
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::times_left_after_words_as(chars, {U"残り時間", U"残時間", U"残り"}, U"時間", U"分", false, true);
 }
 
 // A cartridge's calibre before its maker (".308 Win." 三百八ウィンチェスター), no decimal, its

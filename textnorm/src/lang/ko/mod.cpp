@@ -615,38 +615,10 @@ std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"슬래시");
 }
 
-// A time left in hours and minutes after its word ("남은 시간 1:25" 한 시간 이십오 분), no clock:
-// the word, a blank, one or two digits, ":" and minutes below 60, no further colon or digit.
+// A time left in hours and minutes after its word and a blank ("남은 시간 1:25" 한 시간 이십오 분), no clock.
 std::optional<std::u32string> times_left(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"남은 시간", U"잔여 시간", U"남은시간"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t hours = common::digit_run_start(chars, colon, 3);
-        const size_t end = colon + 3;
-        const bool worded =
-            hours > 0 && chars[hours - 1] == ' ' &&
-            std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
-                return hours > word.size() && chars.substr(hours - 1 - word.size(), word.size()) == word;
-            });
-        if (hours == colon || colon - hours > 2 || common::digit_run_end(chars, colon + 1) != end ||
-            chars[colon + 1] > '5' || !worded || common::char_at(chars, end) == ':') {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        // No hours but minutes: "0:45" is forty-five minutes.
-        const bool no_hours = colon == hours + 1 && chars[hours] == '0';
-        out->append(chars.substr(copied, (no_hours ? hours : colon) - copied)).append(no_hours ? U"" : U"시간 ");
-        const size_t minutes = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
-        out->append(chars.substr(minutes, end - minutes)).append(U"분");
-        copied = end;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::times_left_after_words_as(chars, {U"남은 시간", U"잔여 시간", U"남은시간"}, U"시간 ", U"분", true,
+                                             false);
 }
 
 // The names of the Latin capitals, A to Z.

@@ -208,37 +208,10 @@ std::optional<std::u32string> teeth_counts(std::u32string_view chars) {
     return common::teeth_counts_before_t_as(chars, U"、", U"到");
 }
 
-// A time left in hours and minutes after its word ("剩余时间1:25" 一小时二十五分钟), no clock: the
-// word, a blank or none, one or two digits, ":" and minutes below 60, no further colon or digit.
+// A time left in hours and minutes after its word ("剩余时间1:25" 一小时二十五分钟), no clock.
 std::optional<std::u32string> times_left(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"剩余时间", U"剩餘時間", U"剩余", U"还剩"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t hours = common::digit_run_start(chars, colon, 3);
-        const size_t end = colon + 3;
-        const size_t word_end = hours > 0 && chars[hours - 1] == ' ' ? hours - 1 : hours;
-        const bool worded = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
-            return word_end >= word.size() && chars.substr(word_end - word.size(), word.size()) == word;
-        });
-        if (hours == colon || colon - hours > 2 || common::digit_run_end(chars, colon + 1) != end ||
-            chars[colon + 1] > '5' || !worded || common::char_at(chars, end) == ':') {
-            continue;
-        }
-        // No hours but minutes: "0:45" is forty-five minutes.
-        const bool no_hours = colon == hours + 1 && chars[hours] == '0';
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, (no_hours ? hours : colon) - copied)).append(no_hours ? U"" : U"小时");
-        const size_t minutes = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
-        out->append(chars.substr(minutes, end - minutes)).append(U"分钟");
-        copied = end;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::times_left_after_words_as(chars, {U"剩余时间", U"剩餘時間", U"剩余", U"还剩"}, U"小时", U"分钟",
+                                             false, false);
 }
 
 // A car's plate after its province and letter, its digits one by one ("京A·12345" 京A一二三四五).
