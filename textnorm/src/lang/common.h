@@ -8025,8 +8025,8 @@ struct HourSpanWords {
     std::u32string_view hours;
     std::u32string_view joint;
     std::u32string_view minutes;
-    std::u32string_view one_hour;
-    std::u32string_view one_minute;
+    std::u32string_view one_hour = {};
+    std::u32string_view one_minute = {};
 };
 
 // The text with each span of hours and minutes before an hour's unit ("Restzeit 1:25 h", "1:25
