@@ -2900,6 +2900,16 @@ bool holds_any(std::string_view text, const std::string_view (&words)[N]) {
                        [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
 }
 
+// Whether `mark` stands right after a digit somewhere in the text ("0.50ct", "150 gr").
+bool after_a_digit(std::string_view text, std::string_view mark) {
+    for (size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
+        if (at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether an English text is about printing: its "ppm" are pages, its "4/4" the inks on two sides.
 bool about_printing(std::string_view text) {
     static constexpr std::string_view PRINTING[] = {"dpi", "print", "Print", "toner", "duplex", "gsm"};
@@ -6452,7 +6462,7 @@ Rewrite en_television_channels(std::string_view text) {
 }
 
 Rewrite en_carats(std::string_view text) {
-    const bool glued_decimal = text.find("ct") != std::string_view::npos;
+    const bool glued_decimal = after_a_digit(text, "ct");
     static constexpr std::string_view JEWELLERY[] = {
         "gold",      "Gold",     "diamond", "Diamond", "carat",    "ring",     "Ring", "sapphire", "ruby", "emerald",
         "brilliant", "platinum", "pendant", "earring", "necklace", "bracelet", "gem",  "stone",    "ctw"};
@@ -6463,7 +6473,8 @@ Rewrite en_carats(std::string_view text) {
     static constexpr std::u32string_view GOLDS[] = {U"gold", U"Gold", U"white", U"yellow", U"rose", U"solid"};
     return rewrite_each(text, [jewellery](const std::u32string & c, size_t i, std::string & out) {
         // "size N\u00BD", "size P 1/2": a ring's size by its letter and a half.
-        const bool sized = i > 5 && (c.compare(i - 5, 5, U"size ") == 0 || c.compare(i - 5, 5, U"Size ") == 0);
+        const bool sized =
+            jewellery && i > 5 && (c.compare(i - 5, 5, U"size ") == 0 || c.compare(i - 5, 5, U"Size ") == 0);
         const size_t half = c.compare(i + 1, 1, U"\u00BD") == 0 ? i + 2 : c.compare(i + 1, 4, U" 1/2") == 0 ? i + 5 : i;
         if (sized && is_ascii_capital(c[i]) && half > i && !word_at(c, half) && !ascii_digit_at(c, half)) {
             out.push_back(static_cast<char>(c[i]));
@@ -6640,9 +6651,9 @@ Rewrite en_bicycle_gears(std::string_view text) {
 }
 
 Rewrite en_calibres(std::string_view text) {
-    if (text.find(" .") == std::string_view::npos && text.rfind(".", 0) != 0 &&
-        text.find(" ga") == std::string_view::npos && text.find(" gr") == std::string_view::npos &&
-        text.find("30-06") == std::string_view::npos && text.find("mm ") == std::string_view::npos) {
+    if (text.find(" .") == std::string_view::npos && text.rfind(".", 0) != 0 && !after_a_digit(text, " ga") &&
+        !after_a_digit(text, " gr") && !after_a_digit(text, " fps") && text.find("30-06") == std::string_view::npos &&
+        !after_a_digit(text, "mm ")) {
         return std::nullopt;
     }
     static constexpr std::string_view RIFLES[] = {"rifle", "Rifle", "bullet", "Springfield", "ammo",  "hunt",
@@ -6664,7 +6675,17 @@ Rewrite en_calibres(std::string_view text) {
                                                                                   {U"Wby.", "Weatherby"},
                                                                                   {U"Win", "Winchester"},
                                                                                   {U"Rem", "Remington"}};
-    return rewrite_each(text, [rifle](const std::u32string & c, size_t i, std::string & out) {
+    // The maker's name written short at k ("Win.", "Rem. Mag."), after `lead`; k where none stands.
+    const auto maker_said = [](const std::u32string & c, size_t k, std::string_view lead, std::string & out) {
+        for (const auto & [written, maker] : MAKERS) {
+            if (c.compare(k, written.size(), written) == 0 && !word_at(c, k + written.size())) {
+                out.append(lead).append(maker);
+                return k + written.size();
+            }
+        }
+        return k;
+    };
+    return rewrite_each(text, [rifle, &maker_said](const std::u32string & c, size_t i, std::string & out) {
         // "A 30-06 with a 150 gr bullet": the calibre written without its point, a bullet's weight
         // in grains.
         static constexpr std::u32string_view LOADS[] = {U"bullet", U"bullets", U"load", U"loads", U"FMJ",   U"HP",
@@ -6687,11 +6708,8 @@ Rewrite en_calibres(std::string_view text) {
         }
         // "a 7mm Rem. Mag.": a calibre in millimetres and its maker.
         const size_t metric = c.compare(i, 3, U"mm ") == 0 && i > 0 && ascii_digit_at(c, i - 1) ? i + 3 : i;
-        for (const auto & [written, maker] : MAKERS) {
-            if (metric > i && c.compare(metric, written.size(), written) == 0 && !word_at(c, metric + written.size())) {
-                out += "mm " + std::string(maker);
-                return metric + written.size();
-            }
+        if (const size_t maker_end = metric > i ? maker_said(c, metric, "mm ", out) : metric; maker_end > metric) {
+            return maker_end;
         }
         // "a 12 ga. shotgun": a shotgun's gauge.
         const bool gauge = c.compare(i, 3, U" ga") == 0 && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 3);
@@ -6721,13 +6739,8 @@ Rewrite en_calibres(std::string_view text) {
         } else {
             out += text::encode_utf8(std::u32string_view(c.data() + i + 1, 2));
         }
-        for (const auto & [written, maker] : MAKERS) {
-            if (c.compare(next, written.size(), written) == 0 && !word_at(c, next + written.size())) {
-                out += " " + std::string(maker);
-                return next + written.size();
-            }
-        }
-        return end;
+        const size_t maker_end = maker_said(c, next, " ", out);
+        return maker_end > next ? maker_end : end;
     });
 }
 
