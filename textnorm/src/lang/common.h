@@ -7883,6 +7883,37 @@ struct DepthPairShape {
     bool after_slashed_words = false;
 };
 
+// The shapes several languages write their depth pairs in: a unit after a blank, the second depth
+// perhaps of one digit, zero-led depths ("Neve 5/80 cm"); rising depths, the first perhaps of one
+// digit, after no letter ("Tal/Berg: 5/180 cm"); depths of any length after a slashed label
+// ("внизу/вверху: 45/180 см").
+inline DepthPairShape spaced_unit_depths() {
+    DepthPairShape shape;
+    shape.fewest_second_digits = 1;
+    shape.zero_led = true;
+    shape.barred_before = U".,/";
+    shape.blank_before_unit = true;
+    return shape;
+}
+inline DepthPairShape rising_depths() {
+    DepthPairShape shape;
+    shape.fewest_first_digits = 1;
+    shape.barred_before = U",.-";
+    shape.only_letters_bar = true;
+    shape.blank_before_unit = true;
+    shape.rising = true;
+    return shape;
+}
+inline DepthPairShape depths_after_slashed_labels() {
+    DepthPairShape shape;
+    shape.fewest_first_digits = 1;
+    shape.fewest_second_digits = 1;
+    shape.most_digits = SIZE_MAX;
+    shape.zero_led = true;
+    shape.after_slashed_words = true;
+    return shape;
+}
+
 // The text with the slash of each pair of depths or measures before one of `units` ("Schnee
 // 45/180 cm", a valley's and a summit's snow) written as `between` ("45 y 180 cm"), so that no
 // fraction reads: ASCII digits as `shape` has them after no letter, digit or mark of

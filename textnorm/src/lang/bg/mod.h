@@ -206,13 +206,7 @@ public:
              },
              [](std::u32string_view c) {
                  // "Снежна покривка долу/горе: 45/180 см" четиридесет и пет и сто и осемдесет.
-                 common::DepthPairShape shape;
-                 shape.fewest_first_digits = 1;
-                 shape.fewest_second_digits = 1;
-                 shape.most_digits = c.size();
-                 shape.zero_led = true;
-                 shape.after_slashed_words = true;
-                 return common::depth_pairs_as(c, {}, U" и ", shape);
+                 return common::depth_pairs_as(c, {}, U" и ", common::depths_after_slashed_labels());
              },
              [](std::u32string_view c) {
                  // "24 бита/192 kHz" двадесет и четири бита, сто деветдесет и два килохерца.

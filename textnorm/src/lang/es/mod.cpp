@@ -637,12 +637,7 @@ public:
                      c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"meses"); }, true, true);
              },
              [](std::u32string_view c) {
-                 common::DepthPairShape shape;
-                 shape.fewest_second_digits = 1;
-                 shape.zero_led = true;
-                 shape.barred_before = U".,/";
-                 shape.blank_before_unit = true;
-                 return common::depth_pairs_as(c, {U"cm"}, U" y ", shape);
+                 return common::depth_pairs_as(c, {U"cm"}, U" y ", common::spaced_unit_depths());
              },
              [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
              [](std::u32string_view c) {

@@ -445,12 +445,7 @@ public:
                      c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"mois"); }, true, true);
              },
              [](std::u32string_view c) {
-                 common::DepthPairShape shape;
-                 shape.fewest_second_digits = 1;
-                 shape.zero_led = true;
-                 shape.barred_before = U".,/";
-                 shape.blank_before_unit = true;
-                 return common::depth_pairs_as(c, {U"cm"}, U" et ", shape);
+                 return common::depth_pairs_as(c, {U"cm"}, U" et ", common::spaced_unit_depths());
              },
              [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
              [](std::u32string_view c) {

@@ -1203,15 +1203,7 @@ public:
                                                      U"mínusz");
              },
              // völgy/hegy: 45/180 cm: two depths, no fraction.
-             [](std::u32string_view c) {
-                 common::DepthPairShape shape;
-                 shape.fewest_first_digits = 1;
-                 shape.barred_before = U",.-";
-                 shape.only_letters_bar = true;
-                 shape.blank_before_unit = true;
-                 shape.rising = true;
-                 return common::depth_pairs_as(c, {U"cm"}, U" és ", shape);
-             },
+             [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" és ", common::rising_depths()); },
              // 2 euró 2002 A: a coin's mint mark.
              [](std::u32string_view c) {
                  return common::mint_marks_named(c, {U"euró", U"Euro", U"euro", U"DM", U"Ft", U"€"}, false, 1800, 2099,

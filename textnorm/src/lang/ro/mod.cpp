@@ -1913,12 +1913,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
                  c, {U"PAO", U"PAO:"}, [](unsigned) { return std::u32string_view(U"luni"); }, true, true);
          },
          [](std::u32string_view c) {
-             common::DepthPairShape shape;
-             shape.fewest_second_digits = 1;
-             shape.zero_led = true;
-             shape.barred_before = U".,/";
-             shape.blank_before_unit = true;
-             return common::depth_pairs_as(c, {U"cm"}, U" și ", shape);
+             return common::depth_pairs_as(c, {U"cm"}, U" și ", common::spaced_unit_depths());
          },
          [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
          [](std::u32string_view c) {

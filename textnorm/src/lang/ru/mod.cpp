@@ -532,13 +532,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) {
              // "Высота снега внизу/вверху: 45/180 см" сорок пять и сто восемьдесят.
-             common::DepthPairShape shape;
-             shape.fewest_first_digits = 1;
-             shape.fewest_second_digits = 1;
-             shape.most_digits = c.size();
-             shape.zero_led = true;
-             shape.after_slashed_words = true;
-             return common::depth_pairs_as(c, {}, U" и ", shape);
+             return common::depth_pairs_as(c, {}, U" и ", common::depths_after_slashed_labels());
          },
          [](std::u32string_view c) {
              // "24 бит/192 кГц" двадцать четыре бита, сто девяносто два килогерца.

@@ -404,15 +404,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                                                  U"plus", U"mínus");
          },
          // dolina/hory: 45/180 cm: two depths, no fraction.
-         [](std::u32string_view c) {
-             common::DepthPairShape shape;
-             shape.fewest_first_digits = 1;
-             shape.barred_before = U",.-";
-             shape.only_letters_bar = true;
-             shape.blank_before_unit = true;
-             shape.rising = true;
-             return common::depth_pairs_as(c, {U"cm"}, U" a ", shape);
-         },
+         [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" a ", common::rising_depths()); },
          // 2 Euro 2002 A: a coin's mint mark.
          [](std::u32string_view c) {
              return common::mint_marks_named(c, {U"Euro", U"euro", U"eur", U"DM", U"Sk", U"€"}, false, 1800, 2099,

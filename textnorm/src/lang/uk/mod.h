@@ -187,13 +187,7 @@ public:
              },
              [](std::u32string_view c) {
                  // "Висота снігу внизу/вгорі: 45/180 см" сорок п'ять і сто вісімдесят.
-                 common::DepthPairShape shape;
-                 shape.fewest_first_digits = 1;
-                 shape.fewest_second_digits = 1;
-                 shape.most_digits = c.size();
-                 shape.zero_led = true;
-                 shape.after_slashed_words = true;
-                 return common::depth_pairs_as(c, {}, U" і ", shape);
+                 return common::depth_pairs_as(c, {}, U" і ", common::depths_after_slashed_labels());
              },
              [](std::u32string_view c) {
                  // "24 біт/192 кГц" двадцять чотири біт, сто дев'яносто два кілогерци.
