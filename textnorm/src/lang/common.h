@@ -7886,7 +7886,7 @@ struct DepthPairShape {
 // The shapes several languages write their depth pairs in: a unit after a blank, the second depth
 // perhaps of one digit, zero-led depths ("Neve 5/80 cm"); rising depths, the first perhaps of one
 // digit, after no letter ("Tal/Berg: 5/180 cm"); depths of any length after a slashed label
-// ("внизу/вверху: 45/180 см").
+// ("внизу/вверху: 45/180 см"); depths of one to four digits after a word ("積雪45/180cm").
 inline DepthPairShape spaced_unit_depths() {
     DepthPairShape shape;
     shape.fewest_second_digits = 1;
@@ -7911,6 +7911,15 @@ inline DepthPairShape depths_after_slashed_labels() {
     shape.most_digits = SIZE_MAX;
     shape.zero_led = true;
     shape.after_slashed_words = true;
+    return shape;
+}
+inline DepthPairShape short_depths_after_words() {
+    DepthPairShape shape;
+    shape.fewest_first_digits = 1;
+    shape.fewest_second_digits = 1;
+    shape.most_digits = 4;
+    shape.zero_led = true;
+    shape.barred_before = U".,:/-";
     return shape;
 }
 

@@ -277,13 +277,8 @@ public:
             {dois, dateline_agencies,
              // 積雪45/180cm: two depths, no fraction (四十五、百八十センチメートル).
              [](std::u32string_view c) {
-                 common::DepthPairShape shape;
-                 shape.fewest_first_digits = 1;
-                 shape.fewest_second_digits = 1;
-                 shape.most_digits = 4;
-                 shape.zero_led = true;
-                 shape.barred_before = U".,:/-";
-                 return common::depth_pairs_as(c, {U"cm", U"センチ"}, U"、", shape, {U"積雪"}, 12);
+                 return common::depth_pairs_as(c, {U"cm", U"センチ"}, U"、", common::short_depths_after_words(),
+                                               {U"積雪"}, 12);
              },
              // 2ユーロ 2002 A: a coin's mint mark by its name (エー), no ampere.
              [](std::u32string_view c) {

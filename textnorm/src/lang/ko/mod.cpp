@@ -762,13 +762,8 @@ class Ko : public pipeline::Grammar {
                  return common::size_pairs_after_words_as(c, {U"사이즈", U"사이즈:"}, U" ", true);
              },
              [](std::u32string_view c) {
-                 common::DepthPairShape shape;
-                 shape.fewest_first_digits = 1;
-                 shape.fewest_second_digits = 1;
-                 shape.most_digits = 4;
-                 shape.zero_led = true;
-                 shape.barred_before = U".,:/-";
-                 return common::depth_pairs_as(c, {U"cm"}, U", ", shape, {U"적설량", U"적설"}, 12);
+                 return common::depth_pairs_as(c, {U"cm"}, U", ", common::short_depths_after_words(),
+                                               {U"적설량", U"적설"}, 12);
              },
              [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"빌드", U"Build", U"build"}, U"점", 1);

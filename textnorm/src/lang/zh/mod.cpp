@@ -334,13 +334,8 @@ class Zh : public pipeline::Grammar {
                                                           true);
              },
              [](std::u32string_view c) {
-                 common::DepthPairShape shape;
-                 shape.fewest_first_digits = 1;
-                 shape.fewest_second_digits = 1;
-                 shape.most_digits = 4;
-                 shape.zero_led = true;
-                 shape.barred_before = U".,:/-";
-                 return common::depth_pairs_as(c, {U"cm", U"厘米"}, U"、", shape, {U"积雪", U"積雪", U"雪深"}, 12);
+                 return common::depth_pairs_as(c, {U"cm", U"厘米"}, U"、", common::short_depths_after_words(),
+                                               {U"积雪", U"積雪", U"雪深"}, 12);
              },
              [](std::u32string_view c) {
                  return common::build_numbers_after_words_pointed(c, {U"内部版本", U"Build", U"build"}, U"点", 1);
