@@ -367,6 +367,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_serial_codes);
         r = then(std::move(r), text, en_variable_denominators);
         r = then(std::move(r), text, en_signs);
+        r = then(std::move(r), text, en_chords);
         r = then(std::move(r), text, en_media_words);
         r = then(std::move(r), text, en_flight_words);
         r = then(std::move(r), text, en_decimal_ranges);
@@ -1083,6 +1084,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_day_month_range_hyphens);
         r = then(std::move(r), text, en_steel_grades);
         r = then(std::move(r), text, en_powers_before_brackets);
+        r = then(std::move(r), text, en_coulombs_after_powers);
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });

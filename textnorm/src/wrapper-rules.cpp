@@ -774,6 +774,11 @@ std::string_view book_part_at(const std::u32string & c, size_t i) {
 
 namespace {
 
+// The end of the decimals after a number that ends at k ("2.5"), or k when none follow.
+size_t decimals_past(const std::u32string & c, size_t k) {
+    return c.compare(k, 1, U".") == 0 && ascii_digit_at(c, k + 1) ? short_run_end(c, k + 1, 3) : k;
+}
+
 // Whether lead..end is a video's chroma subsampling, "4:2:2 10-bit", "chroma 4:2:0": four two two.
 bool chroma_subsampling_at(const std::u32string & c, size_t lead, size_t end) {
     if (end != lead + 5 || c[lead] != '4' || !text::among(U"0124", c[lead + 2]) || !text::among(U"0124", c[lead + 4])) {
@@ -822,7 +827,7 @@ Rewrite en_colon_pairs(std::string_view text) {
                                      ? short_run_end(c, decimal_end + 1, 3)
                                      : decimal_end;
         if (lead_end > lead && !part && ratio_end > decimal_end + 1 && ratio_end - decimal_end != 3 &&
-            ends_free_number(c, ratio_end)) {
+            ends_free_number(c, decimals_past(c, ratio_end))) {
             out += text::encode_utf8(std::u32string_view(c.data() + lead_end, decimal_end - lead_end)) + " to ";
             i = decimal_end;
             changed = true;
@@ -932,8 +937,13 @@ Rewrite en_colon_pairs(std::string_view text) {
         // ("a 75:25 split": shares of a hundred, said one after the other; a race's "12:30 split" is a time.)
         const bool shares = after == U"split" && lead_end == lead + 2 && second_len == 2 &&
                             two_digit_value(c, lead) + two_digit_value(c, lead_end + 1) == 100;
+        // "1:87", a scale: no clock has these minutes.
+        const bool no_minutes =
+            second_len == 2 && lead_end == lead + 1 && c[lead] == '1' && two_digit_value(c, lead_end + 1) >= 60;
+        const size_t second_value_end = second_len == 2 && !no_minutes ? second_end : decimals_past(c, second_end);
         if (!grouped && !shares &&
-            (second_len == 0 || (second_len == 2 && !ratio_noun) || !ends_free_number(c, second_end))) {
+            (second_len == 0 || (second_len == 2 && !ratio_noun && !no_minutes) ||
+             !ends_free_number(c, second_value_end))) {
             continue;
         }
         out += shares ? " " : " to ";
@@ -1772,7 +1782,8 @@ Rewrite en_counted_thousands(std::string_view text) {
         U"patients",     U"cases",       U"deaths",     U"victims",     U"homes",    U"houses",     U"households",
         U"families",     U"cars",        U"vehicles",   U"copies",      U"books",    U"words",      U"pages",
         U"acres",        U"hectares",    U"tons",       U"tonnes",      U"years",    U"signatures", U"seats",
-        U"applications", U"species",     U"animals",    U"trees",       U"birds",    U"views",      U"downloads"};
+        U"applications", U"species",     U"animals",    U"trees",       U"birds",    U"views",      U"downloads",
+        U"baud",         U"bps",         U"times"};
     static constexpr std::u32string_view AMOUNT_AFTER[] = {U"about",   U"around",    U"approximately", U"nearly",
                                                            U"almost",  U"over",      U"some",          U"than",
                                                            U"roughly", U"estimated", U"least",         U"of"};
@@ -4754,10 +4765,10 @@ Rewrite en_screen_resolutions(std::string_view text) {
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
     static constexpr std::u32string_view NAMING[] = {
-        U"Boeing", U"Airbus", U"Cessna", U"RTX",     U"GTX",        U"RX",      U"Flight",  U"flight",
-        U"Room",   U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",     U"Error",
-        U"error",  U"HTTP",   U"Xbox",   U"SR",      U"port",       U"Port",    U"Form",    U"Forms",
-        U"BMW",    U"status", U"Status", U"Caliber", U"caliber",    U"Calibre", U"calibre", U"ETA"};
+        U"Boeing",  U"Airbus",  U"Cessna",  U"RTX",        U"GTX",     U"RX",      U"Flight", U"flight", U"Room",
+        U"Bus",     U"Route",   U"Highway", U"Interstate", U"Section", U"BWV",     U"Error",  U"error",  U"HTTP",
+        U"Xbox",    U"SR",      U"port",    U"Port",       U"Form",    U"Forms",   U"BMW",    U"status", U"Status",
+        U"Caliber", U"caliber", U"Calibre", U"calibre",    U"ETA",     U"Valjoux", U"Miyota", U"Unitas", U"Peseux"};
     // And abbreviations: "Rm. 204", "H.R. 3684".
     static constexpr std::u32string_view POINTED_NAMING[] = {U"Rm.", U"H.R."};
     // And words after it: "the 737 MAX", "a 404 error".
@@ -4800,7 +4811,7 @@ Rewrite en_two_part_numbers(std::string_view text) {
             return suffix;
         }
         const size_t digits = ascii_digit_at(c, i) ? short_run_end(c, i, 4) - i : 0;
-        // "A350-900", "Boeing 787-9": a model's variant after a dash.
+        // "A350-900", "Boeing 787-9", a watch's "ETA 2824-2": a model's variant after a dash.
         const bool dash = i + digits < c.size() && c[i + digits] == '-';
         const bool variant = digits >= 3 && dash && short_run_end(c, i + digits + 1, 3) > i + digits + 1;
         // "Boeing 747", "Flight 370", "Room 1203", "flight LH 441": a number said in two parts.
@@ -4856,7 +4867,8 @@ Rewrite en_two_part_numbers(std::string_view text) {
             letters >= 1 && (letters <= (code_end < i ? 1 : 3) || road) && starts_word(c, code_end - letters);
         // "C131/12": a case's number and year, which no split may turn into a mixed number.
         const bool slashed = i + digits < c.size() && c[i + digits] == '/' && ascii_digit_at(c, i + digits + 1);
-        if (!(named || code) || (variant && !code && before != U"Boeing" && !jetliner) || (code && slashed)) {
+        if (!(named || code) || (variant && !code && before != U"Boeing" && before != U"ETA" && !jetliner) ||
+            (code && slashed)) {
             return i;
         }
         if (code && code_end < i) {
@@ -6815,6 +6827,205 @@ Rewrite en_powers_before_brackets(std::string_view text) {
     });
 }
 
+namespace {
+
+// A chord's name read at i ("Cmaj7", "F#m", "Am/G", "Dm7b5", "B\u266D"): what it says, where it
+// ends (i when none starts there), and whether only a chord is written so (a bare "Am", "Db" or
+// "C7" may be a word or a code).
+struct Chord {
+    size_t end = 0;
+    std::string said;
+    bool sure = false;
+};
+
+// The accidental at k said ("sharp", "flat"), or "".
+std::string_view accidental_at(const std::u32string & c, size_t k) {
+    if (k >= c.size()) {
+        return {};
+    }
+    return c[k] == '#' || c[k] == U'\u266F' ? "sharp" : c[k] == 'b' || c[k] == U'\u266D' ? "flat" : "";
+}
+
+// The chord's number at k ("7", "9", "13") said, and its end; k when none is there.
+size_t chord_number_at(const std::u32string & c, size_t k, std::string & said) {
+    static constexpr std::pair<std::u32string_view, std::string_view> NUMBERS[] = {
+        {U"13", "thirteen"}, {U"11", "eleven"}, {U"9", "nine"}, {U"7", "seven"},
+        {U"6", "six"},       {U"5", "five"},    {U"4", "four"}, {U"2", "two"}};
+    for (const auto & [written, name] : NUMBERS) {
+        if (c.compare(k, written.size(), written) == 0) {
+            said += " ";
+            said += name;
+            return k + written.size();
+        }
+    }
+    return k;
+}
+
+Chord chord_at(const std::u32string & c, size_t i) {
+    Chord chord{i, "", false};
+    if (!text::among(U"ABCDEFG", c[i]) || !starts_word(c, i)) {
+        return chord;
+    }
+    std::string said(1, static_cast<char>(c[i]));
+    size_t k = i + 1;
+    const std::string_view accidental = accidental_at(c, k);
+    const bool sign = k < c.size() && (c[k] == U'\u266F' || c[k] == U'\u266D');  // only music writes these
+    const bool sharp = k < c.size() && c[k] == '#';
+    if (!accidental.empty()) {
+        said += " ";
+        said += accidental;
+        ++k;
+    }
+    static constexpr std::pair<std::u32string_view, std::string_view> QUALITIES[] = {
+        {U"maj", "major"}, {U"min", "minor"}, {U"dim", "diminished"}, {U"aug", "augmented"}, {U"m", "minor"}};
+    size_t quality = 0;  // the length of the quality's letters
+    for (const auto & [written, name] : QUALITIES) {
+        if (c.compare(k, written.size(), written) == 0) {
+            said += " ";
+            said += name;
+            quality = written.size();
+            k += quality;
+            break;
+        }
+    }
+    const size_t number_at = k;
+    k = chord_number_at(c, k, said);
+    const bool numbered = k > number_at && !(c[number_at] == '2' || c[number_at] == '4');  // no "C4"
+    if (k > number_at && !numbered) {
+        return chord;
+    }
+    // "sus4", "add9", "b5", "#11": what the chord adds or alters.
+    bool altered = false;
+    for (int part = 0; part < 3; ++part) {
+        const size_t from = k;
+        if (c.compare(k, 3, U"sus") == 0 || c.compare(k, 3, U"add") == 0) {
+            std::string addition = c[k] == 's' ? " sus" : " add";
+            const size_t addition_end = chord_number_at(c, k + 3, addition);
+            if (addition_end > k + 3) {  // (not "Asus")
+                said += addition;
+                k = addition_end;
+            }
+        } else if (const std::string_view altering = accidental_at(c, k); !altering.empty()) {
+            std::string alteration = " " + std::string(altering);
+            const size_t alteration_end = chord_number_at(c, k + 1, alteration);
+            if (alteration_end > k + 1) {
+                said += alteration;
+                k = alteration_end;
+            }
+        }
+        if (k == from) {
+            break;
+        }
+        altered = true;
+    }
+    // "Am/G", "D/F#": over its bass note.
+    const bool bass = k + 1 < c.size() && c[k] == '/' && text::among(U"ABCDEFG", c[k + 1]) &&
+                      !word_at(c, k + 2 + (accidental_at(c, k + 2).empty() ? 0 : 1));
+    const std::string_view bass_accidental = bass ? accidental_at(c, k + 2) : "";
+    if (bass) {
+        said += " over ";
+        said.push_back(static_cast<char>(c[k + 1]));
+        k += 2;
+        if (!bass_accidental.empty()) {
+            said += " ";
+            said += bass_accidental;
+            ++k;
+        }
+    }
+    if (word_at(c, k) || k == i + 1) {
+        return chord;
+    }
+    // A flat written "b" before its mode ("Eb minor") is a key.
+    static constexpr std::u32string_view MODES[] = {U"major", U"minor"};
+    const bool mode =
+        k + 1 < c.size() && c[k] == ' ' && listed_in_either_case(MODES, std::u32string(word_starting_at(c, k + 1)));
+    const bool marked = quality > 0 || !accidental.empty();
+    chord.sure = sign || sharp || quality > 1 || altered || (marked && numbered) ||
+                 (bass && (marked || numbered || !bass_accidental.empty())) || (mode && k == i + 2);
+    chord.end = k;
+    chord.said = std::move(said);
+    return chord;
+}
+
+// Whether a guitar chord's fingering starts at i, six strings from the low one: "x32010".
+bool fingering_at(const std::u32string & c, size_t i) {
+    if (!starts_word(c, i) || i + 6 > c.size() || word_at(c, i + 6) || c.compare(i, 2, U"0x") == 0) {
+        return false;
+    }
+    size_t muted = 0;
+    for (size_t k = i; k < i + 6; ++k) {
+        if (c[k] != 'x' && !is_ascii_digit(c[k])) {
+            return false;
+        }
+        muted += c[k] == 'x' ? 1 : 0;
+    }
+    return muted > 0 && muted < 4;
+}
+
+}  // namespace
+
+Rewrite en_chords(std::string_view text) {
+    static constexpr std::string_view MARKS = "ABCDEFGx\u266F\u266D\u266E";
+    if (text.find_first_of(MARKS) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string whole = text::decode_utf8(text);
+    // Among chords ("Chords: C, G, Am", "Capo 2", "Cmaj7 - Am"), a bare "Am" or "Db" is one too.
+    static constexpr std::u32string_view CHORD_WORDS[] = {U"chord",       U"chords", U"capo",
+                                                          U"progression", U"strum",  U"strumming"};
+    bool among_chords = false;
+    for (size_t i = 0; i < whole.size() && !among_chords; ++i) {
+        among_chords =
+            (starts_word(whole, i) && listed_in_either_case(CHORD_WORDS, std::u32string(word_starting_at(whole, i)))) ||
+            chord_at(whole, i).sure;
+    }
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        // "A \u266D lowers a note": the sign alone.
+        static constexpr std::pair<char32_t, std::string_view> SIGNS[] = {
+            {U'\u266F', "sharp"}, {U'\u266D', "flat"}, {U'\u266E', "natural"}};
+        if (const std::string_view sign = words_for(SIGNS, c[i]);
+            !sign.empty() && starts_word(c, i) && !word_at(c, i + 1)) {
+            out += sign;
+            return i + 1;
+        }
+        if (among_chords && fingering_at(c, i)) {
+            for (size_t k = i; k < i + 6; ++k) {
+                out += k > i ? " " : "";
+                out += c[k] == '0'            ? std::string_view("oh")
+                       : is_ascii_digit(c[k]) ? DIGIT_WORDS[c[k] - '0']
+                                              : std::string_view("x");
+            }
+            return i + 6;
+        }
+        // (Not a count's unit, "10 Gb", nor "Am I".)
+        const bool after_number = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
+        const Chord chord = chord_at(c, i);
+        const bool plain = among_chords && !after_number && c.compare(chord.end, 3, U" I ") != 0;
+        if (chord.end == i || !(chord.sure || plain)) {
+            return i;
+        }
+        out += chord.said;
+        return chord.end;
+    });
+}
+
+Rewrite en_coulombs_after_powers(std::string_view text) {
+    if (text.find(" C") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "1.6 × 10⁻¹⁹ C": a charge, where a "C" after a plain number may be a grade or Celsius.
+        static constexpr std::u32string_view POWER_DIGITS =
+            U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+        if (i == 0 || POWER_DIGITS.find(c[i - 1]) == std::u32string_view::npos || c.compare(i, 2, U" C") != 0 ||
+            word_at(c, i + 2)) {
+            return i;
+        }
+        out += " coulombs";
+        return i + 2;
+    });
+}
+
 Rewrite en_international_prefixes(std::string_view text) {
     if (text.find("00") == std::string_view::npos && text.find("011 ") == std::string_view::npos) {
         return std::nullopt;
@@ -7486,16 +7697,33 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (grouped_end > i && grouped_end - i <= 11 && c.compare(grouped_end, 2, U" t") == 0 &&
         !word_at(c, grouped_end + 2) && c.compare(grouped_end + 2, 1, U"'") != 0) {
         static constexpr std::u32string_view WEIGHED[] = {U"weighs",  U"weigh", U"weighing", U"weight",
-                                                          U"payload", U"load",  U"capacity"};
+                                                          U"payload", U"load",  U"capacity", U"GVW"};
+        // "a 40 t truck", "the 25 t crane": a vehicle's weight or what it lifts.
+        static constexpr std::u32string_view VEHICLES[] = {U"truck",  U"lorry",  U"crane",     U"trailer",
+                                                           U"tipper", U"tanker", U"excavator", U"forklift"};
         std::string digits;
         for (size_t k = i; k < grouped_end; ++k) {
             digits += c[k] == ',' ? "" : std::string(1, static_cast<char>(c[k]));
         }
         const unsigned long value = std::stoul(digits);
-        const bool weighed = i > 1 && c[i - 1] == ' ' && listed(WEIGHED, word_ending_at(c, i - 1));
+        // ("the gross weight is 40 t")
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        const size_t before_start = i - 1 - before.size();
+        const bool linked = (before == U"is" || before == U"of") && before_start > 1 && c[before_start - 1] == ' ';
+        const bool weighed =
+            listed(WEIGHED, before) || (linked && listed(WEIGHED, word_ending_at(c, before_start - 1)));
+        const bool vehicle =
+            c.compare(grouped_end + 2, 1, U" ") == 0 && listed(VEHICLES, word_starting_at(c, grouped_end + 3));
+        if (vehicle) {
+            return with(grouped_end, " tonne", grouped_end + 2);
+        }
         if (value >= 100 || weighed) {
             return with(grouped_end, value == 1 ? " tonne" : " tonnes", grouped_end + 2);
         }
+    }
+    // "9600 bps", "115200 bps": a serial line's bits per second, where "25 bps" are basis points.
+    if (grouped_end >= i + 4 && c.compare(grouped_end, 4, U" bps") == 0 && !word_at(c, grouped_end + 4)) {
+        return with(grouped_end, " bits per second", grouped_end + 4);
     }
     // "17.4 t to orbit", "2.5 t of steel": a weight with a fraction is tonnes.
     if (count_end > end + 1 && c[end] == '.' && c.compare(count_end, 2, U" t") == 0 && !word_at(c, count_end + 2) &&
@@ -7505,8 +7733,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "0.9 t/yr", "5 t/day" (its slash already read "per"), "8.5 t/ha": tonnes per a span of time or
     // of land.
     static constexpr std::pair<std::u32string_view, std::string_view> SPANS[] = {
-        {U"yr", "year"}, {U"year", "year"},  {U"day", "day"},  {U"h", "hour"},
-        {U"hr", "hour"}, {U"ha", "hectare"}, {U"acre", "acre"}};
+        {U"yr", "year"}, {U"year", "year"},  {U"day", "day"},   {U"h", "hour"},
+        {U"hr", "hour"}, {U"ha", "hectare"}, {U"acre", "acre"}, {U"m", "meter"}};
     const size_t amount_end = number_start ? plain_number_end(c, i) : i;
     const size_t per_at = amount_end == i                             ? 0
                           : c.compare(amount_end, 3, U" t/") == 0     ? amount_end + 3
@@ -10060,19 +10288,6 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " equals ";
         return tempo;
     }
-    // "C# minor", "F#", "B\u266D major", "E\u266D", "Eb minor": a note, and the languages C# and F#; a
-    // flat written with a "b" only before its mode.
-    static constexpr std::u32string_view MODES[] = {U"major", U"minor"};
-    const bool letter = text::among(U"ABCDEFG", c[i]) && starts_word(c, i) && i + 1 < c.size();
-    const bool sharp = letter && (c[i + 1] == '#' || c[i + 1] == U'\u266F') && !word_at(c, i + 2);
-    const bool mode =
-        i + 3 < c.size() && c[i + 2] == ' ' && listed_in_either_case(MODES, std::u32string(word_starting_at(c, i + 3)));
-    const bool flat_sign = letter && c[i + 1] == U'\u266D' && !word_at(c, i + 2);
-    if (sharp || flat_sign || (letter && mode && c[i + 1] == 'b')) {
-        out.push_back(static_cast<char>(c[i]));
-        out += sharp ? " sharp" : " flat";
-        return i + 2;
-    }
     // "\u2605\u2605\u2605\u2605\u2606": four out of five stars.
     if (c[i] != U'\u2605') {
         return i;
@@ -10154,11 +10369,9 @@ Rewrite en_flight_words(std::string_view text) {
 }
 
 Rewrite en_media_words(std::string_view text) {
-    // An episode holds digits, a sharp its sign, a flat its mode ("major", "minor"), a rating its stars.
+    // An episode holds digits, a rating its stars, a tempo its note.
     const bool candidates =
-        text.find_first_of("0123456789#") != std::string_view::npos || text.find("ajor") != std::string_view::npos ||
-        text.find("inor") != std::string_view::npos || text.find("\u2605") != std::string_view::npos ||
-        text.find("\u266F") != std::string_view::npos || text.find("\u266D") != std::string_view::npos ||
+        text.find_first_of("0123456789") != std::string_view::npos || text.find("\u2605") != std::string_view::npos ||
         text.find("\u2669") != std::string_view::npos || text.find("\u266A") != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;

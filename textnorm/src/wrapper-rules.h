@@ -233,6 +233,8 @@ Rewrite en_calibres(std::string_view text);
 Rewrite en_day_month_range_hyphens(std::string_view text);
 // A steel's grade, "316L steel": "3 16 L".
 Rewrite en_steel_grades(std::string_view text);
+// A charge after a power of ten, "1.6 × 10⁻¹⁹ C", in coulombs.
+Rewrite en_coulombs_after_powers(std::string_view text);
 // A square glued to a bracket, "\u03C7\u00B2(2)", set apart from it.
 Rewrite en_powers_before_brackets(std::string_view text);
 
@@ -343,9 +345,12 @@ Rewrite en_money_before_noun(std::string_view text);
 // "+5℃", "41 ℉": the degrees of one sign written as "°C" and "°F", which the other rules read.
 Rewrite en_one_sign_degrees(std::string_view text);
 Rewrite en_short_marks(std::string_view text);
-// Media words: a season's episode "S01E05" or "S3 E4" becomes "season 1 episode 5", a note "C# minor" "C sharp
-// minor" ("B\u266D major" "B flat major", the language "C#" "C sharp"), and stars "\u2605\u2605\u2605\u2605\u2606" "4
-// out of 5 stars".
+// Chords and notes as musicians say them: "Cmaj7" "C major seven", "Am/G" "A minor over G", "F#m", "C# minor"
+// "C sharp minor" (the language "C#" "C sharp"), "B\u266D major" "B flat major"; a bare "Am" or "Db" among
+// chords only; a fingering "x32010" string by string; a sign alone, "\u266D" "flat".
+Rewrite en_chords(std::string_view text);
+// Media words: a season's episode "S01E05" or "S3 E4" becomes "season 1 episode 5", and stars
+// "\u2605\u2605\u2605\u2605\u2606" "4 out of 5 stars".
 Rewrite en_media_words(std::string_view text);
 // Flight levels ("FL350": flight level 3 5 0) and runways ("runway 27L": 27 left).
 Rewrite en_flight_words(std::string_view text);

@@ -347,7 +347,8 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"k = 0.5 s\u207B\u00B9, 9.81 m s\u207B\u00B2, 6.022 \u00D7 10\u00B2\u00B3 mol\u207B\u00B9, 8.314 J "
          "mol\u207B\u00B9 K\u207B\u00B9, 1.2 kg m\u207B\u00B3.",
          "k equals zero point five per second, nine point eight one meters per second squared, six point zero two two "
-         "times ten to the power of twenty three per mole, eight point three one four J per mole per kelvin, one point "
+         "times ten to the power of twenty three per mole, eight point three one four joules per mole per kelvin, one "
+         "point "
          "two kilograms per cubic meter."},
         // Signs before a number, the minus sign, a dash between numbers and per mille.
         {"It is \u2248 3.14 with an error of \u00B10.5 mm.",
@@ -2022,6 +2023,42 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "A seven hundred C wheel with twenty eight hole rims. A thirty aught six with a one hundred and fifty grain "
          "bullet. The stone is zero point seven five carats total weight. Radon one hundred and fifty becquerels per "
          "cubic meter."},
+        // A model railway's scale; a brew's ratio with decimals.
+        {"The layout is HO scale, 1:87; OO is 1:76.2 and a lungo 1:2.5.",
+         "The layout is HO scale, one to eighty seven; OO is one to seventy six point two and a lungo one to two point "
+         "five."},
+        // Chords as players say them, among chords a bare one too, and a fingering string by string; over a bass note;
+        // a sign alone.
+        {"Chords: Cmaj7, Am/G, F#m, Db and Dm7b5; capo 2, x32010 for C.",
+         "Chords: C major seven, A minor over G, F sharp minor, D flat and D minor seven flat five; capo two, x three "
+         "two oh one oh for C."},
+        {"The chorus goes Em7 - A7sus4 - Dmaj9. Use D/F# then G/B. A ♭ lowers a note.",
+         "The chorus goes E minor seven - A seven sus four - D major nine. Use D over F sharp then G over B. A flat "
+         "lowers a note."},
+        // No chord outside music: "Am I", a brand, a paper size, a breaker, a count's unit.
+        {"Am I wrong? My Asus laptop, A4 paper, a B16 breaker, 10 Gb of data.",
+         "Am I wrong? My Asus laptop, A four paper, a B sixteen breaker, ten gigabits of data."},
+        // A maker's parts and a film's gauge sized in the singular; a nozzle's heat is no size.
+        {"The 4.7 µF cap goes on the 3.3 V rail; shot on 35 mm film; PLA at 210 °C nozzle.",
+         "The four point seven microfarad cap goes on the three point three volt rail; shot on thirty five millimeter "
+         "film; PLA at two hundred and ten degrees Celsius nozzle."},
+        // A serial line's speed; basis points stay below a thousand.
+        {"Flash at 921600 baud, a 9600 bps modem; rates rose 25 bps.",
+         "Flash at nine hundred and twenty one thousand six hundred baud, a nine thousand six hundred bits per second "
+         "modem; rates rose twenty five basis points."},
+        // A charge after a power of ten in coulombs (a bare "C" stays); the reduced Planck constant; compound units.
+        {"The elementary charge is 1.6 × 10⁻¹⁹ C; ħ = 1.055 × 10⁻³⁴ J·s; R = 8.314 J/(mol·K).",
+         "The elementary charge is one point six times ten to the power of minus nineteen coulombs; h bar equals one "
+         "point zero five five times ten to the power of minus thirty four joule seconds; R equals eight point three "
+         "one four joules per mole kelvin."},
+        {"Vitamin C and 5 C.", "Vitamin C and five C."},
+        {"Grown at 1,800 masl.", "Grown at one thousand eight hundred meters above sea level."},
+        // Tonnes after a weight's word and its verb, before a vehicle; a crane's tonnes per meter.
+        {"The gross weight is 40 t; a 40 t truck; the crane is rated at 25 t/m.",
+         "The gross weight is forty tonnes; a forty tonne truck; the crane is rated at twenty five tonnes per meter."},
+        // A watch's movement by its maker, with its variant.
+        {"An ETA 2824-2 movement, a Valjoux 7750 and a Miyota 9015.",
+         "An ETA twenty eight twenty four two movement, a Valjoux seventy seven fifty and a Miyota ninety fifteen."},
 
     });
 }
