@@ -171,7 +171,8 @@ constexpr std::u32string_view GENITIVE_WORDS[] = {
     U"بعمق", U"بقوة", U"بمسافة", U"بحجم", U"بسعة", U"عند", U"لدى", U"ضمن", U"حول", U"بزيادة", U"بانخفاض", U"بتراجع",
     U"بنمو", U"مقابل", U"لكل", U"كل", U"بقدرة", U"بضغط", U"بجهد", U"بتركيز", U"بقطر", U"بسماكة", U"بمقاس",
     // A measure's noun before its count in the construct: "على عمق 30 متراً" عمق ثلاثين.
-    U"عمق", U"ارتفاع", U"عرض", U"طول", U"سعة", U"قطر",
+    U"عمق", U"ارتفاع", U"عرض", U"طول", U"سعة", U"قطر", U"جهد", U"تيار", U"مقاومة", U"حمولة", U"بحمولة", U"بتيار",
+    U"بمقاومة",
     // Verbal nouns whose count after them is theirs: "تم بيع 250 ألف نسخة" بيع مئتين وخمسين ألف.
     U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة", U"خصم", U"سحب", U"إيداع", U"تحويل", U"استخدام",
     U"استهلاك"};
@@ -887,7 +888,28 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             chars, f, {U"تخفيف",  U"بتخفيف",  U"التخفيف", U"نسب",  U"بنسب",   U"النسب",    U"مقياس",
                        U"بمقياس", U"المقياس", U"خليط",    U"خلط",  U"بخلط",   U"الخلط",    U"الخليط",
                        U"مزيج",   U"تناسب",   U"الميل",   U"بميل", U"انحدار", U"الانحدار", U"بانحدار"});
-        if (named && named->end == second) {
+        // "نسبة البن إلى الماء 1:16": the ratio's word earlier in the clause, a few words back.
+        const auto named_in_clause = [&] {
+            size_t words = 0;
+            for (size_t k = f; k > 0 && f - k < 64 && words <= 4; --k) {
+                const char32_t x = chars[k - 1];
+                if (text::among(U".,،؛;:!?؟", x)) {
+                    return false;
+                }
+                if (x == ' ' && k < f) {
+                    ++words;
+                    for (const std::u32string_view stem : {U"نسبة", U"بنسبة", U"النسبة"}) {
+                        if (common::starts_with(chars, k, stem)) {
+                            return true;
+                        }
+                    }
+                }
+            }
+            return f > 0 && f < 64 && words <= 4 && common::starts_with(chars, 0, U"نسبة");
+        };
+        const bool short_ratio = char_util::char_at(chars, colon) == ':' && second > colon + 1 && second - colon <= 4 &&
+                                 char_util::right_edge(chars, second) && char_util::char_at(chars, second) != ':';
+        if ((named && named->end == second) || (short_ratio && named_in_clause())) {
             out.push_back({std::string(), second, weight_of(0.9), RATIO});
         } else if (char_util::char_at(chars, colon) == ':' && ratio && char_util::right_edge(chars, second) &&
                    char_util::char_at(chars, second) != ':') {

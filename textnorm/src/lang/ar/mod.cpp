@@ -1645,6 +1645,87 @@ std::optional<std::u32string> colour_signs_and_pi(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "λ = 532 نانومتر" لامدا, "ΔT" دلتا T: a Greek letter of a formula by its name; a capital omega
+// alone is the ohm's sign.
+std::optional<std::u32string> greek_letters(std::u32string_view chars) {
+    static constexpr std::u32string_view NAMES[] = {
+        U"ألفا",  U"بيتا",  U"غاما",    U"دلتا", U"إبسيلون", U"زيتا",     U"إيتا",  U"ثيتا", U"يوتا",
+        U"كابا",  U"لامدا", U"ميو",     U"نيو",  U"كساي",    U"أوميكرون", U"باي",   U"رو",   U"",
+        U"سيغما", U"تاو",   U"أبسيلون", U"فاي",  U"كاي",     U"بساي",     U"أوميغا"};
+    std::optional<std::u32string> deltas = common::formula_deltas_named(chars, U"دلتا");
+    const std::u32string_view text = deltas ? std::u32string_view(*deltas) : chars;
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t x = text[i];
+        const bool lone = x >= U'\u03B1' && x <= U'\u03C9' && x != U'\u03C2' && x != U'\u03C0' &&
+                          (i == 0 || !common::is_alphanumeric(text[i - 1])) &&
+                          !common::is_alphanumeric(common::char_at(text, i + 1)) &&
+                          !(i >= 2 && text[i - 1] == ' ' && common::is_ascii_digit(text[i - 2]));  // "5 μ"
+        if (!lone) {
+            out.push_back(x);
+            continue;
+        }
+        out.append(NAMES[x - U'\u03B1']);
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : deltas;
+}
+
+// "2.39:1" اثنان وتسعة وثلاثون من مئة إلى واحد: a ratio whose first number has decimals, which no
+// clock time has.
+std::optional<std::u32string> decimal_ratios(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        if (!common::is_ascii_digit(chars[i]) || !(i == 0 || chars[i - 1] == ' ' || chars[i - 1] == '(')) {
+            continue;
+        }
+        const size_t point = common::digit_run_end(chars, i);
+        const size_t colon = common::char_at(chars, point) == '.' ? common::digit_run_end(chars, point + 1) : point;
+        const size_t end = common::char_at(chars, colon) == ':' ? common::digit_run_end(chars, colon + 1) : colon;
+        if (point - i > 3 || colon <= point + 1 || end <= colon + 1 || end - colon > 4 || chars[colon + 1] == '0' ||
+            !char_util::right_edge(chars, end) || common::char_at(chars, end) == ':') {
+            continue;
+        }
+        out.append(chars.substr(i + 1, colon - i - 1))
+            .append(U" إلى ")
+            .append(chars.substr(colon + 1, end - colon - 1));
+        i = end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "محرك يورو 6" يورو ستة: an engine's emission standard after its word, no money.
+std::optional<std::u32string> euro_standards(std::u32string_view chars) {
+    static constexpr std::u32string_view DIGITS[] = {U"واحد", U"اثنان", U"ثلاثة", U"أربعة", U"خمسة", U"ستة", U"سبعة"};
+    static constexpr std::u32string_view WORDS[] = {U"محرك",   U"ومحرك",   U"بمحرك",   U"معيار",
+                                                    U"بمعيار", U"المعيار", U"انبعاثات"};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        const size_t digit = i + 6;  // past "يورو" and a blank
+        if (!common::starts_with(chars, i + 1, U"يورو ") || !char_util::ascii_digit_at(chars, digit) ||
+            chars[digit] == '0' || chars[digit] > '7' || !char_util::right_edge(chars, digit + 1) || chars[i] != ' ') {
+            continue;
+        }
+        size_t word = i;
+        while (word > 0 && char_util::is_arabic_letter(chars[word - 1])) {
+            --word;
+        }
+        if (std::find(std::begin(WORDS), std::end(WORDS), chars.substr(word, i - word)) == std::end(WORDS)) {
+            continue;
+        }
+        out.append(U"يورو ").append(DIGITS[chars[digit] - '1']);
+        i = digit;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "الشريحة 985 112 003 456 789": five or more groups of three digits parted by blanks or commas,
 // a code too long for a count (a microchip's, an account's), read digit by digit, group by group.
 std::optional<std::u32string> long_digit_groups_apart(std::u32string_view chars) {
@@ -2384,9 +2465,29 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          lettered_classes, signs_after_words, long_digit_groups_apart,
          // ("اطلب *166#": a code keyed on a phone, its signs said and its digits one by one.)
          [](std::u32string_view c) { return common::service_codes_said(c, U"نجمة", U"مربع"); }, dialed_numbers,
-         colour_signs_and_pi, [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); },
-         minus_after_letter_terms, equation_signs_after_words, weekday_slash_lists, weekday_ranges, hours_and_minutes,
-         per_amounts, alternating_current, times_signs_before_powers_apart,
+         colour_signs_and_pi, greek_letters, decimal_ratios, euro_standards,
+         [](std::u32string_view c) {
+             // "سماعات 5.1" خمسة نقطة واحد, no decimal.
+             common::ChannelLayouts layouts;
+             layouts.firsts = U"23579";
+             layouts.seconds = U"012";
+             layouts.thirds = U"246";
+             layouts.words_before = {U"سماعات", U"صوت", U"الصوت", U"نظام", U"بنظام", U"دولبي", U"Dolby"};
+             layouts.digits = {U"صفر",  U"واحد", U"اثنان", U"ثلاثة",  U"أربعة",
+                               U"خمسة", U"ستة",  U"سبعة",  U"ثمانية", U"تسعة"};
+             layouts.point = U"نقطة";
+             return common::channel_layouts_as(c, layouts);
+         },
+         // ("UN 1203": a dangerous good's number, digit by digit.)
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_named(
+                 c, {U"UN"},
+                 {U"صفر", U"واحد", U"اثنان", U"ثلاثة", U"أربعة", U"خمسة", U"ستة", U"سبعة", U"ثمانية", U"تسعة"}, U"نقطة",
+                 4);
+         },
+         [](std::u32string_view c) { return common::order_code_signs_as(c, U"رقم"); }, minus_after_letter_terms,
+         equation_signs_after_words, weekday_slash_lists, weekday_ranges, hours_and_minutes, per_amounts,
+         alternating_current, times_signs_before_powers_apart,
          // ("7.2 × 10⁹/ل": a count per litre.)
          [](std::u32string_view c) {
              return common::powers_of_ten_per_units_as(c, {{U"/ل", U"لكل لتر"},
