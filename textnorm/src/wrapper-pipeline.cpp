@@ -400,7 +400,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_motorway_junctions);
         r = then(std::move(r), text, en_sub_parts);
         r = then(std::move(r), text, en_screen_resolutions);
-        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, '.', " by ", " times "); });
+        r = then(std::move(r), text,
+                 [](std::string_view t) { return number_dimensions(t, '.', " by ", " times ", false, ','); });
         r = then(std::move(r), text, en_short_marks);
         r = then(std::move(r), text, en_two_part_numbers);
         r = then(std::move(r), text, en_clock_shapes);

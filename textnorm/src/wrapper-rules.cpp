@@ -629,6 +629,11 @@ bool sixty_part(const std::u32string & c, size_t k) {
     return ascii_digit_at(c, k) && ascii_digit_at(c, k + 1) && !ascii_digit_at(c, k + 2) && c[k] < '6';
 }
 
+// The end of the decimals after a number that ends at k ("2.5"), or k when none follow.
+size_t decimals_past(const std::u32string & c, size_t k) {
+    return c.compare(k, 1, U".") == 0 && ascii_digit_at(c, k + 1) ? short_run_end(c, k + 1, 3) : k;
+}
+
 // The digits of [from, to) without a leading zero.
 void append_count(std::string & out, const std::u32string & c, size_t from, size_t to) {
     if (to - from > 1 && c[from] == '0') {
@@ -670,9 +675,21 @@ Rewrite en_race_times(std::string_view text) {
     const std::u32string c = text::decode_utf8(text);
     std::string out;
     bool changed = false;
+    // ("G scale 1:22.5", "a ratio of 1:15.5", "G scale is 1:22.5", "a 1:10.5 ratio": a ratio.)
+    static constexpr std::u32string_view RATIO_WORDS[] = {U"scale", U"ratio"};
     for (size_t i = 0; i < c.size(); ++i) {
         const size_t lead_end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
-        if (lead_end == i || lead_end >= c.size() || c[lead_end] != ':' || !sixty_part(c, lead_end + 1)) {
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        const size_t of_start = i - 1 - before.size();
+        const bool named_before = listed(RATIO_WORDS, before) ||
+                                  ((before == U"of" || before == U"is") && of_start > 1 && c[of_start - 1] == ' ' &&
+                                   listed(RATIO_WORDS, word_ending_at(c, of_start - 1)));
+        const size_t after =
+            lead_end < c.size() && c[lead_end] == ':' ? decimals_past(c, short_run_end(c, lead_end + 1, 2)) : i;
+        const bool named_after =
+            after > i && c.compare(after, 1, U" ") == 0 && listed(RATIO_WORDS, word_starting_at(c, after + 1));
+        const bool ratio = lead_end == i + 1 && c[i] == '1' && (named_before || named_after);
+        if (lead_end == i || lead_end >= c.size() || c[lead_end] != ':' || !sixty_part(c, lead_end + 1) || ratio) {
             text::append_utf8(out, c[i]);
             continue;
         }
@@ -774,11 +791,6 @@ std::string_view book_part_at(const std::u32string & c, size_t i) {
 
 namespace {
 
-// The end of the decimals after a number that ends at k ("2.5"), or k when none follow.
-size_t decimals_past(const std::u32string & c, size_t k) {
-    return c.compare(k, 1, U".") == 0 && ascii_digit_at(c, k + 1) ? short_run_end(c, k + 1, 3) : k;
-}
-
 // Whether lead..end is a video's chroma subsampling, "4:2:2 10-bit", "chroma 4:2:0": four two two.
 bool chroma_subsampling_at(const std::u32string & c, size_t lead, size_t end) {
     if (end != lead + 5 || c[lead] != '4' || !text::among(U"0124", c[lead + 2]) || !text::among(U"0124", c[lead + 4])) {
@@ -844,8 +856,9 @@ Rewrite en_colon_pairs(std::string_view text) {
         const std::u32string_view short_name =
             lead > 1 && c[lead - 1] == ' ' ? word_ending_at(c, point ? lead - 2 : lead - 1) : std::u32string_view();
         const std::string_view named = short_name.empty() ? std::string_view() : bible_book_named(short_name);
-        const std::u32string_view after = second_end + 1 < c.size() && c[second_end] == ' '
-                                              ? word_starting_at(c, second_end + 1)
+        const size_t value_end = decimals_past(c, second_end);  // "a 1:10.5 ratio"
+        const std::u32string_view after = value_end + 1 < c.size() && c[value_end] == ' '
+                                              ? word_starting_at(c, value_end + 1)
                                               : std::u32string_view();
         const bool clock = after == U"am" || after == U"pm" || after == U"a" || after == U"p";  // "a.m."
         if ((book || !named.empty()) && !clock && second_len > 0 && second_len <= 3) {
@@ -924,14 +937,16 @@ Rewrite en_colon_pairs(std::string_view text) {
                                                               U"mix",      U"mixture", U"leverage"};
         // "dilute 1:10", "mixed 1:4": after a verb of mixing.
         static constexpr std::u32string_view MIXING[] = {U"dilute", U"Dilute", U"diluted", U"mix", U"Mix", U"mixed"};
-        // "a fall of 1:80", "slope 1:12", "a ratio of 1:20": after the ratio's word.
+        // "a fall of 1:80", "slope 1:12", "a ratio of 1:20", "the scale is 1:87": after the ratio's word.
         static constexpr std::u32string_view RATIO_WORDS[] = {U"ratio", U"slope", U"gradient",
                                                               U"fall",  U"scale", U"leverage"};
         const std::u32string_view before =
             lead > 1 && c[lead - 1] == ' ' ? word_ending_at(c, lead - 1) : std::u32string_view();
         const size_t of_start = lead - 1 - before.size();
         const std::u32string_view named_ratio =
-            before == U"of" && of_start > 1 && c[of_start - 1] == ' ' ? word_ending_at(c, of_start - 1) : before;
+            (before == U"of" || before == U"is") && of_start > 1 && c[of_start - 1] == ' '
+                ? word_ending_at(c, of_start - 1)
+                : before;
         const bool ratio_noun = listed(RATIO_NOUNS, after) || listed(MIXING, before) ||
                                 listed_in_either_case(RATIO_WORDS, std::u32string(named_ratio));
         // ("a 75:25 split": shares of a hundred, said one after the other; a race's "12:30 split" is a time.)
@@ -940,7 +955,8 @@ Rewrite en_colon_pairs(std::string_view text) {
         // "1:87", a scale: no clock has these minutes.
         const bool no_minutes =
             second_len == 2 && lead_end == lead + 1 && c[lead] == '1' && two_digit_value(c, lead_end + 1) >= 60;
-        const size_t second_value_end = second_len == 2 && !no_minutes ? second_end : decimals_past(c, second_end);
+        const size_t second_value_end =
+            second_len == 2 && !no_minutes && !ratio_noun ? second_end : decimals_past(c, second_end);
         if (!grouped && !shares &&
             (second_len == 0 || (second_len == 2 && !ratio_noun && !no_minutes) ||
              !ends_free_number(c, second_value_end))) {
@@ -4462,10 +4478,14 @@ size_t superscript_end(const std::u32string & c, size_t k) {
 }  // namespace
 
 Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times,
-                          bool threads) {
+                          bool threads, char32_t group) {
     const bool equation = text.find('=') != std::string_view::npos;
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        const auto number_end = [&](size_t k) { return plain_number_end(c, k, decimal); };
+        const auto number_end = [&](size_t k) {
+            const size_t plain = plain_number_end(c, k, decimal);
+            const size_t grouped = group == 0 ? k : lang::common::grouped_number_end(c, k, group);
+            return grouped > plain && decimal == '.' ? decimals_past(c, grouped) : plain;
+        };
         // (A product in a sum that equals something is the math reading's: "2 x 3 = 6", "6 = 2 x
         // 3 + 0", while "a 2 x 3 m room, so 1 + 1 = 2" keeps its dimensions.)
         const auto equated = [&](size_t from, size_t to) {
@@ -4481,7 +4501,8 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
         const size_t next = end > i ? times_sign_end(c, end) : end;
         // ("1.5 × 10⁻³" is a power of ten.)
         const bool power = c.compare(next, 2, U"10") == 0 && next + 2 < c.size() &&
-                           (c[next + 2] == '^' || superscript_end(c, next + 2) > next + 2);
+                           (c[next + 2] == '^' || superscript_end(c, next + 2) > next + 2 ||
+                            c.compare(next + 2, 17, U" to the power of ") == 0);
         if (next == end || power) {
             return i;
         }
@@ -7699,8 +7720,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         static constexpr std::u32string_view WEIGHED[] = {U"weighs",  U"weigh", U"weighing", U"weight",
                                                           U"payload", U"load",  U"capacity", U"GVW"};
         // "a 40 t truck", "the 25 t crane": a vehicle's weight or what it lifts.
-        static constexpr std::u32string_view VEHICLES[] = {U"truck",  U"lorry",  U"crane",     U"trailer",
-                                                           U"tipper", U"tanker", U"excavator", U"forklift"};
+        static constexpr std::u32string_view VEHICLES[] = {U"truck",  U"lorry",     U"crane",    U"trailer", U"tipper",
+                                                           U"tanker", U"excavator", U"forklift", U"artic"};
         std::string digits;
         for (size_t k = i; k < grouped_end; ++k) {
             digits += c[k] == ',' ? "" : std::string(1, static_cast<char>(c[k]));
@@ -8916,7 +8937,16 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                 (kelvins == 1 || !word_at(c, kelvins - 2)) && !counted;
     const bool delta_kelvins = (kelvins >= 3 && c.compare(kelvins - 3, 3, U"\u0394T ") == 0) ||
                                (kelvins >= 5 && c.compare(kelvins - 5, 5, U"\u0394T = ") == 0);
-    if (signed_kelvins || delta_kelvins) {
+    // "0 K", "cooled to 4 K", "a temperature of 300 K".
+    static constexpr std::u32string_view WARMED[] = {U"cooled", U"heated", U"temperature", U"temperatures"};
+    const std::u32string_view before = kelvins > 1 && c[kelvins - 1] == ' ' ? word_ending_at(c, kelvins - 1) : U"";
+    const size_t before_start = kelvins - 1 - before.size();
+    const bool linked =
+        (before == U"to" || before == U"of" || before == U"is") && before_start > 1 && c[before_start - 1] == ' ';
+    const bool warmed = kelvins > 0 && !counted &&
+                        (listed(WARMED, before) || (linked && listed(WARMED, word_ending_at(c, before_start - 1))));
+    const bool absolute_zero = kelvins > 0 && i == kelvins + 2 && c[kelvins] == '0' && c[kelvins - 1] == ' ';
+    if (signed_kelvins || delta_kelvins || warmed || absolute_zero) {
         out += "kelvin";
         return i + 1;
     }

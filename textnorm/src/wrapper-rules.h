@@ -283,9 +283,10 @@ Rewrite en_sub_parts(std::string_view text);
 // Numbers joined by a times sign as dimensions, "2 x 4" or "30 x 40 x 50 cm", are joined by
 // `by` (" by "), a count of doses, "2 x 500 mg", by `times` (" times "); `decimal` is the
 // language's decimal mark. A text with "=" is left to the math reading. With `threads`, a metric
-// screw's "M8 × 40" is a size too.
+// screw's "M8 × 40" is a size too. With a `group` mark, numbers grouped by it ("1,200 × 800 mm")
+// are sizes too.
 Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times,
-                          bool threads = false);
+                          bool threads = false, char32_t group = 0);
 
 // The word for times after a count: after one, after two to four, after more, after a decimal
 // (раз, раза, раз, раза). In East Slavic counts 21 takes `one` and 12 to 14 take `many`.

@@ -2059,6 +2059,20 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // A watch's movement by its maker, with its variant.
         {"An ETA 2824-2 movement, a Valjoux 7750 and a Miyota 9015.",
          "An ETA twenty eight twenty four two movement, a Valjoux seventy seven fifty and a Miyota ninety fifteen."},
+        // A scale's ratio with decimals, beside its word; a race time stays.
+        {"G scale is 1:22.5, a ratio of 1:15.5 and a 1:10.5 ratio; he won in 1:22.5.",
+         "G scale is one to twenty two point five, a ratio of one to fifteen point five and a one to ten "
+         "point five ratio; he won in one minute twenty two point five seconds."},
+        // Sizes of layers and a print in the singular.
+        {"Print at 0.12 mm layers; the IMAX 70mm print.",
+         "Print at zero point one two millimeter layers; the IMAX seventy millimeter print."},
+        // Kelvins at absolute zero and after a temperature's word; thousands stay.
+        {"Absolute zero is 0 K; cooled to 4 K; a temperature of 77 K; he earns 50 K a year.",
+         "Absolute zero is zero kelvin; cooled to four kelvin; a temperature of seventy seven kelvin; he earns fifty K "
+         "a year."},
+        // Tonnes before an articulated lorry; sizes of grouped numbers.
+        {"The 44 t artic; 26 pallets, 1,200 × 1,000 mm each.",
+         "The forty four tonne artic; twenty six pallets, one thousand two hundred by one thousand millimeters each."},
 
     });
 }

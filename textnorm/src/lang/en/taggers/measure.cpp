@@ -126,7 +126,7 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         U"tippet", U"leader", U"bond", U"cardstock", U"reserve", U"RCD", U"RCBO", U"MCB", U"socket", U"sockets",
         U"breaker", U"fuse", U"plug", U"outlet",
         // a maker's parts, a film's gauge: "the 4.7 µF cap", "the 3.3 V rail", "35 mm film"
-        U"cap", U"rail", U"resistor", U"capacitor", U"film"};
+        U"cap", U"rail", U"resistor", U"capacitor", U"film", U"print", U"layers"};
     static constexpr std::u32string_view JOINING[] = {U"of", U"and", U"or", U"to"};
     size_t word_end = end + 1;
     while (word_end < chars.size() && is_letter(chars[word_end])) {
