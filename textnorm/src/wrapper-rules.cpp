@@ -936,7 +936,8 @@ Rewrite en_colon_pairs(std::string_view text) {
         static constexpr std::u32string_view RATIO_NOUNS[] = {U"dilution", U"ratio",   U"scale",
                                                               U"mix",      U"mixture", U"leverage"};
         // "dilute 1:10", "mixed 1:4": after a verb of mixing.
-        static constexpr std::u32string_view MIXING[] = {U"dilute", U"Dilute", U"diluted", U"mix", U"Mix", U"mixed"};
+        static constexpr std::u32string_view MIXING[] = {U"dilute", U"Dilute", U"diluted", U"mix",
+                                                         U"Mix",    U"mixed",  U"brew",    U"Brew"};
         // "a fall of 1:80", "slope 1:12", "a ratio of 1:20", "the scale is 1:87": after the ratio's word.
         static constexpr std::u32string_view RATIO_WORDS[] = {U"ratio", U"slope", U"gradient",
                                                               U"fall",  U"scale", U"leverage"};
@@ -6884,7 +6885,8 @@ size_t chord_number_at(const std::u32string & c, size_t k, std::string & said) {
 
 Chord chord_at(const std::u32string & c, size_t i) {
     Chord chord{i, "", false};
-    if (!text::among(U"ABCDEFG", c[i]) || !starts_word(c, i)) {
+    // ("C-G-Am-F": chords joined by hyphens.)
+    if (!text::among(U"ABCDEFG", c[i]) || !(starts_word(c, i) || c[i - 1] == '-')) {
         return chord;
     }
     std::string said(1, static_cast<char>(c[i]));
@@ -6992,8 +6994,8 @@ Rewrite en_chords(std::string_view text) {
     }
     const std::u32string whole = text::decode_utf8(text);
     // Among chords ("Chords: C, G, Am", "Capo 2", "Cmaj7 - Am"), a bare "Am" or "Db" is one too.
-    static constexpr std::u32string_view CHORD_WORDS[] = {U"chord",       U"chords", U"capo",
-                                                          U"progression", U"strum",  U"strumming"};
+    static constexpr std::u32string_view CHORD_WORDS[] = {
+        U"chord", U"chords", U"capo", U"progression", U"strum", U"strumming", U"key", U"tune", U"tuning", U"transpose"};
     bool among_chords = false;
     for (size_t i = 0; i < whole.size() && !among_chords; ++i) {
         among_chords =
@@ -7640,6 +7642,14 @@ bool timed_seconds_around(const std::u32string & c, size_t i, size_t k) {
     return k == c.size() || text::among(U".,;:!?)", c[k]) || listed(AFTER, next);
 }
 
+// Whether " t" at k sizes a vehicle after it, "a 40 t truck", "the 25 t crane", "a 3.5 t van": a
+// tonne in the singular.
+bool tonnes_before_vehicle(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view VEHICLES[] = {U"truck",  U"lorry",     U"crane",    U"trailer", U"tipper",
+                                                       U"tanker", U"excavator", U"forklift", U"artic",   U"van"};
+    return c.compare(k + 2, 1, U" ") == 0 && listed(VEHICLES, word_starting_at(c, k + 3));
+}
+
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
 size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
@@ -7719,9 +7729,6 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         !word_at(c, grouped_end + 2) && c.compare(grouped_end + 2, 1, U"'") != 0) {
         static constexpr std::u32string_view WEIGHED[] = {U"weighs",  U"weigh", U"weighing", U"weight",
                                                           U"payload", U"load",  U"capacity", U"GVW"};
-        // "a 40 t truck", "the 25 t crane": a vehicle's weight or what it lifts.
-        static constexpr std::u32string_view VEHICLES[] = {U"truck",  U"lorry",     U"crane",    U"trailer", U"tipper",
-                                                           U"tanker", U"excavator", U"forklift", U"artic"};
         std::string digits;
         for (size_t k = i; k < grouped_end; ++k) {
             digits += c[k] == ',' ? "" : std::string(1, static_cast<char>(c[k]));
@@ -7733,9 +7740,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool linked = (before == U"is" || before == U"of") && before_start > 1 && c[before_start - 1] == ' ';
         const bool weighed =
             listed(WEIGHED, before) || (linked && listed(WEIGHED, word_ending_at(c, before_start - 1)));
-        const bool vehicle =
-            c.compare(grouped_end + 2, 1, U" ") == 0 && listed(VEHICLES, word_starting_at(c, grouped_end + 3));
-        if (vehicle) {
+        if (tonnes_before_vehicle(c, grouped_end)) {
             return with(grouped_end, " tonne", grouped_end + 2);
         }
         if (value >= 100 || weighed) {
@@ -7749,7 +7754,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "17.4 t to orbit", "2.5 t of steel": a weight with a fraction is tonnes.
     if (count_end > end + 1 && c[end] == '.' && c.compare(count_end, 2, U" t") == 0 && !word_at(c, count_end + 2) &&
         (count_end + 2 == c.size() || !text::among(U"'/", c[count_end + 2]))) {
-        return with(count_end, " tonnes", count_end + 2);
+        return with(count_end, tonnes_before_vehicle(c, count_end) ? " tonne" : " tonnes", count_end + 2);
     }
     // "0.9 t/yr", "5 t/day" (its slash already read "per"), "8.5 t/ha": tonnes per a span of time or
     // of land.
@@ -10196,7 +10201,18 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
     static constexpr std::u32string_view FRAME_RATES[] = {U"24", U"25", U"30", U"50", U"60", U"120"};
     const bool after_resolution =
         i >= 3 && c[i - 1] == ' ' && (c[i - 2] == 'K' || c[i - 2] == 'p') && ascii_digit_at(c, i - 3);
-    if (after_resolution && c.compare(end, 1, U"p") == 0 && !word_at(c, end + 1) && listed(FRAME_RATES, number)) {
+    // "shot in 24p", "4K at 60p": after filming or a resolution, and "in" or "at".
+    static constexpr std::u32string_view FILMING[] = {U"shot", U"filmed", U"recorded", U"records", U"shoots"};
+    const std::u32string_view link = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+    const size_t link_start = i - 1 - link.size();
+    const std::u32string_view filming = (link == U"in" || link == U"at") && link_start > 1 && c[link_start - 1] == ' '
+                                            ? word_ending_at(c, link_start - 1)
+                                            : U"";
+    const bool filmed = listed_in_either_case(FILMING, std::u32string(filming)) ||
+                        (filming.size() >= 2 && (filming.back() == 'K' || filming.back() == 'p') &&
+                         is_ascii_digit(filming[filming.size() - 2]));
+    if ((after_resolution || filmed) && c.compare(end, 1, U"p") == 0 && !word_at(c, end + 1) &&
+        listed(FRAME_RATES, number)) {
         out += text::encode_utf8(number) + " p";
         return end + 1;
     }

@@ -2073,6 +2073,22 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // Tonnes before an articulated lorry; sizes of grouped numbers.
         {"The 44 t artic; 26 pallets, 1,200 × 1,000 mm each.",
          "The forty four tonne artic; twenty six pallets, one thousand two hundred by one thousand millimeters each."},
+        // Chords with what they add, alter and stand over.
+        {"Chords: G7sus4, Bbmaj7, A♭maj7, E7#9, Cadd9, F#dim7, Gaug and C/E.",
+         "Chords: G seven sus four, B flat major seven, A flat major seven, E seven sharp nine, C add nine, F sharp "
+         "diminished seven, G augmented and C over E."},
+        // Keys and a tuning's notes after their words.
+        {"The song is in the key of Eb; tune down to Eb standard: Eb Ab Db Gb Bb Eb.",
+         "The song is in the key of E flat; tune down to E flat standard: E flat A flat D flat G flat B flat E flat."},
+        // Chords joined by hyphens.
+        {"The progression I-V-vi-IV in C is C-G-Am-F.", "The progression I-V-vi-IV in C is C-G-A minor-F."},
+        // A vehicle sized in tonnes, in the singular.
+        {"A 30 t excavator and a 3.5 t van.", "A thirty tonne excavator and a three point five tonne van."},
+        // Frames a second after filming or a resolution; a coin stays pence.
+        {"Shot in 24p, mastered in 4K at 60p; a 50p coin.",
+         "Shot in twenty four p, mastered in four K at sixty p; a fifty pence coin."},
+        // A brew's ratio.
+        {"Brew 1:17 with a 60 g/L dose.", "Brew one to seventeen with a sixty gram per liter dose."},
 
     });
 }
