@@ -1086,6 +1086,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_steel_grades);
         r = then(std::move(r), text, en_powers_before_brackets);
         r = then(std::move(r), text, en_coulombs_after_powers);
+        r = then(std::move(r), text, en_battery_sizes);
     }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });

@@ -7049,6 +7049,33 @@ Rewrite en_coulombs_after_powers(std::string_view text) {
     });
 }
 
+Rewrite en_battery_sizes(std::string_view text) {
+    // A cylindrical cell's size, "18650" eighteen six fifty, as makers and users say it.
+    static constexpr std::pair<std::u32string_view, std::string_view> SIZES[] = {
+        {U"18650", "eighteen six fifty"},   {U"21700", "twenty one seven hundred"}, {U"14500", "fourteen five hundred"},
+        {U"26650", "twenty six six fifty"}, {U"16340", "sixteen three forty"},      {U"10440", "ten four forty"}};
+    static constexpr std::u32string_view CELLS[] = {U"cell", U"cells", U"battery", U"batteries"};
+    static constexpr std::u32string_view KINDS[] = {U"Li-ion", U"lithium", U"LiPo", U"LiFePO4"};
+    if (text.find("0") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) || !ascii_digit_at(c, i) || short_run_end(c, i, 5) != i + 5 || word_at(c, i + 5)) {
+            return i;
+        }
+        const std::string_view said = words_for(SIZES, std::u32string_view(c.data() + i, 5));
+        const bool cell = c.compare(i + 5, 1, U" ") == 0 && listed(CELLS, word_starting_at(c, i + 6));
+        const bool kind = std::any_of(std::begin(KINDS), std::end(KINDS), [&](std::u32string_view word) {
+            return i > word.size() && c[i - 1] == ' ' && c.compare(i - 1 - word.size(), word.size(), word) == 0;
+        });
+        if (said.empty() || !(cell || kind)) {
+            return i;
+        }
+        out += said;
+        return i + 5;
+    });
+}
+
 Rewrite en_international_prefixes(std::string_view text) {
     if (text.find("00") == std::string_view::npos && text.find("011 ") == std::string_view::npos) {
         return std::nullopt;
@@ -7746,6 +7773,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         if (value >= 100 || weighed) {
             return with(grouped_end, value == 1 ? " tonne" : " tonnes", grouped_end + 2);
         }
+    }
+    // "210 GPa": gigapascals, where a capital "GPA" is a grade point average.
+    if (count_end > i && c.compare(count_end, 4, U" GPa") == 0 && !word_at(c, count_end + 4)) {
+        return with(count_end, " gigapascals", count_end + 4);
     }
     // "9600 bps", "115200 bps": a serial line's bits per second, where "25 bps" are basis points.
     if (grouped_end >= i + 4 && c.compare(grouped_end, 4, U" bps") == 0 && !word_at(c, grouped_end + 4)) {
@@ -8667,6 +8698,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                                                       {U'\u2264', "less than or equal to"},
                                                                       {U'\u2265', "greater than or equal to"},
                                                                       {U'\u2260', "not equal to"},
+                                                                      {U'\u221D', "is proportional to"},
                                                                       {'<', "less than"},
                                                                       {'>', "greater than"}};
     // "in km/h", "density in kg/m³": a rate's unit with no number before it.

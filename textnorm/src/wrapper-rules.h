@@ -235,6 +235,8 @@ Rewrite en_day_month_range_hyphens(std::string_view text);
 Rewrite en_steel_grades(std::string_view text);
 // A charge after a power of ten, "1.6 × 10⁻¹⁹ C", in coulombs.
 Rewrite en_coulombs_after_powers(std::string_view text);
+// A cylindrical cell's size before its word or after its kind, "18650 cell": "eighteen six fifty".
+Rewrite en_battery_sizes(std::string_view text);
 // A square glued to a bracket, "\u03C7\u00B2(2)", set apart from it.
 Rewrite en_powers_before_brackets(std::string_view text);
 

@@ -2089,6 +2089,14 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Shot in twenty four p, mastered in four K at sixty p; a fifty pence coin."},
         // A brew's ratio.
         {"Brew 1:17 with a 60 g/L dose.", "Brew one to seventeen with a sixty gram per liter dose."},
+        // A cell's size as users say it, before its word or after its kind; other five digits stay.
+        {"A Li-ion 18650 cell and two 21700 cells; ZIP 18650.",
+         "A Li-ion eighteen six fifty cell and two twenty one seven hundred cells; ZIP one eight six five zero."},
+        // Gigapascals, where a grade point average stays.
+        {"Young's modulus E = 210 GPa; a 3.8 GPA.",
+         "Young's modulus E equals two hundred and ten gigapascals; a three point eight GPA."},
+        // Proportionality.
+        {"The error ∝ 1/n.", "The error is proportional to one over n."},
 
     });
 }
