@@ -1066,6 +1066,10 @@ TEST(ArSentences, EverydayTexts) {
          "مللي أمبير."},
         // Speakers' channels, no decimal.
         {"سماعات 5.1 وجهاز عرض 4K.", "سماعات خمسة نقطة واحد وجهاز عرض أربعة كيه."},
+        // A count per litre after a power of ten; a count after a torque and after a verb of lifting.
+        {"الصفائح 250 × 10⁹/لتر، ومحرك بعزم 2500 نيوتن متر، والرافعة ترفع 2500 كغ.",
+         "الصفائح مئتان وخمسون ضرب عشرة أس تسعة لكل لتر، ومحرك بعزم ألفين وخمس مئة نيوتن متر، والرافعة ترفع ألفين وخمس "
+         "مئة كيلوغرام."},
 
     };
     check(cases, "ar");

@@ -2494,6 +2494,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
                                                            {U"/L", U"لكل لتر"},
                                                            {U"/l", U"لكل لتر"},
                                                            {U"/مل", U"لكل مليلتر"},
+                                                           {U"/لتر", U"لكل لتر"},
                                                            {U"/\u00B5L", U"لكل ميكرولتر"},
                                                            {U"/\u03BCL", U"لكل ميكرولتر"}});
          },
