@@ -775,6 +775,69 @@ std::optional<std::u32string> weekday_ranges_said(std::u32string_view chars) {
     return out;
 }
 
+// The text with the colon of each ratio set apart from its word written as a blank ("tỷ lệ cà phê và
+// nước là 1:16", as "tỷ lệ 1:2" reads), a picture's decimal to one as "trên" ("2,39:1"), so that no
+// clock time reads: one to three ASCII digits, perhaps a comma and one or two more, ":" and one to
+// three digits, nothing of a number about them; either a word of RATIO_NAMES stands 2 to 40
+// characters before it with no digit nor end of sentence between, or a decimal comes before "1".
+std::optional<std::u32string> ratios_said(std::u32string_view chars) {
+    constexpr std::u32string_view RATIO_NAMES[] = {U"tỷ lệ", U"Tỷ lệ", U"tỉ lệ", U"Tỉ lệ"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t left = colon;
+        while (left > 0 && colon - left < 3 && common::is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        size_t whole = left;
+        const bool decimal = left < colon && colon - left <= 2 && left >= 2 && chars[left - 1] == U',' &&
+                             common::is_ascii_digit(chars[left - 2]);
+        if (decimal) {
+            whole = left - 1;
+            while (whole > 0 && left - 1 - whole < 3 && common::is_ascii_digit(chars[whole - 1])) {
+                --whole;
+            }
+        }
+        size_t right = colon + 1;
+        while (right < chars.size() && right - colon <= 3 && common::is_ascii_digit(chars[right])) {
+            ++right;
+        }
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const char32_t after = common::char_at(chars, right);
+        const bool point_digit =
+            (after == U'.' || after == U',') && common::is_ascii_digit(common::char_at(chars, right + 1));
+        if (left == colon || right == colon + 1 || common::is_ascii_digit(after) || common::is_ascii_letter(after) ||
+            after == U':' || point_digit || common::is_ascii_letter(before) || before == U'.' || before == U',' ||
+            before == U':') {
+            continue;
+        }
+        size_t from = whole > 40 ? whole - 40 : 0;
+        for (size_t at = from; at < whole; ++at) {
+            if (common::is_ascii_digit(chars[at]) || text::among(U".!?;", chars[at])) {
+                from = at + 1;
+            }
+        }
+        const std::u32string_view span = chars.substr(from, whole - from);
+        const bool named = std::any_of(std::begin(RATIO_NAMES), std::end(RATIO_NAMES), [&](std::u32string_view word) {
+            const size_t found = span.find(word);
+            return found != std::u32string_view::npos && found + word.size() + 1 < span.size();
+        });
+        const bool to_one = decimal && chars.substr(colon + 1, right - colon - 1) == U"1";
+        if (!named && !to_one) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, colon - copied)).append(to_one ? U" trên " : U" ");
+        copied = colon + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
@@ -789,11 +852,28 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "a : b = 2 : 3": a colon of an equation divides.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {// "χ²(2) = 8,34": a statistic's degrees of freedom, no function's value.
+        {// "1:16" after a ratio's name, a picture's "2.39:1": no clock time.
+         ratios_said,
+         // "6,022 · 10²³": a product; "UN 1203" a dangerous good's number and "ICE 1234" a train's digit by digit.
+         common::spaced_middle_dots_as_times,
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_named(
+                 c, {U"UN", U"ICE"}, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"},
+                 U"chấm", 4);
+         },
+         // "χ²(2) = 8,34": a statistic's degrees of freedom, no function's value.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(
-                 c, {{U"χ²", U"khi bình phương"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}}, {},
+                 c, {{U"χ²", U"khi bình phương"}, {U"χ", U"khi"}, {U"t", U"t"}, {U"F", U"F"}}, {},
                  common::StatisticFreedoms::apart, false);
+         },
+         // "ΔT = 15 K", "λ = 532 nm": Greek letters by their names.
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"đen ta"); },
+         [](std::u32string_view c) {
+             return common::lone_greek_letters_named(
+                 c, {U"an pha", U"bê ta",   U"gam ma", U"đen ta",    U"ép xi lon", U"dê ta", U"ê ta",      U"tê ta",
+                     U"i ô ta", U"ca pa",   U"lam đa", U"muy",       U"nuy",       U"xi",    U"ô mi crôn", U"pi",
+                     U"rô",     U"xích ma", U"tô",     U"úp xi lon", U"phi",       U"khi",   U"psi",       U"ô mê ga"});
          },
          // f(x) = 2x + 1: a function's value, "f của x".
          [](std::u32string_view c) { return common::function_values_as(c, U"của"); },
