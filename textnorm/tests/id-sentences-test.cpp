@@ -1207,6 +1207,11 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Amin dan Adam membeli kertas A4.", "Amin dan Adam membeli kertas A empat."},
         {"Bahan berbahaya UN 1203 kelas 3.", "Bahan berbahaya UN satu dua nol tiga kelas tiga."},
         {"Resistor 10 kΩ dipasang ke GPIO 17.", "Resistor sepuluh kiloohm dipasang ke GPIO tujuh belas."},
+        // A coma scale's parts with their scores; vital signs.
+        {"GCS E4V5M6, kesadaran compos mentis.", "GCS E empat V lima M enam, kesadaran compos mentis."},
+        {"TD 120/80 mmHg, N 80 x/menit, RR 20 x/menit, S 36,5 °C.",
+         "TD seratus dua puluh per delapan puluh milimeter air raksa, N delapan puluh kali per menit, RR dua puluh "
+         "kali per menit, S tiga puluh enam koma lima derajat Celsius."},
     };
     check(cases, "id");
 }

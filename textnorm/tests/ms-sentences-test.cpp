@@ -1134,6 +1134,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Bahan berbahaya UN 1203 kelas 3.", "Bahan berbahaya UN satu dua kosong tiga kelas tiga."},
         {"Tren ETS 9421 berlepas dari Platform 3A.", "Tren ETS sembilan empat dua satu berlepas dari Platform tiga A."},
         {"Perintang 10 kΩ disambung kepada GPIO 17.", "Perintang sepuluh kiloohm disambung kepada GPIO tujuh belas."},
+        // A coma scale's parts with their scores; vital signs.
+        {"GCS 15 (E4V5M6), suhu 38.5 °C.",
+         "GCS lima belas (E empat V lima M enam), suhu tiga puluh lapan perpuluhan lima darjah Celsius."},
     };
     check(cases, "ms");
 }

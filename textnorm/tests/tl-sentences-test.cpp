@@ -1022,6 +1022,9 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Gsus4 at Cadd9 sa capo 2.", "G sus four at C add nine sa capo dalawa."},
         {"Mapanganib na kargamento UN 1203 klase 3.", "Mapanganib na kargamento UN isa dalawa wala tatlo klase tatlo."},
         {"Ikabit ang 10 kΩ na resistor sa GPIO 17.", "Ikabit ang sampung kiloohm na resistor sa GPIO labimpito."},
+        // A coma scale's parts with their scores; vital signs.
+        {"GCS 15 (E4V5M6), T 37.8 °C.",
+         "GCS labinlima (E apat V lima M anim), T tatlumpu't pito punto walong digri Celsius."},
     };
     check(cases, "tl");
 }

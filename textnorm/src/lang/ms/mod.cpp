@@ -758,6 +758,8 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          chords_said,
          // "6,022 · 10²³": a product; "UN 1203" a dangerous good's number and "ICE 1234" a train's digit by digit.
          common::spaced_middle_dots_as_times,
+         // "GCS E4V5M6": each part of a coma scale with its score.
+         common::coma_scale_parts_apart,
          [](std::u32string_view c) {
              return common::code_digits_after_words_named(
                  c, {U"UN", U"ICE", U"ETS"},
