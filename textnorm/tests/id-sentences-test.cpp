@@ -1212,6 +1212,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"TD 120/80 mmHg, N 80 x/menit, RR 20 x/menit, S 36,5 °C.",
          "TD seratus dua puluh per delapan puluh milimeter air raksa, N delapan puluh kali per menit, RR dua puluh "
          "kali per menit, S tiga puluh enam koma lima derajat Celsius."},
+        // HDR10+ with its number.
+        {"TV 4K HDR10+ dengan Dolby Atmos 7.1.4.",
+         "TV empat K HDR sepuluh plus dengan Dolby Atmos tujuh titik satu titik empat."},
     };
     check(cases, "id");
 }

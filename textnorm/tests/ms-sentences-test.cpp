@@ -1137,6 +1137,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // A coma scale's parts with their scores; vital signs.
         {"GCS 15 (E4V5M6), suhu 38.5 °C.",
          "GCS lima belas (E empat V lima M enam), suhu tiga puluh lapan perpuluhan lima darjah Celsius."},
+        // HDR10+ with its number.
+        {"Televisyen 4K HDR10+ dengan Dolby Atmos 7.1.4.",
+         "Televisyen empat K HDR sepuluh plus dengan Dolby Atmos tujuh titik satu titik empat."},
     };
     check(cases, "ms");
 }

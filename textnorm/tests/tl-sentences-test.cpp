@@ -1025,6 +1025,13 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // A coma scale's parts with their scores; vital signs.
         {"GCS 15 (E4V5M6), T 37.8 °C.",
          "GCS labinlima (E apat V lima M anim), T tatlumpu't pito punto walong digri Celsius."},
+        // A time signature in a tune is no date nor fraction; a date after a sentence's end stays one;
+        // HDR10+ with its number.
+        {"Tempo ♩ = 120 sa 4/4.", "Tempo ♩ ay katumbas ng isang daan at dalawampu sa apat sa apat."},
+        {"Ang waltz ay nasa 3/4.", "Ang waltz ay nasa tatlo sa apat."},
+        {"Tempo lang. Darating sa 4/4.", "Tempo lang. Darating sa apat ng Abril."},
+        {"TV na 4K HDR10+ at Dolby Atmos 7.1.4.",
+         "TV na apat na K HDR ten plus at Dolby Atmos pito tuldok isa tuldok apat."},
     };
     check(cases, "tl");
 }
