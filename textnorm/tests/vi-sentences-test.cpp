@@ -1077,6 +1077,12 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Sonata Op. 27 số 2 của Beethoven.", "Sonata ô pút hai mươi bảy số hai của Beethoven."},
         {"Hàng nguy hiểm UN 1203 loại 3.", "Hàng nguy hiểm UN một hai không ba loại ba."},
         {"Điện trở 10 kΩ nối vào GPIO 17.", "Điện trở mười ki lô ôm nối vào GPIO mười bảy."},
+        // Chords by their notes' solfège names, only in a text about chords ("Em" is a word).
+        {"Hợp âm Cmaj7, Am/G, F♯m, D♭ và Dm7♭5.",
+         "Hợp âm Đô trưởng bảy, La thứ bass Sol, Fa thăng thứ, Rê giáng và Rê thứ bảy giáng năm."},
+        {"Em đi học còn Anh ở nhà.", "Em đi học còn Anh ở nhà."},
+        {"Hợp âm Gsus4, Cadd9 và Bbmaj7 trên giấy A4.",
+         "Hợp âm Sol sus bốn, Đô add chín và Si giáng trưởng bảy trên giấy A bốn."},
     };
     check(cases, "vi");
 }
