@@ -1215,6 +1215,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // HDR10+ with its number.
         {"TV 4K HDR10+ dengan Dolby Atmos 7.1.4.",
          "TV empat K HDR sepuluh plus dengan Dolby Atmos tujuh titik satu titik empat."},
+        // A clock time after its word stays one though a ratio's word stands before it.
+        {"Rasio dibahas, rapat pukul 10:30, rasio kopi 1:16.",
+         "Rasio dibahas, rapat pukul sepuluh lewat tiga puluh menit, rasio kopi satu banding enam belas."},
     };
     check(cases, "id");
 }

@@ -1140,6 +1140,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // HDR10+ with its number.
         {"Televisyen 4K HDR10+ dengan Dolby Atmos 7.1.4.",
          "Televisyen empat K HDR sepuluh plus dengan Dolby Atmos tujuh titik satu titik empat."},
+        // A clock time after its word stays one though a ratio's word stands before it.
+        {"Nisbah pelajar kepada guru, mesyuarat pukul 10:30, nisbah 1:16.",
+         "Nisbah pelajar kepada guru, mesyuarat pukul sepuluh tiga puluh minit, nisbah satu banding enam belas."},
     };
     check(cases, "ms");
 }

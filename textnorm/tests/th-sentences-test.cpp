@@ -1228,6 +1228,8 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
         {"ต่อตัวต้านทาน 10 kΩ เข้ากับ GPIO 17", "ต่อตัวต้านทานสิบกิโลโอห์มเข้ากับGPIOสิบเจ็ด"},
         // Oxygen saturation and a flow in litres per minute.
         {"SpO₂ 97% ให้ O₂ 4 ลิตร/นาที", "SpO สองเก้าสิบเจ็ดเปอร์เซ็นต์ให้O สองสี่ลิตรต่อนาที"},
+        // A clock time after its word stays one though a ratio's word stands before it.
+        {"อัตราส่วนนักเรียน ประชุมเวลา 10:30 อัตราส่วน 1:16", "อัตราส่วนนักเรียนประชุมเวลาสิบนาฬิกาสามสิบนาทีอัตราส่วนหนึ่งต่อสิบหก"},
     };
     check(cases, "th");
 }

@@ -1032,6 +1032,9 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Tempo lang. Darating sa 4/4.", "Tempo lang. Darating sa apat ng Abril."},
         {"TV na 4K HDR10+ at Dolby Atmos 7.1.4.",
          "TV na apat na K HDR ten plus at Dolby Atmos pito tuldok isa tuldok apat."},
+        // A clock time after its word stays one though a ratio's word stands before it.
+        {"Ang ratio ay pinag-usapan, alas 10:30 ang pulong, ratio 1:16.",
+         "Ang ratio ay pinag-usapan, alas diyes y medya ang pulong, ratio isa sa labing-anim."},
     };
     check(cases, "tl");
 }

@@ -1083,6 +1083,9 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Em đi học còn Anh ở nhà.", "Em đi học còn Anh ở nhà."},
         {"Hợp âm Gsus4, Cadd9 và Bbmaj7 trên giấy A4.",
          "Hợp âm Sol sus bốn, Đô add chín và Si giáng trưởng bảy trên giấy A bốn."},
+        // A clock time after its word stays one though a ratio's word stands before it.
+        {"Tỷ lệ thắng cao, họp lúc 10:30, tỷ lệ cà phê là 1:16.",
+         "Tỷ lệ thắng cao, họp lúc mười giờ ba mươi phút, tỷ lệ cà phê là một mười sáu."},
     };
     check(cases, "vi");
 }

@@ -3579,6 +3579,8 @@ std::optional<std::u32string> count_thousands_small(std::u32string_view chars) {
 // (a picture's "2.39:1").
 std::optional<std::u32string> ratios_said(std::u32string_view chars) {
     constexpr std::u32string_view RATIO_NAMES[] = {U"อัตราส่วน", U"สัดส่วน", U"สเกล", U"มาตราส่วน"};
+    // "เวลา 10:30" after a ratio's word is still a clock time.
+    constexpr std::u32string_view CLOCK_WORDS[] = {U"เวลา", U"เวลา "};
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
@@ -3615,10 +3617,13 @@ std::optional<std::u32string> ratios_said(std::u32string_view chars) {
             }
         }
         const std::u32string_view span = chars.substr(from, whole - from);
+        const bool clock = std::any_of(std::begin(CLOCK_WORDS), std::end(CLOCK_WORDS), [&](std::u32string_view word) {
+            return span.size() >= word.size() && span.substr(span.size() - word.size()) == word;
+        });
         const bool named = std::any_of(std::begin(RATIO_NAMES), std::end(RATIO_NAMES), [&](std::u32string_view word) {
             return span.find(word) != std::u32string_view::npos;
         });
-        if (!named && !(decimal && chars.substr(colon + 1, right - colon - 1) == U"1")) {
+        if (!(decimal && chars.substr(colon + 1, right - colon - 1) == U"1") && (clock || !named)) {
             continue;
         }
         if (!out) {

@@ -875,6 +875,8 @@ std::optional<std::u32string> chords_said(std::u32string_view chars) {
 // characters before it with no digit nor end of sentence between, or a decimal comes before "1".
 std::optional<std::u32string> ratios_said(std::u32string_view chars) {
     constexpr std::u32string_view RATIO_NAMES[] = {U"tỷ lệ", U"Tỷ lệ", U"tỉ lệ", U"Tỉ lệ"};
+    // "lúc 10:30" after a ratio's word is still a clock time.
+    constexpr std::u32string_view CLOCK_WORDS[] = {U"lúc ", U"Lúc "};
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
@@ -911,12 +913,15 @@ std::optional<std::u32string> ratios_said(std::u32string_view chars) {
             }
         }
         const std::u32string_view span = chars.substr(from, whole - from);
+        const bool clock = std::any_of(std::begin(CLOCK_WORDS), std::end(CLOCK_WORDS), [&](std::u32string_view word) {
+            return span.size() >= word.size() && span.substr(span.size() - word.size()) == word;
+        });
         const bool named = std::any_of(std::begin(RATIO_NAMES), std::end(RATIO_NAMES), [&](std::u32string_view word) {
             const size_t found = span.find(word);
             return found != std::u32string_view::npos && found + word.size() + 1 < span.size();
         });
         const bool to_one = decimal && chars.substr(colon + 1, right - colon - 1) == U"1";
-        if (!named && !to_one) {
+        if (!to_one && (clock || !named)) {
             continue;
         }
         if (!out) {
