@@ -1186,6 +1186,38 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Pesawat GA 404 berangkat pukul 07.30 WIB.",
          "Pesawat GA empat nol empat berangkat pukul tujuh lewat tiga puluh menit W I B."},
         {"Kaliber .22 LR untuk latihan.", "Kaliber dua puluh dua LR untuk latihan."},
+        // Makers, formulas, coffee, scores and freight: a ratio after its word and a picture's format are no
+        // clock time, Greek letters and chords read by name, a dangerous good's number digit by digit.
+        {"Uji χ²(2) = 8,34 dan χ = 2,9.",
+         "Uji kai kuadrat dua sama dengan delapan koma tiga empat dan kai sama dengan dua koma sembilan."},
+        {"Rasio kopi dan air 1:16.", "Rasio kopi dan air satu banding enam belas."},
+        {"Film ini memakai rasio 2,39:1 pada 24 fps.",
+         "Film ini memakai rasio dua koma tiga sembilan banding satu pada dua puluh empat fps."},
+        {"Layar 1,85:1, rapat pukul 10:30.",
+         "Layar satu koma delapan lima banding satu, rapat pukul sepuluh lewat tiga puluh menit."},
+        {"Panjang gelombang laser hijau λ = 532 nm.",
+         "Panjang gelombang laser hijau lambda sama dengan lima ratus tiga puluh dua nanometer."},
+        {"Perubahan suhu ΔT = 15 K dan efisiensi η = 0,85.",
+         "Perubahan suhu delta T sama dengan lima belas kelvin dan efisiensi eta sama dengan nol koma delapan lima."},
+        {"Bilangan Avogadro adalah 6,022 · 10²³ mol⁻¹.",
+         "Bilangan Avogadro adalah enam koma nol dua dua kali sepuluh pangkat dua puluh tiga per mol."},
+        {"Lagu ini dibuka dengan kunci Cmaj7 lalu Am/G.",
+         "Lagu ini dibuka dengan kunci C mayor tujuh lalu A minor bas G."},
+        {"Kemudian mainkan F♯m, D♭ dan Dm7♭5.", "Kemudian mainkan Fis minor, Des dan D minor tujuh minus lima."},
+        {"Amin dan Adam membeli kertas A4.", "Amin dan Adam membeli kertas A empat."},
+        {"Bahan berbahaya UN 1203 kelas 3.", "Bahan berbahaya UN satu dua nol tiga kelas tiga."},
+        {"Resistor 10 kΩ dipasang ke GPIO 17.", "Resistor sepuluh kiloohm dipasang ke GPIO tujuh belas."},
+        // A coma scale's parts with their scores; vital signs.
+        {"GCS E4V5M6, kesadaran compos mentis.", "GCS E empat V lima M enam, kesadaran compos mentis."},
+        {"TD 120/80 mmHg, N 80 x/menit, RR 20 x/menit, S 36,5 °C.",
+         "TD seratus dua puluh per delapan puluh milimeter air raksa, N delapan puluh kali per menit, RR dua puluh "
+         "kali per menit, S tiga puluh enam koma lima derajat Celsius."},
+        // HDR10+ with its number.
+        {"TV 4K HDR10+ dengan Dolby Atmos 7.1.4.",
+         "TV empat K HDR sepuluh plus dengan Dolby Atmos tujuh titik satu titik empat."},
+        // A clock time after its word stays one though a ratio's word stands before it.
+        {"Rasio dibahas, rapat pukul 10:30, rasio kopi 1:16.",
+         "Rasio dibahas, rapat pukul sepuluh lewat tiga puluh menit, rasio kopi satu banding enam belas."},
     };
     check(cases, "id");
 }

@@ -1106,6 +1106,43 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Terdapat perbezaan signifikan (p kurang daripada kosong perpuluhan kosong lima)."},
         {"Henti dekompresi 5 m/3 minit.", "Henti dekompresi lima meter selama tiga minit."},
         {"Senapang kaliber .308 Win.", "Senapang kaliber tiga ratus lapan Winchester."},
+        // Rails, makers, formulas, wards, coffee, scores and freight: a ratio after its word and a picture's
+        // format are no clock time, Greek letters and chords read by name, a dangerous good's and a train's
+        // number digit by digit.
+        {"Ujian χ²(2) = 8.34, p < 0.05.",
+         "Ujian khi kuasa dua(dua) sama dengan lapan perpuluhan tiga empat, p kurang daripada kosong perpuluhan kosong "
+         "lima."},
+        {"Nisbah kopi kepada air ialah 1:16.", "Nisbah kopi kepada air ialah satu banding enam belas."},
+        {"Nisbah sudah ditetapkan. Mesyuarat pukul 10:30.",
+         "Nisbah sudah ditetapkan. Mesyuarat pukul sepuluh tiga puluh minit."},
+        {"Filem ini dalam format 2.39:1 pada 24 fps.",
+         "Filem ini dalam format dua perpuluhan tiga sembilan banding satu pada dua puluh empat fps."},
+        {"Laser hijau mempunyai λ = 532 nm.",
+         "Laser hijau mempunyai lambda sama dengan lima ratus tiga puluh dua nanometer."},
+        {"Perubahan suhu ΔT = 15 K dan kecekapan η = 0.85.",
+         "Perubahan suhu delta T sama dengan lima belas kelvin dan kecekapan eta sama dengan kosong perpuluhan lapan "
+         "lima."},
+        {"Pemalar Avogadro ialah 6.022 · 10²³ mol⁻¹.",
+         "Pemalar Avogadro ialah enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga per mol."},
+        {"Tekanan darah 120/80 mmHg dan nadi 72/min.",
+         "Tekanan darah seratus dua puluh per lapan puluh milimeter merkuri dan nadi tujuh puluh dua per minit."},
+        {"Lagu ini bermula dengan kord Cmaj7 dan Am/G.",
+         "Lagu ini bermula dengan kord C major tujuh dan A minor bes G."},
+        {"Kemudian main F♯m, D♭ dan Dm7♭5.", "Kemudian main F sharp minor, D flat dan D minor tujuh flat lima."},
+        {"Amin dan Adam membeli kertas A4 dan vitamin E7.",
+         "Amin dan Adam membeli kertas A empat dan vitamin E tujuh."},
+        {"Bahan berbahaya UN 1203 kelas 3.", "Bahan berbahaya UN satu dua kosong tiga kelas tiga."},
+        {"Tren ETS 9421 berlepas dari Platform 3A.", "Tren ETS sembilan empat dua satu berlepas dari Platform tiga A."},
+        {"Perintang 10 kΩ disambung kepada GPIO 17.", "Perintang sepuluh kiloohm disambung kepada GPIO tujuh belas."},
+        // A coma scale's parts with their scores; vital signs.
+        {"GCS 15 (E4V5M6), suhu 38.5 °C.",
+         "GCS lima belas (E empat V lima M enam), suhu tiga puluh lapan perpuluhan lima darjah Celsius."},
+        // HDR10+ with its number.
+        {"Televisyen 4K HDR10+ dengan Dolby Atmos 7.1.4.",
+         "Televisyen empat K HDR sepuluh plus dengan Dolby Atmos tujuh titik satu titik empat."},
+        // A clock time after its word stays one though a ratio's word stands before it.
+        {"Nisbah pelajar kepada guru, mesyuarat pukul 10:30, nisbah 1:16.",
+         "Nisbah pelajar kepada guru, mesyuarat pukul sepuluh tiga puluh minit, nisbah satu banding enam belas."},
     };
     check(cases, "ms");
 }

@@ -1003,6 +1003,38 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Safety stop 5 m/3 minuto.", "Safety stop limang metro sa loob ng tatlong minuto."},
         {"Riple na kalibre .308 Win.", "Riple na kalibre tatlong daan at walo Winchester."},
         {"Ang PM2.5 ay 35 µg/m³.", "Ang PM dalawa punto lima ay tatlumpu't limang mikrogramo kada kubikong metro."},
+        // Makers, formulas, coffee, scores and freight: a ratio after its word and a picture's format are no
+        // clock time, Greek letters and chords read by name, a dangerous good's number digit by digit.
+        {"Ang χ²(2) = 8.34 ay makabuluhan.",
+         "Ang kay skwer dalawa ay katumbas ng walo punto tatlo apat ay makabuluhan."},
+        {"Ang ratio ng kape sa tubig ay 1:16.", "Ang ratio ng kape sa tubig ay isa sa labing-anim."},
+        {"Ang pelikula ay nasa 2.39:1 sa 24 fps.",
+         "Ang pelikula ay nasa dalawa punto tatlo siyam sa isa sa dalawampu't apat na fps."},
+        {"Ang berdeng laser ay may λ = 532 nm.",
+         "Ang berdeng laser ay may lambda ay katumbas ng limang daan at tatlumpu't dalawang nanometro."},
+        {"Ang ΔT = 15 K at η = 0.85.",
+         "Ang delta T ay katumbas ng labinlimang kelvin at eta ay katumbas ng wala punto walo lima."},
+        {"Ang numero ni Avogadro ay 6.022 · 10²³ mol⁻¹.",
+         "Ang numero ni Avogadro ay anim punto wala dalawa dalawa beses sampu sa kapangyarihan ng dalawampu't tatlo "
+         "kada mole."},
+        {"Nagsisimula ang kanta sa Cmaj7 at Am/G.", "Nagsisimula ang kanta sa C major seven at A minor over G."},
+        {"Pagkatapos ay F♯m, D♭ at Dm7♭5.", "Pagkatapos ay F sharp minor, D flat at D minor seven flat five."},
+        {"Gsus4 at Cadd9 sa capo 2.", "G sus four at C add nine sa capo dalawa."},
+        {"Mapanganib na kargamento UN 1203 klase 3.", "Mapanganib na kargamento UN isa dalawa wala tatlo klase tatlo."},
+        {"Ikabit ang 10 kΩ na resistor sa GPIO 17.", "Ikabit ang sampung kiloohm na resistor sa GPIO labimpito."},
+        // A coma scale's parts with their scores; vital signs.
+        {"GCS 15 (E4V5M6), T 37.8 °C.",
+         "GCS labinlima (E apat V lima M anim), T tatlumpu't pito punto walong digri Celsius."},
+        // A time signature in a tune is no date nor fraction; a date after a sentence's end stays one;
+        // HDR10+ with its number.
+        {"Tempo ♩ = 120 sa 4/4.", "Tempo ♩ ay katumbas ng isang daan at dalawampu sa apat sa apat."},
+        {"Ang waltz ay nasa 3/4.", "Ang waltz ay nasa tatlo sa apat."},
+        {"Tempo lang. Darating sa 4/4.", "Tempo lang. Darating sa apat ng Abril."},
+        {"TV na 4K HDR10+ at Dolby Atmos 7.1.4.",
+         "TV na apat na K HDR ten plus at Dolby Atmos pito tuldok isa tuldok apat."},
+        // A clock time after its word stays one though a ratio's word stands before it.
+        {"Ang ratio ay pinag-usapan, alas 10:30 ang pulong, ratio 1:16.",
+         "Ang ratio ay pinag-usapan, alas diyes y medya ang pulong, ratio isa sa labing-anim."},
     };
     check(cases, "tl");
 }

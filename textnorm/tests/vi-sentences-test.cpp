@@ -928,7 +928,8 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
          "Số lô hai bốn không năm một hai ba, HSD tháng năm năm hai nghìn hai mươi tám."},
         // A reaction's arrow and an ion's sign.
         {"Phản ứng 2H₂ + O₂ → 2H₂O, ΔH = −286 kJ/mol.",
-         "Phản ứng hai H hai cộng O hai tạo thành hai H hai O, ΔH bằng âm hai trăm tám mươi sáu ki lô giun trên mon."},
+         "Phản ứng hai H hai cộng O hai tạo thành hai H hai O, đen ta H bằng âm hai trăm tám mươi sáu ki lô giun trên "
+         "mon."},
         {"Ion Na⁺ và Cl⁻.", "Ion Na cộng và Cl trừ."},
         // A wind's force range.
         {"Gió đông bắc cấp 5–6, giật cấp 8.", "Gió đông bắc cấp năm đến sáu, giật cấp tám."},
@@ -1062,6 +1063,29 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Kiểm định F(2, 57) = 4,5.", "Kiểm định F hai, năm mươi bảy bằng bốn phẩy năm."},
         {"Kiểm định χ²(2) = 8,34, p = 0,015.",
          "Kiểm định khi bình phương hai bằng tám phẩy ba bốn, p bằng không phẩy không một năm."},
+        // Coffee, films, formulas, scores and freight: a ratio apart from its word and a picture's format are
+        // no clock time, Greek letters by name, a dangerous good's number digit by digit.
+        {"Tỷ lệ cà phê và nước là 1:16.", "Tỷ lệ cà phê và nước là một mười sáu."},
+        {"Phim có tỷ lệ khung hình 2,39:1 ở 24 fps.",
+         "Phim có tỷ lệ khung hình hai phẩy ba chín trên một ở hai mươi tư khung hình trên giây."},
+        {"Tỷ lệ đã chốt. Họp lúc 10:30.", "Tỷ lệ đã chốt. Họp lúc mười giờ ba mươi phút."},
+        {"Laser xanh có λ = 532 nm.", "Laser xanh có lam đa bằng năm trăm ba mươi hai na nô mét."},
+        {"Độ chênh nhiệt ΔT = 15 K và hiệu suất η = 0,85.",
+         "Độ chênh nhiệt đen ta T bằng mười lăm ken vin và hiệu suất ê ta bằng không phẩy tám năm."},
+        {"Hằng số Avogadro là 6,022 · 10²³ mol⁻¹.",
+         "Hằng số Avogadro là sáu phẩy không hai hai nhân mười mũ hai mươi ba trên mon."},
+        {"Sonata Op. 27 số 2 của Beethoven.", "Sonata ô pút hai mươi bảy số hai của Beethoven."},
+        {"Hàng nguy hiểm UN 1203 loại 3.", "Hàng nguy hiểm UN một hai không ba loại ba."},
+        {"Điện trở 10 kΩ nối vào GPIO 17.", "Điện trở mười ki lô ôm nối vào GPIO mười bảy."},
+        // Chords by their notes' solfège names, only in a text about chords ("Em" is a word).
+        {"Hợp âm Cmaj7, Am/G, F♯m, D♭ và Dm7♭5.",
+         "Hợp âm Đô trưởng bảy, La thứ bass Sol, Fa thăng thứ, Rê giáng và Rê thứ bảy giáng năm."},
+        {"Em đi học còn Anh ở nhà.", "Em đi học còn Anh ở nhà."},
+        {"Hợp âm Gsus4, Cadd9 và Bbmaj7 trên giấy A4.",
+         "Hợp âm Sol sus bốn, Đô add chín và Si giáng trưởng bảy trên giấy A bốn."},
+        // A clock time after its word stays one though a ratio's word stands before it.
+        {"Tỷ lệ thắng cao, họp lúc 10:30, tỷ lệ cà phê là 1:16.",
+         "Tỷ lệ thắng cao, họp lúc mười giờ ba mươi phút, tỷ lệ cà phê là một mười sáu."},
     };
     check(cases, "vi");
 }

@@ -28386,3 +28386,28 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> coma_scale_parts_apart(std::u32string_view chars) {
+    const auto in = [](char32_t c, char32_t last) { return c >= U'1' && c <= last; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'E'); at != std::u32string_view::npos; at = chars.find(U'E', at + 1)) {
+        const char32_t verbal = char_at(chars, at + 3);
+        const bool scale = (at == 0 || !is_alphanumeric(chars[at - 1])) && in(char_at(chars, at + 1), U'4') &&
+                           char_at(chars, at + 2) == U'V' && (in(verbal, U'5') || verbal == U'T') &&
+                           char_at(chars, at + 4) == U'M' && in(char_at(chars, at + 5), U'6') &&
+                           !is_alphanumeric(char_at(chars, at + 6));
+        if (!scale) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        out->append(chars.substr(at, 2)).append(U" ").append(chars.substr(at + 2, 2)).append(U" ");
+        out->append(chars.substr(at + 4, 2));
+        copied = at + 6;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -8216,3 +8216,13 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
                                                         bool blank_needed, bool hour_sign_dropped);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the three parts of each Glasgow coma scale written glued ("E4V5M6", "E3VTM5")
+// set apart by blanks ("E4 V5 M6"), so that each letter reads with its score and no code is heard:
+// "E" and 1 to 4, "V" and 1 to 5 or "T", "M" and 1 to 6, after no letter or digit and with no
+// letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> coma_scale_parts_apart(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common

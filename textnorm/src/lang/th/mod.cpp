@@ -1683,6 +1683,7 @@ constexpr Listed LISTED_WORDS[] = {
     {"NO₂", "NO สอง", 30000},
     {"SO₂", "SO สอง", 30000},
     {"O₃", "O สาม", 30000},
+    {"SpO₂", "SpO สอง", 30000},
     {"O₂", "O สอง", 30000},
     {"H₂", "H สอง", 30000},
     {"VO₂max", "V O สอง max", 30000},
@@ -3242,12 +3243,16 @@ std::optional<std::u32string> slash_after_word_as(std::u32string_view chars, std
     return out;
 }
 
-// "จังหวะ 3/4", "อัตราจังหวะ 6/8": a time signature as musicians say it, สามสี่, no fraction; a beat's
-// note is 2, 4, 8 or 16.
+// "จังหวะ 3/4", "อัตราจังหวะ 6/8", "ในอัตรา 4/4": a time signature as musicians say it, สามสี่, no
+// fraction; a beat's note is 2, 4, 8 or 16.
 std::optional<std::u32string> meters_said(std::u32string_view chars) {
-    return slash_after_word_as(chars, U"จังหวะ", U" ", [](std::u32string_view, std::u32string_view note) {
+    const auto beat = [](std::u32string_view, std::u32string_view note) {
         return note == U"2" || note == U"4" || note == U"8" || note == U"16";
-    });
+    };
+    const std::optional<std::u32string> after_beat = slash_after_word_as(chars, U"จังหวะ", U" ", beat);
+    std::optional<std::u32string> after_metre =
+        slash_after_word_as(after_beat ? std::u32string_view(*after_beat) : chars, U"ในอัตรา", U" ", beat);
+    return after_metre ? after_metre : after_beat;
 }
 
 // The text with each time taken or length after ด้วยเวลา, ทำเวลา, ความยาว, ระยะเวลา or มาราธอน and a blank
@@ -3567,6 +3572,72 @@ std::optional<std::u32string> count_thousands_small(std::u32string_view chars) {
     return out;
 }
 
+// The text with the colon of each ratio written as "ต่อ" between blanks ("อัตราส่วนกาแฟต่อน้ำ 1:16"), so that no
+// clock time reads: one to three ASCII digits, perhaps a point and one or two more, ":" and one to
+// three digits, nothing of a number about them; either a word of RATIO_NAMES stands at most 40
+// characters before it with no digit nor end of sentence between, or a decimal comes before "1"
+// (a picture's "2.39:1").
+std::optional<std::u32string> ratios_said(std::u32string_view chars) {
+    constexpr std::u32string_view RATIO_NAMES[] = {U"อัตราส่วน", U"สัดส่วน", U"สเกล", U"มาตราส่วน"};
+    // "เวลา 10:30" after a ratio's word is still a clock time.
+    constexpr std::u32string_view CLOCK_WORDS[] = {U"เวลา", U"เวลา "};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t left = colon;
+        while (left > 0 && colon - left < 3 && common::is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        size_t whole = left;
+        const bool decimal = left < colon && colon - left <= 2 && left >= 2 && chars[left - 1] == U'.' &&
+                             common::is_ascii_digit(chars[left - 2]);
+        if (decimal) {
+            whole = left - 1;
+            while (whole > 0 && left - 1 - whole < 3 && common::is_ascii_digit(chars[whole - 1])) {
+                --whole;
+            }
+        }
+        size_t right = colon + 1;
+        while (right < chars.size() && right - colon <= 3 && common::is_ascii_digit(chars[right])) {
+            ++right;
+        }
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const char32_t after = common::char_at(chars, right);
+        const bool point_digit =
+            (after == U'.' || after == U',') && common::is_ascii_digit(common::char_at(chars, right + 1));
+        if (left == colon || right == colon + 1 || common::is_ascii_digit(after) || common::is_ascii_letter(after) ||
+            after == U':' || point_digit || common::is_ascii_letter(before) || before == U'.' || before == U',' ||
+            before == U':') {
+            continue;
+        }
+        size_t from = whole > 40 ? whole - 40 : 0;
+        for (size_t at = from; at < whole; ++at) {
+            if (common::is_ascii_digit(chars[at]) || text::among(U".!?;", chars[at])) {
+                from = at + 1;
+            }
+        }
+        const std::u32string_view span = chars.substr(from, whole - from);
+        const bool clock = std::any_of(std::begin(CLOCK_WORDS), std::end(CLOCK_WORDS), [&](std::u32string_view word) {
+            return span.size() >= word.size() && span.substr(span.size() - word.size()) == word;
+        });
+        const bool named = std::any_of(std::begin(RATIO_NAMES), std::end(RATIO_NAMES), [&](std::u32string_view word) {
+            return span.find(word) != std::u32string_view::npos;
+        });
+        if (!(decimal && chars.substr(colon + 1, right - colon - 1) == U"1") && (clock || !named)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, colon - copied)).append(U" ต่อ ");
+        copied = colon + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
@@ -3582,10 +3653,27 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     // "a : b = 2 : 3": a proportion's colons, "12 : 4 = 3" one that divides; "ถูกใจ 1.2K" thousands, no kelvin.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {// "t(58) = 2.1": a statistic's degrees of freedom, no function's value.
+        {// "1:16" after a ratio's name, a picture's "2.39:1": no clock time.
+         ratios_said,
+         // "6,022 · 10²³": a product; "UN 1203" a dangerous good's number and "ICE 1234" a train's digit by digit.
+         common::spaced_middle_dots_as_times,
          [](std::u32string_view c) {
-             return common::statistic_symbols_named(c, {{U"χ²", U"ไคสแควร์"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}},
+             return common::code_digits_after_words_named(
+                 c, {U"UN", U"ICE"}, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"},
+                 U"จุด", 4);
+         },
+         // "t(58) = 2.1": a statistic's degrees of freedom, no function's value.
+         [](std::u32string_view c) {
+             return common::statistic_symbols_named(c, {{U"χ²", U"ไคสแควร์"}, {U"χ", U"ไค"}, {U"t", U"t"}, {U"F", U"F"}},
                                                     {}, common::StatisticFreedoms::apart, false);
+         },
+         // "ΔT = 15 K", "λ = 532 nm": Greek letters by their names.
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"เดลตา"); },
+         [](std::u32string_view c) {
+             return common::lone_greek_letters_named(
+                 c, {U"แอลฟา",  U"บีตา",   U"แกมมา",  U"เดลตา",   U"เอปซิลอน", U"ซีตา", U"อีตา",      U"ทีตา",
+                     U"ไอโอตา", U"แคปปา", U"แลมบ์ดา", U"มิว",      U"นิว",      U"ไซ",  U"โอไมครอน", U"พาย",
+                     U"โร",     U"ซิกมา",  U"เทา",    U"อิปไซลอน", U"ฟาย",     U"ไค",  U"ไซ",       U"โอเมกา"});
          },
          // f(x) = 2x + 1: a function's value, "f ของ x"; GMT−5 an offset whose minus is a hyphen.
          [](std::u32string_view c) { return common::function_values_as(c, U"ของ"); },

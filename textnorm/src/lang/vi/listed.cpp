@@ -26,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 82> WHITELIST_LABELS = {{
+constexpr std::array<Row, 83> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -100,6 +100,7 @@ constexpr std::array<Row, 82> WHITELIST_LABELS = {{
     {U"Ms.", "cô"},
     {U"Prof.", "giáo sư"},
     {U"No.", "số"},
+    {U"Op.", "ô pút"},
     {U"№", "số"},
     {U"etc.", "vân vân"},
     // Roads and their kilometre posts, before a number only.

@@ -775,6 +775,167 @@ std::optional<std::u32string> weekday_ranges_said(std::u32string_view chars) {
     return out;
 }
 
+// The name of a chord's note, its capital and perhaps its sign ("♯", "#", "♭" or "b"), as players
+// say it by its solfège name ("Fa thăng", "Rê giáng").
+std::u32string chord_note_said(char32_t letter, char32_t sign) {
+    constexpr std::u32string_view NAMES[] = {U"La", U"Si", U"Đô", U"Rê", U"Mi", U"Fa", U"Sol"};
+    std::u32string said(NAMES[letter - U'A']);
+    if (text::among(U"♯#", sign)) {
+        said.append(U" thăng");
+    } else if (sign != U'\0') {
+        said.append(U" giáng");
+    }
+    return said;
+}
+
+// The text with each chord's symbol written as players say it ("Cmaj7" as "Đô trưởng 7", "Am/G" as "La thứ bass Sol",
+// "F♯m" as "Fa thăng thứ", "D♭" as "Rê giáng", "Dm7♭5" as "Rê thứ 7 giáng 5"), its numbers as written: a capital A to G
+// after no letter, digit or mark of a number, nor a digit and a blank ("5 Gb"), perhaps "♯", "#", "♭" or "b"; then
+// perhaps "maj", "m", "dim", "aug", "sus" or "add", one or two digits, and signs with a digit ("♭5"); then perhaps "/"
+// and a note. No letter or digit after it. A bare note, or one with digits only ("A4", "E7"), stays, as does "A/B";
+// only a text with "hợp âm" holds chords.
+std::optional<std::u32string> chords_said(std::u32string_view chars) {
+    // "Em" is a word and "C#" a language: chords read only in a text about them.
+    if (chars.find(U"hợp âm") == std::u32string_view::npos && chars.find(U"Hợp âm") == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    constexpr std::pair<std::u32string_view, std::u32string_view> KINDS[] = {
+        {U"maj", U"trưởng"}, {U"m", U"thứ"}, {U"dim", U"giảm"}, {U"aug", U"tăng"}, {U"sus", U"sus"}, {U"add", U"add"}};
+    const auto is_note = [](char32_t c) { return c >= U'A' && c <= U'G'; };
+    const auto sign_at = [&](size_t at) {
+        const char32_t c = common::char_at(chars, at);
+        const char32_t next = common::char_at(chars, at + 1);
+        const bool flat_b = c == U'b' && !(next >= U'a' && next <= U'z' && next != U'm');
+        return text::among(U"♯#♭", c) || flat_b ? c : U'\0';
+    };
+    const auto digits_end = [&](size_t at) {
+        size_t end = at;
+        while (end < chars.size() && end - at < 2 && common::is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        return end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_note(chars[pos]) || common::is_alphanumeric(before) || text::among(U".,/", before) ||
+            (before == U' ' && pos > 1 && common::is_ascii_digit(chars[pos - 2]))) {
+            continue;
+        }
+        std::u32string said = chord_note_said(chars[pos], sign_at(pos + 1));
+        bool marked = sign_at(pos + 1) != U'\0';
+        size_t p = pos + 1 + (marked ? 1 : 0);
+        for (const auto & [written, word] : KINDS) {
+            if (common::starts_with(chars, p, written) && !(written == U"m" && common::starts_with(chars, p, U"maj"))) {
+                said.append(U" ").append(word);
+                p += written.size();
+                marked = true;
+                break;
+            }
+        }
+        const size_t number = digits_end(p);
+        if (number > p) {
+            said.append(U" ").append((chars.substr(p, number - p)));
+            p = number;
+        }
+        while (sign_at(p) != U'\0' && common::is_ascii_digit(common::char_at(chars, p + 1))) {
+            const size_t end = digits_end(p + 1);
+            said.append(text::among(U"♯#", chars[p]) ? U" thăng " : U" giáng ")
+                .append((chars.substr(p + 1, end - p - 1)));
+            p = end;
+            marked = true;
+        }
+        if (common::char_at(chars, p) == U'/' && is_note(common::char_at(chars, p + 1)) && (marked || p > pos + 1)) {
+            const char32_t bass_sign = sign_at(p + 2);
+            said.append(U" bass ").append(chord_note_said(chars[p + 1], bass_sign));
+            p += bass_sign != U'\0' ? 3 : 2;
+            marked = true;
+        }
+        if (!marked || common::is_alphanumeric(common::char_at(chars, p))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(said);
+        copied = p;
+        pos = p - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with the colon of each ratio set apart from its word written as a blank ("tỷ lệ cà phê và
+// nước là 1:16", as "tỷ lệ 1:2" reads), a picture's decimal to one as "trên" ("2,39:1"), so that no
+// clock time reads: one to three ASCII digits, perhaps a comma and one or two more, ":" and one to
+// three digits, nothing of a number about them; either a word of RATIO_NAMES stands 2 to 40
+// characters before it with no digit nor end of sentence between, or a decimal comes before "1".
+std::optional<std::u32string> ratios_said(std::u32string_view chars) {
+    constexpr std::u32string_view RATIO_NAMES[] = {U"tỷ lệ", U"Tỷ lệ", U"tỉ lệ", U"Tỉ lệ"};
+    // "lúc 10:30" after a ratio's word is still a clock time.
+    constexpr std::u32string_view CLOCK_WORDS[] = {U"lúc ", U"Lúc "};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t left = colon;
+        while (left > 0 && colon - left < 3 && common::is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        size_t whole = left;
+        const bool decimal = left < colon && colon - left <= 2 && left >= 2 && chars[left - 1] == U',' &&
+                             common::is_ascii_digit(chars[left - 2]);
+        if (decimal) {
+            whole = left - 1;
+            while (whole > 0 && left - 1 - whole < 3 && common::is_ascii_digit(chars[whole - 1])) {
+                --whole;
+            }
+        }
+        size_t right = colon + 1;
+        while (right < chars.size() && right - colon <= 3 && common::is_ascii_digit(chars[right])) {
+            ++right;
+        }
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const char32_t after = common::char_at(chars, right);
+        const bool point_digit =
+            (after == U'.' || after == U',') && common::is_ascii_digit(common::char_at(chars, right + 1));
+        if (left == colon || right == colon + 1 || common::is_ascii_digit(after) || common::is_ascii_letter(after) ||
+            after == U':' || point_digit || common::is_ascii_letter(before) || before == U'.' || before == U',' ||
+            before == U':') {
+            continue;
+        }
+        size_t from = whole > 40 ? whole - 40 : 0;
+        for (size_t at = from; at < whole; ++at) {
+            if (common::is_ascii_digit(chars[at]) || text::among(U".!?;", chars[at])) {
+                from = at + 1;
+            }
+        }
+        const std::u32string_view span = chars.substr(from, whole - from);
+        const bool clock = std::any_of(std::begin(CLOCK_WORDS), std::end(CLOCK_WORDS), [&](std::u32string_view word) {
+            return span.size() >= word.size() && span.substr(span.size() - word.size()) == word;
+        });
+        const bool named = std::any_of(std::begin(RATIO_NAMES), std::end(RATIO_NAMES), [&](std::u32string_view word) {
+            const size_t found = span.find(word);
+            return found != std::u32string_view::npos && found + word.size() + 1 < span.size();
+        });
+        const bool to_one = decimal && chars.substr(colon + 1, right - colon - 1) == U"1";
+        if (!to_one && (clock || !named)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, colon - copied)).append(to_one ? U" trên " : U" ");
+        copied = colon + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
@@ -789,11 +950,30 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // "a : b = 2 : 3": a colon of an equation divides.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
-        {// "χ²(2) = 8,34": a statistic's degrees of freedom, no function's value.
+        {// "1:16" after a ratio's name, a picture's "2.39:1": no clock time.
+         ratios_said,
+         // "Cmaj7", "Am/G", "F♯m": chords as players say them.
+         chords_said,
+         // "6,022 · 10²³": a product; "UN 1203" a dangerous good's number and "ICE 1234" a train's digit by digit.
+         common::spaced_middle_dots_as_times,
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_named(
+                 c, {U"UN", U"ICE"}, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"},
+                 U"chấm", 4);
+         },
+         // "χ²(2) = 8,34": a statistic's degrees of freedom, no function's value.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(
-                 c, {{U"χ²", U"khi bình phương"}, {U"χ", U"χ"}, {U"t", U"t"}, {U"F", U"F"}}, {},
+                 c, {{U"χ²", U"khi bình phương"}, {U"χ", U"khi"}, {U"t", U"t"}, {U"F", U"F"}}, {},
                  common::StatisticFreedoms::apart, false);
+         },
+         // "ΔT = 15 K", "λ = 532 nm": Greek letters by their names.
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"đen ta"); },
+         [](std::u32string_view c) {
+             return common::lone_greek_letters_named(
+                 c, {U"an pha", U"bê ta",   U"gam ma", U"đen ta",    U"ép xi lon", U"dê ta", U"ê ta",      U"tê ta",
+                     U"i ô ta", U"ca pa",   U"lam đa", U"muy",       U"nuy",       U"xi",    U"ô mi crôn", U"pi",
+                     U"rô",     U"xích ma", U"tô",     U"úp xi lon", U"phi",       U"khi",   U"psi",       U"ô mê ga"});
          },
          // f(x) = 2x + 1: a function's value, "f của x".
          [](std::u32string_view c) { return common::function_values_as(c, U"của"); },
