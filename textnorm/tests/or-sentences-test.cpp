@@ -1604,6 +1604,10 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
         {"Dolby Atmos 7.1.4 ସାଉଣ୍ଡ।", "Dolby Atmos ସାତ ପଏଣ୍ଟ ଏକ ପଏଣ୍ଟ ଚାରି ସାଉଣ୍ଡ।"},
         {"M/L ସାଇଜ ଟି-ସାର୍ଟ, ସାଇଜ S/M.", "M, L ସାଇଜ ଟି-ସାର୍ଟ, ସାଇଜ S, M."},
         {"ଅନୁପାତ 1:16.", "ଅନୁପାତ ଏକ-ଷୋଳ."},
+        // A locomotive's number in its groups, an opus and a metronome mark, a train's number digit by digit.
+        {"ଇଞ୍ଜିନ BR 218 467-3 ସେଡରେ ଅଛି।", "ଇଞ୍ଜିନ BR ଦୁଇ ଶହ ଅଠର, ଚାରି ଶହ ସତଷଠି, ତିନି ସେଡରେ ଅଛି।"},
+        {"ବିଥୋଭେନ Op. 27 No. 2, ଟେମ୍ପୋ ♩ = 120.", "ବିଥୋଭେନ ଓପସ ସତାଇଶ ନମ୍ବର ଦୁଇ, ଟେମ୍ପୋ କ୍ୱାର୍ଟର ନୋଟ ସମାନ ଏକ ଶହ କୋଡ଼ିଏ."},
+        {"ଟ୍ରେନ 12727 ପ୍ଲାଟଫର୍ମ 3a ରୁ ଛାଡିବ।", "ଟ୍ରେନ ଏକ ଦୁଇ ସାତ ଦୁଇ ସାତ ପ୍ଲାଟଫର୍ମ ତିନି ଏ ରୁ ଛାଡିବ।"},
     };
     check(cases, "or");
 }

@@ -28550,4 +28550,60 @@ std::optional<std::u32string> chord_symbols_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::u32string_view apart) {
+    const auto digits_at = [chars](size_t pos, size_t count) {
+        for (size_t k = pos; k < pos + count; ++k) {
+            if (!is_ascii_digit(char_at(chars, k))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 9 <= chars.size(); ++pos) {
+        const bool number = digits_at(pos, 3) && (chars[pos + 3] == ' ' || chars[pos + 3] == ',') &&
+                            digits_at(pos + 4, 3) && chars[pos + 7] == '-' && digits_at(pos + 8, 1) &&
+                            !is_alphanumeric(char_at(chars, pos + 9)) && any_word_before(chars, pos, words);
+        if (!number) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 3, apart);
+        copied = pos + 4;
+        insert_at(out, chars, copied, pos + 7, apart);
+        copied = pos + 8;
+        pos += 8;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> metronome_marks_as(std::u32string_view chars, TextPairs notes,
+                                                 std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const auto note =
+            std::find_if(notes.begin(), notes.end(), [&](const auto & n) { return starts_with(chars, pos, n.first); });
+        if (note == notes.end() || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        size_t sign = pos + note->first.size();
+        sign += char_at(chars, sign) == ' ' ? 1 : 0;
+        if (char_at(chars, sign) != '=') {
+            continue;
+        }
+        const size_t count = sign + 1 + (char_at(chars, sign + 1) == ' ' ? 1 : 0);
+        if (!is_ascii_digit(char_at(chars, count))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, note->second);
+        out->append(U" ").append(equals).append(U" ");
+        copied = count;
+        pos = count;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -8263,4 +8263,20 @@ std::optional<std::u32string> chord_symbols_named(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   const ChordWords & said);
 
+// The text with each locomotive's number after one of `words` and a blank ("BR 218 467-3")
+// written with `apart` between its class, its serial and its check digit ("BR 218, 467, 3"), so
+// that the groups read as railway people say them, no large number or range: three ASCII digits,
+// a blank (or the comma an earlier step made of it), three digits, "-" and one digit, no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::u32string_view apart);
+
+// The text with each metronome mark ("♩ = 120", "♪=96") written as its note's name in `notes`
+// (keyed by the note's sign), `equals` and the count between blanks ("quarter note equals 120"),
+// so that no sign stays unsaid: the sign after no letter or digit, perhaps a blank, "=", perhaps
+// a blank and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> metronome_marks_as(std::u32string_view chars, TextPairs notes,
+                                                 std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1691,6 +1691,15 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
         chars, std::move(out),
         {
             [](std::u32string_view c) { return kn_chord_symbols(c); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"ಕ್ವಾರ್ಟರ್ ನೋಟ್"}, {U"♪", U"ಎಯ್ತ್ ನೋಟ್"}}, U"ಸಮ");
+            },
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_apart(c, {U"BR", U"ಎಂಜಿನ್", U"ಲೋಕೋ"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::short_labels_before_numbers_named(c, {{U"Op.", U"ಓಪಸ್"}});
+            },
             [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
             [](std::u32string_view c) {
                 return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"ಪಾಯಿಂಟ್", 4);

@@ -1634,6 +1634,15 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
         chars, std::move(out),
         {
             [](std::u32string_view c) { return ml_chord_symbols(c); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"ക്വാർട്ടർ നോട്ട്"}, {U"♪", U"എയ്ത് നോട്ട്"}}, U"സമം");
+            },
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_apart(c, {U"BR", U"എഞ്ചിൻ", U"ലോക്കോ"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::short_labels_before_numbers_named(c, {{U"Op.", U"ഓപസ്"}});
+            },
             [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
             [](std::u32string_view c) {
                 return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"പോയിന്റ്", 4);

@@ -1326,6 +1326,20 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     return common::rewrite_in_turn(chars, std::move(paid),
                                    {[](std::u32string_view c) { return or_chord_symbols(c); },
                                     [](std::u32string_view c) {
+                                        return common::metronome_marks_as(
+                                            c, {{U"♩", U"କ୍ୱାର୍ଟର ନୋଟ"}, {U"♪", U"ଏଟ୍ଥ ନୋଟ"}}, U"ସମାନ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::locomotive_numbers_apart(c, {U"BR", U"ଇଞ୍ଜିନ", U"ଲୋକୋ"}, U", ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::short_labels_before_numbers_named(c, {{U"Op.", U"ଓପସ"}});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::code_digits_after_words_named(c, {U"ଟ୍ରେନ", U"ଟ୍ରେନ୍"}, DIGIT_NAMES,
+                                                                                     U"ପଏଣ୍ଟ", 5);
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::lone_greek_letters_named(c, GREEK_NAMES);
                                     },
                                     [](std::u32string_view c) {

@@ -510,6 +510,16 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
         chars, std::move(out),
         {
             [](std::u32string_view c) { return ta_chord_symbols(c); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"குவார்ட்டர் நோட்"}, {U"♪", U"எய்த் நோட்"}}, U"சமம்");
+            },
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_apart(c, {U"BR", U"என்ஜின்", U"இன்ஜின்"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::short_labels_before_numbers_named(c, {{U"Op.", U"ஓபஸ்"}});
+            },
+            [](std::u32string_view c) { return common::screw_sizes(c, U"பை"); },
             [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
             [](std::u32string_view c) {
                 return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"புள்ளி", 4);

@@ -1832,6 +1832,15 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
         chars, std::move(out),
         {
             [](std::u32string_view c) { return te_chord_symbols(c); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"క్వార్టర్ నోట్"}, {U"♪", U"ఎయిత్ నోట్"}}, U"సమానం");
+            },
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_apart(c, {U"BR", U"ఇంజిన్", U"లోకో"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::short_labels_before_numbers_named(c, {{U"Op.", U"ఓపస్"}});
+            },
             [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
             [](std::u32string_view c) {
                 return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"పాయింట్", 4);
