@@ -28385,6 +28385,227 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether `c` is a letter, a digit or a mark that joins a number's parts.
+bool number_mark_or_alphanumeric(char32_t c) {
+    return is_alphanumeric(c) || text::among(U".,:/", c);
+}
+
+}  // namespace
+
+std::optional<std::u32string> decimal_and_named_ratios_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        size_t start = colon;
+        while (start > copied && colon - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        bool decimal = false;
+        if (start > copied + 1 && start < colon && colon - start <= 3 && text::among(U".,", chars[start - 1]) &&
+            is_ascii_digit(chars[start - 2])) {
+            decimal = true;
+            start -= 2;
+            if (start > copied && is_ascii_digit(chars[start - 1])) {
+                --start;
+            }
+        } else if (colon - start > 2) {
+            continue;
+        }
+        size_t end = colon + 1;
+        while (end < chars.size() && end - colon <= 4 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        const bool sides = start < colon && end > colon + 1 && end - colon <= 5 && chars[colon + 1] != '0' &&
+                           (start == 0 || !number_mark_or_alphanumeric(chars[start - 1])) && !is_alphanumeric(after) &&
+                           after != ':' && !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
+        if (!sides || !(decimal || any_word_before(chars, start, words))) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, U" ");
+        out->append(word).append(U" ");
+        copied = colon + 1;
+        colon = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> time_signatures_beside_words_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t start = slash;
+        while (start > copied && slash - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        size_t end = slash + 1;
+        while (end < chars.size() && end - slash <= 3 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const std::u32string_view lower = chars.substr(slash + 1, end - slash - 1);
+        const bool sides = start < slash && slash - start <= 2 && chars[start] != '0' &&
+                           (start == 0 || !number_mark_or_alphanumeric(chars[start - 1])) &&
+                           (lower == U"2" || lower == U"4" || lower == U"8" || lower == U"16") &&
+                           !is_alphanumeric(char_at(chars, end)) && char_at(chars, end) != '/';
+        const bool beside =
+            any_word_before(chars, start, words) ||
+            (char_at(chars, end) == ' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                 return starts_with(chars, end + 1, w);
+             }));
+        if (!sides || !beside) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(by).append(U" ");
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The index of a note's capital A to G, or none.
+std::optional<size_t> chord_note(char32_t c) {
+    return c >= 'A' && c <= 'G' ? std::optional<size_t>(c - 'A') : std::nullopt;
+}
+
+// The note at `pos` with its sign as `said` says it, appended to `out`; where it ends.
+size_t chord_note_said(std::u32string_view chars, size_t pos, const ChordWords & said, std::u32string & out) {
+    out.append(said.notes[*chord_note(chars[pos])]);
+    const char32_t sign = char_at(chars, pos + 1);
+    if (sign == U'♯' || sign == '#') {
+        out.append(U" ").append(said.sharp);
+        return pos + 2;
+    }
+    const char32_t next = char_at(chars, pos + 2);
+    const bool flat_b = sign == 'b' && (!is_alphanumeric(next) || text::among(U"m7", next));
+    if (sign == U'♭' || flat_b) {
+        out.append(U" ").append(said.flat);
+        return pos + 2;
+    }
+    return pos + 1;
+}
+
+}  // namespace
+
+std::optional<std::u32string> chord_symbols_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const ChordWords & said) {
+    const bool chord_text = std::any_of(words.begin(), words.end(), [chars](std::u32string_view w) {
+        return chars.find(w) != std::u32string_view::npos;
+    });
+    // The kinds of chord as written, longest first, and their words.
+    const std::pair<std::u32string_view, std::vector<std::u32string_view>> kinds[] = {
+        {U"m7♭5", {said.minor, said.seventh, said.flat, said.five}},
+        {U"m7b5", {said.minor, said.seventh, said.flat, said.five}},
+        {U"maj7", {said.major, said.seventh}},
+        {U"sus2", {said.suspended, said.two}},
+        {U"sus4", {said.suspended, said.four}},
+        {U"dim", {said.diminished}},
+        {U"aug", {said.augmented}},
+        {U"m7", {said.minor, said.seventh}},
+        {U"7", {said.seventh}},
+        {U"m", {said.minor}},
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!chord_note(chars[pos]) || (pos > 0 && number_mark_or_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        std::u32string symbol;
+        size_t end = chord_note_said(chars, pos, said, symbol);
+        const auto kind = std::find_if(std::begin(kinds), std::end(kinds),
+                                       [&](const auto & k) { return starts_with(chars, end, k.first); });
+        if (kind != std::end(kinds)) {
+            for (const std::u32string_view w : kind->second) {
+                symbol.append(U" ").append(w);
+            }
+            end += kind->first.size();
+        }
+        bool bass = false;
+        if (char_at(chars, end) == '/' && chord_note(char_at(chars, end + 1))) {
+            symbol.append(U" ").append(said.over).append(U" ");
+            end = chord_note_said(chars, end + 1, said, symbol);
+            bass = true;
+        }
+        const std::u32string_view written = chars.substr(pos, end - pos);
+        const bool marked = written.find_first_of(U"♯♭") != std::u32string_view::npos ||
+                            written.find(U"maj") != std::u32string_view::npos;
+        const bool plain = end == pos + 1;
+        if (plain || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
+            !(marked || (chord_text && (bass || kind != std::end(kinds) || end > pos + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, symbol);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::u32string_view apart) {
+    const auto digits_at = [chars](size_t pos, size_t count) {
+        for (size_t k = pos; k < pos + count; ++k) {
+            if (!is_ascii_digit(char_at(chars, k))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 9 <= chars.size(); ++pos) {
+        const bool number = digits_at(pos, 3) && (chars[pos + 3] == ' ' || chars[pos + 3] == ',') &&
+                            digits_at(pos + 4, 3) && chars[pos + 7] == '-' && digits_at(pos + 8, 1) &&
+                            !is_alphanumeric(char_at(chars, pos + 9)) && any_word_before(chars, pos, words);
+        if (!number) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 3, apart);
+        copied = pos + 4;
+        insert_at(out, chars, copied, pos + 7, apart);
+        copied = pos + 8;
+        pos += 8;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> metronome_marks_as(std::u32string_view chars, TextPairs notes,
+                                                 std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const auto note =
+            std::find_if(notes.begin(), notes.end(), [&](const auto & n) { return starts_with(chars, pos, n.first); });
+        if (note == notes.end() || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        size_t sign = pos + note->first.size();
+        sign += char_at(chars, sign) == ' ' ? 1 : 0;
+        if (char_at(chars, sign) != '=') {
+            continue;
+        }
+        const size_t count = sign + 1 + (char_at(chars, sign + 1) == ' ' ? 1 : 0);
+        if (!is_ascii_digit(char_at(chars, count))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, note->second);
+        out->append(U" ").append(equals).append(U" ");
+        copied = count;
+        pos = count;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -8215,6 +8215,70 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
                                                         std::u32string_view hours, std::u32string_view minutes,
                                                         bool blank_needed, bool hour_sign_dropped);
 
+// The text with the colon of each ratio that a point or a comma makes a decimal ("2.39:1", a
+// picture's format), or that follows one of `words` and a blank ("స్కేల్ 1:87", a model's scale),
+// written as `word` between blanks ("2.39 నిష్పత్తి 1"), so that neither a clock nor a full stop
+// reads: one or two ASCII digits after no letter, digit or mark of a number, perhaps "." or ","
+// and one to three digits, ":", one to four digits not led by 0, no letter, digit, colon, nor a
+// point or comma and a digit after them. Nothing when the text holds none.
+std::optional<std::u32string> decimal_and_named_ratios_as(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view word);
+
+// The text with the slash of each time signature before or after one of `words` and a blank
+// ("4/4 తాళం", "3/4 టైమ్") written as `by` between blanks ("4 బై 4"), so that no fraction or date
+// reads: one or two ASCII digits not led by 0 after no letter, digit or mark of a number, "/",
+// and 2, 4, 8 or 16 with no letter, digit or slash after it; the word after the signature may
+// go on with letters ("తాళంలో"). Nothing when the text holds none.
+std::optional<std::u32string> time_signatures_beside_words_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> words,
+                                                              std::u32string_view by);
+
+// A language's words for a chord's symbol, each said between blanks: the names of the notes A to
+// G, the signs and the kinds of chord, and the numbers a symbol may hold.
+struct ChordWords {
+    std::array<std::u32string_view, 7> notes;
+    std::u32string_view sharp;
+    std::u32string_view flat;
+    std::u32string_view major;
+    std::u32string_view minor;
+    std::u32string_view seventh;
+    std::u32string_view diminished;
+    std::u32string_view augmented;
+    std::u32string_view suspended;
+    std::u32string_view two;
+    std::u32string_view four;
+    std::u32string_view five;
+    std::u32string_view over;
+};
+
+// The text with each chord's symbol written as `said` says it ("Cmaj7" as "C major seventh",
+// "Am/G" as "A minor over G", "F♯m", "Dm7♭5"), so that no letter, slash or digit of it reads
+// apart: a note's capital after no letter, digit or mark of a number, perhaps "♯", "#", "♭" or
+// "b", then perhaps "m", "maj7", "m7", "7", "dim", "aug", "sus2", "sus4" or "m7♭5", perhaps "/" and
+// a note with its sign, and no letter, digit or slash after it. A lone capital stays; a symbol
+// with no "♯", "♭" nor "maj" reads only in a text that holds one of `words` ("కార్డ్", "chord").
+// Nothing when the text holds none.
+std::optional<std::u32string> chord_symbols_named(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const ChordWords & said);
+
+// The text with each locomotive's number after one of `words` and a blank ("BR 218 467-3")
+// written with `apart` between its class, its serial and its check digit ("BR 218, 467, 3"), so
+// that the groups read as railway people say them, no large number or range: three ASCII digits,
+// a blank (or the comma an earlier step made of it), three digits, "-" and one digit, no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       std::u32string_view apart);
+
+// The text with each metronome mark ("♩ = 120", "♪=96") written as its note's name in `notes`
+// (keyed by the note's sign), `equals` and the count between blanks ("quarter note equals 120"),
+// so that no sign stays unsaid: the sign after no letter or digit, perhaps a blank, "=", perhaps
+// a blank and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> metronome_marks_as(std::u32string_view chars, TextPairs notes,
+                                                 std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -1601,6 +1601,85 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
 // of three numbers is read with ಬೈ (120 x 60 x 75 ಸೆಂ.ಮೀ.); a dash between two months is a pause
 // (ಫೆಬ್ರವರಿ–ಮಾರ್ಚ್‌ನಲ್ಲಿ); a spaced times sign between two measures is ಬೈ (2.4 m × 1.2
 // m).
+namespace {
+
+// The Greek letters alpha to omega by their names, for a formula's symbols.
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"ಆಲ್ಫಾ",  U"ಬೀಟಾ", U"ಗಾಮಾ",    U"ಡೆಲ್ಟಾ",   U"ಎಪ್ಸಿಲಾನ್", U"ಜೀಟಾ", U"ಈಟಾ",    U"ಥೀಟಾ",
+    U"ಅಯೋಟಾ", U"ಕಪ್ಪಾ", U"ಲ್ಯಾಂಬ್ಡಾ", U"ಮ್ಯೂ",    U"ನ್ಯೂ",    U"ಕ್ಸೈ",  U"ಓಮಿಕ್ರಾನ್", U"ಪೈ",
+    U"ರೋ",    U"ಸಿಗ್ಮಾ", U"ಟಾವ್",     U"ಅಪ್ಸಿಲಾನ್", U"ಫೈ",     U"ಕೈ",   U"ಸೈ",     U"ಒಮೆಗಾ"};
+
+// The digits' names, for a code read digit by digit.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು",
+                                                             U"ಐದು",  U"ಆರು",  U"ಏಳು",  U"ಎಂಟು", U"ಒಂಬತ್ತು"};
+
+// The text with each chord's symbol said as musicians say it ("Am/G", "F♯m").
+std::optional<std::u32string> kn_chord_symbols(std::u32string_view chars) {
+    static const common::ChordWords said = {{U"ಎ", U"ಬಿ", U"ಸಿ", U"ಡಿ", U"ಇ", U"ಎಫ್", U"ಜಿ"},
+                                            U"ಶಾರ್ಪ್",
+                                            U"ಫ್ಲ್ಯಾಟ್",
+                                            U"ಮೇಜರ್",
+                                            U"ಮೈನರ್",
+                                            U"ಸೆವೆನ್ತ್",
+                                            U"ಡಿಮಿನಿಶ್ಡ್",
+                                            U"ಆಗ್ಮೆಂಟೆಡ್",
+                                            U"ಸಸ್",
+                                            U"ಟೂ",
+                                            U"ಫೋರ್",
+                                            U"ಫೈವ್",
+                                            U"ಓವರ್"};
+    return common::chord_symbols_named(chars, {U"ಕಾರ್ಡ್", U"chord", U"Chord"}, said);
+}
+
+// The text with the slash of each pair of clothing sizes in letters before or after one of
+// `words` and a blank ("M/L", "S/M") written as ", ", so that each size reads and no
+// slash: XS, S, M, L, XL, XXL or XXXL each side of "/", no letter, digit or slash about them.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    static constexpr std::u32string_view SIZES[] = {U"XXXL", U"XXL", U"XL", U"XS", U"S", U"M", U"L"};
+    const auto size_end = [chars](size_t pos) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, pos, size)) {
+                return pos + size.size();
+            }
+        }
+        return pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > copied && slash - start < 4 && common::char_at(chars, start - 1) >= U'A' &&
+               common::char_at(chars, start - 1) <= U'Z') {
+            --start;
+        }
+        const size_t end = size_end(slash + 1);
+        const char32_t after = common::char_at(chars, end);
+        const bool pair = start < slash && size_end(start) == slash && end > slash + 1 &&
+                          (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == U'/')) &&
+                          !common::is_alphanumeric(after) && after != U'/';
+        const bool beside =
+            pair && (common::any_word_before(chars, start, words) ||
+                     (after == U' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                          return common::starts_with(chars, end + 1, w);
+                      })));
+        if (!beside) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ಕ್ಕೆ", U"ಗೆ", U"ರಿಂದ"});
     const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
@@ -1611,6 +1690,30 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return kn_chord_symbols(c); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"ಕ್ವಾರ್ಟರ್ ನೋಟ್"}, {U"♪", U"ಎಯ್ತ್ ನೋಟ್"}}, U"ಸಮ");
+            },
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_apart(c, {U"BR", U"ಎಂಜಿನ್", U"ಲೋಕೋ"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::short_labels_before_numbers_named(c, {{U"Op.", U"ಓಪಸ್"}});
+            },
+            [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"ಪಾಯಿಂಟ್", 4);
+            },
+            [](std::u32string_view c) {
+                return common::time_signatures_beside_words_as(c, {U"ತಾಳ", U"ಟೈಮ್", U"time"}, U"ಬೈ");
+            },
+            [](std::u32string_view c) {
+                return letter_size_pairs_apart(c, {U"ಸೈಜ್", U"ಸೈಜು", U"ಅಳತೆ", U"ಗಾತ್ರ", U"ಗಾತ್ರದ", U"Size", U"size"});
+            },
+            [](std::u32string_view c) {
+                static const text::Table NO_UNITS = text::Table::from_pairs({});
+                return common::units_after_powers(c, std::nullopt, NO_UNITS, U"ಕೂಲಂಬ್");
+            },
             [](std::u32string_view c) {
                 return common::calibres_named(c, {{U" Win.", U" ವಿಂಚೆಸ್ಟರ್"}, {U" Win", U" ವಿಂಚೆಸ್ಟರ್"}}, {},
                                               common::MakerPointKept::at_text_end);
@@ -1823,6 +1926,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                     U"ಸೊನ್ನೆ", U"ಒಂದು", U"ಎರಡು", U"ಮೂರು", U"ನಾಲ್ಕು", U"ಐದು", U"ಆರು", U"ಏಳು", U"ಎಂಟು", U"ಒಂಬತ್ತು"};
                 common::ChannelLayouts layouts;
                 layouts.marks_before = U".,";
+                layouts.words_before = {U"Atmos"};
                 layouts.words_after = {U"ಹೋಮ್",   U"ಸರೌಂಡ್",     U"ಚಾನೆಲ್",     U"ಚಾನಲ್",    U"ಸೌಂಡ್",
                                        U"ಸ್ಪೀಕರ್", U"surround", U"Surround", U"channel", U"Channel"};
                 layouts.gaps = U" -";

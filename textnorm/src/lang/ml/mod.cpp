@@ -1544,6 +1544,85 @@ Ml::Ml()
 // day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500;
 // a size of three numbers is read with ബൈ (120 x 60 x 75 സെ.മീ.); a dash between two months is a
 // pause (ഫെബ്രുവരി–മാർച്ചിൽ); a spaced times sign between two measures is ബൈ (2.4 m × 1.2 m).
+namespace {
+
+// The Greek letters alpha to omega by their names, for a formula's symbols.
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"ആൽഫ",   U"ബീറ്റ", U"ഗാമ",  U"ഡെൽറ്റ",   U"എപ്സിലോൺ", U"സീറ്റ", U"ഈറ്റ",     U"തീറ്റ",
+    U"അയോട്ട", U"കാപ്പ", U"ലാംഡ", U"മ്യൂ",      U"ന്യൂ",      U"ക്സൈ",  U"ഒമിക്രോൺ", U"പൈ",
+    U"റോ",    U"സിഗ്മ", U"ടൗ",   U"അപ്സിലോൺ", U"ഫൈ",      U"കൈ",   U"സൈ",      U"ഒമേഗ"};
+
+// The digits' names, for a code read digit by digit.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്",
+                                                             U"അഞ്ച്",  U"ആറ്",  U"ഏഴ്",  U"എട്ട്", U"ഒൻപത്"};
+
+// The text with each chord's symbol said as musicians say it ("Am/G", "F♯m").
+std::optional<std::u32string> ml_chord_symbols(std::u32string_view chars) {
+    static const common::ChordWords said = {{U"എ", U"ബി", U"സി", U"ഡി", U"ഇ", U"എഫ്", U"ജി"},
+                                            U"ഷാർപ്പ്",
+                                            U"ഫ്ലാറ്റ്",
+                                            U"മേജർ",
+                                            U"മൈനർ",
+                                            U"സെവൻത്",
+                                            U"ഡിമിനിഷ്ഡ്",
+                                            U"ഓഗ്മെന്റഡ്",
+                                            U"സസ്",
+                                            U"ടൂ",
+                                            U"ഫോർ",
+                                            U"ഫൈവ്",
+                                            U"ഓവർ"};
+    return common::chord_symbols_named(chars, {U"കോർഡ", U"chord", U"Chord"}, said);
+}
+
+// The text with the slash of each pair of clothing sizes in letters before or after one of
+// `words` and a blank ("M/L", "S/M") written as ", ", so that each size reads and no
+// slash: XS, S, M, L, XL, XXL or XXXL each side of "/", no letter, digit or slash about them.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    static constexpr std::u32string_view SIZES[] = {U"XXXL", U"XXL", U"XL", U"XS", U"S", U"M", U"L"};
+    const auto size_end = [chars](size_t pos) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, pos, size)) {
+                return pos + size.size();
+            }
+        }
+        return pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > copied && slash - start < 4 && common::char_at(chars, start - 1) >= U'A' &&
+               common::char_at(chars, start - 1) <= U'Z') {
+            --start;
+        }
+        const size_t end = size_end(slash + 1);
+        const char32_t after = common::char_at(chars, end);
+        const bool pair = start < slash && size_end(start) == slash && end > slash + 1 &&
+                          (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == U'/')) &&
+                          !common::is_alphanumeric(after) && after != U'/';
+        const bool beside =
+            pair && (common::any_word_before(chars, start, words) ||
+                     (after == U' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                          return common::starts_with(chars, end + 1, w);
+                      })));
+        if (!beside) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ന്", U"ൽ", U"ഓടെ"});
     const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
@@ -1554,6 +1633,31 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return ml_chord_symbols(c); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"ക്വാർട്ടർ നോട്ട്"}, {U"♪", U"എയ്ത് നോട്ട്"}}, U"സമം");
+            },
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_apart(c, {U"BR", U"എഞ്ചിൻ", U"ലോക്കോ"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::short_labels_before_numbers_named(c, {{U"Op.", U"ഓപസ്"}});
+            },
+            [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"പോയിന്റ്", 4);
+            },
+            [](std::u32string_view c) { return common::decimal_and_named_ratios_as(c, {}, U"അനുപാതം"); },
+            [](std::u32string_view c) {
+                return common::time_signatures_beside_words_as(c, {U"താളം", U"താള", U"ടൈം", U"time"}, U"ബൈ");
+            },
+            [](std::u32string_view c) {
+                return letter_size_pairs_apart(c, {U"സൈസ്", U"Size", U"size"});
+            },
+            [](std::u32string_view c) {
+                static const text::Table NO_UNITS = text::Table::from_pairs({});
+                return common::units_after_powers(c, std::nullopt, NO_UNITS, U"കൂളോം");
+            },
             [](std::u32string_view c) {
                 return common::calibres_named(c, {{U" Win.", U" വിഞ്ചസ്റ്റർ"}, {U" Win", U" വിഞ്ചസ്റ്റർ"}}, {},
                                               common::MakerPointKept::at_text_end);
@@ -1783,6 +1887,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                     U"പൂജ്യം", U"ഒന്ന്", U"രണ്ട്", U"മൂന്ന്", U"നാല്", U"അഞ്ച്", U"ആറ്", U"ഏഴ്", U"എട്ട്", U"ഒൻപത്"};
                 common::ChannelLayouts layouts;
                 layouts.marks_before = U".,";
+                layouts.words_before = {U"Atmos"};
                 layouts.words_after = {U"ഹോം",      U"സറൗണ്ട്",    U"ചാനൽ",    U"സൗണ്ട്",   U"സ്പീക്കർ",
                                        U"surround", U"Surround", U"channel", U"Channel"};
                 layouts.gaps = U" -";

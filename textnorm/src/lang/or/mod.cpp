@@ -1237,6 +1237,84 @@ std::string_view iban_letter(char32_t capital) {
 
 }  // namespace
 
+namespace {
+
+// The Greek letters alpha to omega by their names, for a formula's symbols.
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"ଆଲଫା", U"ବିଟା", U"ଗାମା",  U"ଡେଲ୍ଟା", U"ଏପସିଲନ", U"ଜିଟା",  U"ଇଟା", U"ଥିଟା",   U"ଆୟୋଟା", U"କାପା", U"ଲାମଡା", U"ମ୍ୟୁ",
+    U"ନ୍ୟୁ",   U"ଜାଇ", U"ଓମିକ୍ରନ", U"ପାଇ",   U"ରୋ",    U"ସିଗମା", U"ଟାଉ", U"ଅପସିଲନ", U"ଫାଇ",   U"କାଇ",  U"ସାଇ",   U"ଓମେଗା"};
+
+// The digits' names, for a code read digit by digit.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"ଶୂନ୍ୟ",  U"ଏକ", U"ଦୁଇ",  U"ତିନି", U"ଚାରି",
+                                                             U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ", U"ନଅ"};
+
+// The text with each chord's symbol said as musicians say it ("Am/G", "F♯m").
+std::optional<std::u32string> or_chord_symbols(std::u32string_view chars) {
+    static const common::ChordWords said = {{U"A", U"B", U"C", U"D", U"E", U"F", U"G"},
+                                            U"ଶାର୍ପ",
+                                            U"ଫ୍ଲାଟ୍",
+                                            U"ମେଜର",
+                                            U"ମାଇନର",
+                                            U"ସେଭେନ୍ଥ",
+                                            U"ଡିମିନିସଡ",
+                                            U"ଅଗମେଣ୍ଟେଡ",
+                                            U"ସସ",
+                                            U"ଟୁ",
+                                            U"ଫୋର",
+                                            U"ଫାଇଭ",
+                                            U"ଓଭର"};
+    return common::chord_symbols_named(chars, {U"କର୍ଡ", U"chord", U"Chord"}, said);
+}
+
+// The text with the slash of each pair of clothing sizes in letters before or after one of
+// `words` and a blank ("M/L", "S/M") written as ", ", so that each size reads and no
+// slash: XS, S, M, L, XL, XXL or XXXL each side of "/", no letter, digit or slash about them.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    static constexpr std::u32string_view SIZES[] = {U"XXXL", U"XXL", U"XL", U"XS", U"S", U"M", U"L"};
+    const auto size_end = [chars](size_t pos) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, pos, size)) {
+                return pos + size.size();
+            }
+        }
+        return pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > copied && slash - start < 4 && common::char_at(chars, start - 1) >= U'A' &&
+               common::char_at(chars, start - 1) <= U'Z') {
+            --start;
+        }
+        const size_t end = size_end(slash + 1);
+        const char32_t after = common::char_at(chars, end);
+        const bool pair = start < slash && size_end(start) == slash && end > slash + 1 &&
+                          (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == U'/')) &&
+                          !common::is_alphanumeric(after) && after != U'/';
+        const bool beside =
+            pair && (common::any_word_before(chars, start, words) ||
+                     (after == U' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                          return common::starts_with(chars, end + 1, w);
+                      })));
+        if (!beside) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("or-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
@@ -1246,7 +1324,39 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, std::move(paid),
-                                   {[](std::u32string_view c) {
+                                   {[](std::u32string_view c) { return or_chord_symbols(c); },
+                                    [](std::u32string_view c) {
+                                        return common::metronome_marks_as(
+                                            c, {{U"♩", U"କ୍ୱାର୍ଟର ନୋଟ"}, {U"♪", U"ଏଟ୍ଥ ନୋଟ"}}, U"ସମାନ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::locomotive_numbers_apart(c, {U"BR", U"ଇଞ୍ଜିନ", U"ଲୋକୋ"}, U", ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::short_labels_before_numbers_named(c, {{U"Op.", U"ଓପସ"}});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::code_digits_after_words_named(c, {U"ଟ୍ରେନ", U"ଟ୍ରେନ୍"}, DIGIT_NAMES,
+                                                                                     U"ପଏଣ୍ଟ", 5);
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::lone_greek_letters_named(c, GREEK_NAMES);
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"ପଏଣ୍ଟ",
+                                                                                     4);
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::decimal_and_named_ratios_as(c, {U"ସ୍କେଲ"}, U"ଅନୁପାତ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::time_signatures_beside_words_as(c, {U"ତାଳ", U"ଟାଇମ", U"time"},
+                                                                                       U"ବାଇ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return letter_size_pairs_apart(c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"});
+                                    },
+                                    [](std::u32string_view c) {
                                         return common::calibres_named(c,
                                                                       {{U" Win.", U" ୱିଞ୍ଚେଷ୍ଟର"}, {U" Win", U" ୱିଞ୍ଚେଷ୍ଟର"}},
                                                                       {}, common::MakerPointKept::at_text_end);
@@ -1527,6 +1637,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                             U"ଶୂନ୍ୟ", U"ଏକ", U"ଦୁଇ", U"ତିନି", U"ଚାରି", U"ପାଞ୍ଚ", U"ଛଅ", U"ସାତ", U"ଆଠ", U"ନଅ"};
                                         common::ChannelLayouts layouts;
                                         layouts.marks_before = U".,";
+                                        layouts.words_before = {U"Atmos"};
                                         layouts.words_after = {U"ହୋମ",      U"ସରାଉଣ୍ଡ",   U"ଚ୍ୟାନେଲ",  U"ସାଉଣ୍ଡ",  U"ସ୍ପିକର",
                                                                U"surround", U"Surround", U"channel", U"Channel"};
                                         layouts.gaps = U" -";

@@ -420,6 +420,85 @@ Tamil::Tamil()
 // spaced "=" before money is its word; an inch's double quote is written ″; the sides of a size of
 // three numbers take க்கு (120 x 60 x 75 செ.மீ.); a dash between two months is a pause
 // (பிப்ரவரி–மார்ச்சில்).
+namespace {
+
+// The Greek letters alpha to omega by their names, for a formula's symbols.
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"ஆல்ஃபா",  U"பீட்டா",  U"காமா",  U"டெல்டா",   U"எப்சிலான்", U"சீட்டா", U"ஈட்டா",    U"தீட்டா",
+    U"அயோட்டா", U"கப்பா",  U"லாம்டா", U"மியூ",    U"நியூ",    U"க்சை",  U"ஒமைக்ரான்", U"பை",
+    U"ரோ",     U"சிக்மா", U"டவ்",    U"அப்சிலான்", U"ஃபை",     U"கை",   U"சை",      U"ஒமேகா"};
+
+// The digits' names, for a code read digit by digit.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"பூஜ்யம்", U"ஒன்று", U"இரண்டு", U"மூன்று", U"நான்கு",
+                                                             U"ஐந்து",  U"ஆறு",  U"ஏழு",   U"எட்டு",  U"ஒன்பது"};
+
+// The text with each chord's symbol said as musicians say it ("Am/G", "F♯m").
+std::optional<std::u32string> ta_chord_symbols(std::u32string_view chars) {
+    static const common::ChordWords said = {{U"ஏ", U"பி", U"சி", U"டி", U"இ", U"எப்", U"ஜி"},
+                                            U"ஷார்ப்",
+                                            U"ஃப்ளாட்",
+                                            U"மேஜர்",
+                                            U"மைனர்",
+                                            U"செவன்த்",
+                                            U"டிமினிஷ்டு",
+                                            U"ஆக்மென்டட்",
+                                            U"சஸ்",
+                                            U"டூ",
+                                            U"ஃபோர்",
+                                            U"ஃபைவ்",
+                                            U"ஓவர்"};
+    return common::chord_symbols_named(chars, {U"கார்டு", U"கார்ட்", U"chord", U"Chord"}, said);
+}
+
+// The text with the slash of each pair of clothing sizes in letters before or after one of
+// `words` and a blank ("M/L", "S/M") written as ", ", so that each size reads and no
+// slash: XS, S, M, L, XL, XXL or XXXL each side of "/", no letter, digit or slash about them.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    static constexpr std::u32string_view SIZES[] = {U"XXXL", U"XXL", U"XL", U"XS", U"S", U"M", U"L"};
+    const auto size_end = [chars](size_t pos) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, pos, size)) {
+                return pos + size.size();
+            }
+        }
+        return pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > copied && slash - start < 4 && common::char_at(chars, start - 1) >= U'A' &&
+               common::char_at(chars, start - 1) <= U'Z') {
+            --start;
+        }
+        const size_t end = size_end(slash + 1);
+        const char32_t after = common::char_at(chars, end);
+        const bool pair = start < slash && size_end(start) == slash && end > slash + 1 &&
+                          (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == U'/')) &&
+                          !common::is_alphanumeric(after) && after != U'/';
+        const bool beside =
+            pair && (common::any_word_before(chars, start, words) ||
+                     (after == U' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                          return common::starts_with(chars, end + 1, w);
+                      })));
+        if (!beside) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"க்கு", U"இல்", U"ஆக"});
     const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
@@ -430,6 +509,31 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return ta_chord_symbols(c); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"குவார்ட்டர் நோட்"}, {U"♪", U"எய்த் நோட்"}}, U"சமம்");
+            },
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_apart(c, {U"BR", U"என்ஜின்", U"இன்ஜின்"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::short_labels_before_numbers_named(c, {{U"Op.", U"ஓபஸ்"}});
+            },
+            [](std::u32string_view c) { return common::screw_sizes(c, U"பை"); },
+            [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"புள்ளி", 4);
+            },
+            [](std::u32string_view c) {
+                return common::time_signatures_beside_words_as(c, {U"தாளம்", U"தாள", U"டைம்", U"time"}, U"பை");
+            },
+            [](std::u32string_view c) {
+                return letter_size_pairs_apart(c, {U"சைஸ்", U"அளவு", U"Size", U"size"});
+            },
+            [](std::u32string_view c) {
+                static const text::Table NO_UNITS = text::Table::from_pairs({});
+                return common::units_after_powers(c, std::nullopt, NO_UNITS, U"கூலூம்");
+            },
             [](std::u32string_view c) {
                 return common::calibres_named(c, {{U" Win.", U" வின்செஸ்டர்"}, {U" Win", U" வின்செஸ்டர்"}}, {},
                                               common::MakerPointKept::at_text_end);

@@ -1743,6 +1743,84 @@ Te::Te()
 // ₹500; a size of three numbers is read with బై (120 x 60 x 75 సెం.మీ.); a dash between two
 // months is a pause (ఫిబ్రవరి–మార్చిలో); a spaced times sign between two measures is బై
 // (2.4 m × 1.2 m).
+namespace {
+
+// The Greek letters alpha to omega by their names, for a formula's symbols.
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"ఆల్ఫా", U"బీటా", U"గామా",    U"డెల్టా", U"ఎప్సిలాన్", U"జీటా",  U"ఈటా", U"తీటా",    U"అయోటా", U"కప్పా", U"లాంబ్డా", U"మ్యూ",
+    U"న్యూ", U"క్సై", U"ఒమిక్రాన్", U"పై",   U"రో",     U"సిగ్మా", U"టావ్", U"అప్సిలాన్", U"ఫై",   U"కై",   U"సై",    U"ఒమేగా"};
+
+// The digits' names, for a code read digit by digit.
+constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు",
+                                                             U"ఐదు",  U"ఆరు", U"ఏడు",  U"ఎనిమిది", U"తొమ్మిది"};
+
+// The text with each chord's symbol said as musicians say it ("Am/G", "F♯m").
+std::optional<std::u32string> te_chord_symbols(std::u32string_view chars) {
+    static const common::ChordWords said = {{U"ఎ", U"బి", U"సి", U"డి", U"ఇ", U"ఎఫ్", U"జి"},
+                                            U"షార్ప్",
+                                            U"ఫ్లాట్",
+                                            U"మేజర్",
+                                            U"మైనర్",
+                                            U"సెవెన్త్",
+                                            U"డిమినిష్డ్",
+                                            U"ఆగ్మెంటెడ్",
+                                            U"సస్",
+                                            U"టూ",
+                                            U"ఫోర్",
+                                            U"ఫైవ్",
+                                            U"ఓవర్"};
+    return common::chord_symbols_named(chars, {U"కార్డ్", U"కార్డు", U"chord", U"Chord"}, said);
+}
+
+// The text with the slash of each pair of clothing sizes in letters before or after one of
+// `words` and a blank ("M/L", "S/M") written as ", ", so that each size reads and no
+// slash: XS, S, M, L, XL, XXL or XXXL each side of "/", no letter, digit or slash about them.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words) {
+    static constexpr std::u32string_view SIZES[] = {U"XXXL", U"XXL", U"XL", U"XS", U"S", U"M", U"L"};
+    const auto size_end = [chars](size_t pos) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, pos, size)) {
+                return pos + size.size();
+            }
+        }
+        return pos;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > copied && slash - start < 4 && common::char_at(chars, start - 1) >= U'A' &&
+               common::char_at(chars, start - 1) <= U'Z') {
+            --start;
+        }
+        const size_t end = size_end(slash + 1);
+        const char32_t after = common::char_at(chars, end);
+        const bool pair = start < slash && size_end(start) == slash && end > slash + 1 &&
+                          (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == U'/')) &&
+                          !common::is_alphanumeric(after) && after != U'/';
+        const bool beside =
+            pair && (common::any_word_before(chars, start, words) ||
+                     (after == U' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                          return common::starts_with(chars, end + 1, w);
+                      })));
+        if (!beside) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Te::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"కు", U"కి", U"లో"});
     const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
@@ -1753,6 +1831,33 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return te_chord_symbols(c); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"క్వార్టర్ నోట్"}, {U"♪", U"ఎయిత్ నోట్"}}, U"సమానం");
+            },
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_apart(c, {U"BR", U"ఇంజిన్", U"లోకో"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::short_labels_before_numbers_named(c, {{U"Op.", U"ఓపస్"}});
+            },
+            [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+            [](std::u32string_view c) {
+                return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"పాయింట్", 4);
+            },
+            [](std::u32string_view c) {
+                return common::decimal_and_named_ratios_as(c, {U"స్కేల్", U"స్కేలు"}, U"నిష్పత్తి");
+            },
+            [](std::u32string_view c) {
+                return common::time_signatures_beside_words_as(c, {U"తాళం", U"తాళ", U"టైమ్", U"టైం", U"time"}, U"బై");
+            },
+            [](std::u32string_view c) {
+                return letter_size_pairs_apart(c, {U"సైజు", U"సైజ్", U"Size", U"size"});
+            },
+            [](std::u32string_view c) {
+                static const text::Table NO_UNITS = text::Table::from_pairs({});
+                return common::units_after_powers(c, std::nullopt, NO_UNITS, U"కూలుంబ్‌లు");
+            },
             [](std::u32string_view c) {
                 return common::calibres_named(c, {{U" Win.", U" విన్చెస్టర్"}, {U" Win", U" విన్చెస్టర్"}}, {},
                                               common::MakerPointKept::at_text_end);
@@ -1953,6 +2058,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                     U"సున్నా", U"ఒకటి", U"రెండు", U"మూడు", U"నాలుగు", U"ఐదు", U"ఆరు", U"ఏడు", U"ఎనిమిది", U"తొమ్మిది"};
                 common::ChannelLayouts layouts;
                 layouts.marks_before = U".,";
+                layouts.words_before = {U"Atmos"};
                 layouts.words_after = {U"హోమ్",   U"సరౌండ్",     U"ఛానల్",      U"చానల్",     U"సౌండ్",
                                        U"స్పీకర్", U"surround", U"Surround", U"channel", U"Channel"};
                 layouts.gaps = U" -";
