@@ -1530,5 +1530,14 @@ TEST(BgText, SchoolNoticesMenusBankLettersTrainsAndLabels) {
     check(cases, "bg");
 }
 
+TEST(BgText, HobbiesPhysicsWardsAndCinema) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Патрон .308 Win., калибър .223 Rem.",
+         "Патрон триста и осем Уинчестър, калибър двеста двадесет и три Ремингтън."},
+        {"Гума 37-622, 700×25C.",
+         "Гума тридесет и седем, шестстотин двадесет и две, седемстотин по двадесет и пет це."},
+    };
+    check(cases, "bg");
+}
 
 }  // namespace

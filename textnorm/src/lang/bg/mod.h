@@ -109,6 +109,22 @@ public:
             source, out ? out : years,
             {scripture_references_named,
              [](std::u32string_view c) {
+                 // ".308 Win." триста и осем Уинчестър: a cartridge's calibre, no decimal.
+                 return common::calibres_named(c,
+                                               {{U" Win.", U" Уинчестър"},
+                                                {U" Win", U" Уинчестър"},
+                                                {U" Rem.", U" Ремингтън"},
+                                                {U" Rem", U" Ремингтън"},
+                                                {U" Mag.", U" Магнум"},
+                                                {U" Mag", U" Магнум"},
+                                                {U" WSM", U" Уинчестър Шорт Магнум"}},
+                                               {U"калибър", U"Калибър", U"калибъра", U"Калибъра"});
+             },
+             // "37-622": a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             // "700×25C" седемстотин на двадесет и пет це: a road tyre's rim and width.
+             [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"це"); },
+             [](std::u32string_view c) {
                  // "V+ по UIAA" пет плюс, a climbing grade.
                  return common::climbing_grades_said(c, {U"UIAA"}, {U"по UIAA", U"UIAA", U"(UIAA)"}, false, false,
                                                      U"плюс", U"минус");

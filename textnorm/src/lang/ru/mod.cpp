@@ -461,6 +461,22 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         text, out ? out : years,
         {scripture_references_named,
          [](std::u32string_view c) {
+             // ".308 Win." триста восемь Винчестер: a cartridge's calibre, no decimal.
+             return common::calibres_named(c,
+                                           {{U" Win.", U" Винчестер"},
+                                            {U" Win", U" Винчестер"},
+                                            {U" Rem.", U" Ремингтон"},
+                                            {U" Rem", U" Ремингтон"},
+                                            {U" Mag.", U" Магнум"},
+                                            {U" Mag", U" Магнум"},
+                                            {U" WSM", U" Винчестер Шорт Магнум"}},
+                                           {U"калибр", U"Калибр", U"калибра", U"калибром"});
+         },
+         // "37-622": a tyre's ETRTO size, no range.
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+         // "700×25C" семьсот на двадцать пять цэ: a road tyre's rim and width.
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"цэ"); },
+         [](std::u32string_view c) {
              // "25:23, 23:25": a row of set scores, no clock time.
              return common::clock_like_set_scores_as(c, U" ");
          },

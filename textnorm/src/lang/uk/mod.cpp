@@ -2291,6 +2291,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*words + (one ? " відсотком" : " відсотками"));
             return;
         }
+        // A decimal one takes the genitive of its unit: «з 0,5 % ретинолу» з нулем цілих п'ятьма десятими
+        // відсотка.
+        const std::string_view sign = common::ends_with(t, " %") ? " %" : "\u00A0%";
+        const std::optional<std::string> decimal_words =
+            t.find(',') != std::string::npos && common::ends_with(t, sign)
+                ? decimal::instrumental(std::string_view(t).substr(0, t.size() - sign.size()))
+                : std::nullopt;
+        if (decimal_words) {
+            candidate.text = name_tag(*decimal_words + " відсотка");
+            return;
+        }
     }
     // A whole percentage or measure after such a word too, its sign said first: «проти 21 %»
     // проти двадцяти одного відсотка, «до 100 Мбіт/с» до ста мегабіт на секунду, «до +25 °C» до

@@ -113,6 +113,22 @@ public:
             text, out ? out : years,
             {scripture_references_named,
              [](std::u32string_view c) {
+                 // ".308 Win." триста вісім Вінчестер: a cartridge's calibre, no decimal.
+                 return common::calibres_named(c,
+                                               {{U" Win.", U" Вінчестер"},
+                                                {U" Win", U" Вінчестер"},
+                                                {U" Rem.", U" Ремінгтон"},
+                                                {U" Rem", U" Ремінгтон"},
+                                                {U" Mag.", U" Магнум"},
+                                                {U" Mag", U" Магнум"},
+                                                {U" WSM", U" Вінчестер Шорт Магнум"}},
+                                               {U"калібр", U"Калібр", U"калібру", U"калібром"});
+             },
+             // "37-622": a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             // "700×25C" сімсот на двадцять п'ять це: a road tyre's rim and width.
+             [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"це"); },
+             [](std::u32string_view c) {
                  // "V+ за UIAA" п'ять плюс, a climbing grade.
                  return common::climbing_grades_said(c, {U"UIAA"}, {U"за UIAA", U"UIAA", U"(UIAA)"}, false, false,
                                                      U"плюс", U"мінус");
