@@ -28386,3 +28386,42 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars, std::u32string_view joiner) {
+    const auto digits = [&](size_t from, size_t count) {
+        return from + count <= chars.size() && std::all_of(chars.begin() + from, chars.begin() + from + count,
+                                                           [](char32_t c) { return is_ascii_digit(c); });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find(U'-'); hyphen != std::u32string_view::npos; hyphen = chars.find(U'-', hyphen + 1)) {
+        if (hyphen < 7 || hyphen - 7 < copied) {
+            continue;
+        }
+        const size_t start = hyphen - 7;
+        const bool number = digits(start, 3) && chars[start + 3] == U' ' && digits(start + 4, 3) &&
+                            digits(hyphen + 1, 1) &&
+                            (start == 0 || !(is_alphanumeric(chars[start - 1]) || number_mark(chars[start - 1]))) &&
+                            !is_alphanumeric(char_at(chars, hyphen + 2)) &&
+                            !(number_mark(char_at(chars, hyphen + 2)) && is_ascii_digit(char_at(chars, hyphen + 3)));
+        if (!number) {
+            continue;
+        }
+        // A group led by 0 reads digit by digit ("001").
+        for (const size_t group : {start, start + 4}) {
+            insert_at(out, chars, copied, group, U"");
+            if (chars[group] == U'0') {
+                append_apart(*out, chars.substr(group, 3));
+            } else {
+                out->append(chars.substr(group, 3));
+            }
+            out->append(joiner);
+            copied = group + 4;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -219,6 +219,65 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {
                                            {U"мин", U"min"}, U"мин");
 }
 
+// A picture format with a decimal, "2,39:1" две целых тридцать девять сотых к одному, no clock time nor score: one
+// digit after no letter, digit or mark of a number, a comma or point, one or two digits, ":" and "1", then no letter or
+// digit, nor a comma or point and a digit.
+std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
+        const size_t decimals = common::digit_run_start(chars, colon, 3);
+        const size_t mark = decimals - 1;
+        if (decimals == colon || colon - decimals > 2 || decimals < 2 || (chars[mark] != U',' && chars[mark] != U'.') ||
+            !common::is_ascii_digit(chars[mark - 1]) ||
+            (mark >= 2 && (common::is_alphanumeric(chars[mark - 2]) || text::among(U".,:/+", chars[mark - 2]))) ||
+            common::is_alphanumeric(common::char_at(chars, colon + 2)) ||
+            (text::among(U".,:/+", common::char_at(chars, colon + 2)) &&
+             common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, colon - copied)).append(U" к одному");
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A time signature in quarters after "размер" as musicians say it: "размер 3/4" три четверти, no
+// fraction.
+std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 6> METER_WORDS = {U"размер",  U"Размер",   U"размере",
+                                                                       U"размера", U"размером", U"размеры"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"/4"); slash != std::u32string_view::npos; slash = chars.find(U"/4", slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 2);
+        if (start == slash || chars[start] == U'0' || common::is_alphanumeric(common::char_at(chars, slash + 2)) ||
+            !common::any_word_before(chars, start, METER_WORDS)) {
+            continue;
+        }
+        const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, slash - start)));
+        const int form = number::plural_class(n);
+        const std::string words = number::cardinal(n, true) + (form == 0   ? " четверть"
+                                                               : form == 1 ? " четверти"
+                                                                           : " четвертей");
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(text::decode_utf8(words));
+        copied = slash + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A part's number after its label spelled out, "Арт. 06L 115 562" ноль шесть эл, один один пять, ...
 std::optional<std::u32string> part_numbers(std::u32string_view chars) {
     return common::part_numbers_spelled(
@@ -474,8 +533,24 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          // "37-622": a tyre's ETRTO size, no range.
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+         // "BR 218 467-3" двести восемнадцать, четыреста шестьдесят семь, три: a locomotive's number.
+         [](std::u32string_view c) { return common::locomotive_numbers_apart(c, U", "); },
+         [](std::u32string_view c) {
+             // "UN 1203" один два ноль три: a dangerous good's number, digit by digit.
+             return common::code_digits_after_words_named(
+                 c, {U"UN", U"ООН"},
+                 {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"},
+                 U"точка", 4);
+         },
          // "700×25C" семьсот на двадцать пять цэ: a road tyre's rim and width.
          [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"цэ"); },
+         [](std::u32string_view c) {
+             // "λ = 532 нм" лямбда, a Greek letter of a formula by its name.
+             return common::lone_greek_letters_named(
+                 c, {U"альфа", U"бета",  U"гамма",  U"дельта",  U"эпсилон", U"дзета", U"эта",     U"тета",
+                     U"йота",  U"каппа", U"лямбда", U"мю",      U"ню",      U"кси",   U"омикрон", U"пи",
+                     U"ро",    U"сигма", U"тау",    U"ипсилон", U"фи",      U"хи",    U"пси",     U"омега"});
+         },
          [](std::u32string_view c) {
              // "25:23, 23:25": a row of set scores, no clock time.
              return common::clock_like_set_scores_as(c, U" ");
@@ -492,7 +567,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "8 таблеток/24 ч": a count over a span of hours.
              return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");
          },
-         runtime_minutes, part_numbers,
+         runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named,
          [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
          [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пи эм"); },
          [](std::u32string_view c) {

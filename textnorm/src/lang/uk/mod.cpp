@@ -2949,4 +2949,63 @@ std::optional<std::u32string> zero_led_minutes_trimmed(std::u32string_view chars
     return out;
 }
 
+// A picture format with a decimal, "2,39:1" дві цілих тридцять дев'ять сотих до одного, no clock time nor score: one
+// digit after no letter, digit or mark of a number, a comma or point, one or two digits, ":" and "1", then no letter or
+// digit, nor a comma or point and a digit.
+std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
+        const size_t decimals = common::digit_run_start(chars, colon, 3);
+        const size_t mark = decimals - 1;
+        if (decimals == colon || colon - decimals > 2 || decimals < 2 || (chars[mark] != U',' && chars[mark] != U'.') ||
+            !common::is_ascii_digit(chars[mark - 1]) ||
+            (mark >= 2 && (common::is_alphanumeric(chars[mark - 2]) || text::among(U".,:/+", chars[mark - 2]))) ||
+            common::is_alphanumeric(common::char_at(chars, colon + 2)) ||
+            (text::among(U".,:/+", common::char_at(chars, colon + 2)) &&
+             common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, colon - copied)).append(U" до одного");
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A time signature in quarters after "розмір" as musicians say it: "розмір 3/4" три чверті, no
+// fraction.
+std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 6> METER_WORDS = {U"розмір",  U"Розмір",   U"розмірі",
+                                                                       U"розміру", U"розміром", U"розміри"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"/4"); slash != std::u32string_view::npos; slash = chars.find(U"/4", slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 2);
+        if (start == slash || chars[start] == U'0' || common::is_alphanumeric(common::char_at(chars, slash + 2)) ||
+            !common::any_word_before(chars, start, METER_WORDS)) {
+            continue;
+        }
+        const std::string digits = text::encode_utf8(chars.substr(start, slash - start));
+        const cardinal::Count form = cardinal::count_form(digits);
+        const std::string words = *cardinal::number(digits, true, false) + (form == cardinal::ONE   ? " чверть"
+                                                                            : form == cardinal::FEW ? " чверті"
+                                                                                                    : " чвертей");
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(text::decode_utf8(words));
+        copied = slash + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::uk
