@@ -60,6 +60,9 @@ std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars)
 // The text with a picture format with a decimal, "2,39:1", as "2,39 до одного"; nothing when it
 // holds none.
 std::optional<std::u32string> picture_formats_named(std::u32string_view chars);
+// The text with the chords after "акорд" or "акорди" named, "Am/G" as "ля мінор з басом соль";
+// nothing when it holds none.
+std::optional<std::u32string> chords_named(std::u32string_view chars);
 
 // A number plate after its word ("номер авто АА 1234 ВС") with its letters named and its digits
 // one by one.
@@ -176,7 +179,7 @@ public:
                  // "8 таблеток/24 ч": a count over a span of hours.
                  return common::hours_after_slashed_words_as(c, {U"год", U"години", U"годин"}, U"за");
              },
-             runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named, number_plates,
+             runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named, chords_named, number_plates,
              // "i7-13700K" ай сім, then the model's number.
              common::processor_model_hyphens_apart,
              [](std::u32string_view c) {
