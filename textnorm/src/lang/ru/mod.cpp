@@ -377,7 +377,7 @@ std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars)
 // A part's number after its label spelled out, "Арт. 06L 115 562" ноль шесть эл, один один пять, ...
 std::optional<std::u32string> part_numbers(std::u32string_view chars) {
     return common::part_numbers_spelled(
-        chars, {U"Арт.", U"арт.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},
+        chars, {U"Арт.", U"арт.", U"Art.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},
         [](std::string_view letter) {
             return std::optional<std::string>(whitelist::letter_name(static_cast<unsigned char>(letter[0])));
         },
