@@ -41,6 +41,10 @@ std::optional<std::u32string> picture_formats_named(std::u32string_view chars);
 // nothing when it holds none.
 std::optional<std::u32string> chords_named(std::u32string_view chars);
 
+// The text with a quarter note's tempo, "♩ = 120", as "четвъртина е равна на 120"; nothing when it
+// holds none.
+std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars);
+
 // The text with each scripture reference, "Йоан 3:16", "1 Кор. 13:4–7", as its book's name,
 // chapter and verse: "Йоан 3 16", "Първо послание към коринтяни 13, стихове 4–7"; nothing when
 // it holds none.
@@ -188,7 +192,8 @@ public:
                  // "8 таблеток/24 ч": a count over a span of hours.
                  return common::hours_after_slashed_words_as(c, {U"ч", U"часа"}, U"за");
              },
-             runtime_minutes, played_minutes_seconds, part_numbers, picture_formats_named, chords_named, number_plates,
+             runtime_minutes, played_minutes_seconds, part_numbers, picture_formats_named, chords_named,
+             quarter_note_tempos, number_plates,
              [](std::u32string_view c) { return common::isins_spelled(c, nullptr, common::ASCII_DIGIT_NAMES); },
              [](std::u32string_view c) {
                  // "Ваксинация на 3.04" на трети април, no decimal.

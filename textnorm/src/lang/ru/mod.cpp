@@ -344,6 +344,32 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
     return out;
 }
 
+// A tempo with a quarter note's sign, "♩ = 120" четверть равно сто двадцать, no sign left unsaid: "♩",
+// perhaps a blank, "=", perhaps a blank and an ASCII digit.
+std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
+        size_t i = note + (common::char_at(chars, note + 1) == U' ' ? 2 : 1);
+        if (common::char_at(chars, i) != U'=') {
+            continue;
+        }
+        i += common::char_at(chars, i + 1) == U' ' ? 2 : 1;
+        if (!common::is_ascii_digit(common::char_at(chars, i))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, note - copied)).append(U"четверть равно ");
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A time signature in quarters after "размер" as musicians say it: "размер 3/4" три четверти, no
 // fraction.
 std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars) {
@@ -664,7 +690,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");
          },
          runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named, chords_named,
-         [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+         quarter_note_tempos, [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
          [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пи эм"); },
          [](std::u32string_view c) {
              // "01.03–15.06" первого марта – пятнадцатое июня, "с 1.03 по 15.06", no decimal.
