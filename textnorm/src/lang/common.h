@@ -8216,14 +8216,3 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
                                                         bool blank_needed, bool hour_sign_dropped);
 
 }  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-// The text with the blank and the hyphen of each locomotive's number ("BR 218 467-3", a class of
-// three digits, a serial of three and a check digit) written as `joiner` ("218, 467, 3"), so that
-// it reads group by group, a group led by 0 digit by digit, no thousands nor range: three ASCII digits after no letter,
-// digit or mark of a number, one blank, three digits, "-", one digit, then no letter or digit, nor a mark of a number
-// and a digit. Nothing when the text holds none.
-std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars, std::u32string_view joiner);
-
-}  // namespace talvex_textnorm::lang::common

@@ -45,6 +45,10 @@ std::optional<std::u32string> chords_named(std::u32string_view chars);
 // holds none.
 std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars);
 
+// The text with a locomotive's number, "BR 218 467-3", as "BR 218, 467, 3"; nothing when it holds
+// none.
+std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars);
+
 // The text with each scripture reference, "Йоан 3:16", "1 Кор. 13:4–7", as its book's name,
 // chapter and verse: "Йоан 3 16", "Първо послание към коринтяни 13, стихове 4–7"; nothing when
 // it holds none.
@@ -135,7 +139,7 @@ public:
              // "37-622": a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
              // "BR 218 467-3" двеста и осемнадесет, четиристотин шестдесет и седем, три: a locomotive's number.
-             [](std::u32string_view c) { return common::locomotive_numbers_apart(c, U", "); },
+             locomotive_numbers_apart,
              [](std::u32string_view c) {
                  // "UN 1203" едно две нула три: a dangerous good's number, digit by digit.
                  return common::code_digits_after_words_named(
