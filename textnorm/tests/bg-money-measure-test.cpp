@@ -109,7 +109,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 336u);
+    EXPECT_EQ(rows, 341u);
     EXPECT_EQ(measure::units().size(), 59u);
 }
 

@@ -630,8 +630,9 @@ constexpr std::array<std::u32string_view, 2> UNTIL_WORDS = {U"до", U"До"};
 constexpr std::array<std::u32string_view, 10> AGE_WORDS = {U"деца", U"Деца",   U"децата", U"Децата",  U"дете",
                                                            U"Дете", U"детето", U"Детето", U"възраст", U"възрастта"};
 // The words before a version: "версия 3.12".
-constexpr std::array<std::u32string_view, 10> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии", U"пач",
-                                                               U"Пач",    U"пача",   U"Пача",   U"патч",   U"Патч"};
+constexpr std::array<std::u32string_view, 14> VERSION_WORDS = {U"версия",  U"Версия",  U"версии",   U"Версии",  U"пач",
+                                                               U"Пач",     U"пача",    U"Пача",     U"патч",    U"Патч",
+                                                               U"фърмуер", U"Фърмуер", U"фърмуера", U"Фърмуера"};
 
 // Whether a range ending in "г." or "година" of counts of `least` to `most` digits starts with the count at
 // [start, end) after "от": «от 2 до 8 г.» от две до осем години, «от 2015 до 2018 г.».

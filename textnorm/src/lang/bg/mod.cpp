@@ -22,6 +22,204 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {
         {U"мин", U"min"}, U"мин");
 }
 
+// A picture format with a decimal, "2,39:1" дві цілих тридцять дев'ять сотих към едно, no clock time nor score: one
+// digit after no letter, digit or mark of a number, a comma or point, one or two digits, ":" and "1", then no letter or
+// digit, nor a comma or point and a digit.
+std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
+        const size_t decimals = common::digit_run_start(chars, colon, 3);
+        const size_t mark = decimals - 1;
+        if (decimals == colon || colon - decimals > 2 || decimals < 2 || (chars[mark] != U',' && chars[mark] != U'.') ||
+            !common::is_ascii_digit(chars[mark - 1]) ||
+            (mark >= 2 && (common::is_alphanumeric(chars[mark - 2]) || text::among(U".,:/+", chars[mark - 2]))) ||
+            common::is_alphanumeric(common::char_at(chars, colon + 2)) ||
+            (text::among(U".,:/+", common::char_at(chars, colon + 2)) &&
+             common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, colon - copied)).append(U" към едно");
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A chord's name at `at` as Bulgarian players say it: "F♯m" фа диез минор, "Am/G" ла минор с бас
+// сол, "Cmaj7" до голям мажорен септакорд; the reading and where the name ends.
+std::optional<std::pair<std::u32string, size_t>> chord_at(std::u32string_view chars, size_t at) {
+    static constexpr std::u32string_view LETTERS = U"CDEFGABH";
+    static constexpr std::array<std::u32string_view, 8> NOTES = {U"до",  U"ре", U"ми", U"фа",
+                                                                 U"сол", U"ла", U"си", U"си"};
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 9> KINDS = {{
+        {U"m7♭5", U" полуумален септакорд"},
+        {U"m7b5", U" полуумален септакорд"},
+        {U"maj7", U" голям мажорен септакорд"},
+        {U"dim", U" умален"},
+        {U"aug", U" увеличен"},
+        {U"m7", U" минор септакорд"},
+        {U"m", U" минор"},
+        {U"7", U" септакорд"},
+        {U"", U" мажор"},
+    }};
+    const auto note = [&](size_t & i, std::u32string & out) {
+        const size_t letter = LETTERS.find(common::char_at(chars, i));
+        if (letter == std::u32string_view::npos) {
+            return false;
+        }
+        out.append(NOTES[letter]);
+        ++i;
+        const char32_t sign = common::char_at(chars, i);
+        if (sign == U'♯' || sign == U'#' || sign == U'♭' || (sign == U'b' && common::char_at(chars, i + 1) != U'5')) {
+            out.append(sign == U'♯' || sign == U'#' ? U" диез" : U" бемол");
+            ++i;
+        }
+        return true;
+    };
+    std::u32string out;
+    size_t i = at;
+    if (!note(i, out)) {
+        return std::nullopt;
+    }
+    for (const auto & [written, said] : KINDS) {
+        if (chars.substr(i, written.size()) == written) {
+            out.append(said);
+            i += written.size();
+            break;
+        }
+    }
+    if (common::char_at(chars, i) == U'/') {
+        out.append(U" с бас ");
+        ++i;
+        if (!note(i, out)) {
+            return std::nullopt;
+        }
+    }
+    if (common::is_alphanumeric(common::char_at(chars, i)) || common::char_at(chars, i) == U'/') {
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(out), i);
+}
+
+// The text with the chords after "акорд" or "акорди" and those listed after them (", ", " и ",
+// " – ") named as chord_at says them, no letters nor numbers spelled.
+std::optional<std::u32string> chords_named(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 8> CHORD_WORDS = {U"акорд",   U"Акорд",   U"акорди",   U"Акорди",
+                                                                       U"акорди:", U"Акорди:", U"акордите", U"акорда"};
+    static constexpr std::array<std::u32string_view, 4> JOINERS = {U", ", U" и ", U" – ", U" - "};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t chain_end = std::u32string_view::npos;
+    for (size_t i = chars.find_first_of(U"CDEFGABH"); i != std::u32string_view::npos;
+         i = chars.find_first_of(U"CDEFGABH", i + 1)) {
+        // A comma after a digit may stand apart by now ("G7 , Am").
+        std::u32string_view gap = chain_end != std::u32string_view::npos && i > chain_end
+                                      ? chars.substr(chain_end, i - chain_end)
+                                      : std::u32string_view(U"x");
+        if (gap.size() > 1 && gap[0] == U' ' && gap[1] == U',') {
+            gap.remove_prefix(1);
+        }
+        const bool listed =
+            std::any_of(JOINERS.begin(), JOINERS.end(), [&](std::u32string_view joiner) { return gap == joiner; });
+        if (!listed && !common::any_word_before(chars, i, CHORD_WORDS)) {
+            continue;
+        }
+        const std::optional<std::pair<std::u32string, size_t>> chord = chord_at(chars, i);
+        if (!chord) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(chord->first);
+        copied = chain_end = chord->second;
+        i = chord->second - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A tempo with a quarter note's sign, "♩ = 120" четвъртина е равна на сто и двадесет, no sign left unsaid: "♩",
+// perhaps a blank, "=", perhaps a blank and an ASCII digit.
+std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
+        size_t i = note + (common::char_at(chars, note + 1) == U' ' ? 2 : 1);
+        if (common::char_at(chars, i) != U'=') {
+            continue;
+        }
+        i += common::char_at(chars, i + 1) == U' ' ? 2 : 1;
+        if (!common::is_ascii_digit(common::char_at(chars, i))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, note - copied)).append(U"четвъртина е равна на ");
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A locomotive's number, "BR 218 467-3", its class, serial and check digit apart (", "), a group led
+// by 0 digit by digit: three ASCII digits after no letter, digit or mark of a number, one blank,
+// three digits, "-", one digit, then no letter or digit, nor a mark of a number and a digit; no
+// group of a larger number before it.
+std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars) {
+    const auto digits = [&](size_t from, size_t count) {
+        return from + count <= chars.size() && std::all_of(chars.begin() + from, chars.begin() + from + count,
+                                                           [](char32_t c) { return common::is_ascii_digit(c); });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find(U'-'); hyphen != std::u32string_view::npos; hyphen = chars.find(U'-', hyphen + 1)) {
+        if (hyphen < 7 || hyphen - 7 < copied) {
+            continue;
+        }
+        const size_t start = hyphen - 7;
+        const bool number =
+            digits(start, 3) && chars[start + 3] == U' ' && digits(start + 4, 3) && digits(hyphen + 1, 1) &&
+            (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || text::among(U".,:/+", chars[start - 1]))) &&
+            !(start >= 2 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2])) &&
+            !common::is_alphanumeric(common::char_at(chars, hyphen + 2)) &&
+            !(text::among(U".,:/+", common::char_at(chars, hyphen + 2)) &&
+              common::is_ascii_digit(common::char_at(chars, hyphen + 3)));
+        if (!number) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        for (const size_t group : {start, start + 4}) {
+            for (size_t k = group; k < group + 3; ++k) {
+                out->push_back(chars[k]);
+                if (chars[group] == U'0' && k + 1 < group + 3) {
+                    out->push_back(U' ');
+                }
+            }
+            out->append(U", ");
+        }
+        copied = hyphen + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> played_minutes_seconds(std::u32string_view chars) {
     static constexpr std::array<std::u32string_view, 4> WORDS = {U"продължителност", U"Продължителност", U"времетраене",
                                                                  U"Времетраене"};

@@ -33,6 +33,22 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
 // 1 1 5, 5 6 2"; nothing when it holds none.
 std::optional<std::u32string> part_numbers(std::u32string_view chars);
 
+// The text with a picture format with a decimal, "2,39:1", as "2,39 към едно"; nothing when it
+// holds none.
+std::optional<std::u32string> picture_formats_named(std::u32string_view chars);
+
+// The text with the chords after "акорд" or "акорди" named, "Am/G" as "ла минор с бас сол";
+// nothing when it holds none.
+std::optional<std::u32string> chords_named(std::u32string_view chars);
+
+// The text with a quarter note's tempo, "♩ = 120", as "четвъртина е равна на 120"; nothing when it
+// holds none.
+std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars);
+
+// The text with a locomotive's number, "BR 218 467-3", as "BR 218, 467, 3"; nothing when it holds
+// none.
+std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars);
+
 // The text with each scripture reference, "Йоан 3:16", "1 Кор. 13:4–7", as its book's name,
 // chapter and verse: "Йоан 3 16", "Първо послание към коринтяни 13, стихове 4–7"; nothing when
 // it holds none.
@@ -109,6 +125,38 @@ public:
             source, out ? out : years,
             {scripture_references_named,
              [](std::u32string_view c) {
+                 // ".308 Win." триста и осем Уинчестър: a cartridge's calibre, no decimal.
+                 return common::calibres_named(c,
+                                               {{U" Win.", U" Уинчестър"},
+                                                {U" Win", U" Уинчестър"},
+                                                {U" Rem.", U" Ремингтън"},
+                                                {U" Rem", U" Ремингтън"},
+                                                {U" Mag.", U" Магнум"},
+                                                {U" Mag", U" Магнум"},
+                                                {U" WSM", U" Уинчестър Шорт Магнум"}},
+                                               {U"калибър", U"Калибър", U"калибъра", U"Калибъра"});
+             },
+             // "37-622": a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             // "BR 218 467-3" двеста и осемнадесет, четиристотин шестдесет и седем, три: a locomotive's number.
+             locomotive_numbers_apart,
+             [](std::u32string_view c) {
+                 // "UN 1203" едно две нула три: a dangerous good's number, digit by digit.
+                 return common::code_digits_after_words_named(
+                     c, {U"UN", U"ООН"},
+                     {U"нула", U"едно", U"две", U"три", U"четири", U"пет", U"шест", U"седем", U"осем", U"девет"},
+                     U"точка", 4);
+             },
+             // "700×25C" седемстотин на двадесет и пет це: a road tyre's rim and width.
+             [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"це"); },
+             [](std::u32string_view c) {
+                 // "λ = 532 nm" ламбда, a Greek letter of a formula by its name.
+                 return common::lone_greek_letters_named(
+                     c, {U"алфа", U"бета",  U"гама",   U"делта",   U"епсилон", U"дзета", U"ета",     U"тета",
+                         U"йота", U"капа",  U"ламбда", U"ми",      U"ни",      U"кси",   U"омикрон", U"пи",
+                         U"ро",   U"сигма", U"тау",    U"ипсилон", U"фи",      U"хи",    U"пси",     U"омега"});
+             },
+             [](std::u32string_view c) {
                  // "V+ по UIAA" пет плюс, a climbing grade.
                  return common::climbing_grades_said(c, {U"UIAA"}, {U"по UIAA", U"UIAA", U"(UIAA)"}, false, false,
                                                      U"плюс", U"минус");
@@ -148,7 +196,8 @@ public:
                  // "8 таблеток/24 ч": a count over a span of hours.
                  return common::hours_after_slashed_words_as(c, {U"ч", U"часа"}, U"за");
              },
-             runtime_minutes, played_minutes_seconds, part_numbers, number_plates,
+             runtime_minutes, played_minutes_seconds, part_numbers, picture_formats_named, chords_named,
+             quarter_note_tempos, number_plates,
              [](std::u32string_view c) { return common::isins_spelled(c, nullptr, common::ASCII_DIGIT_NAMES); },
              [](std::u32string_view c) {
                  // "Ваксинация на 3.04" на трети април, no decimal.

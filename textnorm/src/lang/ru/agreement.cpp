@@ -82,7 +82,7 @@ struct Rank {
     std::u32string_view noun;
     unsigned form;
 };
-constexpr std::array<Rank, 38> RANKS = {{
+constexpr std::array<Rank, 39> RANKS = {{
     {{U"с", U"С"}, U"класса", 4},
     {{U"со", U"Со"}, U"класса", 4},
     {{U"с", U"С"}, U"этажа", 4},
@@ -90,6 +90,8 @@ constexpr std::array<Rank, 38> RANKS = {{
     {{U"на", U"На"}, U"месте", 8},
     {{U"на", U"На"}, U"этаже", 8},
     {{U"на", U"На"}, U"курсе", 8},
+    // A fret of a guitar: «на 2 ладу» на втором ладу.
+    {{U"на", U"На"}, U"ладу", 8},
     {{U"в", U"В"}, U"классе", 8},
     {{U"в", U"В"}, U"квартале", 8},
     {{U"к", U"К"}, U"числу", 6},

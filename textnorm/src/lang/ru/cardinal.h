@@ -67,9 +67,9 @@ inline constexpr std::array<SignWord, 8> SIGN_WORDS = {{
     {"√", "корень из", false},
 }};
 // The words before a version number, which is read with "точка": "версия 3.12".
-inline constexpr std::array<std::string_view, 16> VERSION_WORDS = {
-    "версия", "Версия", "версии", "Версии", "версию", "Версию", "версией", "Версией",
-    "патч",   "Патч",   "патча",  "Патча",  "патче",  "Патче",  "патчем",  "Патчем"};
+inline constexpr std::array<std::string_view, 20> VERSION_WORDS = {
+    "версия", "Версия", "версии", "Версии", "версию", "Версию", "версией",  "Версией",  "патч",     "Патч",
+    "патча",  "Патча",  "патче",  "Патче",  "патчем", "Патчем", "прошивка", "Прошивка", "прошивки", "прошивку"};
 // The code points of a version word or a Latin name and its blank that open `text` before a
 // digit (0: none).
 size_t version_lead(std::string_view text);

@@ -453,6 +453,19 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                 best.offer(weight(graph->weight, 1.03), [&]() { return std::string(w) + *words + " в минуту" + p; });
                 continue;
             }
+            // An electric or pressure unit of one word: «при 5 В» при пяти вольтах, «при 9 бар» при девяти барах.
+            const std::string & many = unit->form(units::Form::Many);
+            const bool plain_unit = !minus && !plus && unit->gender == units::Gender::Masculine &&
+                                    degree.find(' ') == std::string::npos &&
+                                    (many == degree || many == degree + "ов") && !common::ends_with(degree, "й") &&
+                                    !common::ends_with(degree, "ь");
+            if (plain_unit && !common::starts_with(degree, "градус")) {
+                if (const std::optional<std::string> words =
+                        prepositional_count(graph->value, degree + "е", degree + "ах", many)) {
+                    best.offer(weight(graph->weight, 1.03), [&]() { return std::string(w) + *words + p; });
+                }
+                continue;
+            }
             if (!common::starts_with(degree, "градус") || graph->value >= 1000) {
                 continue;
             }

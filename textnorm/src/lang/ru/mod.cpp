@@ -219,10 +219,238 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {
                                            {U"мин", U"min"}, U"мин");
 }
 
+// A picture format with a decimal, "2,39:1" две целых тридцать девять сотых к одному, no clock time nor score: one
+// digit after no letter, digit or mark of a number, a comma or point, one or two digits, ":" and "1", then no letter or
+// digit, nor a comma or point and a digit.
+std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
+        const size_t decimals = common::digit_run_start(chars, colon, 3);
+        const size_t mark = decimals - 1;
+        if (decimals == colon || colon - decimals > 2 || decimals < 2 || (chars[mark] != U',' && chars[mark] != U'.') ||
+            !common::is_ascii_digit(chars[mark - 1]) ||
+            (mark >= 2 && (common::is_alphanumeric(chars[mark - 2]) || text::among(U".,:/+", chars[mark - 2]))) ||
+            common::is_alphanumeric(common::char_at(chars, colon + 2)) ||
+            (text::among(U".,:/+", common::char_at(chars, colon + 2)) &&
+             common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, colon - copied)).append(U" к одному");
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A chord's name at `at` as Russian players say it: "F♯m" фа-диез минор, "Am/G" ля минор с басом
+// соль, "Cmaj7" до большой мажорный септаккорд; the reading and where the name ends.
+std::optional<std::pair<std::u32string, size_t>> chord_at(std::u32string_view chars, size_t at) {
+    static constexpr std::u32string_view LETTERS = U"CDEFGABH";
+    static constexpr std::array<std::u32string_view, 8> NOTES = {U"до",   U"ре", U"ми", U"фа",
+                                                                 U"соль", U"ля", U"си", U"си"};
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 9> KINDS = {{
+        {U"m7♭5", U" полууменьшённый септаккорд"},
+        {U"m7b5", U" полууменьшённый септаккорд"},
+        {U"maj7", U" большой мажорный септаккорд"},
+        {U"dim", U" уменьшённый"},
+        {U"aug", U" увеличенный"},
+        {U"m7", U" минор септаккорд"},
+        {U"m", U" минор"},
+        {U"7", U" септаккорд"},
+        {U"", U" мажор"},
+    }};
+    const auto note = [&](size_t & i, std::u32string & out) {
+        const size_t letter = LETTERS.find(common::char_at(chars, i));
+        if (letter == std::u32string_view::npos) {
+            return false;
+        }
+        out.append(NOTES[letter]);
+        ++i;
+        const char32_t sign = common::char_at(chars, i);
+        if (sign == U'♯' || sign == U'#' || sign == U'♭' || (sign == U'b' && common::char_at(chars, i + 1) != U'5')) {
+            out.append(sign == U'♯' || sign == U'#' ? U"-диез" : U"-бемоль");
+            ++i;
+        }
+        return true;
+    };
+    std::u32string out;
+    size_t i = at;
+    if (!note(i, out)) {
+        return std::nullopt;
+    }
+    for (const auto & [written, said] : KINDS) {
+        if (chars.substr(i, written.size()) == written) {
+            out.append(said);
+            i += written.size();
+            break;
+        }
+    }
+    if (common::char_at(chars, i) == U'/') {
+        out.append(U" с басом ");
+        ++i;
+        if (!note(i, out)) {
+            return std::nullopt;
+        }
+    }
+    if (common::is_alphanumeric(common::char_at(chars, i)) || common::char_at(chars, i) == U'/') {
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(out), i);
+}
+
+// The text with the chords after "аккорд" or "аккорды" and those listed after them (", ", " и ",
+// " – ") named as chord_at says them, no letters nor numbers spelled.
+std::optional<std::u32string> chords_named(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 8> CHORD_WORDS = {
+        U"аккорд", U"Аккорд", U"аккорды", U"Аккорды", U"аккорды:", U"Аккорды:", U"аккордами", U"аккорда"};
+    static constexpr std::array<std::u32string_view, 4> JOINERS = {U", ", U" и ", U" – ", U" - "};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t chain_end = std::u32string_view::npos;
+    for (size_t i = chars.find_first_of(U"CDEFGABH"); i != std::u32string_view::npos;
+         i = chars.find_first_of(U"CDEFGABH", i + 1)) {
+        // A comma after a digit may stand apart by now ("G7 , Am").
+        std::u32string_view gap = chain_end != std::u32string_view::npos && i > chain_end
+                                      ? chars.substr(chain_end, i - chain_end)
+                                      : std::u32string_view(U"x");
+        if (gap.size() > 1 && gap[0] == U' ' && gap[1] == U',') {
+            gap.remove_prefix(1);
+        }
+        const bool listed =
+            std::any_of(JOINERS.begin(), JOINERS.end(), [&](std::u32string_view joiner) { return gap == joiner; });
+        if (!listed && !common::any_word_before(chars, i, CHORD_WORDS)) {
+            continue;
+        }
+        const std::optional<std::pair<std::u32string, size_t>> chord = chord_at(chars, i);
+        if (!chord) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(chord->first);
+        copied = chain_end = chord->second;
+        i = chord->second - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A tempo with a quarter note's sign, "♩ = 120" четверть равно сто двадцать, no sign left unsaid: "♩",
+// perhaps a blank, "=", perhaps a blank and an ASCII digit.
+std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
+        size_t i = note + (common::char_at(chars, note + 1) == U' ' ? 2 : 1);
+        if (common::char_at(chars, i) != U'=') {
+            continue;
+        }
+        i += common::char_at(chars, i + 1) == U' ' ? 2 : 1;
+        if (!common::is_ascii_digit(common::char_at(chars, i))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, note - copied)).append(U"четверть равно ");
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A locomotive's number, "BR 218 467-3", its class, serial and check digit apart (", "), a group led
+// by 0 digit by digit: three ASCII digits after no letter, digit or mark of a number, one blank,
+// three digits, "-", one digit, then no letter or digit, nor a mark of a number and a digit; no
+// group of a larger number before it.
+std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars) {
+    const auto digits = [&](size_t from, size_t count) {
+        return from + count <= chars.size() && std::all_of(chars.begin() + from, chars.begin() + from + count,
+                                                           [](char32_t c) { return common::is_ascii_digit(c); });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t hyphen = chars.find(U'-'); hyphen != std::u32string_view::npos; hyphen = chars.find(U'-', hyphen + 1)) {
+        if (hyphen < 7 || hyphen - 7 < copied) {
+            continue;
+        }
+        const size_t start = hyphen - 7;
+        const bool number =
+            digits(start, 3) && chars[start + 3] == U' ' && digits(start + 4, 3) && digits(hyphen + 1, 1) &&
+            (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || text::among(U".,:/+", chars[start - 1]))) &&
+            !(start >= 2 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2])) &&
+            !common::is_alphanumeric(common::char_at(chars, hyphen + 2)) &&
+            !(text::among(U".,:/+", common::char_at(chars, hyphen + 2)) &&
+              common::is_ascii_digit(common::char_at(chars, hyphen + 3)));
+        if (!number) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        for (const size_t group : {start, start + 4}) {
+            for (size_t k = group; k < group + 3; ++k) {
+                out->push_back(chars[k]);
+                if (chars[group] == U'0' && k + 1 < group + 3) {
+                    out->push_back(U' ');
+                }
+            }
+            out->append(U", ");
+        }
+        copied = hyphen + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A time signature in quarters after "размер" as musicians say it: "размер 3/4" три четверти, no
+// fraction.
+std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 6> METER_WORDS = {U"размер",  U"Размер",   U"размере",
+                                                                       U"размера", U"размером", U"размеры"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"/4"); slash != std::u32string_view::npos; slash = chars.find(U"/4", slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 2);
+        if (start == slash || chars[start] == U'0' || common::is_alphanumeric(common::char_at(chars, slash + 2)) ||
+            !common::any_word_before(chars, start, METER_WORDS)) {
+            continue;
+        }
+        const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, slash - start)));
+        const int form = number::plural_class(n);
+        const std::string words = number::cardinal(n, true) + (form == 0   ? " четверть"
+                                                               : form == 1 ? " четверти"
+                                                                           : " четвертей");
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(text::decode_utf8(words));
+        copied = slash + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A part's number after its label spelled out, "Арт. 06L 115 562" ноль шесть эл, один один пять, ...
 std::optional<std::u32string> part_numbers(std::u32string_view chars) {
     return common::part_numbers_spelled(
-        chars, {U"Арт.", U"арт.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},
+        chars, {U"Арт.", U"арт.", U"Art.", U"Артикул", U"артикул", U"Артикул:", U"артикул:"},
         [](std::string_view letter) {
             return std::optional<std::string>(whitelist::letter_name(static_cast<unsigned char>(letter[0])));
         },
@@ -461,6 +689,38 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         text, out ? out : years,
         {scripture_references_named,
          [](std::u32string_view c) {
+             // ".308 Win." триста восемь Винчестер: a cartridge's calibre, no decimal.
+             return common::calibres_named(c,
+                                           {{U" Win.", U" Винчестер"},
+                                            {U" Win", U" Винчестер"},
+                                            {U" Rem.", U" Ремингтон"},
+                                            {U" Rem", U" Ремингтон"},
+                                            {U" Mag.", U" Магнум"},
+                                            {U" Mag", U" Магнум"},
+                                            {U" WSM", U" Винчестер Шорт Магнум"}},
+                                           {U"калибр", U"Калибр", U"калибра", U"калибром"});
+         },
+         // "37-622": a tyre's ETRTO size, no range.
+         [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+         // "BR 218 467-3" двести восемнадцать, четыреста шестьдесят семь, три: a locomotive's number.
+         locomotive_numbers_apart,
+         [](std::u32string_view c) {
+             // "UN 1203" один два ноль три: a dangerous good's number, digit by digit.
+             return common::code_digits_after_words_named(
+                 c, {U"UN", U"ООН"},
+                 {U"ноль", U"один", U"два", U"три", U"четыре", U"пять", U"шесть", U"семь", U"восемь", U"девять"},
+                 U"точка", 4);
+         },
+         // "700×25C" семьсот на двадцать пять цэ: a road tyre's rim and width.
+         [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"цэ"); },
+         [](std::u32string_view c) {
+             // "λ = 532 нм" лямбда, a Greek letter of a formula by its name.
+             return common::lone_greek_letters_named(
+                 c, {U"альфа", U"бета",  U"гамма",  U"дельта",  U"эпсилон", U"дзета", U"эта",     U"тета",
+                     U"йота",  U"каппа", U"лямбда", U"мю",      U"ню",      U"кси",   U"омикрон", U"пи",
+                     U"ро",    U"сигма", U"тау",    U"ипсилон", U"фи",      U"хи",    U"пси",     U"омега"});
+         },
+         [](std::u32string_view c) {
              // "25:23, 23:25": a row of set scores, no clock time.
              return common::clock_like_set_scores_as(c, U" ");
          },
@@ -476,8 +736,8 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "8 таблеток/24 ч": a count over a span of hours.
              return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");
          },
-         runtime_minutes, part_numbers,
-         [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+         runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named, chords_named,
+         quarter_note_tempos, [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
          [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пи эм"); },
          [](std::u32string_view c) {
              // "01.03–15.06" первого марта – пятнадцатое июня, "с 1.03 по 15.06", no decimal.

@@ -647,6 +647,20 @@ std::string genitive_decimal(const Decimal & value) {
            number::cardinal(value.fraction.value, true, true) + " " + place;
 }
 
+std::string instrumental_decimal(const Decimal & value) {
+    const auto counted = [](uint64_t n, std::string_view one, std::string_view many) {
+        const bool single = n % 10 == 1 && n % 100 != 11;
+        return number::cardinal(n, true, number::Case::Instrumental) + " " + std::string(single ? one : many);
+    };
+    std::string place = value.fraction.render();
+    place = place.substr(place.rfind(' ') + 1);
+    const std::string stem = place.substr(0, place.size() - std::string_view("ая").size());
+    // After zero the whole stays a genitive plural: «нулём целых».
+    return (value.integer == 0 ? number::cardinal(0, true, number::Case::Instrumental) + " целых"
+                               : counted(value.integer, "целой", "целыми")) +
+           " " + counted(value.fraction.value, stem + "ой", stem + "ыми");
+}
+
 std::string DecimalQuantity::genitive() const {
     return genitive_decimal(value) + " " + quantity->form(units::Form::Genitive);
 }

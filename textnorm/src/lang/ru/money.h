@@ -31,6 +31,8 @@ std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed, bo
 std::string            render_decimal(const Decimal & value);
 // A decimal in the genitive: «нуля целых пяти сотых».
 std::string genitive_decimal(const Decimal & value);
+// A decimal in the instrumental: «нулём целых пятью десятыми».
+std::string instrumental_decimal(const Decimal & value);
 // A decimal and the quantity word after it: "2,3 млн".
 struct DecimalQuantity {
     Decimal value;

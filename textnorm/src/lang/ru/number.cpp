@@ -200,7 +200,7 @@ std::string cardinal(uint64_t n, bool feminine, bool genitive) {
 std::string cardinal(uint64_t n, bool feminine, Case c) {
     n %= 1000000000000000000ULL;
     if (n == 0) {
-        static constexpr std::array<std::string_view, 5> ZERO = {"ноль", "нуля", "нулю", "нуле", "нулем"};
+        static constexpr std::array<std::string_view, 5> ZERO = {"ноль", "нуля", "нулю", "нуле", "нулём"};
         return std::string(ZERO[static_cast<size_t>(c)]);
     }
     std::vector<std::string_view> words;

@@ -515,15 +515,21 @@ bool opens_from_until(std::u32string_view chars, size_t start, size_t end) {
 }
 constexpr std::array<std::u32string_view, 4> TOWARD_WORDS = {U"к", U"К", U"ко", U"Ко"};
 
-// A whole percentage after "с" (with) in the instrumental: «крем с 10 % ниацинамида» с десятью
-// процентами; nullopt for any other span.
+// A percentage after "с" (with) in the instrumental: «крем с 10 % ниацинамида» с десятью
+// процентами, «с 0,5 % ретинола» с нулём целых пятью десятыми процента; nullopt for any other span.
 std::optional<std::string> instrumental_percent(std::string_view text) {
-    const size_t digits = text.find_first_not_of("0123456789");
-    if (digits == 0 || digits > 6 || digits == std::string_view::npos ||
-        (text.substr(digits) != " %" && text.substr(digits) != "\u00A0%")) {
+    const std::string_view sign = common::ends_with(text, " %") ? " %" : "\u00A0%";
+    if (text.size() <= sign.size() || !common::ends_with(text, sign)) {
         return std::nullopt;
     }
-    const uint64_t n = std::stoull(std::string(text.substr(0, digits)));
+    const std::string_view digits = text.substr(0, text.size() - sign.size());
+    if (const std::optional<money::Decimal> value = money::decimal(digits, false)) {
+        return money::instrumental_decimal(*value) + " процента";
+    }
+    if (digits.size() > 6 || !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    const uint64_t n = std::stoull(std::string(digits));
     const bool one = n % 10 == 1 && n % 100 != 11;
     return number::cardinal(n, false, number::Case::Instrumental) + (one ? " процентом" : " процентами");
 }

@@ -262,11 +262,11 @@ void latin_roman(std::string_view text, Readings & out) {
             return;
         }
     }
-    // A school class or a floor after "у", "в" or "на" is a locative ordinal: *у п'ятому
-    // класі*, *на третьому поверсі*.
+    // A school class, a floor or a guitar's fret after "у", "в" or "на" is a locative ordinal: *у п'ятому
+    // класі*, *на третьому поверсі*, *на другому ладу*.
     const bool locative_place = first == "у" || first == "в" || first == "У" || first == "В" || first == "на" ||
                                 first == "На";
-    for (const std::string_view noun : {" класі", " поверсі", " кварталі", " півріччі"}) {
+    for (const std::string_view noun : {" класі", " поверсі", " кварталі", " півріччі", " ладу"}) {
         const std::optional<unsigned> n =
             locative_place && common::ends_with(rest, noun) ? century_value(rest.substr(0, rest.size() - noun.size()))
                                                             : std::nullopt;

@@ -82,16 +82,16 @@ constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
 // range after them ("через 2–3 дні").
-constexpr std::array<std::string_view, 76> CONTEXT_WORDS = {
-    "і",          "Глава",    "глава",    "Частина",  "частина",  "Розділ",   "розділ", "Том",    "том",
-    "Епізод",     "епізод",   "Сезон",    "сезон",    "в",        "у",        "В",      "У",      "около",
-    "близько",    "від",      "от",       "Близько",  "Від",      "до",       "До",     "з",      "З",
-    "із",         "Із",       "після",    "Після",    "на",       "На",       "о",      "О",      "об",
-    "Об",         "кінця",    "початку",  "середини", "протягом", "Протягом", "версія", "Версія", "версії",
-    "Версії",     "версію",   "Версію",   "версією",  "Версією",  "за",       "За",     "через",  "Через",
-    "Дія",        "дія",      "середина", "Середина", "початок",  "Початок",  "кінець", "Кінець", "наприкінці",
-    "Наприкінці", "половина", "половини", "зі",       "Зі",       "патч",     "Патч",   "патча",  "Патча",
-    "патчі",      "Патчі",    "патчем",   "Патчем",
+constexpr std::array<std::string_view, 80> CONTEXT_WORDS = {
+    "і",          "Глава",    "глава",    "Частина",  "частина",  "Розділ",   "розділ",   "Том",      "том",
+    "Епізод",     "епізод",   "Сезон",    "сезон",    "в",        "у",        "В",        "У",        "около",
+    "близько",    "від",      "от",       "Близько",  "Від",      "до",       "До",       "з",        "З",
+    "із",         "Із",       "після",    "Після",    "на",       "На",       "о",        "О",        "об",
+    "Об",         "кінця",    "початку",  "середини", "протягом", "Протягом", "версія",   "Версія",   "версії",
+    "Версії",     "версію",   "Версію",   "версією",  "Версією",  "за",       "За",       "через",    "Через",
+    "Дія",        "дія",      "середина", "Середина", "початок",  "Початок",  "кінець",   "Кінець",   "наприкінці",
+    "Наприкінці", "половина", "половини", "зі",       "Зі",       "патч",     "Патч",     "патча",    "Патча",
+    "патчі",      "Патчі",    "патчем",   "Патчем",   "прошивка", "Прошивка", "прошивки", "прошивку",
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 
@@ -2291,6 +2291,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*words + (one ? " відсотком" : " відсотками"));
             return;
         }
+        // A decimal one takes the genitive of its unit: «з 0,5 % ретинолу» з нулем цілих п'ятьма десятими
+        // відсотка.
+        const std::string_view sign = common::ends_with(t, " %") ? " %" : "\u00A0%";
+        const std::optional<std::string> decimal_words =
+            t.find(',') != std::string::npos && common::ends_with(t, sign)
+                ? decimal::instrumental(std::string_view(t).substr(0, t.size() - sign.size()))
+                : std::nullopt;
+        if (decimal_words) {
+            candidate.text = name_tag(*decimal_words + " відсотка");
+            return;
+        }
     }
     // A whole percentage or measure after such a word too, its sign said first: «проти 21 %»
     // проти двадцяти одного відсотка, «до 100 Мбіт/с» до ста мегабіт на секунду, «до +25 °C» до
@@ -2931,6 +2942,187 @@ std::optional<std::u32string> zero_led_minutes_trimmed(std::u32string_view chars
         }
         out->append(chars.substr(copied, i - copied));
         copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A picture format with a decimal, "2,39:1" дві цілих тридцять дев'ять сотих до одного, no clock time nor score: one
+// digit after no letter, digit or mark of a number, a comma or point, one or two digits, ":" and "1", then no letter or
+// digit, nor a comma or point and a digit.
+std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
+        const size_t decimals = common::digit_run_start(chars, colon, 3);
+        const size_t mark = decimals - 1;
+        if (decimals == colon || colon - decimals > 2 || decimals < 2 || (chars[mark] != U',' && chars[mark] != U'.') ||
+            !common::is_ascii_digit(chars[mark - 1]) ||
+            (mark >= 2 && (common::is_alphanumeric(chars[mark - 2]) || text::among(U".,:/+", chars[mark - 2]))) ||
+            common::is_alphanumeric(common::char_at(chars, colon + 2)) ||
+            (text::among(U".,:/+", common::char_at(chars, colon + 2)) &&
+             common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, colon - copied)).append(U" до одного");
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A chord's name at `at` as Ukrainian players say it: "F♯m" фа-дієз мінор, "Am/G" ля мінор з басом
+// соль, "Cmaj7" до великий мажорний септакорд; the reading and where the name ends.
+std::optional<std::pair<std::u32string, size_t>> chord_at(std::u32string_view chars, size_t at) {
+    static constexpr std::u32string_view LETTERS = U"CDEFGABH";
+    static constexpr std::array<std::u32string_view, 8> NOTES = {U"до",   U"ре", U"мі", U"фа",
+                                                                 U"соль", U"ля", U"сі", U"сі"};
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 9> KINDS = {{
+        {U"m7♭5", U" напівзменшений септакорд"},
+        {U"m7b5", U" напівзменшений септакорд"},
+        {U"maj7", U" великий мажорний септакорд"},
+        {U"dim", U" зменшений"},
+        {U"aug", U" збільшений"},
+        {U"m7", U" мінор септакорд"},
+        {U"m", U" мінор"},
+        {U"7", U" септакорд"},
+        {U"", U" мажор"},
+    }};
+    const auto note = [&](size_t & i, std::u32string & out) {
+        const size_t letter = LETTERS.find(common::char_at(chars, i));
+        if (letter == std::u32string_view::npos) {
+            return false;
+        }
+        out.append(NOTES[letter]);
+        ++i;
+        const char32_t sign = common::char_at(chars, i);
+        if (sign == U'♯' || sign == U'#' || sign == U'♭' || (sign == U'b' && common::char_at(chars, i + 1) != U'5')) {
+            out.append(sign == U'♯' || sign == U'#' ? U"-дієз" : U"-бемоль");
+            ++i;
+        }
+        return true;
+    };
+    std::u32string out;
+    size_t i = at;
+    if (!note(i, out)) {
+        return std::nullopt;
+    }
+    for (const auto & [written, said] : KINDS) {
+        if (chars.substr(i, written.size()) == written) {
+            out.append(said);
+            i += written.size();
+            break;
+        }
+    }
+    if (common::char_at(chars, i) == U'/') {
+        out.append(U" з басом ");
+        ++i;
+        if (!note(i, out)) {
+            return std::nullopt;
+        }
+    }
+    if (common::is_alphanumeric(common::char_at(chars, i)) || common::char_at(chars, i) == U'/') {
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(out), i);
+}
+
+// The text with the chords after "акорд" or "акорди" and those listed after them (", ", " і ",
+// " – ") named as chord_at says them, no letters nor numbers spelled.
+std::optional<std::u32string> chords_named(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 8> CHORD_WORDS = {U"акорд",   U"Акорд",   U"акорди",   U"Акорди",
+                                                                       U"акорди:", U"Акорди:", U"акордами", U"акорду"};
+    static constexpr std::array<std::u32string_view, 4> JOINERS = {U", ", U" і ", U" – ", U" - "};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t chain_end = std::u32string_view::npos;
+    for (size_t i = chars.find_first_of(U"CDEFGABH"); i != std::u32string_view::npos;
+         i = chars.find_first_of(U"CDEFGABH", i + 1)) {
+        // A comma after a digit may stand apart by now ("G7 , Am").
+        std::u32string_view gap = chain_end != std::u32string_view::npos && i > chain_end
+                                      ? chars.substr(chain_end, i - chain_end)
+                                      : std::u32string_view(U"x");
+        if (gap.size() > 1 && gap[0] == U' ' && gap[1] == U',') {
+            gap.remove_prefix(1);
+        }
+        const bool listed =
+            std::any_of(JOINERS.begin(), JOINERS.end(), [&](std::u32string_view joiner) { return gap == joiner; });
+        if (!listed && !common::any_word_before(chars, i, CHORD_WORDS)) {
+            continue;
+        }
+        const std::optional<std::pair<std::u32string, size_t>> chord = chord_at(chars, i);
+        if (!chord) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(chord->first);
+        copied = chain_end = chord->second;
+        i = chord->second - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A tempo with a quarter note's sign, "♩ = 120" чверть дорівнює сто двадцять, no sign left unsaid: "♩",
+// perhaps a blank, "=", perhaps a blank and an ASCII digit.
+std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
+        size_t i = note + (common::char_at(chars, note + 1) == U' ' ? 2 : 1);
+        if (common::char_at(chars, i) != U'=') {
+            continue;
+        }
+        i += common::char_at(chars, i + 1) == U' ' ? 2 : 1;
+        if (!common::is_ascii_digit(common::char_at(chars, i))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, note - copied)).append(U"чверть дорівнює ");
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A time signature in quarters after "розмір" as musicians say it: "розмір 3/4" три чверті, no
+// fraction.
+std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 6> METER_WORDS = {U"розмір",  U"Розмір",   U"розмірі",
+                                                                       U"розміру", U"розміром", U"розміри"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U"/4"); slash != std::u32string_view::npos; slash = chars.find(U"/4", slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 2);
+        if (start == slash || chars[start] == U'0' || common::is_alphanumeric(common::char_at(chars, slash + 2)) ||
+            !common::any_word_before(chars, start, METER_WORDS)) {
+            continue;
+        }
+        const std::string digits = text::encode_utf8(chars.substr(start, slash - start));
+        const cardinal::Count form = cardinal::count_form(digits);
+        const std::string words = *cardinal::number(digits, true, false) + (form == cardinal::ONE   ? " чверть"
+                                                                            : form == cardinal::FEW ? " чверті"
+                                                                                                    : " чвертей");
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(text::decode_utf8(words));
+        copied = slash + 2;
     }
     if (out) {
         out->append(chars.substr(copied));

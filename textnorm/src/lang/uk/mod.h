@@ -54,6 +54,18 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
 // The text with a part's number after its label spelled out, "Арт. 06L 115 562" as "Арт. 0 6 ель,
 // 1 1 5, 5 6 2"; nothing when it holds none.
 std::optional<std::u32string> part_numbers(std::u32string_view chars);
+// The text with a time signature in quarters after "розмір" in words, "розмір 3/4" as "розмір три
+// чверті"; nothing when it holds none.
+std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars);
+// The text with a picture format with a decimal, "2,39:1", as "2,39 до одного"; nothing when it
+// holds none.
+std::optional<std::u32string> picture_formats_named(std::u32string_view chars);
+// The text with the chords after "акорд" or "акорди" named, "Am/G" as "ля мінор з басом соль";
+// nothing when it holds none.
+std::optional<std::u32string> chords_named(std::u32string_view chars);
+// The text with a quarter note's tempo, "♩ = 120", as "чверть дорівнює 120"; nothing when it holds
+// none.
+std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars);
 
 // A number plate after its word ("номер авто АА 1234 ВС") with its letters named and its digits
 // one by one.
@@ -113,6 +125,36 @@ public:
             text, out ? out : years,
             {scripture_references_named,
              [](std::u32string_view c) {
+                 // ".308 Win." триста вісім Вінчестер: a cartridge's calibre, no decimal.
+                 return common::calibres_named(c,
+                                               {{U" Win.", U" Вінчестер"},
+                                                {U" Win", U" Вінчестер"},
+                                                {U" Rem.", U" Ремінгтон"},
+                                                {U" Rem", U" Ремінгтон"},
+                                                {U" Mag.", U" Магнум"},
+                                                {U" Mag", U" Магнум"},
+                                                {U" WSM", U" Вінчестер Шорт Магнум"}},
+                                               {U"калібр", U"Калібр", U"калібру", U"калібром"});
+             },
+             // "37-622": a tyre's ETRTO size, no range.
+             [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             [](std::u32string_view c) {
+                 // "UN 1203" один два нуль три: a dangerous good's number, digit by digit.
+                 return common::code_digits_after_words_named(
+                     c, {U"UN", U"ООН"},
+                     {U"нуль", U"один", U"два", U"три", U"чотири", U"п'ять", U"шість", U"сім", U"вісім", U"дев'ять"},
+                     U"крапка", 4);
+             },
+             // "700×25C" сімсот на двадцять п'ять це: a road tyre's rim and width.
+             [](std::u32string_view c) { return common::rim_tyre_sizes_as(c, U"це"); },
+             [](std::u32string_view c) {
+                 // "λ = 532 нм" лямбда, a Greek letter of a formula by its name.
+                 return common::lone_greek_letters_named(
+                     c, {U"альфа", U"бета",  U"гамма",  U"дельта",  U"епсилон", U"дзета", U"ета",     U"тета",
+                         U"йота",  U"каппа", U"лямбда", U"мю",      U"ню",      U"ксі",   U"омікрон", U"пі",
+                         U"ро",    U"сигма", U"тау",    U"іпсилон", U"фі",      U"хі",    U"псі",     U"омега"});
+             },
+             [](std::u32string_view c) {
                  // "V+ за UIAA" п'ять плюс, a climbing grade.
                  return common::climbing_grades_said(c, {U"UIAA"}, {U"за UIAA", U"UIAA", U"(UIAA)"}, false, false,
                                                      U"плюс", U"мінус");
@@ -140,7 +182,8 @@ public:
                  // "8 таблеток/24 ч": a count over a span of hours.
                  return common::hours_after_slashed_words_as(c, {U"год", U"години", U"годин"}, U"за");
              },
-             runtime_minutes, part_numbers, number_plates,
+             runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named, chords_named,
+             quarter_note_tempos, number_plates,
              // "i7-13700K" ай сім, then the model's number.
              common::processor_model_hyphens_apart,
              [](std::u32string_view c) {

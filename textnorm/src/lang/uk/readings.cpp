@@ -47,9 +47,9 @@ bool spaced_hyphen_groups(std::string_view text) {
 }
 
 // The words before a version number, which is read with "крапка": "версія 3.12".
-constexpr std::array<std::string_view, 16> VERSION_WORDS = {
-    "версія", "Версія", "версії", "Версії", "версію", "Версію", "версією", "Версією",
-    "патч",   "Патч",   "патча",  "Патча",  "патчі",  "Патчі",  "патчем",  "Патчем"};
+constexpr std::array<std::string_view, 20> VERSION_WORDS = {
+    "версія", "Версія", "версії", "Версії", "версію", "Версію", "версією",  "Версією",  "патч",     "Патч",
+    "патча",  "Патча",  "патчі",  "Патчі",  "патчем", "Патчем", "прошивка", "Прошивка", "прошивки", "прошивку"};
 
 // One part of a version's number: one to three digits as a number, a later part of four to six
 // digits (a build's number, "10.0.19045") digit by digit.
