@@ -574,6 +574,200 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return common::spelled_letters(letter, NAMES);
 }
 
+// Greek letters of a formula by their German names; the micro
+// sign and the capital omega stay units.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"α", U"alpha"}, {U"β", U"beta"},  {U"γ", U"gamma"}, {U"Δ", U"delta"},  {U"δ", U"delta"}, {U"ε", U"epsilon"},
+    {U"η", U"eta"},   {U"θ", U"theta"}, {U"κ", U"kappa"}, {U"λ", U"lambda"}, {U"ν", U"ny"},    {U"π", U"pi"},
+    {U"ρ", U"rho"},   {U"σ", U"sigma"}, {U"Σ", U"sigma"}, {U"τ", U"tau"},    {U"φ", U"phi"},   {U"Φ", U"phi"},
+    {U"χ", U"chi"},   {U"ψ", U"psi"},   {U"ω", U"omega"},
+};
+
+// The text with each range of days and months closed by points written with the months' names
+// ("1.3.–15.6." as "1. März bis 15. Juni"), its last point kept where it ends the sentence.
+std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {U"Januar",    U"Februar", U"März",     U"April",
+                                                                   U"Mai",       U"Juni",    U"Juli",     U"August",
+                                                                   U"September", U"Oktober", U"November", U"Dezember"};
+    return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
+        const auto day = [](int d, int m) {
+            return text::decode_utf8(std::to_string(d)) + U". " + std::u32string(MONTHS[m - 1]);
+        };
+        return day(r.from_day, r.from_month) + U" bis " + day(r.to_day, r.to_month);
+    });
+}
+
+// The German name of the note at `pos`, a capital A to H with perhaps a sharp or a flat sign
+// after it ("F♯" Fis, "E♭" Es, "B♭" B), and where it ends; ASCII "#" and "b" only when
+// `ascii_signs`. None where no note stands.
+std::optional<std::pair<std::u32string, size_t>> note_name_at(std::u32string_view chars, size_t pos, bool ascii_signs) {
+    const char32_t root = common::char_at(chars, pos);
+    if (root < 'A' || root > 'H') {
+        return std::nullopt;
+    }
+    const char32_t sign = common::char_at(chars, pos + 1);
+    const bool sharp = sign == U'♯' || (ascii_signs && sign == '#');
+    const bool flat = sign == U'♭' || (ascii_signs && sign == 'b');
+    std::u32string name(1, root);
+    if (sharp) {
+        name += U"is";
+    } else if (flat) {
+        static constexpr std::array<std::u32string_view, 8> FLATS = {U"As", U"B",   U"Ces", U"Des",
+                                                                     U"Es", U"Fes", U"Ges", U"B"};
+        name = FLATS[root - 'A'];
+    }
+    return std::make_pair(name, pos + (sharp || flat ? 2 : 1));
+}
+
+// The text with each chord symbol written as German players say it ("Cmaj7" C Major sieben,
+// "Am/G" A-Moll über G, "F♯m" Fis-Moll, "D♭" Des, "Dm7♭5" D-Moll sieben b fünf): a note after no
+// letter, digit or slash, then its kind ("m", "maj", "dim", "sus", "add" and numbers, "♭5") and
+// perhaps "/" and a bass note, no letter, digit or plus after it. A chord that shows no sharp or
+// flat sign, number beside a kind or bass note ("Am", "A7", a road) stays a word.
+std::optional<std::u32string> chords_named(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 13> KINDS = {{
+        {U"maj", U" Major"},
+        {U"dim", U" vermindert"},
+        {U"sus", U" sus"},
+        {U"add", U" add"},
+        {U"13", U" dreizehn"},
+        {U"11", U" elf"},
+        {U"9", U" neun"},
+        {U"7", U" sieben"},
+        {U"6", U" sechs"},
+        {U"5", U" fünf"},
+        {U"4", U" vier"},
+        {U"2", U" zwei"},
+        {U"m", U"-Moll"},
+    }};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 'A' || chars[pos] > 'H' ||
+            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
+            continue;
+        }
+        std::optional<std::pair<std::u32string, size_t>> note = note_name_at(chars, pos, true);
+        std::u32string said = note->first;
+        size_t end = note->second;
+        bool marked = end == pos + 2 && chars[pos + 1] > 0x7F;
+        bool minor = false;
+        bool numbered = false;
+        for (bool kind = true; kind;) {
+            kind = false;
+            for (const auto & [written, words] : KINDS) {
+                if (common::starts_with(chars, end, written) && !(minor && written == U"m")) {
+                    said += words;
+                    minor = minor || written == U"m";
+                    numbered = numbered || common::is_ascii_digit(written[0]);
+                    marked = marked || written.size() == 3;
+                    end += written.size();
+                    kind = true;
+                    break;
+                }
+            }
+            const char32_t sign = common::char_at(chars, end);
+            if ((sign == U'♭' || sign == U'♯') && common::is_ascii_digit(common::char_at(chars, end + 1))) {
+                said += sign == U'♭' ? U" b" : U" is";
+                ++end;
+                kind = true;
+            }
+        }
+        bool bass = false;
+        if (common::char_at(chars, end) == '/') {
+            if (const std::optional<std::pair<std::u32string, size_t>> note = note_name_at(chars, end + 1, false)) {
+                said += U" über " + note->first;
+                end = note->second;
+                bass = true;
+            }
+        }
+        const char32_t after = common::char_at(chars, end);
+        if (!(marked || (minor && (numbered || bass))) || common::is_alphanumeric(after) ||
+            text::among(U"+/-", after)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(said);
+        copied = end;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with each German locomotive's number, its class, its serial and its check digit
+// ("218 467-3"), written as railway people say it ("zwei hundert achtzehn vier hundert sieben und
+// sechzig Strich drei"), no thousands: three ASCII digits not led by 0 after no letter, digit or
+// mark of a number, a blank, three digits, "-" and one digit, no letter or digit after it.
+std::optional<std::u32string> locomotive_numbers_said(std::u32string_view chars) {
+    constexpr size_t LENGTH = 9;
+    const auto words = [](std::u32string_view digits) {
+        std::string said;
+        taggers::cardinal::write_graph(std::u32string(digits), said);
+        return text::decode_utf8(said);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + LENGTH <= chars.size(); ++pos) {
+        if (!common::is_ascii_digit(chars[pos]) || chars[pos] == '0' ||
+            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,-", chars[pos - 1])))) {
+            continue;
+        }
+        if (common::digit_run_end(chars, pos) != pos + 3 || chars[pos + 3] != ' ' ||
+            common::digit_run_end(chars, pos + 4) != pos + 7 || chars[pos + 7] != '-' ||
+            !common::is_ascii_digit(chars[pos + 8]) || common::is_alphanumeric(common::char_at(chars, pos + LENGTH))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied))
+            .append(words(chars.substr(pos, 3)))
+            .append(U" ")
+            .append(words(chars.substr(pos + 4, 3)))
+            .append(U" Strich ")
+            .append(words(chars.substr(pos + 8, 1)));
+        copied = pos + LENGTH;
+        pos = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with "Art." before a shop's article number of five digits or more written as
+// "Artikelnummer" and the number digit by digit ("Art. 73102"); a law's "Art. 5" stays.
+std::optional<std::u32string> article_numbers_said(std::u32string_view chars) {
+    constexpr size_t FEWEST_DIGITS = 5;
+    constexpr std::u32string_view SHORT = U"Art. ";
+    std::optional<std::u32string> named;
+    size_t copied = 0;
+    for (size_t at = chars.find(SHORT); at != std::u32string_view::npos; at = chars.find(SHORT, at + 1)) {
+        const size_t digits = at + SHORT.size();
+        if ((at > 0 && common::is_alphanumeric(chars[at - 1])) ||
+            common::digit_run_end(chars, digits) - digits < FEWEST_DIGITS) {
+            continue;
+        }
+        if (!named) {
+            named.emplace();
+        }
+        named->append(chars.substr(copied, at - copied)).append(U"Artikelnummer ");
+        copied = digits;
+    }
+    if (!named) {
+        return std::nullopt;
+    }
+    named->append(chars.substr(copied));
+    std::optional<std::u32string> spelled =
+        common::code_digits_after_words_named(*named, {U"Artikelnummer"}, SPELLED_DIGITS, U"punkt", FEWEST_DIGITS);
+    return spelled ? spelled : named;
+}
+
 // The cardinal words of an IBAN's check digits ("89" as "neun und achtzig").
 std::optional<std::string> check_digit_words(std::string_view digits) {
     std::string words;
@@ -718,7 +912,8 @@ public:
         }
         // Squawk 7700, KB5034441, PLZ 10115, FL350: a code digit by digit.
         if (std::optional<std::u32string> codes = common::code_digits_after_words_named(
-                out ? *out : text, {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ", U"FL"}, SPELLED_DIGITS,
+                out ? *out : text,
+                {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ", U"FL", U"UN", U"UN-Nummer"}, SPELLED_DIGITS,
                 U"punkt")) {
             out = std::move(codes);
         }
@@ -1141,6 +1336,24 @@ public:
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"pro Liter"); },
              // 1./2./3. Platz: ordinals, no fractions.
              [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U" und ", U" und "); },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             chords_named,
+             // BR 218 467-3: a locomotive's number in its groups.
+             locomotive_numbers_said,
+             // Art. 73102: an article number digit by digit; a law's article stays a number.
+             article_numbers_said,
+             // Tee 3 g/200 ml: a dose of leaves per so much water, no division.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" auf ");
+             },
+             // x32010: a guitar grip string by string.
+             [](std::u32string_view c) { return common::guitar_grips_apart(c, U"x", SPELLED_DIGITS); },
+             // Schonzeit 1.3.–15.6.: a range of days and months, no decimals.
+             day_month_ranges_named,
+             // 2,39:1: a picture format, no clock time.
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"zu"); },
+             // λ = 532 nm, ΔT = 15 K: a formula's Greek letters by name.
+             [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_name); },
              // i7-1360P: a processor's model digit by digit.
              [](std::u32string_view c) {
                  return common::processor_models_said(
