@@ -1226,6 +1226,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Filmen er i 2,39:1 og 24 fps.", "Filmen er i to komma tre ni til et og fireogtyve fps."},
         {"Fredningstiden er 1.3.–15.6.", "Fredningstiden er første marts til femtende juni."},
         {"Te 3 g/200 ml, 3–4 min.", "Te tre gram per tohundrede milliliter, tre til fire minutter."},
+        {"Sangen starter med Cmaj7 og Am/G, så F♯m og D♭.",
+         "Sangen starter med C maj syv og A-mol over G, så Fis-mol og Des."},
     };
     textnorm_test::check(cases, "da");
 }

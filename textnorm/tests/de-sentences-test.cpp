@@ -1971,6 +1971,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Artikelnummer sieben drei eins null zwei."},
         {"Tee 3 g/200 ml, 3–4 Min. ziehen lassen.",
          "Tee drei gramm auf zwei hundert milliliter, drei bis vier minuten ziehen lassen."},
+        {"Beethoven, Op. 27 Nr. 2, im 3/4, dann im 6/8; im 3/4 Liter.",
+         "Beethoven, opus sieben und zwanzig nummer zwei, im Dreivierteltakt, dann im Sechsachteltakt; im drei viertel "
+         "Liter."},
     };
     check(cases, "de");
 }

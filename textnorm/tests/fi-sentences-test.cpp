@@ -1368,6 +1368,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Ote x32010.", "Ote x kolme kaksi nolla yksi nolla."},
         {"ADR luokka 3, UN 1203.", "ADR luokka kolme, UN yksi kaksi nolla kolme."},
         {"Mittakaava 1:87, suhde 1:16.", "Mittakaava yksi kahdeksaankymmeneenseitsemään, suhde yksi kuuteentoista."},
+        {"Kappale alkaa soinnuilla Cmaj7 ja Am/G, sitten F♯m ja D♭.",
+         "Kappale alkaa soinnuilla C maj seitsemän ja A-molli bassona G, sitten Fis-molli ja Des."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -1192,6 +1192,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Filmen er i 2,39:1 og 24 fps.", "Filmen er i to komma tre ni til en og tjuefire fps."},
         {"Fredningstiden er 1.3.–15.6.", "Fredningstiden er første mars til femtende juni."},
         {"Te 3 g/200 ml, 3–4 min.", "Te tre gram per to hundre milliliter, tre til fire minutter."},
+        {"Sangen starter på Cmaj7 og Am/G, så F♯m og D♭.",
+         "Sangen starter på C major sju og A-moll over G, så Fiss-moll og Dess."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1104,6 +1104,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"De gesloten tijd loopt van 1.3.–15.6.", "De gesloten tijd loopt van een maart tot vijftien juni."},
         {"Thee 3 g/200 ml, 3–4 min. laten trekken.",
          "Thee drie gram per tweehonderd milliliter, drie tot vier minuten laten trekken."},
+        {"Het nummer begint met Cmaj7 en Am/G, daarna F♯m en D♭.",
+         "Het nummer begint met C majeur zeven en A mineur over G, daarna Fis mineur en Des."},
     };
     textnorm_test::check(cases, "nl");
 }

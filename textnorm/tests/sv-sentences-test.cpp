@@ -1229,6 +1229,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Filmen är i 2,39:1 och 24 fps.", "Filmen är i två komma trettionio till ett och tjugofyra fps."},
         {"Skala 1:87, förhållande 1:16.", "Skala ett till åttiosju, förhållande ett till sexton."},
         {"Te 3 g/200 ml, 3–4 min.", "Te tre gram per tvåhundra milliliter, tre till fyra minuter."},
+        {"Låten börjar med Cmaj7 och Am/G, sedan F♯m och D♭.",
+         "Låten börjar med C maj sju och A-moll över G, sedan Fiss-moll och Dess."},
     };
     check(cases, "sv");
 }

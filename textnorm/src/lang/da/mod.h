@@ -216,6 +216,20 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" per ");
              },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             [](std::u32string_view c) {
+                 static constexpr common::ChordWords WORDS = {
+                     U"is",
+                     {U"As", U"B", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"B"},
+                     U"-mol",
+                     U" maj",
+                     U" dim",
+                     U" over ",
+                     U" b",
+                     U" kryds",
+                     {U" to", U" fire", U" fem", U" seks", U" syv", U" ni", U" elleve", U" tretten"}};
+                 return common::chords_named(c, WORDS);
+             },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {
                  return common::guitar_grips_apart(

@@ -597,108 +597,6 @@ std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars) 
     });
 }
 
-// The German name of the note at `pos`, a capital A to H with perhaps a sharp or a flat sign
-// after it ("F♯" Fis, "E♭" Es, "B♭" B), and where it ends; ASCII "#" and "b" only when
-// `ascii_signs`. None where no note stands.
-std::optional<std::pair<std::u32string, size_t>> note_name_at(std::u32string_view chars, size_t pos, bool ascii_signs) {
-    const char32_t root = common::char_at(chars, pos);
-    if (root < 'A' || root > 'H') {
-        return std::nullopt;
-    }
-    const char32_t sign = common::char_at(chars, pos + 1);
-    const bool sharp = sign == U'♯' || (ascii_signs && sign == '#');
-    const bool flat = sign == U'♭' || (ascii_signs && sign == 'b');
-    std::u32string name(1, root);
-    if (sharp) {
-        name += U"is";
-    } else if (flat) {
-        static constexpr std::array<std::u32string_view, 8> FLATS = {U"As", U"B",   U"Ces", U"Des",
-                                                                     U"Es", U"Fes", U"Ges", U"B"};
-        name = FLATS[root - 'A'];
-    }
-    return std::make_pair(name, pos + (sharp || flat ? 2 : 1));
-}
-
-// The text with each chord symbol written as German players say it ("Cmaj7" C Major sieben,
-// "Am/G" A-Moll über G, "F♯m" Fis-Moll, "D♭" Des, "Dm7♭5" D-Moll sieben b fünf): a note after no
-// letter, digit or slash, then its kind ("m", "maj", "dim", "sus", "add" and numbers, "♭5") and
-// perhaps "/" and a bass note, no letter, digit or plus after it. A chord that shows no sharp or
-// flat sign, number beside a kind or bass note ("Am", "A7", a road) stays a word.
-std::optional<std::u32string> chords_named(std::u32string_view chars) {
-    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 13> KINDS = {{
-        {U"maj", U" Major"},
-        {U"dim", U" vermindert"},
-        {U"sus", U" sus"},
-        {U"add", U" add"},
-        {U"13", U" dreizehn"},
-        {U"11", U" elf"},
-        {U"9", U" neun"},
-        {U"7", U" sieben"},
-        {U"6", U" sechs"},
-        {U"5", U" fünf"},
-        {U"4", U" vier"},
-        {U"2", U" zwei"},
-        {U"m", U"-Moll"},
-    }};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (chars[pos] < 'A' || chars[pos] > 'H' ||
-            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
-            continue;
-        }
-        std::optional<std::pair<std::u32string, size_t>> note = note_name_at(chars, pos, true);
-        std::u32string said = note->first;
-        size_t end = note->second;
-        bool marked = end == pos + 2 && chars[pos + 1] > 0x7F;
-        bool minor = false;
-        bool numbered = false;
-        for (bool kind = true; kind;) {
-            kind = false;
-            for (const auto & [written, words] : KINDS) {
-                if (common::starts_with(chars, end, written) && !(minor && written == U"m")) {
-                    said += words;
-                    minor = minor || written == U"m";
-                    numbered = numbered || common::is_ascii_digit(written[0]);
-                    marked = marked || written.size() == 3;
-                    end += written.size();
-                    kind = true;
-                    break;
-                }
-            }
-            const char32_t sign = common::char_at(chars, end);
-            if ((sign == U'♭' || sign == U'♯') && common::is_ascii_digit(common::char_at(chars, end + 1))) {
-                said += sign == U'♭' ? U" b" : U" is";
-                ++end;
-                kind = true;
-            }
-        }
-        bool bass = false;
-        if (common::char_at(chars, end) == '/') {
-            if (const std::optional<std::pair<std::u32string, size_t>> note = note_name_at(chars, end + 1, false)) {
-                said += U" über " + note->first;
-                end = note->second;
-                bass = true;
-            }
-        }
-        const char32_t after = common::char_at(chars, end);
-        if (!(marked || (minor && (numbered || bass))) || common::is_alphanumeric(after) ||
-            text::among(U"+/-", after)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos - copied)).append(said);
-        copied = end;
-        pos = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // The text with each German locomotive's number, its class, its serial and its check digit
 // ("218 467-3"), written as railway people say it ("zwei hundert achtzehn vier hundert sieben und
 // sechzig Strich drei"), no thousands: three ASCII digits not led by 0 after no letter, digit or
@@ -766,6 +664,50 @@ std::optional<std::u32string> article_numbers_said(std::u32string_view chars) {
     std::optional<std::u32string> spelled =
         common::code_digits_after_words_named(*named, {U"Artikelnummer"}, SPELLED_DIGITS, U"punkt", FEWEST_DIGITS);
     return spelled ? spelled : named;
+}
+
+// The text with each time signature after "im" written as its one word ("im 3/4" as "im
+// Dreivierteltakt", "im 6/8" as "im Sechsachteltakt"), no fraction or date: two to twelve beats,
+// "/", 2, 4, 8 or 16, no letter, digit, hyphen, slash or point and digit after it, nor a blank
+// and a capital (a noun: "im 3/4 Liter").
+std::optional<std::u32string> time_signatures_named(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 11> BEATS = {
+        U"Zwei", U"Drei", U"Vier", U"Fünf", U"Sechs", U"Sieben", U"Acht", U"Neun", U"Zehn", U"Elf", U"Zwölf"};
+    static constexpr std::array<std::u32string_view, 2> IM = {U"im", U"Im"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 3);
+        const size_t end = common::digit_run_end(chars, slash + 1);
+        const std::u32string_view beats = chars.substr(start, slash - start);
+        const std::u32string_view note = chars.substr(slash + 1, end - slash - 1);
+        const int count = beats.size() == 1 ? static_cast<int>(beats[0] - '0')
+                          : beats.size() == 2 && beats[0] == '1' && beats[1] <= '2'
+                              ? 10 + static_cast<int>(beats[1] - '0')
+                              : 0;
+        const std::u32string_view value = note == U"2"    ? U"halbe"
+                                          : note == U"4"  ? U"viertel"
+                                          : note == U"8"  ? U"achtel"
+                                          : note == U"16" ? U"sechzehntel"
+                                                          : U"";
+        const char32_t after = common::char_at(chars, end);
+        if (count < 2 || value.empty() || !common::any_word_before(chars, start, IM) ||
+            common::is_alphanumeric(after) || text::among(U"-/", after) ||
+            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, end + 1))) ||
+            (after == ' ' && (common::is_ascii_capital(common::char_at(chars, end + 1)) ||
+                              text::among(U"ÄÖÜ", common::char_at(chars, end + 1))))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(BEATS[count - 2]).append(value).append(U"takt");
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 // The cardinal words of an IBAN's check digits ("89" as "neun und achtzig").
@@ -1337,7 +1279,19 @@ public:
              // 1./2./3. Platz: ordinals, no fractions.
              [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U" und ", U" und "); },
              // Cmaj7, Am/G, F♯m: chords as players say them.
-             chords_named,
+             [](std::u32string_view c) {
+                 static constexpr common::ChordWords WORDS = {
+                     U"is",
+                     {U"As", U"B", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"B"},
+                     U"-Moll",
+                     U" Major",
+                     U" vermindert",
+                     U" über ",
+                     U" b",
+                     U" is",
+                     {U" zwei", U" vier", U" fünf", U" sechs", U" sieben", U" neun", U" elf", U" dreizehn"}};
+                 return common::chords_named(c, WORDS);
+             },
              // BR 218 467-3: a locomotive's number in its groups.
              locomotive_numbers_said,
              // Art. 73102: an article number digit by digit; a law's article stays a number.
@@ -1348,6 +1302,8 @@ public:
              },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) { return common::guitar_grips_apart(c, U"x", SPELLED_DIGITS); },
+             // im 3/4: a time signature, no fraction.
+             time_signatures_named,
              // Schonzeit 1.3.–15.6.: a range of days and months, no decimals.
              day_month_ranges_named,
              // 2,39:1: a picture format, no clock time.

@@ -264,6 +264,20 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" per ");
              },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             [](std::u32string_view c) {
+                 static constexpr common::ChordWords WORDS = {
+                     U"iss",
+                     {U"Ass", U"B", U"Cess", U"Dess", U"Ess", U"Fess", U"Gess", U"B"},
+                     U"-moll",
+                     U" major",
+                     U" dim",
+                     U" over ",
+                     U" b",
+                     U" kryss",
+                     {U" to", U" fire", U" fem", U" seks", U" sju", U" ni", U" elleve", U" tretten"}};
+                 return common::chords_named(c, WORDS);
+             },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {
                  return common::guitar_grips_apart(

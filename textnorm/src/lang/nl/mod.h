@@ -433,6 +433,20 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" per ");
              },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             [](std::u32string_view c) {
+                 static constexpr common::ChordWords WORDS = {
+                     U"is",
+                     {U"As", U"Bes", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"Bes"},
+                     U" mineur",
+                     U" majeur",
+                     U" verminderd",
+                     U" over ",
+                     U" mol",
+                     U" kruis",
+                     {U" twee", U" vier", U" vijf", U" zes", U" zeven", U" negen", U" elf", U" dertien"}};
+                 return common::chords_named(c, WORDS);
+             },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {
                  return common::guitar_grips_apart(

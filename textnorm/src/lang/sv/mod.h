@@ -247,6 +247,20 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" per ");
              },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             [](std::u32string_view c) {
+                 static constexpr common::ChordWords WORDS = {
+                     U"iss",
+                     {U"Ass", U"B", U"Cess", U"Dess", U"Ess", U"Fess", U"Gess", U"B"},
+                     U"-moll",
+                     U" maj",
+                     U" dim",
+                     U" över ",
+                     U" b",
+                     U" kors",
+                     {U" två", U" fyra", U" fem", U" sex", U" sju", U" nio", U" elva", U" tretton"}};
+                 return common::chords_named(c, WORDS);
+             },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {
                  return common::guitar_grips_apart(
