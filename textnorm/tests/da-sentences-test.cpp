@@ -1228,6 +1228,10 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Te 3 g/200 ml, 3–4 min.", "Te tre gram per tohundrede milliliter, tre til fire minutter."},
         {"Sangen starter med Cmaj7 og Am/G, så F♯m og D♭.",
          "Sangen starter med C maj syv og A-mol over G, så Fis-mol og Des."},
+        {"ρ = 1000 kg/m³, PLA 210 °C ved 60 mm/s.",
+         "rho er lig med et tusind kilogram per kubikmeter, PLA tohundrede og ti grader celsius ved tres millimeter i "
+         "sekundet."},
+        {"Stue 214, seng 2, O₂ 4 l/min.", "Stue tohundrede og fjorten, seng to, o to fire liter i minuttet."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1194,6 +1194,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Te 3 g/200 ml, 3–4 min.", "Te tre gram per to hundre milliliter, tre til fire minutter."},
         {"Sangen starter på Cmaj7 og Am/G, så F♯m og D♭.",
          "Sangen starter på C major sju og A-moll over G, så Fiss-moll og Dess."},
+        {"ρ = 1000 kg/m³, PLA 210 °C ved 60 mm/s.",
+         "rho er lik tusen kilogram per kubikmeter, PLA to hundre og ti celsiusgrader ved seksti millimeter per "
+         "sekund."},
     };
     textnorm_test::check(cases, "nb");
 }
