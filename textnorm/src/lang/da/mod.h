@@ -10,6 +10,7 @@
 #include "quantities.h"
 
 #include "../common.h"
+#include "../de/chords.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -218,7 +219,7 @@ class Danish : public pipeline::Grammar {
              },
              // Cmaj7, Am/G, F♯m: chords as players say them.
              [](std::u32string_view c) {
-                 static constexpr common::ChordWords WORDS = {
+                 static constexpr de::ChordWords WORDS = {
                      U"is",
                      {U"As", U"B", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"B"},
                      U"-mol",
@@ -228,7 +229,7 @@ class Danish : public pipeline::Grammar {
                      U" b",
                      U" kryds",
                      {U" to", U" fire", U" fem", U" seks", U" syv", U" ni", U" elleve", U" tretten"}};
-                 return common::chords_named(c, WORDS);
+                 return de::note_named_chords(c, WORDS);
              },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {

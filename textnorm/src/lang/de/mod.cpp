@@ -1,5 +1,6 @@
 #include "mod.h"
 
+#include "chords.h"
 #include "crossing.h"
 #include "nbsp.h"
 #include "taggers/cardinal.h"
@@ -1280,7 +1281,7 @@ public:
              [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U" und ", U" und "); },
              // Cmaj7, Am/G, F♯m: chords as players say them.
              [](std::u32string_view c) {
-                 static constexpr common::ChordWords WORDS = {
+                 static constexpr ChordWords WORDS = {
                      U"is",
                      {U"As", U"B", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"B"},
                      U"-Moll",
@@ -1290,7 +1291,7 @@ public:
                      U" b",
                      U" is",
                      {U" zwei", U" vier", U" fünf", U" sechs", U" sieben", U" neun", U" elf", U" dreizehn"}};
-                 return common::chords_named(c, WORDS);
+                 return note_named_chords(c, WORDS);
              },
              // BR 218 467-3: a locomotive's number in its groups.
              locomotive_numbers_said,

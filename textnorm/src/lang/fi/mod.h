@@ -8,6 +8,7 @@
 #include "number.h"
 
 #include "../common.h"
+#include "../de/chords.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -344,18 +345,17 @@ public:
              },
              // Cmaj7, Am/G, F♯m: chords as players say them.
              [](std::u32string_view c) {
-                 static constexpr common::ChordWords WORDS = {
-                     U"is",
-                     {U"As", U"B", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"B"},
-                     U"-molli",
-                     U" maj",
-                     U" dim",
-                     U" bassona ",
-                     U" bee",
-                     U" risti",
-                     {U" kaksi", U" neljä", U" viisi", U" kuusi", U" seitsemän", U" yhdeksän", U" yksitoista",
-                      U" kolmetoista"}};
-                 return common::chords_named(c, WORDS);
+                 static constexpr de::ChordWords WORDS = {U"is",
+                                                          {U"As", U"B", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"B"},
+                                                          U"-molli",
+                                                          U" maj",
+                                                          U" dim",
+                                                          U" bassona ",
+                                                          U" bee",
+                                                          U" risti",
+                                                          {U" kaksi", U" neljä", U" viisi", U" kuusi", U" seitsemän",
+                                                           U" yhdeksän", U" yksitoista", U" kolmetoista"}};
+                 return de::note_named_chords(c, WORDS);
              },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {

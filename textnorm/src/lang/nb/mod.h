@@ -10,6 +10,7 @@
 #include "number.h"
 
 #include "../common.h"
+#include "../de/chords.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -266,7 +267,7 @@ class Norwegian : public pipeline::Grammar {
              },
              // Cmaj7, Am/G, F♯m: chords as players say them.
              [](std::u32string_view c) {
-                 static constexpr common::ChordWords WORDS = {
+                 static constexpr de::ChordWords WORDS = {
                      U"iss",
                      {U"Ass", U"B", U"Cess", U"Dess", U"Ess", U"Fess", U"Gess", U"B"},
                      U"-moll",
@@ -276,7 +277,7 @@ class Norwegian : public pipeline::Grammar {
                      U" b",
                      U" kryss",
                      {U" to", U" fire", U" fem", U" seks", U" sju", U" ni", U" elleve", U" tretten"}};
-                 return common::chords_named(c, WORDS);
+                 return de::note_named_chords(c, WORDS);
              },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {

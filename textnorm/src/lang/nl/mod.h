@@ -5,6 +5,7 @@
 // words, the punctuation classifier, and the verbalizer that only undoes the space encoding.
 
 #include "../common.h"
+#include "../de/chords.h"
 #include "date.h"
 #include "measure.h"
 #include "time.h"
@@ -435,7 +436,7 @@ class Dutch : public pipeline::Grammar {
              },
              // Cmaj7, Am/G, F♯m: chords as players say them.
              [](std::u32string_view c) {
-                 static constexpr common::ChordWords WORDS = {
+                 static constexpr de::ChordWords WORDS = {
                      U"is",
                      {U"As", U"Bes", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"Bes"},
                      U" mineur",
@@ -445,7 +446,7 @@ class Dutch : public pipeline::Grammar {
                      U" mol",
                      U" kruis",
                      {U" twee", U" vier", U" vijf", U" zes", U" zeven", U" negen", U" elf", U" dertien"}};
-                 return common::chords_named(c, WORDS);
+                 return de::note_named_chords(c, WORDS);
              },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {

@@ -9,6 +9,7 @@
 #include "sink.h"
 
 #include "../common.h"
+#include "../de/chords.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -249,7 +250,7 @@ class Swedish : public pipeline::Grammar {
              },
              // Cmaj7, Am/G, F♯m: chords as players say them.
              [](std::u32string_view c) {
-                 static constexpr common::ChordWords WORDS = {
+                 static constexpr de::ChordWords WORDS = {
                      U"iss",
                      {U"Ass", U"B", U"Cess", U"Dess", U"Ess", U"Fess", U"Gess", U"B"},
                      U"-moll",
@@ -259,7 +260,7 @@ class Swedish : public pipeline::Grammar {
                      U" b",
                      U" kors",
                      {U" två", U" fyra", U" fem", U" sex", U" sju", U" nio", U" elva", U" tretton"}};
-                 return common::chords_named(c, WORDS);
+                 return de::note_named_chords(c, WORDS);
              },
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {
