@@ -258,7 +258,7 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
          "Gødning NPK ti ti ti, syv til fjorten dage."},
         // Units of a chemistry lesson and a record player.
         {"ΔH = −286 kJ/mol, 100 nF, en plade på 33 o/min.",
-         "ΔH er lig med minus tohundrede og seksogfirs kilojoule per mol, et hundrede nanofarad, en plade på "
+         "delta Hå er lig med minus tohundrede og seksogfirs kilojoule per mol, et hundrede nanofarad, en plade på "
          "treogtredive omdrejninger i minuttet."},
         // A track's length is minutes and seconds; a ratio keeps its til; milliamperes are named.
         {"Samlet længde 52:17, længde: 3:05, forholdet 3:1; strømmen er 2,5 mA.",
@@ -735,7 +735,7 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
          "Inklusive moms: et hundrede kroner plus moms femogtyve kroner er lig med et hundrede og femogtyve kroner."},
         // One before a noun of common gender is en.
         {"Tag 1 tablet 1 gang i 1 uge, 2 tabletter", "Tag en tablet en gang i en uge, to tabletter"},
-        {"Højst 4 g/døgn, λ = 500 nm", "Højst fire gram i døgnet, λ er lig med femhundrede nanometer"},
+        {"Højst 4 g/døgn, λ = 500 nm", "Højst fire gram i døgnet, lambda er lig med femhundrede nanometer"},
         {"Det gælder at |x| = 3, a|b bliver.", "Det gælder at den numeriske værdi af x er lig med tre, a|b bliver."},
         // A root of a number or a letter; one glued to a word stays.
         {"√16 = 4, √x og a√2", "kvadratroden af seksten er lig med fire, kvadratroden af x og a√2"},
@@ -1215,6 +1215,23 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Kogeplade to komma tre kilowatt, beskyttelsesklasse to, Christian den anden."},
         {"Kaliber .308 Win. og .300 Win. Mag.",
          "Kaliber trehundrede og otte Winchester og trehundrede Winchester Magnum."},
+        {"Uret har en gangreserve på 42 t.", "Uret har en gangreserve på toogfyrre timer."},
+        {"Gangreserve 42 t.", "Gangreserve toogfyrre timer."},
+        {"Lastbilen vejer 40 t, akseltryk 11,5 t.", "Lastbilen vejer fyrre ton, akseltryk elleve komma fem ton."},
+        {"Forhold 1:16, kværnegrad 12.", "Forhold en til seksten, kværnegrad tolv."},
+        {"Greb x32010.", "Greb x tre to nul et nul."},
+        {"ΔT = 15 K, η = 0,85, F = 2,5 kN.",
+         "delta Te er lig med femten kelvin, eta er lig med nul komma otte fem, F er lig med to komma fem kilonewton."},
+        {"ADR klasse 3, UN 1203.", "ADR klasse tre, UN et to nul tre."},
+        {"Filmen er i 2,39:1 og 24 fps.", "Filmen er i to komma tre ni til et og fireogtyve fps."},
+        {"Fredningstiden er 1.3.–15.6.", "Fredningstiden er første marts til femtende juni."},
+        {"Te 3 g/200 ml, 3–4 min.", "Te tre gram per tohundrede milliliter, tre til fire minutter."},
+        {"Sangen starter med Cmaj7 og Am/G, så F♯m og D♭.",
+         "Sangen starter med C maj syv og A-mol over G, så Fis-mol og Des."},
+        {"ρ = 1000 kg/m³, PLA 210 °C ved 60 mm/s.",
+         "rho er lig med et tusind kilogram per kubikmeter, PLA tohundrede og ti grader celsius ved tres millimeter i "
+         "sekundet."},
+        {"Stue 214, seng 2, O₂ 4 l/min.", "Stue tohundrede og fjorten, seng to, o to fire liter i minuttet."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1939,6 +1939,41 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Ein Saphir von zwei Karat und zwei Brillanten je null komma eins Karat."},
         {"Kaliber .308 Win. und .300 Win. Mag.",
          "Kaliber drei hundert acht Winchester und drei hundert Winchester Magnum."},
+        {"Die Schonzeit gilt vom 1.3.–15.6.", "Die Schonzeit gilt vom ersten märz bis fünfzehnten juni."},
+        {"Schonzeit 1.3.–15.6.", "Schonzeit erster märz bis fünfzehnten juni."},
+        {"Das Stück beginnt mit Cmaj7 und Am/G.", "Das Stück beginnt mit C Major sieben und A-Moll über G."},
+        {"Dann folgen F♯m und D♭, Takt 17–24 spielt man Dm7♭5.",
+         "Dann folgen Fis-Moll und Des, Takt siebzehn bis vier und zwanzig spielt man D-Moll sieben b fünf."},
+        {"Der C-Dur-Griff ist x32010, dann Gsus4.", "Der C-Dur-Griff ist x drei zwei null eins null, dann G sus vier."},
+        {"Auf der A7 ist Stau, Am Eingang sitzt ein Elko mit 4,7 µF.",
+         "Auf der A sieben ist Stau, Am Eingang sitzt ein Elko mit vier komma sieben mikrofarad."},
+        {"Der Laser hat λ = 532 nm, es gilt c ≈ 3 · 10⁸ m/s.",
+         "Der Laser hat lambda gleich fünf hundert zwei und dreißig nanometer, es gilt c ungefähr drei mal zehn hoch "
+         "acht meter pro sekunde."},
+        {"Die Differenz beträgt ΔT = 15 K bei η = 0,85.",
+         "Die Differenz beträgt delta Te gleich fünfzehn kelvin bei eta gleich null komma acht fünf."},
+        {"Die Dichte ρ = 1000 kg/m³, ein Widerstand mit 10 kΩ.",
+         "Die Dichte rho gleich ein tausend kilogramm pro kubik meter, ein Widerstand mit zehn kiloohm."},
+        {"Eine Europalette misst 120 × 80 cm, der Auflieger hat 13,6 LDM.",
+         "Eine Europalette misst ein hundert zwanzig mal achtzig zentimeter, der Auflieger hat dreizehn komma sechs "
+         "lademeter."},
+        {"Gefahrgut ADR Klasse 3, UN 1203.", "Gefahrgut ADR Klasse drei, UN eins zwei null drei."},
+        {"Der Film läuft in 2,39:1 mit 24 fps.",
+         "Der Film läuft in zwei komma drei neun zu eins mit vier und zwanzig fps."},
+        {"Die Blu-ray hat 4K HDR10+ und FSK 12.", "Die Blu-ray hat vier K HDR zehn plus und FSK zwölf."},
+        {"Filterkaffee im Verhältnis 1:16, Mahlgrad 12.",
+         "Filterkaffee im Verhältnis eins zu sechzehn, Mahlgrad zwölf."},
+        {"RR 120/80 mmHg, SpO₂ 97 %, HF 72/min.",
+         "RR ein hundert zwanzig zu achtzig millimeter quecksilbersäule, Sp O zwei sieben und neunzig prozent, HF zwei "
+         "und siebzig pro minute."},
+        {"Die BR 218 467-3 steht im Bw Kempten, Märklin Art. 73102.",
+         "Die BR zwei hundert achtzehn vier hundert sieben und sechzig Strich drei steht im Bw Kempten, Märklin "
+         "Artikelnummer sieben drei eins null zwei."},
+        {"Tee 3 g/200 ml, 3–4 Min. ziehen lassen.",
+         "Tee drei gramm auf zwei hundert milliliter, drei bis vier minuten ziehen lassen."},
+        {"Beethoven, Op. 27 Nr. 2, im 3/4, dann im 6/8; im 3/4 Liter.",
+         "Beethoven, opus sieben und zwanzig nummer zwei, im Dreivierteltakt, dann im Sechsachteltakt; im drei viertel "
+         "Liter."},
     };
     check(cases, "de");
 }

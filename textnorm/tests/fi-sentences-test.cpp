@@ -618,7 +618,7 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "viisi kuusi seitsemän."},
         // Units of a chemistry lesson.
         {"ΔH = −286 kJ/mol ja 100 nF.",
-         "ΔH on yhtä kuin miinus kaksisataakahdeksankymmentäkuusi kilojoulea moolia kohti ja sata nanofaradia."},
+         "delta Hoo on yhtä kuin miinus kaksisataakahdeksankymmentäkuusi kilojoulea moolia kohti ja sata nanofaradia."},
         // At most and from before a number are words.
         {"Pysäköinti enint. 3 h, juomat alk. 2,80 €.",
          "Pysäköinti enintään kolme tuntia, juomat alkaen kaksi euroa kahdeksankymmentä senttiä."},
@@ -1136,8 +1136,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "kilowattituntia neliömetriä kohti vuodessa."},
         {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
          "t on yhtä kuin kolme pilkku kaksi kertaa kymmenen potenssiin miinus neljä sekuntia, c on yhtä kuin kolme "
-         "kertaa kymmenen potenssiin kahdeksan metriä sekunnissa, ΔT on yhtä kuin viisi kelviniä, yksi pilkku kuusi "
-         "kertaa kymmenen potenssiin miinus yhdeksäntoista coulombia."},
+         "kertaa kymmenen potenssiin kahdeksan metriä sekunnissa, delta Tee on yhtä kuin viisi kelviniä, yksi pilkku "
+         "kuusi kertaa kymmenen potenssiin miinus yhdeksäntoista coulombia."},
         {"Hän voitti 6–3, 4–6, 7–6 (7–4) ja 2–6, 6–4.",
          "Hän voitti kuusi kolme, neljä kuusi, seitsemän kuusi (seitsemän neljä) ja kaksi kuusi, kuusi neljä."},
         {"Toimitus 4–6 viikossa.", "Toimitus neljästä kuuteen viikossa."},
@@ -1359,6 +1359,17 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "atmosfääriä, melutaso neljäkymmentäseitsemän desibeliä A."},
         {"Kaliiperi .308 Win. ja .300 Win. Mag.",
          "Kaliiperi kolmesataakahdeksan Winchester ja kolmesataa Winchester Magnum."},
+        {"λ = 532 nm ja c ≈ 3 · 10⁸ m/s.",
+         "lambda on yhtä kuin viisisataakolmekymmentäkaksi nanometriä ja c noin kolme kertaa kymmenen potenssiin "
+         "kahdeksan metriä sekunnissa."},
+        {"ΔT = 15 K, η = 0,85, F = 2,5 kN.",
+         "delta Tee on yhtä kuin viisitoista kelviniä, eeta on yhtä kuin nolla pilkku kahdeksan viisi, F on yhtä kuin "
+         "kaksi pilkku viisi kilonewtonia."},
+        {"Ote x32010.", "Ote x kolme kaksi nolla yksi nolla."},
+        {"ADR luokka 3, UN 1203.", "ADR luokka kolme, UN yksi kaksi nolla kolme."},
+        {"Mittakaava 1:87, suhde 1:16.", "Mittakaava yksi kahdeksaankymmeneenseitsemään, suhde yksi kuuteentoista."},
+        {"Kappale alkaa soinnuilla Cmaj7 ja Am/G, sitten F♯m ja D♭.",
+         "Kappale alkaa soinnuilla C maj seitsemän ja A-molli bassona G, sitten Fis-molli ja Des."},
     };
     textnorm_test::check(cases, "fi");
 }

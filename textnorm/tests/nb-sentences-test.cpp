@@ -667,7 +667,7 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         // Amounts joined by signs between blanks, the tax by its name.
         {"Inkl. mva.: 100 kr + mva. 25 kr = 125 kr",
          "Inklusive merverdiavgift: hundre kroner pluss merverdiavgift tjuefem kroner er lik hundre og tjuefem kroner"},
-        {"Høyst 4 g/døgn, λ = 500 nm", "Høyst fire gram per døgn, λ er lik fem hundre nanometer"},
+        {"Høyst 4 g/døgn, λ = 500 nm", "Høyst fire gram per døgn, lambda er lik fem hundre nanometer"},
         // A root of a number or a letter; one glued to a word stays.
         {"√16 = 4, √x og a√2", "kvadratroten av seksten er lik fire, kvadratroten av x og a√2"},
         {"Det gjelder at |x| = 3, a|b blir.", "Det gjelder at absoluttverdien av x er lik tre, a|b blir."},
@@ -771,7 +771,7 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Gjødsel NPK: 20-20-20 eller NPK 15–15–15.", "Gjødsel NPK: tjue tjue tjue eller NPK femten femten femten."},
         // Units of a chemistry lesson and a record player.
         {"ΔH = −286 kJ/mol, 100 nF, en plate på 33 o/min.",
-         "ΔH er lik minus to hundre og åttiseks kilojoule per mol, hundre nanofarad, en plate på trettitre "
+         "delta Hå er lik minus to hundre og åttiseks kilojoule per mol, hundre nanofarad, en plate på trettitre "
          "omdreininger per minutt."},
         // A track's length is minutes and seconds; a ratio keeps its til.
         {"Album med 14 spor, total lengde 52:17, spor 2 lengde 3:05; forholdet 3:1.",
@@ -974,7 +974,7 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Hb tretten komma fem gram per desiliter, kolesterol fem komma to millimol per liter."},
         {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
          "t er lik tre komma to ganger ti opphøyd i minus fire sekunder, c er lik tre ganger ti opphøyd i åtte meter "
-         "per sekund, ΔT er lik fem kelvin, en komma seks ganger ti opphøyd i minus nitten coulomb."},
+         "per sekund, delta Te er lik fem kelvin, en komma seks ganger ti opphøyd i minus nitten coulomb."},
         {"Han vant 6–3, 4–6, 7–6 (7–4) og 2–6, 6–4.",
          "Han vant seks tre, fire seks, sju seks (sju fire) og to seks, seks fire."},
         {"Åpent 4–6 uker, 4–6 personer.", "Åpent fire til seks uker, fire til seks personer."},
@@ -1181,6 +1181,22 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Dekk 37-622, avstand 10-20 km.", "Dekk trettisju, seks hundre og tjueto, avstand ti til tjue kilometer."},
         {"Kranksett 50/34, klinger 53/39/30, 3/4.",
          "Kranksett femti trettifire, klinger femtitre trettini tretti, tre fjerdedeler."},
+        {"Klokka har en gangreserve på 42 t.", "Klokka har en gangreserve på førtito timer."},
+        {"Gangreserve 42 t.", "Gangreserve førtito timer."},
+        {"Vogntoget veier 40 t, akseltrykk 11,5 t.", "Vogntoget veier førti tonn, akseltrykk elleve komma fem tonn."},
+        {"Forhold 1:16, malegrad 12.", "Forhold en til seksten, malegrad tolv."},
+        {"Grep x32010.", "Grep x tre to null en null."},
+        {"λ = 532 nm og c ≈ 3 · 10⁸ m/s.",
+         "lambda er lik fem hundre og trettito nanometer og c omtrent tre ganger ti opphøyd i åtte meter per sekund."},
+        {"ADR klasse 3, UN 1203.", "ADR klasse tre, UN en to null tre."},
+        {"Filmen er i 2,39:1 og 24 fps.", "Filmen er i to komma tre ni til en og tjuefire fps."},
+        {"Fredningstiden er 1.3.–15.6.", "Fredningstiden er første mars til femtende juni."},
+        {"Te 3 g/200 ml, 3–4 min.", "Te tre gram per to hundre milliliter, tre til fire minutter."},
+        {"Sangen starter på Cmaj7 og Am/G, så F♯m og D♭.",
+         "Sangen starter på C major sju og A-moll over G, så Fiss-moll og Dess."},
+        {"ρ = 1000 kg/m³, PLA 210 °C ved 60 mm/s.",
+         "rho er lik tusen kilogram per kubikmeter, PLA to hundre og ti celsiusgrader ved seksti millimeter per "
+         "sekund."},
     };
     textnorm_test::check(cases, "nb");
 }

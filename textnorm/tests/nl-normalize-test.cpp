@@ -240,7 +240,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "vijf sterren. Mest NPK tien tien tien, zeven tot veertien dagen."},
         // Units of a chemistry lesson.
         {"ΔH = −286 kJ/mol en 100 nF.",
-         "ΔH is gelijk aan min tweehonderdzesentachtig kilojoule per mol en honderd nanofarad."},
+         "delta Ha is gelijk aan min tweehonderdzesentachtig kilojoule per mol en honderd nanofarad."},
         // A track's length is minutes and seconds; a clock time stays one.
         {"Duur: 3:45, totale lengte 52:17; aanvang 19:30.",
          "Duur: drie minuten en vijfenveertig seconden, totale lengte tweeënvijftig minuten en zeventien seconden; "
@@ -884,8 +884,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Energielabel B, honderdtwintig kilowattuur per vierkante meter per jaar."},
         {"t = 3,2 × 10⁻⁴ s, c = 3 × 10⁸ m/s, ΔT = 5 K, 1,6 × 10⁻¹⁹ C.",
          "t is gelijk aan drie komma twee maal tien tot de macht min vier seconden, c is gelijk aan drie maal tien tot "
-         "de macht acht meter per seconde, ΔT is gelijk aan vijf kelvin, een komma zes maal tien tot de macht min "
-         "negentien coulomb."},
+         "de macht acht meter per seconde, delta Tee is gelijk aan vijf kelvin, een komma zes maal tien tot de macht "
+         "min negentien coulomb."},
         {"Hij won 6–3, 4–6, 7–6 (7–4) en 2–6, 6–4.",
          "Hij won zes drie, vier zes, zeven zes (zeven vier) en twee zes, zes vier."},
         {"Levering 4–6 weken.", "Levering vier tot zes weken."},
@@ -1092,6 +1092,20 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "energieklasse A plus plus plus."},
         {"Art.nr. 4006501, art. 5 lid 2.", "artikelnummer vier nul nul zes vijf nul een, artikel vijf lid twee."},
         {"Kaliber .308 Win. en .300 Win. Mag.", "Kaliber driehonderdacht Winchester en driehonderd Winchester Magnum."},
+        {"De golflengte λ = 532 nm, c ≈ 3 · 10⁸ m/s.",
+         "De golflengte lambda is gelijk aan vijfhonderdtweeëndertig nanometer, c ongeveer drie maal tien tot de macht "
+         "acht meter per seconde."},
+        {"ΔT = 15 K, η = 0,85, F = 2,5 kN.",
+         "delta Tee is gelijk aan vijftien kelvin, èta is gelijk aan nul komma vijfentachtig, F is gelijk aan twee "
+         "komma vijf kilonewton."},
+        {"Greep x32010.", "Greep x drie twee nul een nul."},
+        {"ADR klasse 3, UN 1203.", "ADR klasse drie, UN een twee nul drie."},
+        {"De film is in 2,39:1 en 24 fps.", "De film is in twee komma negenendertig op een en vierentwintig fps."},
+        {"De gesloten tijd loopt van 1.3.–15.6.", "De gesloten tijd loopt van een maart tot vijftien juni."},
+        {"Thee 3 g/200 ml, 3–4 min. laten trekken.",
+         "Thee drie gram per tweehonderd milliliter, drie tot vier minuten laten trekken."},
+        {"Het nummer begint met Cmaj7 en Am/G, daarna F♯m en D♭.",
+         "Het nummer begint met C majeur zeven en A mineur over G, daarna Fis mineur en Des."},
     };
     textnorm_test::check(cases, "nl");
 }

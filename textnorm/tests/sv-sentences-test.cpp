@@ -1218,6 +1218,19 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Landsvägsdäck sjuhundra gånger tjugofem C, slang sjuhundra gånger tjugoåtta C."},
         {"Vevparti 50/34, drev 53/39/30, 3/4.",
          "Vevparti femtio trettiofyra, drev femtiotre trettionio trettio, tre fjärdedelar."},
+        {"λ = 532 nm och c ≈ 3 · 10⁸ m/s.",
+         "lambda är lika med femhundratrettiotvå nanometer och c ungefär tre gånger tio upphöjt till åtta meter per "
+         "sekund."},
+        {"ΔT = 15 K, η = 0,85, F = 2,5 kN.",
+         "delta Te är lika med femton kelvin, eta är lika med noll komma åttiofem, F är lika med två komma fem "
+         "kilonewton."},
+        {"Grepp x32010.", "Grepp x tre två noll ett noll."},
+        {"ADR klass 3, UN 1203.", "ADR klass tre, UN ett två noll tre."},
+        {"Filmen är i 2,39:1 och 24 fps.", "Filmen är i två komma trettionio till ett och tjugofyra fps."},
+        {"Skala 1:87, förhållande 1:16.", "Skala ett till åttiosju, förhållande ett till sexton."},
+        {"Te 3 g/200 ml, 3–4 min.", "Te tre gram per tvåhundra milliliter, tre till fyra minuter."},
+        {"Låten börjar med Cmaj7 och Am/G, sedan F♯m och D♭.",
+         "Låten börjar med C maj sju och A-moll över G, sedan Fiss-moll och Dess."},
     };
     check(cases, "sv");
 }

@@ -28632,3 +28632,81 @@ std::optional<std::u32string> coma_scale_parts_apart(std::u32string_view chars) 
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> hour_signs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view sign, std::u32string_view hours) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_ascii_digit(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, pos);
+        const size_t mark = end + 1;
+        if (end - pos > 3 || char_at(chars, end) != ' ' || !starts_with(chars, mark, sign) ||
+            is_alphanumeric(char_at(chars, mark + sign.size())) || !label_word_before(chars, pos, words)) {
+            pos = end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, mark, hours);
+        copied = mark + sign.size();
+        pos = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t decimals = digit_run_start(chars, colon, 3);
+        const size_t mark = decimals - 1;
+        if (decimals == colon || colon - decimals > 2 || decimals < 2 || !text::among(U",.", chars[mark]) ||
+            !is_ascii_digit(chars[mark - 1]) ||
+            (mark >= 2 && (is_alphanumeric(chars[mark - 2]) || text::among(U".,", chars[mark - 2]))) ||
+            char_at(chars, colon + 1) != '1' || is_alphanumeric(char_at(chars, colon + 2)) ||
+            (text::among(U".,", char_at(chars, colon + 2)) && is_ascii_digit(char_at(chars, colon + 3)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, U" ");
+        out->append(to).push_back(' ');
+        copied = colon + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> guitar_grips_apart(std::u32string_view chars, std::u32string_view muted,
+                                                 const std::array<std::u32string_view, 10> & digits) {
+    constexpr size_t STRINGS = 6;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] != 'x' || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        size_t frets = pos;
+        while (frets < chars.size() && frets - pos < STRINGS && chars[frets] == 'x') {
+            ++frets;
+        }
+        const size_t end = digit_run_end(chars, frets);
+        if (frets == end || end - pos != STRINGS || is_alphanumeric(char_at(chars, end))) {
+            pos = end > pos ? end - 1 : pos;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t k = pos; k < end; ++k) {
+            if (k > pos) {
+                out->push_back(' ');
+            }
+            out->append(chars[k] == 'x' ? muted : digits[chars[k] - '0']);
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -8290,3 +8290,28 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> coma_scale_parts_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the sign of hours after a count after one of `words` and a blank
+// (label_word_before) written as `hours` ("Gangreserve 42 t" as "Gangreserve 42 timer", a watch's
+// power reserve, no tonnes): one to three ASCII digits, a blank, `sign`, no letter or digit after
+// it. Nothing when the text holds none.
+std::optional<std::u32string> hour_signs_after_words_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> words,
+                                                        std::u32string_view sign, std::u32string_view hours);
+
+// The text with the colon of each picture format with a decimal ("2,39:1", "1.85:1") written as
+// `to` between blanks ("2,39 zu 1"), so that no clock time or score is heard: one ASCII digit
+// after no letter, digit or mark of a number, a comma or a point, one or two digits, ":" and "1",
+// no letter or digit, nor a point or comma and a digit, after it. Nothing when the text holds none.
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to);
+
+// The text with each guitar grip of six strings ("x32010", "xx0232") written string by string as
+// `muted` for an "x" and `digits` names a fret, a blank between ("x drei zwei null eins null"),
+// so that no number is heard: one small "x" or more, then ASCII digits, six in all, no letter,
+// digit or point about them. Nothing when the text holds none.
+std::optional<std::u32string> guitar_grips_apart(std::u32string_view chars, std::u32string_view muted,
+                                                 const std::array<std::u32string_view, 10> & digits);
+
+}  // namespace talvex_textnorm::lang::common

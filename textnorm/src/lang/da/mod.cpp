@@ -722,12 +722,14 @@ bool one_before_common_noun(std::u32string_view chars, size_t p) {
 }
 
 // A ratio after the word that names it or before it, though it looks like a clock time:
-// fortynding 1:10 is fortynding en til ti, 1:10 fortynding en til ti fortynding.
+// fortynding 1:10 is fortynding en til ti, 1:10 fortynding en til ti fortynding, forhold 1:16 a
+// brew's.
 constexpr int32_t NAMED_RATIO = CARDINAL * 1000 + 901;
 constexpr int64_t NAMED_RATIO_WEIGHT = 1010000;
 
 size_t named_ratio_end(std::u32string_view chars, size_t p) {
-    static constexpr std::u32string_view WORDS[] = {U"fortynding ", U"Fortynding ", U"blanding ", U"Blanding "};
+    static constexpr std::u32string_view WORDS[] = {U"fortynding ", U"Fortynding ", U"blanding ",
+                                                    U"Blanding ",   U"forhold ",    U"Forhold "};
     const bool named = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         return p >= word.size() && chars.substr(p - word.size(), word.size()) == word &&
                (p == word.size() || !common::is_alphabetic(chars[p - word.size() - 1]));

@@ -10,6 +10,7 @@
 #include "quantities.h"
 
 #include "../common.h"
+#include "../de/chords.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -117,7 +118,7 @@ class Danish : public pipeline::Grammar {
              // Squawk 7700, KB5034441, build 22631.4602: a code digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkode"},
+                     c, {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkode", U"UN"},
                      {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"}, U"punktum");
              },
              // patch 14.3, Bluetooth 5.3: a version's numbers, no date or decimal.
@@ -202,6 +203,46 @@ class Danish : public pipeline::Grammar {
              },
              // 3-i-1-sjampo: three things in one.
              [](std::u32string_view c) { return common::counts_in_one_as(c, U"i", U" i ", U"en"); },
+             // λ = 532 nm, ΔT = 15 K: a formula's Greek letters by name; µ and Ω stay units.
+             [](std::u32string_view c) {
+                 return common::greek_symbols_named(
+                     c, {{U"Δ", U"delta"}, {U"Σ", U"sigma"},  {U"Φ", U"fi"},      {U"α", U"alfa"}, {U"β", U"beta"},
+                         {U"γ", U"gamma"}, {U"δ", U"delta"},  {U"ε", U"epsilon"}, {U"η", U"eta"},  {U"θ", U"theta"},
+                         {U"κ", U"kappa"}, {U"λ", U"lambda"}, {U"ν", U"ny"},      {U"π", U"pi"},   {U"ρ", U"rho"},
+                         {U"σ", U"sigma"}, {U"τ", U"tau"},    {U"φ", U"fi"},      {U"χ", U"chi"},  {U"ψ", U"psi"},
+                         {U"ω", U"omega"}},
+                     letter_name);
+             },
+             // Te 3 g/200 ml: a dose of leaves per so much water, no division.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" per ");
+             },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             [](std::u32string_view c) {
+                 static constexpr de::ChordWords WORDS = {
+                     U"is",
+                     {U"As", U"B", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"B"},
+                     U"-mol",
+                     U" maj",
+                     U" dim",
+                     U" over ",
+                     U" b",
+                     U" kryds",
+                     {U" to", U" fire", U" fem", U" seks", U" syv", U" ni", U" elleve", U" tretten"}};
+                 return de::note_named_chords(c, WORDS);
+             },
+             // x32010: a guitar grip string by string.
+             [](std::u32string_view c) {
+                 return common::guitar_grips_apart(
+                     c, U"x", {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"});
+             },
+             // 2,39:1: a picture format, no clock time.
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"til"); },
+             // Gangreserve 42 t: a watch's power reserve in hours, no tonnes.
+             [](std::u32string_view c) {
+                 return common::hour_signs_after_words_as(
+                     c, {U"gangreserve", U"Gangreserve", U"gangreserve på", U"Gangreserve på"}, U"t", U"timer");
+             },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"legemsvægt"); },
              // 38/42 lifte: so many of all, no fraction.

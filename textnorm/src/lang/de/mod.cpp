@@ -1,5 +1,6 @@
 #include "mod.h"
 
+#include "chords.h"
 #include "crossing.h"
 #include "nbsp.h"
 #include "taggers/cardinal.h"
@@ -574,6 +575,142 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return common::spelled_letters(letter, NAMES);
 }
 
+// Greek letters of a formula by their German names; the micro
+// sign and the capital omega stay units.
+constexpr common::TextPairs GREEK_NAMES = {
+    {U"α", U"alpha"}, {U"β", U"beta"},  {U"γ", U"gamma"}, {U"Δ", U"delta"},  {U"δ", U"delta"}, {U"ε", U"epsilon"},
+    {U"η", U"eta"},   {U"θ", U"theta"}, {U"κ", U"kappa"}, {U"λ", U"lambda"}, {U"ν", U"ny"},    {U"π", U"pi"},
+    {U"ρ", U"rho"},   {U"σ", U"sigma"}, {U"Σ", U"sigma"}, {U"τ", U"tau"},    {U"φ", U"phi"},   {U"Φ", U"phi"},
+    {U"χ", U"chi"},   {U"ψ", U"psi"},   {U"ω", U"omega"},
+};
+
+// The text with each range of days and months closed by points written with the months' names
+// ("1.3.–15.6." as "1. März bis 15. Juni"), its last point kept where it ends the sentence.
+std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {U"Januar",    U"Februar", U"März",     U"April",
+                                                                   U"Mai",       U"Juni",    U"Juli",     U"August",
+                                                                   U"September", U"Oktober", U"November", U"Dezember"};
+    return common::pointed_day_month_ranges_as(chars, [](const common::PointedDayMonthRange & r) {
+        const auto day = [](int d, int m) {
+            return text::decode_utf8(std::to_string(d)) + U". " + std::u32string(MONTHS[m - 1]);
+        };
+        return day(r.from_day, r.from_month) + U" bis " + day(r.to_day, r.to_month);
+    });
+}
+
+// The text with each German locomotive's number, its class, its serial and its check digit
+// ("218 467-3"), written as railway people say it ("zwei hundert achtzehn vier hundert sieben und
+// sechzig Strich drei"), no thousands: three ASCII digits not led by 0 after no letter, digit or
+// mark of a number, a blank, three digits, "-" and one digit, no letter or digit after it.
+std::optional<std::u32string> locomotive_numbers_said(std::u32string_view chars) {
+    constexpr size_t LENGTH = 9;
+    const auto words = [](std::u32string_view digits) {
+        std::string said;
+        taggers::cardinal::write_graph(std::u32string(digits), said);
+        return text::decode_utf8(said);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + LENGTH <= chars.size(); ++pos) {
+        if (!common::is_ascii_digit(chars[pos]) || chars[pos] == '0' ||
+            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,-", chars[pos - 1])))) {
+            continue;
+        }
+        if (common::digit_run_end(chars, pos) != pos + 3 || chars[pos + 3] != ' ' ||
+            common::digit_run_end(chars, pos + 4) != pos + 7 || chars[pos + 7] != '-' ||
+            !common::is_ascii_digit(chars[pos + 8]) || common::is_alphanumeric(common::char_at(chars, pos + LENGTH))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied))
+            .append(words(chars.substr(pos, 3)))
+            .append(U" ")
+            .append(words(chars.substr(pos + 4, 3)))
+            .append(U" Strich ")
+            .append(words(chars.substr(pos + 8, 1)));
+        copied = pos + LENGTH;
+        pos = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with "Art." before a shop's article number of five digits or more written as
+// "Artikelnummer" and the number digit by digit ("Art. 73102"); a law's "Art. 5" stays.
+std::optional<std::u32string> article_numbers_said(std::u32string_view chars) {
+    constexpr size_t FEWEST_DIGITS = 5;
+    constexpr std::u32string_view SHORT = U"Art. ";
+    std::optional<std::u32string> named;
+    size_t copied = 0;
+    for (size_t at = chars.find(SHORT); at != std::u32string_view::npos; at = chars.find(SHORT, at + 1)) {
+        const size_t digits = at + SHORT.size();
+        if ((at > 0 && common::is_alphanumeric(chars[at - 1])) ||
+            common::digit_run_end(chars, digits) - digits < FEWEST_DIGITS) {
+            continue;
+        }
+        if (!named) {
+            named.emplace();
+        }
+        named->append(chars.substr(copied, at - copied)).append(U"Artikelnummer ");
+        copied = digits;
+    }
+    if (!named) {
+        return std::nullopt;
+    }
+    named->append(chars.substr(copied));
+    std::optional<std::u32string> spelled =
+        common::code_digits_after_words_named(*named, {U"Artikelnummer"}, SPELLED_DIGITS, U"punkt", FEWEST_DIGITS);
+    return spelled ? spelled : named;
+}
+
+// The text with each time signature after "im" written as its one word ("im 3/4" as "im
+// Dreivierteltakt", "im 6/8" as "im Sechsachteltakt"), no fraction or date: two to twelve beats,
+// "/", 2, 4, 8 or 16, no letter, digit, hyphen, slash or point and digit after it, nor a blank
+// and a capital (a noun: "im 3/4 Liter").
+std::optional<std::u32string> time_signatures_named(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 11> BEATS = {
+        U"Zwei", U"Drei", U"Vier", U"Fünf", U"Sechs", U"Sieben", U"Acht", U"Neun", U"Zehn", U"Elf", U"Zwölf"};
+    static constexpr std::array<std::u32string_view, 2> IM = {U"im", U"Im"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 3);
+        const size_t end = common::digit_run_end(chars, slash + 1);
+        const std::u32string_view beats = chars.substr(start, slash - start);
+        const std::u32string_view note = chars.substr(slash + 1, end - slash - 1);
+        const int count = beats.size() == 1 ? static_cast<int>(beats[0] - '0')
+                          : beats.size() == 2 && beats[0] == '1' && beats[1] <= '2'
+                              ? 10 + static_cast<int>(beats[1] - '0')
+                              : 0;
+        const std::u32string_view value = note == U"2"    ? U"halbe"
+                                          : note == U"4"  ? U"viertel"
+                                          : note == U"8"  ? U"achtel"
+                                          : note == U"16" ? U"sechzehntel"
+                                                          : U"";
+        const char32_t after = common::char_at(chars, end);
+        if (count < 2 || value.empty() || !common::any_word_before(chars, start, IM) ||
+            common::is_alphanumeric(after) || text::among(U"-/", after) ||
+            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, end + 1))) ||
+            (after == ' ' && (common::is_ascii_capital(common::char_at(chars, end + 1)) ||
+                              text::among(U"ÄÖÜ", common::char_at(chars, end + 1))))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(BEATS[count - 2]).append(value).append(U"takt");
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The cardinal words of an IBAN's check digits ("89" as "neun und achtzig").
 std::optional<std::string> check_digit_words(std::string_view digits) {
     std::string words;
@@ -718,7 +855,8 @@ public:
         }
         // Squawk 7700, KB5034441, PLZ 10115, FL350: a code digit by digit.
         if (std::optional<std::u32string> codes = common::code_digits_after_words_named(
-                out ? *out : text, {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ", U"FL"}, SPELLED_DIGITS,
+                out ? *out : text,
+                {U"Squawk", U"squawk", U"Transpondercode", U"KB", U"PLZ", U"FL", U"UN", U"UN-Nummer"}, SPELLED_DIGITS,
                 U"punkt")) {
             out = std::move(codes);
         }
@@ -1141,6 +1279,38 @@ public:
              [](std::u32string_view c) { return common::powers_of_ten_per_litre_as(c, U"pro Liter"); },
              // 1./2./3. Platz: ordinals, no fractions.
              [](std::u32string_view c) { return common::ordinal_slash_lists_as(c, {U"."}, U" und ", U" und "); },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             [](std::u32string_view c) {
+                 static constexpr ChordWords WORDS = {
+                     U"is",
+                     {U"As", U"B", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"B"},
+                     U"-Moll",
+                     U" Major",
+                     U" vermindert",
+                     U" über ",
+                     U" b",
+                     U" is",
+                     {U" zwei", U" vier", U" fünf", U" sechs", U" sieben", U" neun", U" elf", U" dreizehn"}};
+                 return note_named_chords(c, WORDS);
+             },
+             // BR 218 467-3: a locomotive's number in its groups.
+             locomotive_numbers_said,
+             // Art. 73102: an article number digit by digit; a law's article stays a number.
+             article_numbers_said,
+             // Tee 3 g/200 ml: a dose of leaves per so much water, no division.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" auf ");
+             },
+             // x32010: a guitar grip string by string.
+             [](std::u32string_view c) { return common::guitar_grips_apart(c, U"x", SPELLED_DIGITS); },
+             // im 3/4: a time signature, no fraction.
+             time_signatures_named,
+             // Schonzeit 1.3.–15.6.: a range of days and months, no decimals.
+             day_month_ranges_named,
+             // 2,39:1: a picture format, no clock time.
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"zu"); },
+             // λ = 532 nm, ΔT = 15 K: a formula's Greek letters by name.
+             [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_name); },
              // i7-1360P: a processor's model digit by digit.
              [](std::u32string_view c) {
                  return common::processor_models_said(

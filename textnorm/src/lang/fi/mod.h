@@ -8,6 +8,7 @@
 #include "number.h"
 
 #include "../common.h"
+#include "../de/chords.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -236,7 +237,7 @@ public:
                  return common::code_digits_after_words_named(
                      c,
                      {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"squawk-koodi", U"squawk-koodiksi",
-                      U"transponderikoodi", U"FL"},
+                      U"transponderikoodi", U"FL", U"UN"},
                      {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi", U"seitsemän", U"kahdeksan",
                       U"yhdeksän"},
                      U"piste");
@@ -331,6 +332,36 @@ public:
              [](std::u32string_view c) {
                  return common::mint_marks_named(c, {U"euroa", U"euro", U"markkaa", U"penniä"}, false, 1800, 9999,
                                                  U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter_name);
+             },
+             // λ = 532 nm, ΔT = 15 K: a formula's Greek letters by name; µ and Ω stay units.
+             [](std::u32string_view c) {
+                 return common::greek_symbols_named(
+                     c, {{U"Δ", U"delta"}, {U"Σ", U"sigma"},  {U"Φ", U"fii"},     {U"α", U"alfa"}, {U"β", U"beeta"},
+                         {U"γ", U"gamma"}, {U"δ", U"delta"},  {U"ε", U"epsilon"}, {U"η", U"eeta"}, {U"θ", U"theeta"},
+                         {U"κ", U"kappa"}, {U"λ", U"lambda"}, {U"ν", U"nyy"},     {U"π", U"pii"},  {U"ρ", U"roo"},
+                         {U"σ", U"sigma"}, {U"τ", U"tau"},    {U"φ", U"fii"},     {U"χ", U"khii"}, {U"ψ", U"psii"},
+                         {U"ω", U"oomega"}},
+                     letter_name);
+             },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             [](std::u32string_view c) {
+                 static constexpr de::ChordWords WORDS = {U"is",
+                                                          {U"As", U"B", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"B"},
+                                                          U"-molli",
+                                                          U" maj",
+                                                          U" dim",
+                                                          U" bassona ",
+                                                          U" bee",
+                                                          U" risti",
+                                                          {U" kaksi", U" neljä", U" viisi", U" kuusi", U" seitsemän",
+                                                           U" yhdeksän", U" yksitoista", U" kolmetoista"}};
+                 return de::note_named_chords(c, WORDS);
+             },
+             // x32010: a guitar grip string by string.
+             [](std::u32string_view c) {
+                 return common::guitar_grips_apart(c, U"x",
+                                                   {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi",
+                                                    U"seitsemän", U"kahdeksan", U"yhdeksän"});
              },
              // 5.1-system: a sound system's channels, no date.
              [](std::u32string_view c) {

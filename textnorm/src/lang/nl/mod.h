@@ -5,6 +5,7 @@
 // words, the punctuation classifier, and the verbalizer that only undoes the space encoding.
 
 #include "../common.h"
+#include "../de/chords.h"
 #include "date.h"
 #include "measure.h"
 #include "time.h"
@@ -340,7 +341,7 @@ class Dutch : public pipeline::Grammar {
                  return common::code_digits_after_words_named(
                      c,
                      {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transpondercode", U"FL", U"Art.nr.", U"Art.nr",
-                      U"Artikelnummer", U"artikelnummer"},
+                      U"Artikelnummer", U"artikelnummer", U"UN"},
                      {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"},
                      U"punt");
              },
@@ -419,6 +420,42 @@ class Dutch : public pipeline::Grammar {
                  return common::mint_marks_named(c, {U"euro", U"Euro", U"gulden", U"cent"}, false, 1800, 9999,
                                                  U"ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter_name);
              },
+             // λ = 532 nm, ΔT = 15 K: a formula's Greek letters by name; µ and Ω stay units.
+             [](std::u32string_view c) {
+                 return common::greek_symbols_named(
+                     c, {{U"Δ", U"delta"}, {U"Σ", U"sigma"},  {U"Φ", U"phi"},     {U"α", U"alfa"}, {U"β", U"bèta"},
+                         {U"γ", U"gamma"}, {U"δ", U"delta"},  {U"ε", U"epsilon"}, {U"η", U"èta"},  {U"θ", U"thèta"},
+                         {U"κ", U"kappa"}, {U"λ", U"lambda"}, {U"ν", U"nu"},      {U"π", U"pi"},   {U"ρ", U"rho"},
+                         {U"σ", U"sigma"}, {U"τ", U"tau"},    {U"φ", U"phi"},     {U"χ", U"chi"},  {U"ψ", U"psi"},
+                         {U"ω", U"omega"}},
+                     letter_name);
+             },
+             // Te 3 g/200 ml: a dose of leaves per so much water, no division.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" per ");
+             },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             [](std::u32string_view c) {
+                 static constexpr de::ChordWords WORDS = {
+                     U"is",
+                     {U"As", U"Bes", U"Ces", U"Des", U"Es", U"Fes", U"Ges", U"Bes"},
+                     U" mineur",
+                     U" majeur",
+                     U" verminderd",
+                     U" over ",
+                     U" mol",
+                     U" kruis",
+                     {U" twee", U" vier", U" vijf", U" zes", U" zeven", U" negen", U" elf", U" dertien"}};
+                 return de::note_named_chords(c, WORDS);
+             },
+             // x32010: a guitar grip string by string.
+             [](std::u32string_view c) {
+                 return common::guitar_grips_apart(
+                     c, U"x",
+                     {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
+             },
+             // 2,39:1: a picture format, no clock time.
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"op"); },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"lichaamsgewicht"); },
              // 38/42 liften: so many of all, no fraction.

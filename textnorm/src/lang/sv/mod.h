@@ -9,6 +9,7 @@
 #include "sink.h"
 
 #include "../common.h"
+#include "../de/chords.h"
 #include "../punctuation.h"
 
 #include "../../pipeline.h"
@@ -122,7 +123,7 @@ class Swedish : public pipeline::Grammar {
                  return common::code_digits_after_words_named(
                      c,
                      {U"squawk", U"Squawk", U"KB", U"build", U"Build", U"transponderkod", U"FL", U"Art.nr", U"Art.nr.",
-                      U"Artikelnummer", U"artikelnummer"},
+                      U"Artikelnummer", U"artikelnummer", U"UN"},
                      {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"}, U"punkt");
              },
              // patch 14.3, Bluetooth 5.3: a version's numbers, no date or decimal.
@@ -233,6 +234,41 @@ class Swedish : public pipeline::Grammar {
                  return common::climbing_grades_said(c, {U"grad", U"graderad", U"UIAA"}, {}, true, true, U"plus",
                                                      U"minus");
              },
+             // λ = 532 nm, ΔT = 15 K: a formula's Greek letters by name; µ and Ω stay units.
+             [](std::u32string_view c) {
+                 return common::greek_symbols_named(
+                     c, {{U"Δ", U"delta"}, {U"Σ", U"sigma"},  {U"Φ", U"fi"},      {U"α", U"alfa"}, {U"β", U"beta"},
+                         {U"γ", U"gamma"}, {U"δ", U"delta"},  {U"ε", U"epsilon"}, {U"η", U"eta"},  {U"θ", U"theta"},
+                         {U"κ", U"kappa"}, {U"λ", U"lambda"}, {U"ν", U"ny"},      {U"π", U"pi"},   {U"ρ", U"rho"},
+                         {U"σ", U"sigma"}, {U"τ", U"tau"},    {U"φ", U"fi"},      {U"χ", U"chi"},  {U"ψ", U"psi"},
+                         {U"ω", U"omega"}},
+                     letter_name);
+             },
+             // Te 3 g/200 ml: a dose of leaves per so much water, no division.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" per ");
+             },
+             // Cmaj7, Am/G, F♯m: chords as players say them.
+             [](std::u32string_view c) {
+                 static constexpr de::ChordWords WORDS = {
+                     U"iss",
+                     {U"Ass", U"B", U"Cess", U"Dess", U"Ess", U"Fess", U"Gess", U"B"},
+                     U"-moll",
+                     U" maj",
+                     U" dim",
+                     U" över ",
+                     U" b",
+                     U" kors",
+                     {U" två", U" fyra", U" fem", U" sex", U" sju", U" nio", U" elva", U" tretton"}};
+                 return de::note_named_chords(c, WORDS);
+             },
+             // x32010: a guitar grip string by string.
+             [](std::u32string_view c) {
+                 return common::guitar_grips_apart(
+                     c, U"x", {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"});
+             },
+             // 2,39:1: a picture format, no clock time.
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"till"); },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"kroppsvikt"); },
              // 38/42 liftar: so many of all, no fraction.
