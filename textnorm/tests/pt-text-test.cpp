@@ -1452,5 +1452,20 @@ TEST(PortugueseText, PrintedSentences) {
          "Magnum."},
         {"Paragem de segurança 5 m/3 min, visibilidade 15 m.",
          "Paragem de segurança cinco metros, três minutos, visibilidade quinze metros."},
+        {"Tamanho M/L.", "Tamanho M, L."},
+        {"λ = 532 nm e c ≈ 3 · 10⁸ m/s.",
+         "lambda igual a quinhentos e trinta e dois nanômetros e c aproximadamente três vezes dez elevado a oito "
+         "metros por segundo."},
+        {"ΔT = 15 K, η = 0,85, ρ = 1000 kg/m³.",
+         "delta T igual a quinze kelvins, eta igual a zero vírgula oitenta e cinco, rô igual a mil quilogramas por "
+         "metro cúbico."},
+        {"ADR classe 3, UN 1203.", "ADR classe três, UN um dois zero três."},
+        {"Chá: 3 g/200 ml, 3–4 min.", "Chá: três gramas para cada duzentos mililitros, três a quatro minutos."},
+        {"Rácio 1:16, tempo 25–30 s, moagem 12.",
+         "Rácio um para dezesseis, tempo vinte e cinco a trinta segundos, moagem doze."},
+        {"Resistência de 10 kΩ e condensador de 4,7 µF.",
+         "Resistência de dez quilo-ohms e condensador de quatro vírgula sete microfarads."},
+        {"Impressão a 60 mm/s, O₂ a 4 l/min.",
+         "Impressão a sessenta milímetros por segundo, O dois a quatro litros por minuto."},
     });
 }
