@@ -1664,6 +1664,11 @@ TEST(SpanishText, PrintedSentences) {
          "Locomotora a escala uno a ochenta y siete, Dolby Atmos siete punto uno punto cuatro."},
         {"Resistencia de 10 kΩ y condensador de 4,7 µF.",
          "Resistencia de diez kiloohmios y condensador de cuatro coma siete microfaradios."},
+        {"Filtro V60: 15 g de café para 250 ml de agua a 94 °C, relación 1:16,7.",
+         "Filtro V sesenta: quince gramos de café para doscientos cincuenta mililitros de agua a noventa y cuatro "
+         "grados centígrados, relación uno a dieciséis coma siete."},
+        {"El proyector da 3.000 lúmenes y una relación de contraste de 1.000.000:1.",
+         "El proyector da tres mil lúmenes y una relación de contraste de un millón a uno."},
     };
     expect_all(cases, std::size(cases));
 }

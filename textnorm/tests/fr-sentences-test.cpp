@@ -1537,6 +1537,13 @@ TEST(FrenchSentences, PrintedSentences) {
          "Ratio un à seize, résistance de dix kiloohms et condensateur de quatre virgule sept microfarads."},
         {"Impression à 60 mm/s, O₂ 4 l/min.",
          "Impression à soixante millimètres par seconde, O deux, quatre litres par minute."},
+        {"Filtre V60 : 15 g de café pour 250 ml d'eau à 94 °C, ratio 1:16,7.",
+         "Filtre V soixante: quinze grammes de café pour deux cent cinquante millilitres d'eau à quatre-vingt-quatorze "
+         "degrés Celsius, ratio un à seize virgule sept."},
+        {"Le morceau est en mesure à 6/8, puis mesure 4/4 ; 3/4 des cas.",
+         "Le morceau est en mesure à six huit, puis mesure quatre quatre; trois quarts des cas."},
+        {"Paracétamol 1 g IV toutes les 8 h, puis en IV lente ; Henri IV.",
+         "Paracétamol un gramme i vé toutes les huit heures, puis en i vé lente; Henri quatre."},
     };
     check(cases, "fr");
 }

@@ -1511,6 +1511,9 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Tè: 3 g/200 ml, 3–4 min.", "Tè: tre grammi ogni duecento millilitri, da tre a quattro minuti."},
         {"Rapporto 1:16, resistenza da 10 kΩ e condensatore da 4,7 µF.",
          "Rapporto uno a sedici, resistenza da dieci kiloohm e condensatore da quattro virgola sette microfarad."},
+        {"Filtro V60: 15 g di caffè per 250 ml d'acqua a 94 °C, rapporto 1:16,7.",
+         "Filtro V sessanta: quindici grammi di caffè per duecento cinquanta millilitri d'acqua a novantaquattro gradi "
+         "celsius, rapporto uno a sedici virgola sette."},
     };
     check(cases, "it");
 }

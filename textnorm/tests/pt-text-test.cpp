@@ -1467,5 +1467,10 @@ TEST(PortugueseText, PrintedSentences) {
          "Resistência de dez quilo-ohms e condensador de quatro vírgula sete microfarads."},
         {"Impressão a 60 mm/s, O₂ a 4 l/min.",
          "Impressão a sessenta milímetros por segundo, O dois a quatro litros por minuto."},
+        {"Filtro V60: 15 g de café para 250 ml de água a 94 °C, relação 1:16,7.",
+         "Filtro V sessenta: quinze gramas de café para duzentos e cinquenta mililitros de água a noventa e quatro "
+         "graus celsius, relação um para dezesseis vírgula sete."},
+        {"A peça está em compasso 6/8 e depois no compasso 3/4; 3/4 do tempo.",
+         "A peça está em compasso seis por oito e depois no compasso três por quatro; três quartos do tempo."},
     });
 }

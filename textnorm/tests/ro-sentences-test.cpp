@@ -1318,6 +1318,9 @@ TEST(RoSentences, PrintedSentences) {
          "Raport unu la șaisprezece, rezistor de zece kiloohmi și condensator de patru virgulă șapte microfarazi."},
         {"Imprimare la 60 mm/s, O₂ 4 l/min.",
          "Imprimare la șaizeci de milimetri pe secundă, O doi patru litri pe minut."},
+        {"Filtru V60: 15 g de cafea la 250 ml de apă la 94 °C, raport 1:16,7.",
+         "Filtru V șaizeci: cincisprezece grame de cafea la două sute cincizeci de mililitri de apă la nouăzeci și "
+         "patru de grade celsius, raport unu la șaisprezece virgulă șapte."},
     };
     check(cases, "ro");
 }

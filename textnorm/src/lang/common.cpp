@@ -28390,3 +28390,29 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> time_signatures_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = digit_run_start(chars, slash, 2);
+        const size_t lower_end = digit_run_end(chars, slash + 1);
+        const std::u32string_view lower = chars.substr(slash + 1, lower_end - slash - 1);
+        const bool note = lower == U"2" || lower == U"4" || lower == U"8" || lower == U"16";
+        const char32_t after = char_at(chars, lower_end);
+        const bool free_after = !is_alphanumeric(after) && after != '/' &&
+                                !(text::among(U".,", after) && is_ascii_digit(char_at(chars, lower_end + 1)));
+        if (start == slash || start < copied || !note || !free_after || !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

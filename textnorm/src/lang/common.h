@@ -8217,3 +8217,15 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
                                                         bool blank_needed, bool hour_sign_dropped);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the slash of each time signature after one of `words` and a blank ("compasso
+// 3/4", "mesure à 6/8") written as `between` ("3 por 4"), so that no fraction is heard: one or
+// two ASCII digits, "/", 2, 4, 8 or 16, no letter, digit, slash, or point or comma and a digit
+// after it. Nothing when the text holds none.
+std::optional<std::u32string> time_signatures_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view between);
+
+}  // namespace talvex_textnorm::lang::common

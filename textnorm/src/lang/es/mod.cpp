@@ -542,6 +542,11 @@ public:
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4);
              },
+             // "relación 1:16,7": uno a dieciséis coma siete, no race time.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_as(c, {U"dilu", U"proporci", U"escala", U"relaci", U"mezcl", U"ratio"},
+                                                {U"de", U"a", U"en"}, U"a");
+             },
              [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {

@@ -286,6 +286,28 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return std::string(NAMES[letter[0] - 'A']);
 }
 
+// The text with each "IV" of a dose's route after its unit or "en" ("1 g IV", "en IV") written as
+// its letters' names, "i vé", no Roman four. Nothing when the text holds none.
+std::optional<std::u32string> intravenous_letters_named(std::u32string_view chars) {
+    static constexpr std::u32string_view BEFORE[] = {U"g", U"mg", U"µg", U"ml", U"mL", U"UI", U"en", U"En"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"IV"); at != std::u32string_view::npos; at = chars.find(U"IV", at + 2)) {
+        if (common::is_alphanumeric(common::char_at(chars, at + 2)) || !common::any_word_before(chars, at, BEFORE)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U"i vé");
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A match's minute with added time drops its mark: "45+2'" reads as the two numbers it adds.
 std::optional<std::u32string> added_time_marks_dropped(std::u32string_view chars) {
     return common::marked_minutes_as(
@@ -350,6 +372,16 @@ public:
              // "UN 1203": a dangerous good's number, digit by digit.
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4);
+             },
+             intravenous_letters_named,
+             // "mesure à 6/8": six huit, a time signature.
+             [](std::u32string_view c) {
+                 return common::time_signatures_after_words_as(
+                     c, {U"mesure à", U"mesure en", U"mesure", U"Mesure", U"mesures"}, U" ");
+             },
+             // "ratio 1:16,7": un à seize virgule sept, no race time.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_as(c, {U"rapport", U"ratio"}, {U"de", U"à", U"au", U"en"}, U"à");
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {

@@ -575,6 +575,11 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4);
              },
+             // "rapporto 1:16,7": uno a sedici virgola sette, no race time.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_as(c, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio"},
+                                                {U"di", U"a", U"in"}, U"a");
+             },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},

@@ -512,6 +512,17 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          // "UN 1203": a dangerous good's number, digit by digit.
          [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4); },
+         // "compasso 3/4": três por quatro, a time signature.
+         [](std::u32string_view c) {
+             return common::time_signatures_after_words_as(c, {U"compasso", U"Compasso", U"compassos", U"Compassos"},
+                                                           U" por ");
+         },
+         // "relação 1:16,7": um para dezesseis vírgula sete, no race time.
+         [](std::u32string_view c) {
+             return common::ratio_colons_as(
+                 c, {U"dilu", U"propor", U"escala", U"mistur", U"razão", U"relação", U"rácio", U"ratio"},
+                 {U"de", U"em", U"na", U"a"}, U"para");
+         },
          [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
          [](std::u32string_view c) {

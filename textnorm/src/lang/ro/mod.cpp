@@ -1814,6 +1814,11 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          // "UN 1203": a dangerous good's number, digit by digit.
          [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4); },
+         // "raport 1:16,7": unu la șaisprezece virgulă șapte, no race time.
+         [](std::u32string_view c) {
+             return common::ratio_colons_as(c, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați"},
+                                            {U"de", U"la", U"în"}, U"la");
+         },
          // "6,022 · 10²³": the middle dot before a power is a product.
          common::dots_as_times_before_powers,
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
