@@ -1514,6 +1514,8 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Filtro V60: 15 g di caffè per 250 ml d'acqua a 94 °C, rapporto 1:16,7.",
          "Filtro V sessanta: quindici grammi di caffè per duecento cinquanta millilitri d'acqua a novantaquattro gradi "
          "celsius, rapporto uno a sedici virgola sette."},
+        {"Il brano è in 6/8 e poi in 4/4, il finale in tempo 12/8.",
+         "Il brano è in sei ottavi e poi in quattro quarti, il finale in tempo dodici ottavi."},
     };
     check(cases, "it");
 }

@@ -1472,5 +1472,9 @@ TEST(PortugueseText, PrintedSentences) {
          "graus celsius, relação um para dezesseis vírgula sete."},
         {"A peça está em compasso 6/8 e depois no compasso 3/4; 3/4 do tempo.",
          "A peça está em compasso seis por oito e depois no compasso três por quatro; três quartos do tempo."},
+        {"χ²(2) = 8,34, t(58) = 2,1, p < 0,05.",
+         "qui-quadrado dois igual a oito vírgula trinta e quatro, t cinquenta e oito igual a dois vírgula um, p menor "
+         "que zero vírgula zero cinco."},
+        {"O teste F(2, 57) = 3,1.", "O teste F dois, cinquenta e sete igual a três vírgula um."},
     });
 }

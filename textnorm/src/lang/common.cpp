@@ -28238,6 +28238,10 @@ std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars,
                 const size_t second_end = digit_run_end(chars, second);
                 close = second_end > second ? second_end : bracket;
             }
+            // Apart, a blank may stand before the bracket too: "t(58 )".
+            if (apart && close > bracket + 1 && char_at(chars, close) == U' ' && char_at(chars, close + 1) == U')') {
+                ++close;
+            }
             if (close <= bracket + 1 || char_at(chars, close) != U')') {
                 continue;
             }

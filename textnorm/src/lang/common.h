@@ -8165,7 +8165,7 @@ namespace talvex_textnorm::lang::common {
 
 // How a test statistic's degrees of freedom in brackets read: kept in them after a blank
 // ("хи-квадрат (2)"), or in their place after a blank ("t 58"), where a blank may also stand before
-// their comma and a blank after them does for the sign.
+// their comma and their closing bracket, and a blank after them does for the sign.
 enum class StatisticFreedoms { bracketed, apart };
 
 // The text with each test statistic's symbol of `names` before its sign written as its name
