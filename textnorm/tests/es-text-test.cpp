@@ -1669,6 +1669,9 @@ TEST(SpanishText, PrintedSentences) {
          "grados centígrados, relación uno a dieciséis coma siete."},
         {"El proyector da 3.000 lúmenes y una relación de contraste de 1.000.000:1.",
          "El proyector da tres mil lúmenes y una relación de contraste de un millón a uno."},
+        {"TA 120/80 mmHg, SatO₂ 97 %, televisor 4K HDR10+.",
+         "TA ciento veinte sobre ochenta milímetros de mercurio, Saturación de oxígeno noventa y siete por ciento, "
+         "televisor cuatro K HDR diez plus."},
     };
     expect_all(cases, std::size(cases));
 }
