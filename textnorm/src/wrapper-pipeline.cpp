@@ -284,8 +284,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        Rewrite r = then(arithmetic(then(pt_middle_dot_products(text), text, pt_scores), text, PT_ARITHMETIC), text,
-                         pt_trail_punct);
+        Rewrite r = then(arithmetic(then(middle_dot_products(text, " vezes "), text, pt_scores), text, PT_ARITHMETIC),
+                         text, pt_trail_punct);
         return then(then_times(std::move(r), text, code), text, pt_lead_bracket);
     }
     if (code == "en") {
@@ -414,14 +414,18 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     const auto marks_apart = [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); };
     if (code == "it") {
-        return then_times(then(arithmetic(it_numeric_dates(text), text, IT_ARITHMETIC), text, marks_apart), text, code);
+        Rewrite r =
+            then(it_numeric_dates(text), text, [](std::string_view t) { return middle_dot_products(t, " per "); });
+        return then_times(then(arithmetic(std::move(r), text, IT_ARITHMETIC), text, marks_apart), text, code);
     }
     if (code == "es") {
-        Rewrite r = arithmetic(unit_point_in_sentence(text, {U"min", U"seg", U"h"}), text, ES_ARITHMETIC);
+        Rewrite r = then(unit_point_in_sentence(text, {U"min", U"seg", U"h"}), text,
+                         [](std::string_view t) { return middle_dot_products(t, " por "); });
+        r = arithmetic(std::move(r), text, ES_ARITHMETIC);
         return then_times(then(std::move(r), text, marks_apart), text, code);
     }
     if (code == "fr") {
-        Rewrite r = then(arithmetic(std::nullopt, text, FR_ARITHMETIC), text, marks_apart);
+        Rewrite r = then(arithmetic(middle_dot_products(text, " fois "), text, FR_ARITHMETIC), text, marks_apart);
         return then_times(then(std::move(r), text, fr_sign_after_amount), text, code);
     }
     if (code == "ko") {

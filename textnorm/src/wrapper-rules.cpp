@@ -12538,11 +12538,11 @@ Rewrite pt_trail_punct(std::string_view text) {
     return out;
 }
 
-Rewrite pt_middle_dot_products(std::string_view text) {
+Rewrite middle_dot_products(std::string_view text, std::string_view times) {
     if (text.find("\u00B7") == std::string_view::npos) {
         return std::nullopt;
     }
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+    return rewrite_each(text, [times](const std::u32string & c, size_t i, std::string & out) {
         // "1·2" or "3 · 4": the dot and its blanks, if any, between two digits.
         const size_t blank = i < c.size() && c[i] == ' ' ? 1 : 0;
         const size_t dot = i + blank;
@@ -12550,7 +12550,7 @@ Rewrite pt_middle_dot_products(std::string_view text) {
             (blank && (dot + 1 >= c.size() || c[dot + 1] != ' ')) || !ascii_digit_at(c, dot + 1 + blank)) {
             return i;
         }
-        out += " vezes ";
+        out += times;
         return dot + 1 + blank;
     });
 }

@@ -590,8 +590,8 @@ Rewrite pt_trail_punct(std::string_view text);
 Rewrite pt_lead_bracket(std::string_view text);
 // Portuguese: a score with an x between its counts, "Brasil 2 x 1 Argentina", with "a".
 Rewrite pt_scores(std::string_view text);
-// Portuguese: a product of numbers written with middle dots, "1·2·3" or "3 · 4", as one
-// with "vezes".
-Rewrite pt_middle_dot_products(std::string_view text);
+// A product of numbers written with middle dots, "1·2·3" or "3 · 4", "6,022 · 10²³", as one
+// with `times` ("vezes", "por") between blanks.
+Rewrite middle_dot_products(std::string_view text, std::string_view times);
 
 }  // namespace talvex_textnorm::wrapper

@@ -1643,6 +1643,35 @@ TEST(SpanishText, PrintedSentences) {
          "Calibre trescientos ocho Winchester y siete por sesenta y cuatro, o bien trescientos Winchester Magnum."},
         {"Parada de seguridad 5 m/3 min, visibilidad 15 m.",
          "Parada de seguridad cinco metros, tres minutos, visibilidad quince metros."},
+        {"Tiempo restante 1:25 h.", "Tiempo restante una hora y veinticinco minutos."},
+        {"χ²(2) = 8,34, t(58) = 2,1, p < 0,05.",
+         "chi cuadrado dos igual a ocho coma treinta y cuatro, t cincuenta y ocho igual a dos coma uno, p menor que "
+         "cero coma cero cinco."},
+        {"Talla M/L.", "Talla M, L."},
+        {"λ = 532 nm y c ≈ 3 · 10⁸ m/s.",
+         "lambda es igual a quinientos treinta y dos nanómetros y c aproximadamente tres por diez elevado a ocho "
+         "metros por segundo."},
+        {"ΔT = 15 K, η = 0,85, ρ = 1000 kg/m³.",
+         "delta te es igual a quince kelvin, eta es igual a cero coma ochenta y cinco, ro es igual a mil kilogramos "
+         "por metro cúbico."},
+        {"N = 6,022 · 10²³ mol⁻¹", "ene es igual a seis coma cero dos dos por diez elevado a veintitrés por mol"},
+        {"ADR clase 3, UN 1203.", "ADR clase tres, UN uno dos cero tres."},
+        {"Té: 3 g/200 ml, 3–4 min.", "Té: tres gramos por cada doscientos mililitros, tres a cuatro minutos."},
+        {"Dirección DCC 03, vía 3a.", "Dirección DCC cero tres, vía tres a."},
+        {"Ratio 1:16, tiempo 25–30 s, molienda 12.",
+         "Ratio uno a dieciséis, tiempo veinticinco a treinta segundos, molienda doce."},
+        {"Locomotora a escala 1:87, Dolby Atmos 7.1.4.",
+         "Locomotora a escala uno a ochenta y siete, Dolby Atmos siete punto uno punto cuatro."},
+        {"Resistencia de 10 kΩ y condensador de 4,7 µF.",
+         "Resistencia de diez kiloohmios y condensador de cuatro coma siete microfaradios."},
+        {"Filtro V60: 15 g de café para 250 ml de agua a 94 °C, relación 1:16,7.",
+         "Filtro V sesenta: quince gramos de café para doscientos cincuenta mililitros de agua a noventa y cuatro "
+         "grados centígrados, relación uno a dieciséis coma siete."},
+        {"El proyector da 3.000 lúmenes y una relación de contraste de 1.000.000:1.",
+         "El proyector da tres mil lúmenes y una relación de contraste de un millón a uno."},
+        {"TA 120/80 mmHg, SatO₂ 97 %, televisor 4K HDR10+.",
+         "TA ciento veinte sobre ochenta milímetros de mercurio, Saturación de oxígeno noventa y siete por ciento, "
+         "televisor cuatro K HDR diez plus."},
     };
     expect_all(cases, std::size(cases));
 }

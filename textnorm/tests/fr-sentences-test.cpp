@@ -1523,6 +1523,27 @@ TEST(FrenchSentences, PrintedSentences) {
          "Calibre trois cent huit Winchester et sept par soixante-quatre, ou trois cents Winchester Magnum."},
         {"Palier de sécurité 5 m/3 min, visibilité 15 m.",
          "Palier de sécurité cinq mètres, trois minutes, visibilité quinze mètres."},
+        {"Taille M/L.", "Taille M, L."},
+        {"λ = 532 nm et c ≈ 3 · 10⁸ m/s.",
+         "lambda égale cinq cent trente-deux nanomètres et c environ trois fois dix puissance huit mètres par "
+         "seconde."},
+        {"ΔT = 15 K, η = 0,85, ρ = 1000 kg/m³.",
+         "delta T égale quinze kelvins, êta égale zéro virgule quatre-vingt-cinq, rhô égale mille kilogrammes par "
+         "mètre cube."},
+        {"N = 6,022 · 10²³ mol⁻¹", "N égale six virgule zéro deux deux fois dix puissance vingt-trois par mole"},
+        {"ADR classe 3, UN 1203.", "ADR classe trois, UN un deux zéro trois."},
+        {"Thé : 3 g/200 ml, 3–4 min.", "Thé: trois grammes pour deux cents millilitres, trois à quatre minutes."},
+        {"Ratio 1:16, résistance de 10 kΩ et condensateur de 4,7 µF.",
+         "Ratio un à seize, résistance de dix kiloohms et condensateur de quatre virgule sept microfarads."},
+        {"Impression à 60 mm/s, O₂ 4 l/min.",
+         "Impression à soixante millimètres par seconde, O deux, quatre litres par minute."},
+        {"Filtre V60 : 15 g de café pour 250 ml d'eau à 94 °C, ratio 1:16,7.",
+         "Filtre V soixante: quinze grammes de café pour deux cent cinquante millilitres d'eau à quatre-vingt-quatorze "
+         "degrés Celsius, ratio un à seize virgule sept."},
+        {"Le morceau est en mesure à 6/8, puis mesure 4/4 ; 3/4 des cas.",
+         "Le morceau est en mesure à six huit, puis mesure quatre quatre; trois quarts des cas."},
+        {"Paracétamol 1 g IV toutes les 8 h, puis en IV lente ; Henri IV.",
+         "Paracétamol un gramme i vé toutes les huit heures, puis en i vé lente; Henri quatre."},
     };
     check(cases, "fr");
 }

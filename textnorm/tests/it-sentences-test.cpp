@@ -1499,6 +1499,23 @@ TEST(ItalianSentences, PrintedSentences) {
          "Calibro trecento otto Winchester e sette per sessantaquattro, oppure trecento Winchester Magnum."},
         {"Sosta di sicurezza 5 m/3 min, visibilità 15 m.",
          "Sosta di sicurezza cinque metri, tre minuti, visibilità quindici metri."},
+        {"Tempo rimanente 1:25 h.", "Tempo rimanente un'ora e venticinque minuti."},
+        {"Taglia M/L.", "Taglia M, L."},
+        {"λ = 532 nm e c ≈ 3 · 10⁸ m/s.",
+         "lambda uguale a cinquecento trentadue nanometri e c circa tre per dieci elevato a otto metri per secondo."},
+        {"ΔT = 15 K, η = 0,85, ρ = 1000 kg/m³.",
+         "delta T uguale a quindici kelvin, eta uguale a zero virgola ottantacinque, rho uguale a mille chilogrammi "
+         "per metro cubo."},
+        {"N = 6,022 · 10²³ mol⁻¹", "N uguale a sei virgola zero due due per dieci elevato a ventitré per mole"},
+        {"ADR classe 3, UN 1203.", "ADR classe tre, UN uno due zero tre."},
+        {"Tè: 3 g/200 ml, 3–4 min.", "Tè: tre grammi ogni duecento millilitri, da tre a quattro minuti."},
+        {"Rapporto 1:16, resistenza da 10 kΩ e condensatore da 4,7 µF.",
+         "Rapporto uno a sedici, resistenza da dieci kiloohm e condensatore da quattro virgola sette microfarad."},
+        {"Filtro V60: 15 g di caffè per 250 ml d'acqua a 94 °C, rapporto 1:16,7.",
+         "Filtro V sessanta: quindici grammi di caffè per duecento cinquanta millilitri d'acqua a novantaquattro gradi "
+         "celsius, rapporto uno a sedici virgola sette."},
+        {"Il brano è in 6/8 e poi in 4/4, il finale in tempo 12/8.",
+         "Il brano è in sei ottavi e poi in quattro quarti, il finale in tempo dodici ottavi."},
     };
     check(cases, "it");
 }

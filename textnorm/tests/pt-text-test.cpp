@@ -1452,5 +1452,29 @@ TEST(PortugueseText, PrintedSentences) {
          "Magnum."},
         {"Paragem de segurança 5 m/3 min, visibilidade 15 m.",
          "Paragem de segurança cinco metros, três minutos, visibilidade quinze metros."},
+        {"Tamanho M/L.", "Tamanho M, L."},
+        {"λ = 532 nm e c ≈ 3 · 10⁸ m/s.",
+         "lambda igual a quinhentos e trinta e dois nanômetros e c aproximadamente três vezes dez elevado a oito "
+         "metros por segundo."},
+        {"ΔT = 15 K, η = 0,85, ρ = 1000 kg/m³.",
+         "delta T igual a quinze kelvins, eta igual a zero vírgula oitenta e cinco, rô igual a mil quilogramas por "
+         "metro cúbico."},
+        {"ADR classe 3, UN 1203.", "ADR classe três, UN um dois zero três."},
+        {"Chá: 3 g/200 ml, 3–4 min.", "Chá: três gramas para cada duzentos mililitros, três a quatro minutos."},
+        {"Rácio 1:16, tempo 25–30 s, moagem 12.",
+         "Rácio um para dezesseis, tempo vinte e cinco a trinta segundos, moagem doze."},
+        {"Resistência de 10 kΩ e condensador de 4,7 µF.",
+         "Resistência de dez quilo-ohms e condensador de quatro vírgula sete microfarads."},
+        {"Impressão a 60 mm/s, O₂ a 4 l/min.",
+         "Impressão a sessenta milímetros por segundo, O dois a quatro litros por minuto."},
+        {"Filtro V60: 15 g de café para 250 ml de água a 94 °C, relação 1:16,7.",
+         "Filtro V sessenta: quinze gramas de café para duzentos e cinquenta mililitros de água a noventa e quatro "
+         "graus celsius, relação um para dezesseis vírgula sete."},
+        {"A peça está em compasso 6/8 e depois no compasso 3/4; 3/4 do tempo.",
+         "A peça está em compasso seis por oito e depois no compasso três por quatro; três quartos do tempo."},
+        {"χ²(2) = 8,34, t(58) = 2,1, p < 0,05.",
+         "qui-quadrado dois igual a oito vírgula trinta e quatro, t cinquenta e oito igual a dois vírgula um, p menor "
+         "que zero vírgula zero cinco."},
+        {"O teste F(2, 57) = 3,1.", "O teste F dois, cinquenta e sete igual a três vírgula um."},
     });
 }

@@ -1301,6 +1301,26 @@ TEST(RoSentences, PrintedSentences) {
          "Calibrul trei sute opt Winchester și șapte ori șaizeci și patru, sau trei sute Winchester Magnum."},
         {"Palier de siguranță 5 m/3 min, vizibilitate 15 m.",
          "Palier de siguranță cinci metri, trei minute, vizibilitate cincisprezece metri."},
+        {"χ²(2) = 8,34, t(58) = 2,1, p < 0,05.",
+         "hi pătrat doi egal cu opt virgulă treizeci și patru, t cincizeci și opt egal cu doi virgulă unu, p mai mic "
+         "decât zero virgulă zero cinci."},
+        {"Mărimea M/L.", "Mărimea M, L."},
+        {"λ = 532 nm și c ≈ 3 · 10⁸.",
+         "lambda egal cu cinci sute treizeci și doi de nanometri și c aproximativ trei ori zece la puterea opt."},
+        {"ΔT = 15 K, η = 0,85, ρ = 1000 kg/m³.",
+         "delta T egal cu cincisprezece kelvini, eta egal cu zero virgulă optzeci și cinci, ro egal cu o mie de "
+         "kilograme pe metru cub."},
+        {"N = 6,022 · 10²³ mol⁻¹",
+         "N egal cu șase virgulă zero douăzeci și doi ori zece la puterea douăzeci și trei pe mol"},
+        {"ADR clasa 3, UN 1203.", "ADR clasa trei, UN unu doi zero trei."},
+        {"Ceai: 3 g/200 ml, 3–4 min.", "Ceai: trei grame la două sute de mililitri, trei până la patru minute."},
+        {"Raport 1:16, rezistor de 10 kΩ și condensator de 4,7 µF.",
+         "Raport unu la șaisprezece, rezistor de zece kiloohmi și condensator de patru virgulă șapte microfarazi."},
+        {"Imprimare la 60 mm/s, O₂ 4 l/min.",
+         "Imprimare la șaizeci de milimetri pe secundă, O doi patru litri pe minut."},
+        {"Filtru V60: 15 g de cafea la 250 ml de apă la 94 °C, raport 1:16,7.",
+         "Filtru V șaizeci: cincisprezece grame de cafea la două sute cincizeci de mililitri de apă la nouăzeci și "
+         "patru de grade celsius, raport unu la șaisprezece virgulă șapte."},
     };
     check(cases, "ro");
 }

@@ -28238,6 +28238,10 @@ std::optional<std::u32string> statistic_symbols_named(std::u32string_view chars,
                 const size_t second_end = digit_run_end(chars, second);
                 close = second_end > second ? second_end : bracket;
             }
+            // Apart, a blank may stand before the bracket too: "t(58 )".
+            if (apart && close > bracket + 1 && char_at(chars, close) == U' ' && char_at(chars, close + 1) == U')') {
+                ++close;
+            }
             if (close <= bracket + 1 || char_at(chars, close) != U')') {
                 continue;
             }
@@ -28379,7 +28383,11 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
         insert_at(out, chars, copied, no_hours ? start : colon, no_hours ? U"" : hours);
         const size_t first = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
         out->append(chars.substr(first, end - first)).append(minutes);
-        copied = end + (hour_sign_dropped && char_at(chars, end) == 'h' ? 1 : 0);
+        // "1:25h" or "1:25 h": the hour's sign, which the words say.
+        const size_t sign = char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool hour_sign =
+            char_at(chars, sign) == 'h' && (sign == end || !is_alphanumeric(char_at(chars, sign + 1)));
+        copied = hour_sign_dropped && hour_sign ? sign + 1 : end;
         colon = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
@@ -28705,6 +28713,32 @@ std::optional<std::u32string> guitar_grips_apart(std::u32string_view chars, std:
         }
         copied = end;
         pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> time_signatures_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view between) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = digit_run_start(chars, slash, 2);
+        const size_t lower_end = digit_run_end(chars, slash + 1);
+        const std::u32string_view lower = chars.substr(slash + 1, lower_end - slash - 1);
+        const bool note = lower == U"2" || lower == U"4" || lower == U"8" || lower == U"16";
+        const char32_t after = char_at(chars, lower_end);
+        const bool free_after = !is_alphanumeric(after) && after != '/' &&
+                                !(text::among(U".,", after) && is_ascii_digit(char_at(chars, lower_end + 1)));
+        if (start == slash || start < copied || !note || !free_after || !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, between);
+        copied = slash + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -8165,7 +8165,7 @@ namespace talvex_textnorm::lang::common {
 
 // How a test statistic's degrees of freedom in brackets read: kept in them after a blank
 // ("хи-квадрат (2)"), or in their place after a blank ("t 58"), where a blank may also stand before
-// their comma and a blank after them does for the sign.
+// their comma and their closing bracket, and a blank after them does for the sign.
 enum class StatisticFreedoms { bracketed, apart };
 
 // The text with each test statistic's symbol of `names` before its sign written as its name
@@ -8209,7 +8209,8 @@ std::optional<std::u32string> fine_dust_sizes_named(std::u32string_view chars, s
 // 1:25") written as its hours, `hours`, its minutes and `minutes` ("残り時間1時間25分"), the minutes'
 // leading 0 dropped and hours of "0" unsaid, so that no clock reads: the word, a blank (or none,
 // unless `blank_needed`), one or two ASCII digits, ":" and two digits below 60, no further colon;
-// an "h" right after is dropped when `hour_sign_dropped`. Nothing when the text holds none.
+// an "h" right after, or after a blank and before no letter or digit, is dropped when
+// `hour_sign_dropped`. Nothing when the text holds none.
 std::optional<std::u32string> times_left_after_words_as(std::u32string_view chars,
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view hours, std::u32string_view minutes,
@@ -8313,5 +8314,17 @@ std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std:
 // digit or point about them. Nothing when the text holds none.
 std::optional<std::u32string> guitar_grips_apart(std::u32string_view chars, std::u32string_view muted,
                                                  const std::array<std::u32string_view, 10> & digits);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the slash of each time signature after one of `words` and a blank ("compasso
+// 3/4", "mesure à 6/8") written as `between` ("3 por 4"), so that no fraction is heard: one or
+// two ASCII digits, "/", 2, 4, 8 or 16, no letter, digit, slash, or point or comma and a digit
+// after it. Nothing when the text holds none.
+std::optional<std::u32string> time_signatures_after_words_as(std::u32string_view chars,
+                                                             std::initializer_list<std::u32string_view> words,
+                                                             std::u32string_view between);
 
 }  // namespace talvex_textnorm::lang::common

@@ -388,6 +388,44 @@ std::optional<std::u32string> small_sizes_named(std::u32string_view chars) {
     return out;
 }
 
+// The text with the slash of a pair of letter sizes after "talla" and a blank ("Talla M/L") written as
+// a comma, so that both sizes read. Nothing when the text holds none.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view SIZES[] = {U"XXS", U"XS", U"S", U"M", U"L", U"XL", U"XXL", U"XXXL"};
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"talla", U"Talla", U"tallas", U"Tallas"};
+    const auto size_end = [&](size_t at) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, at, size) &&
+                !common::is_alphanumeric(common::char_at(chars, at + size.size()))) {
+                return at + size.size();
+            }
+        }
+        return at;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && first + 4 > slash && chars[first - 1] >= U'A' && chars[first - 1] <= U'Z') {
+            --first;
+        }
+        const size_t second_end = size_end(slash + 1);
+        if (first == slash || size_end(first) != slash || second_end == slash + 1 ||
+            common::char_at(chars, second_end) == '/' || !common::any_word_before(chars, first, SIZE_WORDS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with the month of a day past 12 over a slash after an article written with two digits
 // ("el 15/5" as "el 15/05"), which reads as a date, no fraction: el quince de mayo. The day has
 // two digits up to 31, the month one; no letter or digit after it, nor a slash or a point before
@@ -471,7 +509,45 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
+            {// A test statistic's symbol before its sign: "χ²(2) = 8,34" chi cuadrado dos igual a.
+             [](std::u32string_view c) {
+                 return common::statistic_symbols_named(c, {{U"χ²", U"chi cuadrado"}, {U"t", U"t"}, {U"F", U"F"}},
+                                                        U"igual a", common::StatisticFreedoms::apart, false);
+             },
+             // "Tiempo restante 1:25 h": una hora y veinticinco minutos left, no clock.
+             [](std::u32string_view c) {
+                 return common::times_left_after_words_as(
+                     c, {U"tiempo restante", U"Tiempo restante", U"tiempo restante:", U"Tiempo restante:"}, U" h y ",
+                     U" min", true, true);
+             },
+             // "λ = 532 nm", "η = 0,85": a Greek letter as a symbol, by its name.
+             [](std::u32string_view c) {
+                 return common::greek_symbols_named(c,
+                                                    {{U"α", U"alfa"},
+                                                     {U"β", U"beta"},
+                                                     {U"γ", U"gamma"},
+                                                     {U"δ", U"delta"},
+                                                     {U"ε", U"épsilon"},
+                                                     {U"η", U"eta"},
+                                                     {U"θ", U"theta"},
+                                                     {U"λ", U"lambda"},
+                                                     {U"ρ", U"ro"},
+                                                     {U"σ", U"sigma"},
+                                                     {U"τ", U"tau"},
+                                                     {U"φ", U"fi"},
+                                                     {U"ω", U"omega"}},
+                                                    letter_name);
+             },
+             // "UN 1203": a dangerous good's number, digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4);
+             },
+             // "relación 1:16,7": uno a dieciséis coma siete, no race time.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_as(c, {U"dilu", U"proporci", U"escala", U"relaci", U"mezcl", U"ratio"},
+                                                {U"de", U"a", U"en"}, U"a");
+             },
+             [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
@@ -641,7 +717,7 @@ public:
              },
              [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
              [](std::u32string_view c) {
-                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" por cada ");
+                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg", U"g"}, U" por cada ");
              },
              [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodio"}, U"de"); },
              // "38/42 remontes": lifts open of all.
@@ -694,7 +770,7 @@ public:
                      {U"capítulo", U"versículo", U"versículos", U"del", U"al", U"y siguientes", U"Salmo"});
              },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, small_sizes_named,
-             common::waist_length_slashes_apart,
+             letter_size_pairs_apart, common::waist_length_slashes_apart,
              [](std::u32string_view c) {
                  return common::runtime_marks_as_minutes(
                      c, {U"dura", U"duración", U"Duración", U"duración de", U"Duración de", U"película de", U"duró"},

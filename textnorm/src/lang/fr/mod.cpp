@@ -177,6 +177,44 @@ std::string elided(const std::string & words) {
     return out;
 }
 
+// The text with the slash of a pair of letter sizes after "taille" and a blank ("Taille M/L") written
+// as a comma, so that both sizes read. Nothing when the text holds none.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view SIZES[] = {U"XXS", U"XS", U"S", U"M", U"L", U"XL", U"XXL", U"XXXL"};
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"taille", U"Taille", U"T.", U"tailles", U"Tailles"};
+    const auto size_end = [&](size_t at) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, at, size) &&
+                !common::is_alphanumeric(common::char_at(chars, at + size.size()))) {
+                return at + size.size();
+            }
+        }
+        return at;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && first + 4 > slash && chars[first - 1] >= U'A' && chars[first - 1] <= U'Z') {
+            --first;
+        }
+        const size_t second_end = size_end(slash + 1);
+        if (first == slash || size_end(first) != slash || second_end == slash + 1 ||
+            common::char_at(chars, second_end) == '/' || !common::any_word_before(chars, first, SIZE_WORDS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A cartridge's calibre, ".308 Win." or "Calibre .22", as hunters say it ("308 Winchester").
 std::optional<std::u32string> calibres_named(std::u32string_view chars) {
     return common::calibres_named(chars, common::CALIBRE_MAKERS, {U"calibre", U"Calibre"});
@@ -248,6 +286,28 @@ std::optional<std::string> letter_name(std::string_view letter) {
     return std::string(NAMES[letter[0] - 'A']);
 }
 
+// The text with each "IV" of a dose's route after its unit or "en" ("1 g IV", "en IV") written as
+// its letters' names, "i vé", no Roman four. Nothing when the text holds none.
+std::optional<std::u32string> intravenous_letters_named(std::u32string_view chars) {
+    static constexpr std::u32string_view BEFORE[] = {U"g", U"mg", U"µg", U"ml", U"mL", U"UI", U"en", U"En"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"IV"); at != std::u32string_view::npos; at = chars.find(U"IV", at + 2)) {
+        if (common::is_alphanumeric(common::char_at(chars, at + 2)) || !common::any_word_before(chars, at, BEFORE)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U"i vé");
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A match's minute with added time drops its mark: "45+2'" reads as the two numbers it adds.
 std::optional<std::u32string> added_time_marks_dropped(std::u32string_view chars) {
     return common::marked_minutes_as(
@@ -291,6 +351,38 @@ public:
                                                         U"égale", common::StatisticFreedoms::apart, false);
              },
              [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barre", number_said_alone, letter_name); },
+             // "λ = 532 nm", "η = 0,85": a Greek letter as a symbol, by its name.
+             [](std::u32string_view c) {
+                 return common::greek_symbols_named(c,
+                                                    {{U"α", U"alpha"},
+                                                     {U"β", U"bêta"},
+                                                     {U"γ", U"gamma"},
+                                                     {U"δ", U"delta"},
+                                                     {U"ε", U"epsilon"},
+                                                     {U"η", U"êta"},
+                                                     {U"θ", U"thêta"},
+                                                     {U"λ", U"lambda"},
+                                                     {U"ρ", U"rhô"},
+                                                     {U"σ", U"sigma"},
+                                                     {U"τ", U"tau"},
+                                                     {U"φ", U"phi"},
+                                                     {U"ω", U"oméga"}},
+                                                    letter_name);
+             },
+             // "UN 1203": a dangerous good's number, digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4);
+             },
+             intravenous_letters_named,
+             // "mesure à 6/8": six huit, a time signature.
+             [](std::u32string_view c) {
+                 return common::time_signatures_after_words_as(
+                     c, {U"mesure à", U"mesure en", U"mesure", U"Mesure", U"mesures"}, U" ");
+             },
+             // "ratio 1:16,7": un à seize virgule sept, no race time.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_as(c, {U"rapport", U"ratio"}, {U"de", U"à", U"au", U"en"}, U"à");
+             },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
@@ -449,14 +541,14 @@ public:
              },
              [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
              [](std::u32string_view c) {
-                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" pour ");
+                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg", U"g"}, U" pour ");
              },
              [](std::u32string_view c) { return common::marks_out_of_as(c, {U"épisode"}, U"sur"); },
              // "38/42 remontes": lifts open of all.
              [](std::u32string_view c) {
                  return common::counts_of_totals_before_words_as(c, {U"remontées", U"pistes"}, U"sur", true);
              },
-             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, letter_size_pairs_apart,
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {
                  return common::runtime_marks_as_minutes(c,

@@ -420,6 +420,44 @@ std::optional<std::u32string> ordinal_points_after_articles(std::u32string_view 
     return out;
 }
 
+// The text with the slash of a pair of letter sizes after "taglia" and a blank ("Taglia M/L") written
+// as a comma, so that both sizes read. Nothing when the text holds none.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view SIZES[] = {U"XXS", U"XS", U"S", U"M", U"L", U"XL", U"XXL", U"XXXL"};
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"taglia", U"Taglia", U"tg.", U"Tg."};
+    const auto size_end = [&](size_t at) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, at, size) &&
+                !common::is_alphanumeric(common::char_at(chars, at + size.size()))) {
+                return at + size.size();
+            }
+        }
+        return at;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && first + 4 > slash && chars[first - 1] >= U'A' && chars[first - 1] <= U'Z') {
+            --first;
+        }
+        const size_t second_end = size_end(slash + 1);
+        if (first == slash || size_end(first) != slash || second_end == slash + 1 ||
+            common::char_at(chars, second_end) == '/' || !common::any_word_before(chars, first, SIZE_WORDS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A cartridge's calibre, ".308 Win." or "Calibre .22", as hunters say it ("308 Winchester").
 std::optional<std::u32string> calibres_named(std::u32string_view chars) {
     return common::calibres_named(chars, common::CALIBRE_MAKERS, {U"calibro", U"Calibro"});
@@ -514,6 +552,33 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::tyre_sizes_said(c, U"barra", number_as_one_word, letter_name);
+             },
+             // "λ = 532 nm", "η = 0,85": a Greek letter as a symbol, by its name.
+             [](std::u32string_view c) {
+                 return common::greek_symbols_named(c,
+                                                    {{U"α", U"alfa"},
+                                                     {U"β", U"beta"},
+                                                     {U"γ", U"gamma"},
+                                                     {U"δ", U"delta"},
+                                                     {U"ε", U"epsilon"},
+                                                     {U"η", U"eta"},
+                                                     {U"θ", U"theta"},
+                                                     {U"λ", U"lambda"},
+                                                     {U"ρ", U"rho"},
+                                                     {U"σ", U"sigma"},
+                                                     {U"τ", U"tau"},
+                                                     {U"φ", U"fi"},
+                                                     {U"ω", U"omega"}},
+                                                    letter_name);
+             },
+             // "UN 1203": a dangerous good's number, digit by digit.
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4);
+             },
+             // "rapporto 1:16,7": uno a sedici virgola sette, no race time.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_as(c, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio"},
+                                                {U"di", U"a", U"in"}, U"a");
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
@@ -681,7 +746,7 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
              [](std::u32string_view c) {
-                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" ogni ");
+                 return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg", U"g"}, U" ogni ");
              },
              [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodio"}, U"di"); },
              // "38/42 remontes": lifts open of all.
@@ -722,7 +787,7 @@ class It : public pipeline::Grammar {
                       {U"Ap", U"Apocalisse"}},
                      {U"capitolo", U"versetto", U"versetti", U"da", U"a", U"e seguenti", U"Salmo"});
              },
-             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, letter_size_pairs_apart,
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {
                  return common::runtime_marks_as_minutes(

@@ -387,6 +387,44 @@ std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
     return out;
 }
 
+// The text with the slash of a pair of letter sizes after "tamanho" and a blank ("Tamanho M/L") written
+// as a comma, so that both sizes read. Nothing when the text holds none.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view SIZES[] = {U"XXS", U"XS", U"S", U"M", U"L", U"XL", U"XXL", U"XXXL"};
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"tamanho", U"Tamanho", U"tam.", U"Tam."};
+    const auto size_end = [&](size_t at) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, at, size) &&
+                !common::is_alphanumeric(common::char_at(chars, at + size.size()))) {
+                return at + size.size();
+            }
+        }
+        return at;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && first + 4 > slash && chars[first - 1] >= U'A' && chars[first - 1] <= U'Z') {
+            --first;
+        }
+        const size_t second_end = size_end(slash + 1);
+        if (first == slash || size_end(first) != slash || second_end == slash + 1 ||
+            common::char_at(chars, second_end) == '/' || !common::any_word_before(chars, first, SIZE_WORDS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A cartridge's calibre with its maker written short, ".308 Win." (its point perhaps set apart
 // by then): the maker by its name, the point kept, as hunters say "ponto trezentos e oito".
 std::optional<std::u32string> calibres_named(std::u32string_view chars) {
@@ -449,7 +487,43 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
+        {// A test statistic's symbol before its sign: "χ²(2) = 8,34" qui-quadrado dois igual a.
+         [](std::u32string_view c) {
+             return common::statistic_symbols_named(c, {{U"χ²", U"qui-quadrado"}, {U"t", U"t"}, {U"F", U"F"}},
+                                                    U"igual a", common::StatisticFreedoms::apart, false);
+         },
+         // "λ = 532 nm", "η = 0,85": a Greek letter as a symbol, by its name.
+         [](std::u32string_view c) {
+             return common::greek_symbols_named(c,
+                                                {{U"α", U"alfa"},
+                                                 {U"β", U"beta"},
+                                                 {U"γ", U"gama"},
+                                                 {U"δ", U"delta"},
+                                                 {U"ε", U"épsilon"},
+                                                 {U"η", U"eta"},
+                                                 {U"θ", U"teta"},
+                                                 {U"λ", U"lambda"},
+                                                 {U"ρ", U"rô"},
+                                                 {U"σ", U"sigma"},
+                                                 {U"τ", U"tau"},
+                                                 {U"φ", U"fi"},
+                                                 {U"ω", U"ômega"}},
+                                                letter_name);
+         },
+         // "UN 1203": a dangerous good's number, digit by digit.
+         [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4); },
+         // "compasso 3/4": três por quatro, a time signature.
+         [](std::u32string_view c) {
+             return common::time_signatures_after_words_as(c, {U"compasso", U"Compasso", U"compassos", U"Compassos"},
+                                                           U" por ");
+         },
+         // "relação 1:16,7": um para dezesseis vírgula sete, no race time.
+         [](std::u32string_view c) {
+             return common::ratio_colons_as(
+                 c, {U"dilu", U"propor", U"escala", U"mistur", U"razão", U"relação", U"rácio", U"ratio"},
+                 {U"de", U"em", U"na", U"a"}, U"para");
+         },
+         [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
@@ -622,7 +696,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::depth_pairs_as(c, {U"cm"}, U" e ", common::spaced_unit_depths()); },
          [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U" , "); },
          [](std::u32string_view c) {
-             return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" para cada ");
+             return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg", U"g"}, U" para cada ");
          },
          [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episódio"}, U"de"); },
          // "38/42 remontes": lifts open of all.
@@ -669,7 +743,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                   {U"Apocalipse", U"Apocalipse"}},
                  {U"capítulo", U"versículo", U"versículos", U"", U"a", U"e seguintes", U"", U" , "});
          },
-         [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+         [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, letter_size_pairs_apart,
          common::waist_length_slashes_apart,
          [](std::u32string_view c) {
              return common::runtime_marks_as_minutes(

@@ -1486,6 +1486,45 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 
 }  // namespace
 
+// The text with the slash of a pair of letter sizes after "mărimea" and a blank ("Mărimea M/L") written
+// as a comma, so that both sizes read. Nothing when the text holds none.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars) {
+    static constexpr std::u32string_view SIZES[] = {U"XXS", U"XS", U"S", U"M", U"L", U"XL", U"XXL", U"XXXL"};
+    static constexpr std::u32string_view SIZE_WORDS[] = {U"mărimea", U"Mărimea", U"mărime",
+                                                         U"Mărime",  U"mărimi",  U"Mărimi"};
+    const auto size_end = [&](size_t at) {
+        for (const std::u32string_view size : SIZES) {
+            if (common::starts_with(chars, at, size) &&
+                !common::is_alphanumeric(common::char_at(chars, at + size.size()))) {
+                return at + size.size();
+            }
+        }
+        return at;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        size_t first = slash;
+        while (first > 0 && first + 4 > slash && chars[first - 1] >= U'A' && chars[first - 1] <= U'Z') {
+            --first;
+        }
+        const size_t second_end = size_end(slash + 1);
+        if (first == slash || size_end(first) != slash || second_end == slash + 1 ||
+            common::char_at(chars, second_end) == '/' || !common::any_word_before(chars, first, SIZE_WORDS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U", ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A cartridge's calibre, ".308 Win." or "Calibre .22", as hunters say it ("308 Winchester").
 std::optional<std::u32string> calibres_named(std::u32string_view chars) {
     return common::calibres_named(chars, common::CALIBRE_MAKERS, {U"calibrul", U"Calibrul", U"calibru", U"Calibru"});
@@ -1749,7 +1788,39 @@ std::optional<std::u32string> file_number_slashes_as_bars(std::u32string_view ch
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::tyre_sizes_said(c, U"bară", number_said_alone, letter_name); },
+        {// A test statistic's symbol before its sign: "χ²(2) = 8,34" hi pătrat doi egal cu.
+         [](std::u32string_view c) {
+             return common::statistic_symbols_named(c, {{U"χ²", U"hi pătrat"}, {U"t", U"t"}, {U"F", U"F"}}, U"egal cu",
+                                                    common::StatisticFreedoms::apart, false);
+         },
+         [](std::u32string_view c) { return common::tyre_sizes_said(c, U"bară", number_said_alone, letter_name); },
+         // "λ = 532 nm", "η = 0,85": a Greek letter as a symbol, by its name.
+         [](std::u32string_view c) {
+             return common::greek_symbols_named(c,
+                                                {{U"α", U"alfa"},
+                                                 {U"β", U"beta"},
+                                                 {U"γ", U"gama"},
+                                                 {U"δ", U"delta"},
+                                                 {U"ε", U"epsilon"},
+                                                 {U"η", U"eta"},
+                                                 {U"θ", U"theta"},
+                                                 {U"λ", U"lambda"},
+                                                 {U"ρ", U"ro"},
+                                                 {U"σ", U"sigma"},
+                                                 {U"τ", U"tau"},
+                                                 {U"φ", U"fi"},
+                                                 {U"ω", U"omega"}},
+                                                letter_name);
+         },
+         // "UN 1203": a dangerous good's number, digit by digit.
+         [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4); },
+         // "raport 1:16,7": unu la șaisprezece virgulă șapte, no race time.
+         [](std::u32string_view c) {
+             return common::ratio_colons_as(c, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați"},
+                                            {U"de", U"la", U"în"}, U"la");
+         },
+         // "6,022 · 10²³": the middle dot before a power is a product.
+         common::dots_as_times_before_powers,
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
@@ -1917,7 +1988,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::unit_slashes_before_counts_as(c, {U"kHz"}, U", "); },
          [](std::u32string_view c) {
-             return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg"}, U" la ");
+             return common::unit_slashes_before_counts_as(c, {U"ml", U"mL", U"mg", U"g"}, U" la ");
          },
          [](std::u32string_view c) { return common::marks_out_of_as(c, {U"episodul"}, U"din"); },
          // "Loto 6/49": șase din patruzeci și nouă, no fraction.
@@ -1940,7 +2011,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              layouts.point = U"punct";
              return common::channel_layouts_as(c, layouts);
          },
-         [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+         [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, letter_size_pairs_apart,
          common::waist_length_slashes_apart,
          [](std::u32string_view c) {
              return common::runtime_marks_as_minutes(

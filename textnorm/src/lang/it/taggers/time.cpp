@@ -383,11 +383,13 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
         } else {
             return;
         }
-        // An "h" after the minutes repeats the unit: 14:30 h; after "in" they are a duration, in
-        // 1:30 h, in un'ora e mezza.
+        // An "h" after the minutes repeats the unit: 14:30 h; after "in" or a word of the time
+        // left they are a duration, in 1:30 h, in un'ora e mezza; tempo rimanente 1:25 h.
+        static constexpr std::u32string_view DURATION_WORDS[] = {U"in",         U"In",      U"rimanente",
+                                                                 U"rimanente:", U"residuo", U"residuo:"};
         if (!stop && q + 4 < n && chars[q + 3] == ' ' && chars[q + 4] == 'h' &&
             !common::is_alphanumeric(common::char_at(chars, q + 5))) {
-            if ((common::word_before(chars, p, U"in") || common::word_before(chars, p, U"In")) && h + m > 0) {
+            if (common::any_word_before(chars, p, DURATION_WORDS) && h + m > 0) {
                 push_words(out, q + 5, base_, duration(h, m));
             } else {
                 push(q + 5, h, m != 0, m, false, 0);
