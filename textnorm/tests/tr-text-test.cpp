@@ -982,6 +982,8 @@ TEST(TrText, EverydayTexts) {
          "Tüfek kalibresi üç yüz sekiz Winchester ve üç yüz Winchester Magnum."},
         {"Yol lastiği 700×25C, iç lastik 700x28c",
          "Yol lastiği yedi yüz çarpı yirmi beş C, iç lastik yedi yüz çarpı yirmi sekiz C"},
+        {"ADR sınıf 3, UN 1203.", "ADR sınıf üç, UN bir iki sıfır üç."},
+        {"Oran 1:16.", "Oran bire on altı."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -266,7 +266,26 @@ std::optional<std::u32string> pointed_day_months_after_words(std::u32string_view
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {// a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
+        {// UN 1203: a dangerous good's number digit by digit (ένα δύο μηδέν τρία).
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_named(
+                 c, {U"UN"},
+                 {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"},
+                 U"τελεία", 4);
+         },
+         // χ²(2) = 8,34, t(58) = 2,1: a test statistic by its name, its degrees of freedom apart.
+         [](std::u32string_view c) {
+             return common::statistic_symbols_named(
+                 c, {{U"χ²", U"χι τετράγωνο"}, {U"R²", U"R τετράγωνο"}, {U"t", U"t"}, {U"F", U"F"}}, U"ίσον",
+                 common::StatisticFreedoms::apart, false);
+         },
+         // Υπολειπόμενος χρόνος 1:25 ώρ.: a span of an hour and minutes (μία ώρα και είκοσι πέντε λεπτά), no clock.
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"ώρ", U"ώρες", U"ώρα", U"h"},
+                                                       {U" ώρες", U" και ", U" λεπτά", U"μία ώρα", U"ένα λεπτό"},
+                                                       U".,:/", false, false);
+         },
+         // a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
          // ".308 Win.": a cartridge's calibre, no decimal.
          [](std::u32string_view c) {
