@@ -1011,6 +1011,9 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"抵抗10 kΩとコンデンサ100 nFをつなぐ。", "抵抗十キロオームとコンデンサ百ナノファラドをつなぐ。"},
         {"危険物の番号：UN 1203", "危険物の番号：UN 一二零三"},
         {"アスペクト比2.39:1で撮影。", "アスペクト比二点三九対一で撮影。"},
+        {"インフィル20 %、速度60 mm/sで印刷。", "インフィル二十パーセント、速度六十ミリメートル毎秒で印刷。"},
+        {"密度ρ = 1000 kg/m³、酸素4 L/分投与中。",
+         "密度ローイコール千キログラム毎立方メートル、酸素四リットル毎分投与中。"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -1015,6 +1015,7 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"电阻10 kΩ，电容100 nF。", "电阻十千欧，电容一百纳法。"},
         {"总重40 t的卡车。", "总重四十吨的卡车。"},
         {"危险品编号UN 1203。", "危险品编号UN 一二零三。"},
+        {"第17–24小节重复，第3–5节课。", "第十七到二十四小节重复，第三到五节课。"},
     };
     textnorm_test::check(cases, "zh");
 }

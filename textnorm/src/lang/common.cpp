@@ -28392,13 +28392,14 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> before,
                                                            size_t gap, std::u32string_view to) {
-    // The end of a term of one to three digits, perhaps a point and one or two more, at `at`; 0 when none.
+    // The end of a term of one to three digits, perhaps a point or a comma and one or two more, at `at`; 0
+    // when none.
     const auto term_end = [&](size_t at) -> size_t {
         const size_t whole = digit_run_end(chars, at);
         if (whole == at || whole > at + 3) {
             return 0;
         }
-        if (char_at(chars, whole) != U'.' || !is_ascii_digit(char_at(chars, whole + 1))) {
+        if (!text::among(U".,", char_at(chars, whole)) || !is_ascii_digit(char_at(chars, whole + 1))) {
             return whole;
         }
         const size_t fraction = digit_run_end(chars, whole + 1);
@@ -28411,7 +28412,7 @@ std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view c
     size_t copied = 0;
     for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
         const size_t digits = digit_run_start(chars, colon, 3);
-        const bool pointed = digits >= 2 && chars[digits - 1] == U'.' && is_ascii_digit(chars[digits - 2]);
+        const bool pointed = digits >= 2 && text::among(U".,", chars[digits - 1]) && is_ascii_digit(chars[digits - 2]);
         const size_t start = pointed ? digit_run_start(chars, digits - 1, 3) : digits;
         const size_t end = term_end(colon + 1);
         if (start == colon || start < copied || end == 0 || term_end(start) != colon ||

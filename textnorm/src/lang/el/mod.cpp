@@ -285,6 +285,11 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                                                        {U" ώρες", U" και ", U" λεπτά", U"μία ώρα", U"ένα λεπτό"},
                                                        U".,:/", false, false);
          },
+         // Αναλογία εικόνας 2,39:1: a picture's format (δύο κόμμα τριάντα εννέα προς ένα).
+         [](std::u32string_view c) {
+             return common::ratio_colons_beside_words_as(c, {U"Αναλογία", U"αναλογία", U"Λόγος", U"λόγος"}, 10,
+                                                         U" προς ");
+         },
          // a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
          // ".308 Win.": a cartridge's calibre, no decimal.
