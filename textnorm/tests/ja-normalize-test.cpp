@@ -1014,6 +1014,7 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"インフィル20 %、速度60 mm/sで印刷。", "インフィル二十パーセント、速度六十ミリメートル毎秒で印刷。"},
         {"密度ρ = 1000 kg/m³、酸素4 L/分投与中。",
          "密度ローイコール千キログラム毎立方メートル、酸素四リットル毎分投与中。"},
+        {"交流20 kV 60 Hzで電化されている。", "交流二十キロボルト六十ヘルツで電化されている。"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -1016,6 +1016,7 @@ TEST(ChineseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
         {"总重40 t的卡车。", "总重四十吨的卡车。"},
         {"危险品编号UN 1203。", "危险品编号UN 一二零三。"},
         {"第17–24小节重复，第3–5节课。", "第十七到二十四小节重复，第三到五节课。"},
+        {"接触网电压25 kV 50 Hz。", "接触网电压二十五千伏五十赫兹。"},
     };
     textnorm_test::check(cases, "zh");
 }

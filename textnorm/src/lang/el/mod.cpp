@@ -290,6 +290,18 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
              return common::ratio_colons_beside_words_as(c, {U"Αναλογία", U"αναλογία", U"Λόγος", U"λόγος"}, 10,
                                                          U" προς ");
          },
+         // Dolby Atmos 7.1.4: a sound system's channels (επτά κόμμα ένα κόμμα τέσσερα), no date.
+         [](std::u32string_view c) {
+             common::ChannelLayouts layouts;
+             layouts.firsts = U"23579";
+             layouts.seconds = U"0124";
+             layouts.words_before = {U"Atmos", U"Dolby", U"ήχος", U"ήχο", U"ηχοσύστημα"};
+             layouts.words_after = {U"κανάλια", U"καναλιών", U"surround", U"Surround"};
+             layouts.digits = {U"μηδέν", U"ένα", U"δύο",  U"τρία", U"τέσσερα",
+                               U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"};
+             layouts.point = U"κόμμα";
+             return common::channel_layouts_as(c, layouts);
+         },
          // a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
          // ".308 Win.": a cartridge's calibre, no decimal.
