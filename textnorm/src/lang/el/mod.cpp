@@ -290,6 +290,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
              return common::ratio_colons_beside_words_as(c, {U"Αναλογία", U"αναλογία", U"Λόγος", U"λόγος"}, 10,
                                                          U" προς ");
          },
+         // HF 72/min: beats or breaths per minute (εβδομήντα δύο ανά λεπτό).
+         [](std::u32string_view c) { return common::counts_per_minute_as(c, U"ανά λεπτό", U'0', false); },
          // Dolby Atmos 7.1.4: a sound system's channels (επτά κόμμα ένα κόμμα τέσσερα), no date.
          [](std::u32string_view c) {
              common::ChannelLayouts layouts;

@@ -2201,6 +2201,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
                  c, {U"UN"}, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"},
                  U"נקודה", 4);
          },
+         // דופק 72/min: beats or breaths per minute (שבעים ושתיים לדקה).
+         [](std::u32string_view c) { return common::counts_per_minute_as(c, U"לדקה", U'0', false); },
          // יחס תמונה 2.39:1: a picture's format (שתיים נקודה שלוש תשע לאחת).
          [](std::u32string_view c) { return common::ratio_colons_beside_words_as(c, {U"יחס"}, 8, U" ל-"); },
          // χ²(2) = 8.34, t(58) = 2.1: a test statistic by its name, its degrees of freedom apart.
