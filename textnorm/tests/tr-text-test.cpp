@@ -982,6 +982,12 @@ TEST(TrText, EverydayTexts) {
          "Tüfek kalibresi üç yüz sekiz Winchester ve üç yüz Winchester Magnum."},
         {"Yol lastiği 700×25C, iç lastik 700x28c",
          "Yol lastiği yedi yüz çarpı yirmi beş C, iç lastik yedi yüz çarpı yirmi sekiz C"},
+        {"ADR sınıf 3, UN 1203.", "ADR sınıf üç, UN bir iki sıfır üç."},
+        {"Oran 1:16.", "Oran bire on altı."},
+        {"Doluluk %20, hız 60 mm/s.", "Doluluk yüzde yirmi, hız altmış milimetre bölü saniye."},
+        {"ρ = 1000 kg/m³, O₂ 4 L/dk.", "ro eşittir bin kilogram bölü metreküp, O iki, dört litre bölü dakika."},
+        {"En boy oranı 2,39:1, görüntü oranı 1,85:1 ile.",
+         "En boy oranı iki virgül otuz dokuza bir, görüntü oranı bir virgül seksen beşe bir ile."},
     };
     textnorm_test::check(cases, "tr");
 }

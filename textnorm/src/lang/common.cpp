@@ -28744,3 +28744,57 @@ std::optional<std::u32string> time_signatures_after_words_as(std::u32string_view
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> before,
+                                                           size_t gap, std::u32string_view to) {
+    // The end of a term of one to three digits, perhaps a point or a comma and one or two more, at `at`; 0
+    // when none.
+    const auto term_end = [&](size_t at) -> size_t {
+        const size_t whole = digit_run_end(chars, at);
+        if (whole == at || whole > at + 3) {
+            return 0;
+        }
+        if (!text::among(U".,", char_at(chars, whole)) || !is_ascii_digit(char_at(chars, whole + 1))) {
+            return whole;
+        }
+        const size_t fraction = digit_run_end(chars, whole + 1);
+        return fraction <= whole + 3 ? fraction : 0;
+    };
+    const auto mark_with_digit = [&](size_t at) {
+        return text::among(U".,:", char_at(chars, at)) && is_ascii_digit(char_at(chars, at + 1));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        const size_t digits = digit_run_start(chars, colon, 3);
+        const bool pointed = digits >= 2 && text::among(U".,", chars[digits - 1]) && is_ascii_digit(chars[digits - 2]);
+        const size_t start = pointed ? digit_run_start(chars, digits - 1, 3) : digits;
+        const size_t end = term_end(colon + 1);
+        if (start == colon || start < copied || end == 0 || term_end(start) != colon ||
+            (start > 0 && (is_ascii_digit(chars[start - 1]) || text::among(U".,:", chars[start - 1]))) ||
+            is_ascii_digit(char_at(chars, end)) || mark_with_digit(end)) {
+            continue;
+        }
+        // One of `before` ends at `end`, only letters and blanks after it.
+        bool word_before = false;
+        for (size_t end = start; !word_before && end + gap >= start && end > 0; --end) {
+            word_before = std::any_of(before.begin(), before.end(), [&](std::u32string_view word) {
+                return end >= word.size() && chars.substr(end - word.size(), word.size()) == word;
+            });
+            if (is_ascii_digit(chars[end - 1]) || (!is_alphanumeric(chars[end - 1]) && chars[end - 1] != U' ')) {
+                break;
+            }
+        }
+        if (!word_before) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, to);
+        copied = colon + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -8328,3 +8328,16 @@ std::optional<std::u32string> time_signatures_after_words_as(std::u32string_view
                                                              std::u32string_view between);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the colon of each ratio after one of `before` written as `to` ("比率1:16" as
+// "比率1比16", "비율은 1:16", "画幅比2.39:1", "Αναλογία εικόνας 2,39:1"), so that no clock nor decimal
+// reads: one to three ASCII digits, perhaps a point or a comma and one or two more, ":", the same,
+// with no digit, colon or point and digit about them; the word ends at most `gap` characters before it, only letters
+// and blanks between. Nothing when the text holds none.
+std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view chars,
+                                                           std::initializer_list<std::u32string_view> before,
+                                                           size_t gap, std::u32string_view to);
+
+}  // namespace talvex_textnorm::lang::common

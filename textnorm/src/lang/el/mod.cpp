@@ -266,7 +266,45 @@ std::optional<std::u32string> pointed_day_months_after_words(std::u32string_view
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
-        {// a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
+        {// UN 1203: a dangerous good's number digit by digit (ένα δύο μηδέν τρία).
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_named(
+                 c, {U"UN"},
+                 {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"},
+                 U"τελεία", 4);
+         },
+         // χ²(2) = 8,34, t(58) = 2,1: a test statistic by its name, its degrees of freedom apart.
+         [](std::u32string_view c) {
+             return common::statistic_symbols_named(
+                 c, {{U"χ²", U"χι τετράγωνο"}, {U"R²", U"R τετράγωνο"}, {U"t", U"t"}, {U"F", U"F"}}, U"ίσον",
+                 common::StatisticFreedoms::apart, false);
+         },
+         // Υπολειπόμενος χρόνος 1:25 ώρ.: a span of an hour and minutes (μία ώρα και είκοσι πέντε λεπτά), no clock.
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"ώρ", U"ώρες", U"ώρα", U"h"},
+                                                       {U" ώρες", U" και ", U" λεπτά", U"μία ώρα", U"ένα λεπτό"},
+                                                       U".,:/", false, false);
+         },
+         // Αναλογία εικόνας 2,39:1: a picture's format (δύο κόμμα τριάντα εννέα προς ένα).
+         [](std::u32string_view c) {
+             return common::ratio_colons_beside_words_as(c, {U"Αναλογία", U"αναλογία", U"Λόγος", U"λόγος"}, 10,
+                                                         U" προς ");
+         },
+         // HF 72/min: beats or breaths per minute (εβδομήντα δύο ανά λεπτό).
+         [](std::u32string_view c) { return common::counts_per_minute_as(c, U"ανά λεπτό", U'0', false); },
+         // Dolby Atmos 7.1.4: a sound system's channels (επτά κόμμα ένα κόμμα τέσσερα), no date.
+         [](std::u32string_view c) {
+             common::ChannelLayouts layouts;
+             layouts.firsts = U"23579";
+             layouts.seconds = U"0124";
+             layouts.words_before = {U"Atmos", U"Dolby", U"ήχος", U"ήχο", U"ηχοσύστημα"};
+             layouts.words_after = {U"κανάλια", U"καναλιών", U"surround", U"Surround"};
+             layouts.digits = {U"μηδέν", U"ένα", U"δύο",  U"τρία", U"τέσσερα",
+                               U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"};
+             layouts.point = U"κόμμα";
+             return common::channel_layouts_as(c, layouts);
+         },
+         // a : b = 2 : 3: a ratio's colon (δύο προς τρία), no clock.
          [](std::u32string_view c) { return common::spaced_colons_as(c, U" προς ", {}, U"ίσον"); },
          // ".308 Win.": a cartridge's calibre, no decimal.
          [](std::u32string_view c) {

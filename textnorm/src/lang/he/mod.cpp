@@ -2195,6 +2195,27 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
         input, volts,
         {// ∠ABC: an angle by its name (זווית ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית", U"שווה"); },
+         // UN 1203: a dangerous good's number digit by digit (אחת שתיים אפס שלוש).
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_named(
+                 c, {U"UN"}, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"},
+                 U"נקודה", 4);
+         },
+         // דופק 72/min: beats or breaths per minute (שבעים ושתיים לדקה).
+         [](std::u32string_view c) { return common::counts_per_minute_as(c, U"לדקה", U'0', false); },
+         // יחס תמונה 2.39:1: a picture's format (שתיים נקודה שלוש תשע לאחת).
+         [](std::u32string_view c) { return common::ratio_colons_beside_words_as(c, {U"יחס"}, 8, U" ל-"); },
+         // χ²(2) = 8.34, t(58) = 2.1: a test statistic by its name, its degrees of freedom apart.
+         [](std::u32string_view c) {
+             return common::statistic_symbols_named(
+                 c, {{U"χ²", U"חי בריבוע"}, {U"R²", U"אר בריבוע"}, {U"t", U"טי"}, {U"F", U"אף"}}, U"שווה",
+                 common::StatisticFreedoms::apart, false);
+         },
+         // זמן נותר 1:25 שע': a span of an hour and minutes (שעה אחת ועשרים וחמש דקות), no clock.
+         [](std::u32string_view c) {
+             return common::hour_spans_before_units_as(c, {U"שע'"}, {U" שעות", U" ו-", U" דקות", U"שעה אחת", U"דקה"},
+                                                       U".,:/", false, false);
+         },
          // ".308 Win.": a cartridge's calibre, no decimal.
          [](std::u32string_view c) {
              return common::calibres_named(c,
@@ -2215,11 +2236,24 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
                                                  return std::string(NAMES[std::string_view("ADEFGJ").find(mark)]);
                                              });
          },
-         // PAO 12M: months after opening (שנים עשר חודשים), no million.
-         [](std::u32string_view c) {
-             return common::opened_months_as(
+         // PAO 12M: months after opening (שנים עשר חודשים), no million; the label is spelled first, so
+         // that its count is no code's number but counts the masculine months.
+         [](std::u32string_view c) -> std::optional<std::u32string> {
+             const std::optional<std::u32string> months = common::opened_months_as(
                  c, {U"PAO"}, [](unsigned count) { return std::u32string_view(count == 1 ? U"חודש" : U"חודשים"); },
                  true, false);
+             if (!months) {
+                 return months;
+             }
+             std::u32string out;
+             size_t copied = 0;
+             for (size_t at = months->find(U"PAO "); at != std::u32string::npos; at = months->find(U"PAO ", at + 1)) {
+                 if (common::is_ascii_digit(common::char_at(*months, at + 4))) {
+                     out.append(*months, copied, at - copied).append(U"פי איי או");
+                     copied = at + 3;
+                 }
+             }
+             return out.append(*months, copied);
          },
          // גופן 12 pt: a type's size in points (נקודות), no pint.
          [](std::u32string_view c) {

@@ -275,6 +275,13 @@ public:
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois, dateline_agencies,
+             // UN 1203: a dangerous good's number digit by digit (一 二 零 三).
+             [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGITS, U"点", 4); },
+             // 比率1:16, 縮尺1:87: a ratio after its word (一対十六), no clock.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_beside_words_as(c, {U"比率", U"縮尺", U"比", U"割合", U"スケール"}, 2,
+                                                             U"対");
+             },
              // 積雪45/180cm: two depths, no fraction (四十五、百八十センチメートル).
              [](std::u32string_view c) {
                  return common::depth_pairs_as(c, {U"cm", U"センチ"}, U"、", common::short_depths_after_words(),

@@ -1665,6 +1665,18 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
         original, std::nullopt,
         {// ∠ABC: an angle by its name (კუთხე ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
+         // UN 1203: a dangerous good's number digit by digit (ერთი ორი ნული სამი).
+         [](std::u32string_view c) {
+             return common::code_digits_after_words_named(
+                 c, {U"UN"}, {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"},
+                 U"წერტილი", 4);
+         },
+         // χ²(2) = 8,34, t(58) = 2,1: a test statistic by its name, its degrees of freedom apart.
+         [](std::u32string_view c) {
+             return common::statistic_symbols_named(
+                 c, {{U"χ²", U"ხი-კვადრატი"}, {U"R²", U"R-კვადრატი"}, {U"t", U"t"}, {U"F", U"F"}}, U"უდრის",
+                 common::StatisticFreedoms::apart, false);
+         },
          // ".308 Win.": a cartridge's calibre, no decimal.
          [](std::u32string_view c) {
              return common::calibres_named(c,

@@ -621,6 +621,61 @@ std::optional<std::u32string> times_left(std::u32string_view chars) {
                                              false);
 }
 
+// A span of two days of months written with points and no year ("4.1.~5.31." 사월 일일부터 오월
+// 삼십일일까지), no decimals: a month of 1 to 12, a point, a day of 1 to 31 and a point each, a
+// tilde between, perhaps set apart by blanks (the last point may be gone, as a sentence's); no
+// letter, digit or point before, no digit after.
+std::optional<std::u32string> month_day_point_spans(std::u32string_view chars) {
+    // The end of a month and day at `at`, past the day's point (needed when `pointed`), and the date in
+    // words; 0 when none.
+    const auto date_at = [&](size_t at, bool pointed, std::u32string & words) -> size_t {
+        const size_t month_end = common::digit_run_end(chars, at);
+        const size_t day_end = common::digit_run_end(chars, month_end + 1);
+        if (month_end == at || month_end > at + 2 || common::char_at(chars, month_end) != '.' ||
+            day_end == month_end + 1 || day_end > month_end + 3 ||
+            (pointed && common::char_at(chars, day_end) != '.')) {
+            return 0;
+        }
+        const int month = std::stoi(text::encode_utf8(chars.substr(at, month_end - at)));
+        const int day = std::stoi(text::encode_utf8(chars.substr(month_end + 1, day_end - month_end - 1)));
+        if (month < 1 || month > 12 || day < 1 || day > 31) {
+            return 0;
+        }
+        words = text::decode_utf8(std::to_string(month) + "월 " + std::to_string(day) + "일");
+        return common::char_at(chars, day_end) == '.' ? day_end + 1 : day_end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t tilde = chars.find(U'~'); tilde != std::u32string_view::npos; tilde = chars.find(U'~', tilde + 1)) {
+        const size_t first_end = tilde > 0 && chars[tilde - 1] == ' ' ? tilde - 1 : tilde;
+        if (first_end < 4) {
+            continue;
+        }
+        const size_t start = common::digit_run_start(chars, common::digit_run_start(chars, first_end - 1, 2) - 1, 2);
+        const size_t second = common::char_at(chars, tilde + 1) == ' ' ? tilde + 2 : tilde + 1;
+        std::u32string from;
+        std::u32string to;
+        if (start < copied || (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+            date_at(start, true, from) != first_end) {
+            continue;
+        }
+        const size_t end = date_at(second, false, to);
+        if (end == 0 || common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(from).append(U"부터 ").append(to).append(U"까지");
+        copied = end;
+        tilde = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The names of the Latin capitals, A to Z.
 constexpr std::array<std::u32string_view, 26> LETTERS = {
     U"에이", U"비", U"씨", U"디", U"이", U"에프", U"지", U"에이치", U"아이", U"제이",   U"케이", U"엘",   U"엠",
@@ -674,7 +729,12 @@ class Ko : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, per_unit_prices(text),
-            {reference_codes, times_left, teeth_counts,
+            {reference_codes, times_left, teeth_counts, month_day_point_spans,
+             // UN 1203: a dangerous good's number digit by digit (일 이 영 삼).
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"UN"}, {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U"점", 4);
+             },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c,
@@ -712,6 +772,11 @@ class Ko : public pipeline::Grammar {
                  static constexpr std::array<std::u32string_view, 10> DIGITS = {U"영", U"일", U"이", U"삼", U"사",
                                                                                 U"오", U"육", U"칠", U"팔", U"구"};
                  return common::diagnosis_codes_said(c, DIGITS, U"점", U" ", &LETTERS);
+             },
+             // 비율 1:16, 1:87 축척: a ratio beside its word (일 대 십육), no clock.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_beside_words_as(c, {U"비율", U"축척", U"배율", U"희석", U"스케일"}, 2,
+                                                             U" 대 ");
              },
              // a : b = 2 : 3: a ratio's colon (이 대 삼), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" 대 ", {}, U"이퀄"); },

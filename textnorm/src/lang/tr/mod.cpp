@@ -229,6 +229,27 @@ std::optional<std::pair<size_t, std::string>> named_ratio(std::u32string_view ch
     return right ? std::optional(std::make_pair(ratio->end, dative(*left) + " " + *right)) : std::nullopt;
 }
 
+// A picture's format with a decimal beside its ratio's word at `start` ("en boy oranı 2,39:1"): its
+// end and its words, «iki virgül otuz dokuza bir», no clock time nor decimal left unsaid.
+std::optional<std::pair<size_t, std::string>> picture_format(std::u32string_view chars, size_t start) {
+    const size_t comma = common::digit_run_end(chars, start);
+    const size_t colon = common::digit_run_end(chars, comma + 1);
+    const size_t end = common::digit_run_end(chars, colon + 1);
+    if (comma == start || comma > start + 2 || common::char_at(chars, comma) != ',' || colon == comma + 1 ||
+        colon > comma + 3 || common::char_at(chars, colon) != ':' || end != colon + 2 ||
+        common::is_alphanumeric(common::char_at(chars, end)) ||
+        (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
+        !common::ratio_word_near(chars, start, end, {U"oran", U"format"})) {
+        return std::nullopt;
+    }
+    const std::string whole = text::encode_utf8(chars.substr(start, comma - start));
+    const std::string fraction = text::encode_utf8(chars.substr(comma + 1, colon - comma - 1));
+    const std::string fraction_words =
+        fraction[0] == '0' ? "sıfır " + *graph_utils::cardinal(fraction.substr(1)) : *graph_utils::cardinal(fraction);
+    return std::make_pair(end, *graph_utils::cardinal(whole) + " virgül " + dative(fraction_words) + " " +
+                                   *graph_utils::cardinal(text::encode_utf8(chars.substr(colon + 1, 1))));
+}
+
 // The weekdays, with and without their capital.
 constexpr std::initializer_list<std::u32string_view> WEEKDAYS = {
     U"Pazartesi", U"pazartesi", U"Salı", U"salı",      U"Çarşamba",  U"çarşamba", U"Perşembe",
@@ -485,6 +506,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> ratio = named_ratio(chars, start)) {
         return ratio;
+    }
+    if (std::optional<std::pair<size_t, std::string>> format = picture_format(chars, start)) {
+        return format;
     }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;

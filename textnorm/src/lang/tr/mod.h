@@ -300,6 +300,13 @@ class Turkish : public pipeline::Grammar {
                  return common::carbon_dioxide_equivalents_as(
                      c, U"", U" eşdeğeri", {{U"km", U" kilometre başına"}, {U"kWh", U" kilovatsaat başına"}});
              },
+             // UN 1203: a dangerous good's number digit by digit (bir iki sıfır üç).
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"UN"},
+                     {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, U"nokta",
+                     4);
+             },
              greek_deltas, greek_letters, heights, day_month_ranges, month_dashes,
              [](std::u32string_view c) { return common::labelled_number_rows_listed(c, U", "); },
              common::zero_led_dash_ranges_trimmed,

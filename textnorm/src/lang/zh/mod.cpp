@@ -5,6 +5,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace talvex_textnorm::lang::zh {
@@ -248,6 +249,43 @@ std::optional<std::u32string> plates(std::u32string_view chars) {
     return out;
 }
 
+// A cartridge's calibre before its maker (".308 Win." 点三零八温彻斯特) as hunters say it, its
+// digits one by one after 点, no decimal; its point perhaps after a Chinese character.
+std::optional<std::u32string> calibres(std::u32string_view chars) {
+    static constexpr std::u32string_view DIGITS[] = {U"零", U"一", U"二", U"三", U"四",
+                                                     U"五", U"六", U"七", U"八", U"九"};
+    static constexpr std::u32string_view MAKERS[] = {U"温彻斯特", U"雷明顿", U"马格南"};
+    const std::optional<std::u32string> named = common::calibres_named(
+        chars,
+        {{U" Win.", U"温彻斯特"},
+         {U" Win", U"温彻斯特"},
+         {U" Rem.", U"雷明顿"},
+         {U" Rem", U"雷明顿"},
+         {U" Mag.", U"马格南"},
+         {U" Mag", U"马格南"}},
+        {}, common::MakerPointKept::never, true, [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; });
+    if (!named) {
+        return named;
+    }
+    const std::u32string_view text = *named;
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t point = text.find(U'.'); point != std::u32string_view::npos; point = text.find(U'.', point + 1)) {
+        const size_t end = common::digit_run_end(text, point + 1);
+        const bool maker = std::any_of(std::begin(MAKERS), std::end(MAKERS),
+                                       [&](std::u32string_view m) { return common::starts_with(text, end, m); });
+        if (end == point + 1 || !maker) {
+            continue;
+        }
+        out.append(text.substr(copied, point - copied)).append(U"点");
+        for (size_t k = point + 1; k < end; ++k) {
+            out.append(DIGITS[text[k] - '0']);
+        }
+        copied = end;
+    }
+    return out.append(text.substr(copied));
+}
+
 class Zh : public pipeline::Grammar {
   public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
@@ -265,7 +303,16 @@ class Zh : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {dois,
+            {dois, calibres,
+             // UN 1203: a dangerous good's number digit by digit (一二零三).
+             [](std::u32string_view c) {
+                 return common::code_digits_after_words_named(
+                     c, {U"UN"}, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"点", 4);
+             },
+             // 粉水比1:16, 画幅比2.39:1: a ratio after its word (一比十六), no clock.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_beside_words_as(c, {U"比", U"比例", U"比率"}, 1, U"比");
+             },
              // a : b = 2 : 3: a ratio's colon (二比三), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"比", {}, U"等于"); },
              // ∠ABC: an angle by its name (角ABC).

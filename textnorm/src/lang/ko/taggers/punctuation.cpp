@@ -120,7 +120,7 @@ bool mix_follows(Chars chars, size_t p) {
             break;
         }
     }
-    return starts_with(chars, at, U"희석") || starts_with(chars, at, U"비율");
+    return starts_with(chars, at, U"희석") || starts_with(chars, at, U"비율") || starts_with(chars, at, U"축척");
 }
 
 bool price_at(Chars chars, size_t p) {

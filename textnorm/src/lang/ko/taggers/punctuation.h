@@ -44,8 +44,8 @@ bool currency_pair_slash_at(Chars chars, size_t p);
 // "€1=1,480원").
 bool exchange_rate_at(Chars chars, size_t p);
 
-// Whether a word of a dilution or a mix follows at p, after 으로, 로 or 의 or none: the
-// colon pair before it is a ratio, no clock time ("1:10으로 희석", "1:20 비율").
+// Whether a word of a dilution, a mix or a scale follows at p, after 으로, 로 or 의 or none: the
+// colon pair before it is a ratio, no clock time ("1:10으로 희석", "1:20 비율", "1:87 축척").
 bool mix_follows(Chars chars, size_t p);
 
 // The callback tagger of the punctuation branch.

@@ -54,16 +54,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 31> FURTHER_
 }};
 
 // Counted words after which two rising numbers joined by "-" or "~" are a range ("3-5个",
-// "30-40岁", "1-5月"), read with 到; a score ("3-1") has none after it.
+// "30-40岁", "1-5月", "第17–24小节"), read with 到; a score ("3-1") has none after it.
 // The range takes the word in, as a time or a measure would otherwise take the second number
 // with it ("25-30分钟").
-constexpr std::array<std::u32string_view, 66> COUNTED = {
-    U"个",   U"人",   U"名",   U"天",   U"岁",   U"周",     U"次", U"件",   U"种",   U"家",   U"位",
-    U"只",   U"条",   U"本",   U"倍",   U"小时", U"分钟",   U"秒", U"米",   U"公里", U"公斤", U"千克",
-    U"克",   U"吨",   U"度",   U"层",   U"辆",   U"台",     U"所", U"项",   U"场",   U"篇",   U"部",
-    U"座",   U"张",   U"成",   U"届",   U"级",   U"元",     U"块", U"美元", U"欧元", U"点",   U"月",
-    U"时",   U"页",   U"章",   U"勺",   U"杯",   U"碗",     U"片", U"颗",   U"粒",   U"根",   U"瓶",
-    U"毫米", U"厘米", U"千米", U"毫升", U"升",   U"平方米", U"区", U"站",   U"号线", U"汤匙", U"茶匙",
+constexpr std::array<std::u32string_view, 69> COUNTED = {
+    U"个",     U"人", U"名", U"天",   U"岁",   U"周",   U"次",   U"件",   U"种",   U"家",   U"位",   U"只",
+    U"条",     U"本", U"倍", U"小时", U"分钟", U"秒",   U"米",   U"公里", U"公斤", U"千克", U"克",   U"吨",
+    U"度",     U"层", U"辆", U"台",   U"所",   U"项",   U"场",   U"篇",   U"部",   U"座",   U"张",   U"成",
+    U"届",     U"级", U"元", U"块",   U"美元", U"欧元", U"点",   U"月",   U"时",   U"页",   U"章",   U"勺",
+    U"杯",     U"碗", U"片", U"颗",   U"粒",   U"根",   U"瓶",   U"毫米", U"厘米", U"千米", U"毫升", U"升",
+    U"平方米", U"区", U"站", U"号线", U"汤匙", U"茶匙", U"小节", U"节",   U"集",
 };
 
 // The counted word at `at`, or an empty one.
