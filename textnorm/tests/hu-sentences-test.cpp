@@ -1061,6 +1061,16 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Gyémánt nulla egész huszonöt század karát, vízálló tíz atmoszféráig, zajszint negyvenhét decibel A."},
         // a cartridge's calibre and its makers
         {"Kaliber .308 Win. és .223 Rem.", "Kaliber háromszáznyolc Winchester és kétszázhuszonhárom Remington."},
+        // formulas, dangerous goods and picture formats
+        {"Az Avogadro-állandó 6,022 · 10²³ mol⁻¹, a c ≈ 3 · 10⁸ m/s.",
+         "Az Avogadro-állandó hat egész huszonkét ezred szorozva tíz a huszonharmadik hatványon per mol, a c "
+         "körülbelül három szorozva tíz a nyolcadik hatványon méter per másodperc."},
+        {"Hőmérséklet-különbség ΔT = 15 K, hatásfok η = 0,85, sűrűség ρ = 1000 kg/m³.",
+         "Hőmérséklet-különbség delta T egyenlő tizenöt kelvin, hatásfok éta egyenlő nulla egész nyolcvanöt század, "
+         "sűrűség ró egyenlő ezer kilogramm per köbméter."},
+        {"ADR 3. osztály, UN 1203.", "ADR harmadik osztály, UN egy kettő nulla három."},
+        {"Képarány 2,39:1, vetítés 1.85:1.",
+         "Képarány két egész harminckilenc század az egyhez, vetítés egy egész nyolcvanöt század az egyhez."},
     });
 }
 

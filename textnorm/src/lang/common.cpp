@@ -28379,7 +28379,11 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
         insert_at(out, chars, copied, no_hours ? start : colon, no_hours ? U"" : hours);
         const size_t first = chars[colon + 1] == '0' ? colon + 2 : colon + 1;
         out->append(chars.substr(first, end - first)).append(minutes);
-        copied = end + (hour_sign_dropped && char_at(chars, end) == 'h' ? 1 : 0);
+        // "1:25h" or "1:25 h": the hour's sign, said in the words already.
+        const size_t sign = char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool signed_hour =
+            hour_sign_dropped && char_at(chars, sign) == 'h' && !is_alphanumeric(char_at(chars, sign + 1));
+        copied = signed_hour ? sign + 1 : end;
         colon = end - 1;
     }
     return with_rest(std::move(out), chars, copied);

@@ -8209,7 +8209,8 @@ std::optional<std::u32string> fine_dust_sizes_named(std::u32string_view chars, s
 // 1:25") written as its hours, `hours`, its minutes and `minutes` ("残り時間1時間25分"), the minutes'
 // leading 0 dropped and hours of "0" unsaid, so that no clock reads: the word, a blank (or none,
 // unless `blank_needed`), one or two ASCII digits, ":" and two digits below 60, no further colon;
-// an "h" right after is dropped when `hour_sign_dropped`. Nothing when the text holds none.
+// an "h" right after or after a blank, no letter or digit after it, is dropped when
+// `hour_sign_dropped`. Nothing when the text holds none.
 std::optional<std::u32string> times_left_after_words_as(std::u32string_view chars,
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view hours, std::u32string_view minutes,

@@ -229,6 +229,105 @@ std::optional<std::u32string> shutter_speeds(std::u32string_view chars) {
                                         U"sekundy", {U"a", U"i", U"při", U"nebo", U"až"});
 }
 
+// The Greek letters alpha to omega by name; π stays for the reader of a formula, which says it.
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"alfa", U"beta",  U"gama",   U"delta",   U"epsilon", U"zéta", U"éta",     U"théta",
+    U"ióta", U"kappa", U"lambda", U"mí",      U"ný",      U"ksí",  U"omikron", U"π",
+    U"ró",   U"sigma", U"tau",    U"ypsilon", U"fí",      U"chí",  U"psí",     U"omega"};
+
+// A picture's format with a decimal to one, «2,39:1» dva celé třicet devět ku jedné: one digit, a
+// comma or a point, one or two digits, ":1", no letter, digit or mark of a number about it.
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t fraction = common::digit_run_start(chars, colon, 3);
+        const size_t mark = fraction - 1;
+        const size_t whole = fraction > 1 ? common::digit_run_start(chars, mark, 2) : fraction;
+        const char32_t after = common::char_at(chars, colon + 2);
+        if (fraction == colon || colon - fraction > 2 || fraction < 2 || !text::among(U",.", chars[mark]) ||
+            mark - whole != 1 ||
+            (whole > 0 && (common::is_alphanumeric(chars[whole - 1]) || text::among(U".,:", chars[whole - 1]))) ||
+            common::char_at(chars, colon + 1) != '1' || common::is_alphanumeric(after) ||
+            (text::among(U".,:", after) && common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(U",").append(chars.substr(fraction, colon - fraction));
+        out->append(to_one);
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A time signature before a bar's noun, «ve 3/4 taktu» ve tříčtvrťovém taktu: its adjective agreeing
+// with the noun, in the locative after «v» or «ve».
+std::optional<std::u32string> time_signatures_before_bars(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 8> UPPERS = {{
+        {U"2", U"dvou"},
+        {U"3", U"tří"},
+        {U"4", U"čtyř"},
+        {U"5", U"pěti"},
+        {U"6", U"šesti"},
+        {U"7", U"sedmi"},
+        {U"9", U"devíti"},
+        {U"12", U"dvanácti"},
+    }};
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> LOWERS = {{
+        {U"2", U"půlov"},
+        {U"4", U"čtvrťov"},
+        {U"8", U"osminov"},
+    }};
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 6> ENDINGS = {{
+        {U"taktech", U"ých"},
+        {U"taktem", U"ým"},
+        {U"taktů", U"ých"},
+        {U"taktu", U"ého"},
+        {U"takty", U"é"},
+        {U"takt", U"ý"},
+    }};
+    const auto word_of = [](const auto & table, std::u32string_view key) {
+        const auto found = std::find_if(table.begin(), table.end(), [&](const auto & e) { return e.first == key; });
+        return found == table.end() ? std::u32string_view() : found->second;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 3);
+        const size_t end = common::digit_run_end(chars, slash + 1);
+        if (start == slash || end == slash + 1 || (start > 0 && !text::among(U" (", chars[start - 1])) ||
+            common::char_at(chars, end) != ' ') {
+            continue;
+        }
+        const std::u32string_view upper = word_of(UPPERS, chars.substr(start, slash - start));
+        const std::u32string_view lower = word_of(LOWERS, chars.substr(slash + 1, end - slash - 1));
+        const auto noun = std::find_if(ENDINGS.begin(), ENDINGS.end(), [&](const auto & e) {
+            return common::starts_with(chars, end + 1, e.first) &&
+                   !common::is_alphabetic(common::char_at(chars, end + 1 + e.first.size()));
+        });
+        if (upper.empty() || lower.empty() || noun == ENDINGS.end()) {
+            continue;
+        }
+        const bool locative = noun->first == U"taktu" && (common::word_before_either_case(chars, start, U"v") ||
+                                                          common::word_before_either_case(chars, start, U"ve"));
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(upper).append(lower);
+        out->append(locative ? U"ém" : noun->second);
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The noun of a league table's column for its count: «12 V 3 R 5 P» dvanáct výher, tři remízy, pět proher.
 std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned n) {
     static constexpr std::array<std::array<std::u32string_view, 3>, 3> NOUNS = {{
@@ -541,6 +640,30 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
+         [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+         common::dots_as_times_before_powers, [](std::u32string_view c) { return picture_formats_as(c, U" ku jedné"); },
+         time_signatures_before_bars,
+         // "Dolby Atmos 7.1.4": a sound system's channels, no date.
+         [](std::u32string_view c) {
+             common::ChannelLayouts layouts;
+             layouts.firsts = U"23579";
+             layouts.seconds = U"012";
+             layouts.thirds = U"246";
+             layouts.words_before = {U"Atmos",    U"zvuk",   U"Zvuk",    U"systém",      U"Systém",
+                                     U"soustava", U"formát", U"formátu", U"reproduktory"};
+             layouts.letter_after = true;
+             layouts.digits = {U"nula", U"jedna", U"dva", U"tři", U"čtyři", U"pět", U"šest", U"sedm", U"osm", U"devět"};
+             layouts.point = U"tečka";
+             return common::channel_layouts_as(c, layouts);
+         },
+         // "Zbývající čas 1:25 h": an hour and 25 minutes left, no clock.
+         [](std::u32string_view c) {
+             return common::times_left_after_words_as(
+                 c, {U"zbývající čas", U"Zbývající čas", U"zbývá", U"Zbývá", U"zbývající čas:", U"Zbývající čas:"},
+                 U" h ", U" min", true, true);
+         },
          // ".308 Win.": a cartridge's calibre, no decimal.
          [](std::u32string_view c) {
              return common::calibres_named(c, common::CALIBRE_MAKERS, {U"ráže", U"Ráže"});
@@ -618,7 +741,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                  {U"nula", U"jedna", U"dva", U"tři", U"čtyři", U"pět", U"šest", U"sedm", U"osm", U"devět"});
          },
          [](std::u32string_view c) {
-             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"UN"});
          },
          // Skladba trvá 4:35: a track's minutes and seconds, no clock time.
          [](std::u32string_view c) {

@@ -42,6 +42,41 @@ namespace talvex_textnorm::lang::hu {
 
 namespace {
 
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"alfa", U"béta",   U"gamma",  U"delta",    U"epszilon", U"dzéta", U"éta",     U"théta",
+    U"ióta", U"kappa",  U"lambda", U"mű",       U"nű",       U"kszí",  U"omikron", U"pí",
+    U"ró",   U"szigma", U"tau",    U"üpszilon", U"fí",       U"khí",   U"pszí",    U"ómega"};
+
+// A picture's format with a decimal to one, «2,39:1» kettő egész harminckilenc század az egyhez: one digit, a
+// comma or a point, one or two digits, ":1", no letter, digit or mark of a number about it.
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t fraction = common::digit_run_start(chars, colon, 3);
+        const size_t mark = fraction - 1;
+        const size_t whole = fraction > 1 ? common::digit_run_start(chars, mark, 2) : fraction;
+        const char32_t after = common::char_at(chars, colon + 2);
+        if (fraction == colon || colon - fraction > 2 || fraction < 2 || !text::among(U",.", chars[mark]) ||
+            mark - whole != 1 ||
+            (whole > 0 && (common::is_alphanumeric(chars[whole - 1]) || text::among(U".,:", chars[whole - 1]))) ||
+            common::char_at(chars, colon + 1) != '1' || common::is_alphanumeric(after) ||
+            (text::among(U".,:", after) && common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(U",").append(chars.substr(fraction, colon - fraction));
+        out->append(to_one);
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr int32_t PREFIXED = 1000000;
 constexpr int64_t PREFIX_LOWERING = 1000000;
 
@@ -1173,7 +1208,11 @@ public:
             minus       ? minus
             : apertures ? apertures
                         : spaced,
-            {common::kda_scores_apart,
+            {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" az egyhez"); },
+             // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
+             [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
+             [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+             common::dots_as_times_before_powers,
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
@@ -1228,6 +1267,8 @@ public:
              // 1–0–1: a dose in the morning, at noon and in the evening.
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, floor_doors_in_addresses,
              centuries_after_ordinals, court_file_numbers_apart,
+             // "UN 1203": a dangerous good's number, digit by digit.
+             [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"UN"}); },
              [](std::u32string_view c) {
                  return common::flight_numbers_said(c, {U"Járat", U"járat", U"Járatszám:", U"járatszám:"}, DIGIT_WORDS);
              },

@@ -22,6 +22,84 @@ namespace talvex_textnorm::lang::pl {
 
 namespace {
 
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"alfa", U"beta",  U"gamma",  U"delta",   U"epsilon", U"dzeta", U"eta",     U"theta",
+    U"jota", U"kappa", U"lambda", U"mi",      U"ni",      U"ksi",   U"omikron", U"pi",
+    U"ro",   U"sigma", U"tau",    U"ypsilon", U"fi",      U"chi",   U"psi",     U"omega"};
+
+// A time signature after a word of metre, «metrum 4/4» metrum cztery czwarte, «w takcie 6/8» w takcie
+// sześć ósmych: the parts of a whole note, no pair of numbers.
+std::optional<std::u32string> time_signatures_after_metres(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 7> METRES = {U"metrum", U"Metrum", U"takcie", U"taktu",
+                                                                  U"takt",   U"Takt",   U"rytmie"};
+    static constexpr std::array<std::array<std::u32string_view, 3>, 3> PARTS = {{
+        {U"2", U"drugie", U"drugich"},
+        {U"4", U"czwarte", U"czwartych"},
+        {U"8", U"ósme", U"ósmych"},
+    }};
+    static constexpr std::array<std::u32string_view, 13> COUNTS = {
+        U"",       U"jedna", U"dwie",     U"trzy",     U"cztery",     U"pięć",     U"sześć",
+        U"siedem", U"osiem", U"dziewięć", U"dziesięć", U"jedenaście", U"dwanaście"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 3);
+        const size_t end = common::digit_run_end(chars, slash + 1);
+        const auto part = std::find_if(PARTS.begin(), PARTS.end(), [&](const auto & p) {
+            return chars.substr(slash + 1, end - slash - 1) == p[0];
+        });
+        const unsigned count =
+            start == slash || slash - start > 2 ? 0 : std::stoul(text::encode_utf8(chars.substr(start, slash - start)));
+        const char32_t after = common::char_at(chars, end);
+        if (count < 2 || count >= COUNTS.size() || part == PARTS.end() || common::is_alphanumeric(after) ||
+            (text::among(U".,/", after) && common::is_ascii_digit(common::char_at(chars, end + 1))) ||
+            std::none_of(METRES.begin(), METRES.end(),
+                         [&](std::u32string_view word) { return common::word_before(chars, start, word); })) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(COUNTS[count]).append(U" ");
+        out->append((*part)[count <= 4 ? 1 : 2]);
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A picture's format with a decimal to one, «2,39:1» dwa przecinek trzydzieści dziewięć do jednego: one digit, a
+// comma or a point, one or two digits, ":1", no letter, digit or mark of a number about it.
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t fraction = common::digit_run_start(chars, colon, 3);
+        const size_t mark = fraction - 1;
+        const size_t whole = fraction > 1 ? common::digit_run_start(chars, mark, 2) : fraction;
+        const char32_t after = common::char_at(chars, colon + 2);
+        if (fraction == colon || colon - fraction > 2 || fraction < 2 || !text::among(U",.", chars[mark]) ||
+            mark - whole != 1 ||
+            (whole > 0 && (common::is_alphanumeric(chars[whole - 1]) || text::among(U".,:", chars[whole - 1]))) ||
+            common::char_at(chars, colon + 1) != '1' || common::is_alphanumeric(after) ||
+            (text::among(U".,:", after) && common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(U",").append(chars.substr(fraction, colon - fraction));
+        out->append(to_one);
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr int BRANCH_COUNT = 14;
 constexpr int64_t PUNCT_WEIGHT = 1100000;
 // The digits of a code, read one by one: «KB5034441» ka be pięć zero trzy ...
@@ -836,7 +914,12 @@ public:
         // «01.01.–31.03.2024» pierwszego stycznia do trzydziestego pierwszego marca ...
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
-            {common::kda_scores_apart,
+            {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" do jednego"); },
+             time_signatures_after_metres,
+             // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
+             [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
+             [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+             common::dots_as_times_before_powers,
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
@@ -914,7 +997,7 @@ public:
                                                     U"siedem", U"osiem", U"dziewięć"});
              },
              [](std::u32string_view c) {
-                 return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+                 return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"UN"});
              },
              // 1–0–1: a dose in the morning, at noon and in the evening.
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },

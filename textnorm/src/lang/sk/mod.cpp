@@ -234,6 +234,103 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
     return out;
 }
 
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"alfa", U"beta",  U"gama",   U"delta",   U"epsilon", U"zéta", U"éta",     U"théta",
+    U"jota", U"kapa",  U"lambda", U"mí",      U"ný",      U"ksí",  U"omikron", U"pí",
+    U"ró",   U"sigma", U"tau",    U"ypsilon", U"fí",      U"chí",  U"psí",     U"omega"};
+
+// A time signature before a bar's noun, «v 3/4 takte» v trojštvrťovom takte: its adjective agreeing
+// with the noun.
+std::optional<std::u32string> time_signatures_before_bars(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 8> UPPERS = {{
+        {U"2", U"dvoj"},
+        {U"3", U"troj"},
+        {U"4", U"štvor"},
+        {U"5", U"päť"},
+        {U"6", U"šesť"},
+        {U"7", U"sedem"},
+        {U"9", U"deväť"},
+        {U"12", U"dvanásť"},
+    }};
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> LOWERS = {{
+        {U"2", U"polov"},
+        {U"4", U"štvrťov"},
+        {U"8", U"osminov"},
+    }};
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 7> ENDINGS = {{
+        {U"taktoch", U"ých"},
+        {U"taktom", U"ým"},
+        {U"taktov", U"ých"},
+        {U"takte", U"om"},
+        {U"taktu", U"ého"},
+        {U"takty", U"é"},
+        {U"takt", U"ý"},
+    }};
+    const auto word_of = [](const auto & table, std::u32string_view key) {
+        const auto found = std::find_if(table.begin(), table.end(), [&](const auto & e) { return e.first == key; });
+        return found == table.end() ? std::u32string_view() : found->second;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 3);
+        const size_t end = common::digit_run_end(chars, slash + 1);
+        if (start == slash || end == slash + 1 || (start > 0 && !text::among(U" (", chars[start - 1])) ||
+            common::char_at(chars, end) != ' ') {
+            continue;
+        }
+        const std::u32string_view upper = word_of(UPPERS, chars.substr(start, slash - start));
+        const std::u32string_view lower = word_of(LOWERS, chars.substr(slash + 1, end - slash - 1));
+        const auto noun = std::find_if(ENDINGS.begin(), ENDINGS.end(), [&](const auto & e) {
+            return common::starts_with(chars, end + 1, e.first) &&
+                   !common::is_alphabetic(common::char_at(chars, end + 1 + e.first.size()));
+        });
+        if (upper.empty() || lower.empty() || noun == ENDINGS.end()) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(upper).append(lower);
+        out->append(noun->second);
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A picture's format with a decimal to one, «2,39:1» dve celé tridsaťdeväť stotín ku jednej: one digit, a
+// comma or a point, one or two digits, ":1", no letter, digit or mark of a number about it.
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t fraction = common::digit_run_start(chars, colon, 3);
+        const size_t mark = fraction - 1;
+        const size_t whole = fraction > 1 ? common::digit_run_start(chars, mark, 2) : fraction;
+        const char32_t after = common::char_at(chars, colon + 2);
+        if (fraction == colon || colon - fraction > 2 || fraction < 2 || !text::among(U",.", chars[mark]) ||
+            mark - whole != 1 ||
+            (whole > 0 && (common::is_alphanumeric(chars[whole - 1]) || text::among(U".,:", chars[whole - 1]))) ||
+            common::char_at(chars, colon + 1) != '1' || common::is_alphanumeric(after) ||
+            (text::among(U".,:", after) && common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(U",").append(chars.substr(fraction, colon - fraction));
+        out->append(to_one);
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 bool building() {
@@ -371,7 +468,12 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         rooms   ? std::move(rooms)
         : minus ? std::move(minus)
                 : std::move(spaced),
-        {common::kda_scores_apart,
+        {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" ku jednej"); },
+         time_signatures_before_bars,
+         // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
+         [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+         common::dots_as_times_before_powers,
          // ".308 Win.": a cartridge's calibre, no decimal.
          [](std::u32string_view c) {
              return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
@@ -449,7 +551,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                  {U"nula", U"jeden", U"dva", U"tri", U"štyri", U"päť", U"šesť", U"sedem", U"osem", U"deväť"});
          },
          [](std::u32string_view c) {
-             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"UN"});
          },
          // Skladba trvá 4:35: a track's minutes and seconds, no clock time.
          [](std::u32string_view c) {
