@@ -1528,6 +1528,13 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Televize 4K se zvukem Dolby Atmos 7.1.4 a systém 5.1.",
          "Televize čtyři K se zvukem Dolby Atmos sedm tečka jedna tečka čtyři a systém pět tečka jedna."},
         {"Sloka v 6/8 taktu střídá 2/4 takt.", "Sloka v šestiosminovém taktu střídá dvoučtvrťový takt."},
+        // chord symbols and a guitar fingering
+        {"Akordy Cmaj7, Am/G a F♯m, refrén C, G, Am a F.",
+         "Akordy cé maj sedm, á moll s basem gé a fis moll, refrén C, G, Am a F."},
+        {"Akord Dm7♭5 hraj jako x32010, pak D/F♯ a Gsus4.",
+         "Akord dé moll sedm s malou kvintou hraj jako iks tři dva nula jedna nula, pak dé s basem fis a gé sus "
+         "čtyři."},
+        {"Varianta A/B na papíře A4, tóny C a E.", "Varianta A/B na papíře A čtyři, tóny C a E."},
     };
     textnorm_test::check(cases, "cs");
 }
