@@ -1381,6 +1381,13 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Náklad zaberá trinásť celých šesť desatín ložného metra, ADR trieda tri, UN jeden dva nula tri."},
         {"Formát obrazu 2,39:1, projekcia 1.85:1.",
          "Formát obrazu dve celé tridsaťdeväť stotín ku jednej, projekcia jedna celá osemdesiatpäť stotín ku jednej."},
+        // chord symbols and a guitar fingering
+        {"Akordy Cmaj7, Am/G a F♯m, refrén C, G, Am a F.",
+         "Akordy cé maj sedem, á mol s basom gé a fis mol, refrén C, G, Am a F."},
+        {"Akord Dm7♭5 hraj ako x32010, potom D/F♯ a Gsus4.",
+         "Akord dé mol sedem so zmenšenou kvintou hraj ako iks tri dva nula jeden nula, potom dé s basom fis a gé sus štyri."},
+        {"Varianta A/B na papieri A4, tóny C a E.",
+         "Varianta A/B na papieri A štyri, tóny C a E."},
     };
     check(cases, "sk");
 }
