@@ -1071,6 +1071,13 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"ADR 3. osztály, UN 1203.", "ADR harmadik osztály, UN egy kettő nulla három."},
         {"Képarány 2,39:1, vetítés 1.85:1.",
          "Képarány két egész harminckilenc század az egyhez, vetítés egy egész nyolcvanöt század az egyhez."},
+        // chord symbols and a guitar fingering
+        {"Akkordok: Cmaj7, Am/G és F♯m, a refrénben C, G, Am és F.",
+         "Akkordok: cé maj hét, á moll per gé és fisz moll, a refrénben C, G, Am és F."},
+        {"A Dm7♭5 akkord fogása x32010, utána D/F♯ és Gsus4.",
+         "A dé moll hét szűkített kvinttel akkord fogása iksz három kettő nulla egy nulla, utána dé per fisz és gé "
+         "szusz négy."},
+        {"Akkordok: C, G, Am és F.", "Akkordok: cé, gé, á moll és ef."},
     });
 }
 

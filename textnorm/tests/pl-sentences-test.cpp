@@ -1747,6 +1747,13 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Format obrazu 2,39:1, projekcja 1.85:1.",
          "Format obrazu dwa przecinek trzydzieści dziewięć do jednego, projekcja jeden przecinek osiemdziesiąt pięć do "
          "jednego."},
+        // chord symbols and a guitar fingering
+        {"Akordy Cmaj7, Am/G i F♯m, refren C, G, Am i F.",
+         "Akordy ce maj siedem, a moll z basem ge i fis moll, refren C, G, Am i F."},
+        {"Akord Dm7♭5 graj jako x32010, potem D/F♯ i Gsus4.",
+         "Akord de moll siedem z kwintą zmniejszoną graj jako iks trzy dwa zero jeden zero, potem de z basem fis i ge "
+         "sus cztery."},
+        {"Dźwięki C i E, papier A4.", "Dźwięki C i E, papier A cztery."},
     };
     check(cases, "pl");
 }

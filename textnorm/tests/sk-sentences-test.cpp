@@ -1385,9 +1385,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Akordy Cmaj7, Am/G a F♯m, refrén C, G, Am a F.",
          "Akordy cé maj sedem, á mol s basom gé a fis mol, refrén C, G, Am a F."},
         {"Akord Dm7♭5 hraj ako x32010, potom D/F♯ a Gsus4.",
-         "Akord dé mol sedem so zmenšenou kvintou hraj ako iks tri dva nula jeden nula, potom dé s basom fis a gé sus štyri."},
-        {"Varianta A/B na papieri A4, tóny C a E.",
-         "Varianta A/B na papieri A štyri, tóny C a E."},
+         "Akord dé mol sedem so zmenšenou kvintou hraj ako iks tri dva nula jeden nula, potom dé s basom fis a gé sus "
+         "štyri."},
+        {"Varianta A/B na papieri A4, tóny C a E.", "Varianta A/B na papieri A štyri, tóny C a E."},
     };
     check(cases, "sk");
 }

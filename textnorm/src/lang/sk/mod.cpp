@@ -402,8 +402,9 @@ std::optional<std::pair<std::u32string, size_t>> chord_root_at(std::u32string_vi
     static constexpr std::u32string_view LETTERS = U"ABCDEFGH";
     static constexpr std::array<std::u32string_view, 8> NAMES = {U"á", U"bé", U"cé", U"dé", U"é", U"ef", U"gé", U"há"};
     static constexpr std::array<std::u32string_view, 8> SHARPS = {U"ais", U"bis", U"cis", U"dis",
-                                                                   U"eis", U"fis", U"gis", U"his"};
-    static constexpr std::array<std::u32string_view, 8> FLATS = {U"as", U"b", U"ces", U"des", U"es", U"fes", U"ges", U"b"};
+                                                                  U"eis", U"fis", U"gis", U"his"};
+    static constexpr std::array<std::u32string_view, 8> FLATS = {U"as", U"b",   U"ces", U"des",
+                                                                 U"es", U"fes", U"ges", U"b"};
     const size_t letter = LETTERS.find(common::char_at(chars, pos));
     if (letter == std::u32string_view::npos) {
         return std::nullopt;
