@@ -1535,6 +1535,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Akord dé moll sedm s malou kvintou hraj jako iks tři dva nula jedna nula, pak dé s basem fis a gé sus "
          "čtyři."},
         {"Varianta A/B na papíře A4, tóny C a E.", "Varianta A/B na papíře A čtyři, tóny C a E."},
+        // tea per water and a locomotive's number
+        {"Čaj 3 g/200 ml, 3–4 min.", "Čaj tři gramy na dvě stě mililitrů, tři až čtyři minuty."},
+        {"Lokomotiva 754 001-5 a stroj 218.467-3 jezdily od roku 1971.",
+         "Lokomotiva sedm set padesát čtyři nula nula jedna pomlčka pět a stroj dvě stě osmnáct čtyři šest sedm "
+         "pomlčka tři jezdily od roku tisíc devět set sedmdesát jedna."},
     };
     textnorm_test::check(cases, "cs");
 }

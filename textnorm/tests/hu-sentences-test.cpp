@@ -1078,6 +1078,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "A dé moll hét szűkített kvinttel akkord fogása iksz három kettő nulla egy nulla, utána dé per fisz és gé "
          "szusz négy."},
         {"Akkordok: C, G, Am és F.", "Akkordok: cé, gé, á moll és ef."},
+        // tea per water
+        {"Tea 3 g/200 ml, 3–4 perc.", "Tea három gramm per kétszáz milliliter, három-négy perc."},
     });
 }
 

@@ -1754,6 +1754,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Akord de moll siedem z kwintą zmniejszoną graj jako iks trzy dwa zero jeden zero, potem de z basem fis i ge "
          "sus cztery."},
         {"Dźwięki C i E, papier A4.", "Dźwięki C i E, papier A cztery."},
+        // tea per water
+        {"Herbata 3 g/200 ml, 3–4 min.", "Herbata trzy gramy na dwieście mililitrów, trzy do czterech minut."},
     };
     check(cases, "pl");
 }

@@ -1388,6 +1388,11 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Akord dé mol sedem so zmenšenou kvintou hraj ako iks tri dva nula jeden nula, potom dé s basom fis a gé sus "
          "štyri."},
         {"Varianta A/B na papieri A4, tóny C a E.", "Varianta A/B na papieri A štyri, tóny C a E."},
+        // tea per water and a locomotive's number
+        {"Čaj 3 g/200 ml, 3–4 min.", "Čaj tri gramy na dvesto mililitrov, tri až štyri minúty."},
+        {"Lokomotíva 754 001-5 jazdila od roku 1971.",
+         "Lokomotíva sedemsto päťdesiatštyri nula nula jeden pomlčka päť jazdila od roku tisíc deväťsto "
+         "sedemdesiatjeden."},
     };
     check(cases, "sk");
 }

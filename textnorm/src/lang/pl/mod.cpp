@@ -1094,6 +1094,10 @@ public:
                  return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.",
                                                    U", ");
              },
+             // 3 g/200 ml: so much in so much water.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"g", U"mg", U"kg"}, {U"ml", U"dl", U"l"}, U",.", U" na ");
+             },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
              // 700×25C: a road tyre's rim and width, no unit in its letter.

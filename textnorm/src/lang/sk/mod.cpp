@@ -544,6 +544,41 @@ std::optional<std::u32string> chord_tabs_said(std::u32string_view chars) {
     return out;
 }
 
+// A railway vehicle's number, «754 001-5» sedemsto päťdesiatštyri nula nula jeden pomlčka päť: its
+// series of three digits as a count, its serial digit by digit and its check digit after a dash; the
+// series and the serial parted by a blank or a point, no letter, digit or mark of a number about it.
+std::optional<std::u32string> vehicle_numbers_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find('-'); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
+        const size_t start = dash >= 7 ? dash - 7 : 0;
+        const char32_t after = common::char_at(chars, dash + 2);
+        const bool shaped = dash >= 7 && common::digit_run_start(chars, start + 3, 3) == start &&
+                            text::among(U" .", chars[start + 3]) &&
+                            common::digit_run_start(chars, dash, 4) == start + 4 &&
+                            common::is_ascii_digit(common::char_at(chars, dash + 1));
+        if (!shaped ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
+            common::is_alphanumeric(after) ||
+            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, dash + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start + 3 - copied));
+        for (size_t i = start + 4; i < dash; ++i) {
+            out->append(U" ").append(ID_DIGITS[chars[i] - '0']);
+        }
+        out->append(U" pomlčka ").append(ID_DIGITS[chars[dash + 1] - '0']);
+        copied = dash + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // "izb." after a count and a hyphen, before a form of "byt", as the adjective in that form:
 // «3-izb. byt» 3-izbový byt, «3-izb. bytu» 3-izbového bytu.
 std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
@@ -624,7 +659,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" ku jednej"); },
-         time_signatures_before_bars, chords_named, chord_tabs_said,
+         time_signatures_before_bars, chords_named, chord_tabs_said, vehicle_numbers_said,
          // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
          [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
@@ -650,6 +685,10 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.", U", ");
+         },
+         // 3 g/200 ml: so much in so much water.
+         [](std::u32string_view c) {
+             return common::measure_slashes_as(c, {U"g", U"mg", U"kg"}, {U"ml", U"dl", U"l"}, U",.", U" na ");
          },
          // 37-622: a tyre's ETRTO size, no range.
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
