@@ -1080,6 +1080,9 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Akkordok: C, G, Am és F.", "Akkordok: cé, gé, á moll és ef."},
         // tea per water
         {"Tea 3 g/200 ml, 3–4 perc.", "Tea három gramm per kétszáz milliliter, három-négy perc."},
+        // a model railway's scale after its gauge, no clock
+        {"H0 1:87 és TT, 1:87 modellek, a vonat 1:30-kor indul.",
+         "H nulla egy a nyolcvanhéthez és TT, egy a nyolcvanhéthez modellek, a vonat egy óra harminc perckor indul."},
     });
 }
 

@@ -1756,6 +1756,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Dźwięki C i E, papier A4.", "Dźwięki C i E, papier A cztery."},
         // tea per water
         {"Herbata 3 g/200 ml, 3–4 min.", "Herbata trzy gramy na dwieście mililitrów, trzy do czterech minut."},
+        // a model railway's scale after its gauge, no clock
+        {"Makiety H0 1:87 i TT, 1:87, pociąg o 1:30.",
+         "Makiety H zero jeden do osiemdziesięciu siedmiu i TT, jeden do osiemdziesięciu siedmiu, pociąg o pierwszej "
+         "trzydzieści."},
     };
     check(cases, "pl");
 }

@@ -1393,6 +1393,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Lokomotíva 754 001-5 jazdila od roku 1971.",
          "Lokomotíva sedemsto päťdesiatštyri nula nula jeden pomlčka päť jazdila od roku tisíc deväťsto "
          "sedemdesiatjeden."},
+        // a model railway's scale after its gauge, no clock
+        {"Makety H0 1:87 a TT, 1:87, vlak o 1:30.",
+         "Makety H nula jedna ku osemdesiatim siedmim a TT, jedna ku osemdesiatim siedmim, vlak o jednej tridsať."},
     };
     check(cases, "sk");
 }
