@@ -1540,6 +1540,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Lokomotiva 754 001-5 a stroj 218.467-3 jezdily od roku 1971.",
          "Lokomotiva sedm set padesát čtyři nula nula jedna pomlčka pět a stroj dvě stě osmnáct čtyři šest sedm "
          "pomlčka tři jezdily od roku tisíc devět set sedmdesát jedna."},
+        // a tempo by its quarter note
+        {"Tempo ♩ = 120, ve 4/4 taktu.", "Tempo čtvrťová nota rovná se sto dvacet, ve čtyřčtvrťovém taktu."},
     };
     textnorm_test::check(cases, "cs");
 }

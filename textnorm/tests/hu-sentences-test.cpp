@@ -1083,6 +1083,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         // a model railway's scale after its gauge, no clock
         {"H0 1:87 és TT, 1:87 modellek, a vonat 1:30-kor indul.",
          "H nulla egy a nyolcvanhéthez és TT, egy a nyolcvanhéthez modellek, a vonat egy óra harminc perckor indul."},
+        // a tempo by its quarter note
+        {"Tempó ♩ = 120, 4/4-es ütem.", "Tempó negyedhang egyenlő százhúsz, négynegyedes ütem."},
     });
 }
 

@@ -1760,6 +1760,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Makiety H0 1:87 i TT, 1:87, pociąg o 1:30.",
          "Makiety H zero jeden do osiemdziesięciu siedmiu i TT, jeden do osiemdziesięciu siedmiu, pociąg o pierwszej "
          "trzydzieści."},
+        // a tempo by its quarter note
+        {"Tempo ♩ = 120, metrum 4/4.", "Tempo ćwierćnuta równa się sto dwadzieścia, metrum cztery czwarte."},
     };
     check(cases, "pl");
 }

@@ -1396,6 +1396,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // a model railway's scale after its gauge, no clock
         {"Makety H0 1:87 a TT, 1:87, vlak o 1:30.",
          "Makety H nula jedna ku osemdesiatim siedmim a TT, jedna ku osemdesiatim siedmim, vlak o jednej tridsať."},
+        // a tempo by its quarter note
+        {"Tempo ♩ = 120, v 4/4 takte.", "Tempo štvrťová nota rovná sa sto dvadsať, v štvorštvrťovom takte."},
     };
     check(cases, "sk");
 }

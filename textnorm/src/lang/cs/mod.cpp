@@ -455,6 +455,29 @@ std::optional<std::u32string> vehicle_numbers_said(std::u32string_view chars) {
     return out;
 }
 
+// A tempo by its quarter note, «♩ = 120» čtvrťová nota rovná se sto dvacet: the note, "=" with a blank or
+// none on each side, then a digit.
+std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
+        const size_t sign = common::char_at(chars, note + 1) == ' ' ? note + 2 : note + 1;
+        const size_t number = common::char_at(chars, sign + 1) == ' ' ? sign + 2 : sign + 1;
+        if (common::char_at(chars, sign) != '=' || !common::is_ascii_digit(common::char_at(chars, number))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, note - copied)).append(words).append(U" ");
+        copied = number;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A time signature before a bar's noun, «ve 3/4 taktu» ve tříčtvrťovém taktu: its adjective agreeing
 // with the noun, in the locative after «v» or «ve».
 std::optional<std::u32string> time_signatures_before_bars(std::u32string_view chars) {
@@ -835,6 +858,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
          common::dots_as_times_before_powers, [](std::u32string_view c) { return picture_formats_as(c, U" ku jedné"); },
          time_signatures_before_bars, chords_named, chord_tabs_said, vehicle_numbers_said,
+         [](std::u32string_view c) { return quarter_note_tempos_as(c, U"čtvrťová nota rovná se"); },
          // "Dolby Atmos 7.1.4": a sound system's channels, no date.
          [](std::u32string_view c) {
              common::ChannelLayouts layouts;
