@@ -872,7 +872,8 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
          "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "
          "elektronvolt a tisíc mezinárodních jednotek."},
         {"Kondenzátor 100 nF, tlak 1 atm, ΔH = −286 kJ/mol, deska na 45 ot./min.",
-         "Kondenzátor sto nanofaradů, tlak jedna atmosféra, ΔH rovná se mínus dvě stě osmdesát šest kilojoulů na mol, "
+         "Kondenzátor sto nanofaradů, tlak jedna atmosféra, delta H rovná se mínus dvě stě osmdesát šest kilojoulů na "
+         "mol, "
          "deska na čtyřicet pět otáček za minutu."},
         {"Uchovávejte při teplotě do 25 °C, od 1 °C do 2 °C, nejvýše 4 g/den.",
          "Uchovávejte při teplotě do dvaceti pěti stupňů Celsia, od jednoho stupně Celsia do dvou stupňů Celsia, "
@@ -1505,6 +1506,42 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Baterie šest set dvacet pět watthodin, hlučnost čtyřicet sedm decibelů A."},
         // a cartridge's calibre and its makers
         {"Ráže .308 Win. a .300 Win. Mag.", "Ráže tři sta osm Winchester a tři sta Winchester Magnum."},
+        // rail power, printing speeds, formulas, bars, freight and picture formats
+        {"Zbývající čas 1:25 h, odjezd v 15:30 h.",
+         "Zbývající čas jedna hodina dvacet pět minut, odjezd v patnáct třicet hodin."},
+        {"Trakční síť 15 kV 16,7 Hz, tryska 60 mm/s.",
+         "Trakční síť patnáct kilovoltů šestnáct celých sedm hertzu, tryska šedesát milimetrů za sekundu."},
+        {"Avogadrova konstanta je 6,022 · 10²³ mol⁻¹.",
+         "Avogadrova konstanta je šest celých nula dva dva krát deset na dvacátou třetí mol na minus první."},
+        {"Rozdíl teplot ΔT = 15 K, účinnost η = 0,85, vlnová délka λ = 532 nm.",
+         "Rozdíl teplot delta T rovná se patnáct kelvinů, účinnost éta rovná se nula celých osmdesát pět, vlnová délka "
+         "lambda rovná se pět set třicet dva nanometrů."},
+        {"Síla F = 2,5 kN, hustota ρ = 1000 kg/m³.",
+         "Síla F rovná se dvě celé pět kilonewtonu, hustota ró rovná se tisíc kilogramů na metr krychlový."},
+        {"Kyslík 4 l/min, jeřáb 25 t/m.", "Kyslík čtyři litry za minutu, jeřáb dvacet pět tunometrů."},
+        {"Píseň je ve 4/4 taktu, refrén ve 3/4 taktu.",
+         "Píseň je ve čtyřčtvrťovém taktu, refrén ve tříčtvrťovém taktu."},
+        {"Náklad zabírá 13,6 LDM, ADR třída 3, UN 1203.",
+         "Náklad zabírá třináct celých šest ložného metru, ADR třída tři, UN jedna dva nula tři."},
+        {"Formát obrazu 2,39:1, projekce 1.85:1 a 16:9.",
+         "Formát obrazu dvě celé třicet devět ku jedné, projekce jedna celá osmdesát pět ku jedné a šestnáct devět."},
+        {"Televize 4K se zvukem Dolby Atmos 7.1.4 a systém 5.1.",
+         "Televize čtyři K se zvukem Dolby Atmos sedm tečka jedna tečka čtyři a systém pět tečka jedna."},
+        {"Sloka v 6/8 taktu střídá 2/4 takt.", "Sloka v šestiosminovém taktu střídá dvoučtvrťový takt."},
+        // chord symbols and a guitar fingering
+        {"Akordy Cmaj7, Am/G a F♯m, refrén C, G, Am a F.",
+         "Akordy cé maj sedm, á moll s basem gé a fis moll, refrén C, G, Am a F."},
+        {"Akord Dm7♭5 hraj jako x32010, pak D/F♯ a Gsus4.",
+         "Akord dé moll sedm s malou kvintou hraj jako iks tři dva nula jedna nula, pak dé s basem fis a gé sus "
+         "čtyři."},
+        {"Varianta A/B na papíře A4, tóny C a E.", "Varianta A/B na papíře A čtyři, tóny C a E."},
+        // tea per water and a locomotive's number
+        {"Čaj 3 g/200 ml, 3–4 min.", "Čaj tři gramy na dvě stě mililitrů, tři až čtyři minuty."},
+        {"Lokomotiva 754 001-5 a stroj 218.467-3 jezdily od roku 1971.",
+         "Lokomotiva sedm set padesát čtyři nula nula jedna pomlčka pět a stroj dvě stě osmnáct čtyři šest sedm "
+         "pomlčka tři jezdily od roku tisíc devět set sedmdesát jedna."},
+        // a tempo by its quarter note
+        {"Tempo ♩ = 120, ve 4/4 taktu.", "Tempo čtvrťová nota rovná se sto dvacet, ve čtyřčtvrťovém taktu."},
     };
     textnorm_test::check(cases, "cs");
 }

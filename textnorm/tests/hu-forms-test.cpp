@@ -57,7 +57,7 @@ TEST(HuForms, SerialPowersVersionsAndCodes) {
     expect_readings({
         {"x^2", "x a négyzeten"},
         {"abcde^2", "abcde a négyzeten"},
-        {"π^3", "π a köbön"},
+        {"π^3", "pí a köbön"},
         {"x^02", "x a második hatványon"},
         {"x^1", "x az első hatványon"},
         {"x^4", "x a negyedik hatványon"},

@@ -1061,6 +1061,30 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Gyémánt nulla egész huszonöt század karát, vízálló tíz atmoszféráig, zajszint negyvenhét decibel A."},
         // a cartridge's calibre and its makers
         {"Kaliber .308 Win. és .223 Rem.", "Kaliber háromszáznyolc Winchester és kétszázhuszonhárom Remington."},
+        // formulas, dangerous goods and picture formats
+        {"Az Avogadro-állandó 6,022 · 10²³ mol⁻¹, a c ≈ 3 · 10⁸ m/s.",
+         "Az Avogadro-állandó hat egész huszonkét ezred szorozva tíz a huszonharmadik hatványon per mol, a c "
+         "körülbelül három szorozva tíz a nyolcadik hatványon méter per másodperc."},
+        {"Hőmérséklet-különbség ΔT = 15 K, hatásfok η = 0,85, sűrűség ρ = 1000 kg/m³.",
+         "Hőmérséklet-különbség delta T egyenlő tizenöt kelvin, hatásfok éta egyenlő nulla egész nyolcvanöt század, "
+         "sűrűség ró egyenlő ezer kilogramm per köbméter."},
+        {"ADR 3. osztály, UN 1203.", "ADR harmadik osztály, UN egy kettő nulla három."},
+        {"Képarány 2,39:1, vetítés 1.85:1.",
+         "Képarány két egész harminckilenc század az egyhez, vetítés egy egész nyolcvanöt század az egyhez."},
+        // chord symbols and a guitar fingering
+        {"Akkordok: Cmaj7, Am/G és F♯m, a refrénben C, G, Am és F.",
+         "Akkordok: cé maj hét, á moll per gé és fisz moll, a refrénben C, G, Am és F."},
+        {"A Dm7♭5 akkord fogása x32010, utána D/F♯ és Gsus4.",
+         "A dé moll hét szűkített kvinttel akkord fogása iksz három kettő nulla egy nulla, utána dé per fisz és gé "
+         "szusz négy."},
+        {"Akkordok: C, G, Am és F.", "Akkordok: cé, gé, á moll és ef."},
+        // tea per water
+        {"Tea 3 g/200 ml, 3–4 perc.", "Tea három gramm per kétszáz milliliter, három-négy perc."},
+        // a model railway's scale after its gauge, no clock
+        {"H0 1:87 és TT, 1:87 modellek, a vonat 1:30-kor indul.",
+         "H nulla egy a nyolcvanhéthez és TT, egy a nyolcvanhéthez modellek, a vonat egy óra harminc perckor indul."},
+        // a tempo by its quarter note
+        {"Tempó ♩ = 120, 4/4-es ütem.", "Tempó negyedhang egyenlő százhúsz, négynegyedes ütem."},
     });
 }
 

@@ -1179,7 +1179,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Dodaj pięćdziesiąt mikrolitrów, pięć milimoli na litr, sto mikrofaradów, dziesięć niutonów, jeden "
          "elektronowolt i tysiąc jednostek międzynarodowych."},
         {"Kondensator 100 nF i 22 pF, ΔH = −286 kJ/mol.",
-         "Kondensator sto nanofaradów i dwadzieścia dwa pikofarady, ΔH równa się minus dwieście osiemdziesiąt sześć "
+         "Kondensator sto nanofaradów i dwadzieścia dwa pikofarady, delta H równa się minus dwieście osiemdziesiąt "
+         "sześć "
          "kilodżuli na mol."},
         {"Przechowywać poniżej 25 °C, nie powyżej 30 °C, rabat powyżej 1000 zł, maks. 4 g/dobę.",
          "Przechowywać poniżej dwudziestu pięciu stopni Celsjusza, nie powyżej trzydziestu stopni Celsjusza, rabat "
@@ -1733,6 +1734,34 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "czterdzieści siedem decybeli A."},
         // a cartridge's calibre and its makers
         {"Kaliber .308 Win. i .300 Win. Mag.", "Kaliber trzysta osiem Winchester i trzysta Winchester Magnum."},
+        // formulas, metres, dangerous goods and picture formats
+        {"Stała Avogadra wynosi 6,022 · 10²³ mol⁻¹, a c ≈ 3 · 10⁸ m/s.",
+         "Stała Avogadra wynosi sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej mol do "
+         "potęgi minus pierwszej, a c w przybliżeniu trzy razy dziesięć do potęgi ósmej metrów na sekundę."},
+        {"Różnica temperatur ΔT = 15 K, sprawność η = 0,85, długość fali λ = 532 nm.",
+         "Różnica temperatur delta T równa się piętnaście kelwinów, sprawność eta równa się zero przecinek "
+         "osiemdziesiąt pięć, długość fali lambda równa się pięćset trzydzieści dwa nanometry."},
+        {"Walc jest w metrum 3/4, marsz w metrum 4/4, a gigue w takcie 6/8.",
+         "Walc jest w metrum trzy czwarte, marsz w metrum cztery czwarte, a gigue w takcie sześć ósmych."},
+        {"ADR klasa 3, UN 1203.", "ADR klasa trzy, UN jeden dwa zero trzy."},
+        {"Format obrazu 2,39:1, projekcja 1.85:1.",
+         "Format obrazu dwa przecinek trzydzieści dziewięć do jednego, projekcja jeden przecinek osiemdziesiąt pięć do "
+         "jednego."},
+        // chord symbols and a guitar fingering
+        {"Akordy Cmaj7, Am/G i F♯m, refren C, G, Am i F.",
+         "Akordy ce maj siedem, a moll z basem ge i fis moll, refren C, G, Am i F."},
+        {"Akord Dm7♭5 graj jako x32010, potem D/F♯ i Gsus4.",
+         "Akord de moll siedem z kwintą zmniejszoną graj jako iks trzy dwa zero jeden zero, potem de z basem fis i ge "
+         "sus cztery."},
+        {"Dźwięki C i E, papier A4.", "Dźwięki C i E, papier A cztery."},
+        // tea per water
+        {"Herbata 3 g/200 ml, 3–4 min.", "Herbata trzy gramy na dwieście mililitrów, trzy do czterech minut."},
+        // a model railway's scale after its gauge, no clock
+        {"Makiety H0 1:87 i TT, 1:87, pociąg o 1:30.",
+         "Makiety H zero jeden do osiemdziesięciu siedmiu i TT, jeden do osiemdziesięciu siedmiu, pociąg o pierwszej "
+         "trzydzieści."},
+        // a tempo by its quarter note
+        {"Tempo ♩ = 120, metrum 4/4.", "Tempo ćwierćnuta równa się sto dwadzieścia, metrum cztery czwarte."},
     };
     check(cases, "pl");
 }

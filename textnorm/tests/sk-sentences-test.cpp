@@ -845,7 +845,8 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
          "Pridajte päťdesiat mikrolitrov, päť milimólov na liter, sto mikrofaradov, desať newtonov, jeden "
          "elektrónvolt a tisíc medzinárodných jednotiek, ping dvanásť milisekúnd."},
         {"Kondenzátor 100 nF, tlak 2 atm, ΔH = −286 kJ/mol, platňa na 45 ot./min.",
-         "Kondenzátor sto nanofaradov, tlak dve atmosféry, ΔH rovná sa mínus dvesto osemdesiatšesť kilojoulov na mól, "
+         "Kondenzátor sto nanofaradov, tlak dve atmosféry, delta H rovná sa mínus dvesto osemdesiatšesť kilojoulov na "
+         "mól, "
          "platňa na štyridsaťpäť otáčok za minútu."},
         {"Výsledky za I. štvrťrok, IV. štvrťrok a II. polrok.",
          "Výsledky za prvý štvrťrok, štvrtý štvrťrok a druhý polrok."},
@@ -1359,6 +1360,44 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Batéria šesťsto dvadsaťpäť watthodín, hlučnosť štyridsaťsedem decibelov A."},
         // a cartridge's calibre and its makers
         {"Kaliber .308 Win. a .300 Win. Mag.", "Kaliber tristo osem Winchester a tristo Winchester Magnum."},
+        // rail power, printing speeds, formulas, bars, freight and picture formats
+        {"Zostávajúci čas 1:25 h, odchod o 15:30.",
+         "Zostávajúci čas jedna hodina dvadsaťpäť minút, odchod o pätnástej tridsať."},
+        {"Trakčná sieť 15 kV 16,7 Hz, tlačová rýchlosť 60 mm/s.",
+         "Trakčná sieť pätnásť kilovoltov šestnásť celých sedem desatín hertza, tlačová rýchlosť šesťdesiat milimetrov "
+         "za sekundu."},
+        {"Avogadrova konštanta je 6,022 · 10²³ mol⁻¹.",
+         "Avogadrova konštanta je šesť celých dvadsaťdva tisícin krát desať na dvadsiatu tretiu mol na mínus prvú."},
+        {"Rozdiel teplôt ΔT = 15 K, účinnosť η = 0,85, vlnová dĺžka λ = 532 nm.",
+         "Rozdiel teplôt delta T rovná sa pätnásť kelvinov, účinnosť éta rovná sa nula celých osemdesiatpäť stotín, "
+         "vlnová dĺžka lambda rovná sa päťsto tridsaťdva nanometrov."},
+        {"Sila F = 2,5 kN, hustota ρ = 1000 kg/m³.",
+         "Sila F rovná sa dve celé päť desatín kilonewtonu, hustota ró rovná sa tisíc kilogramov na meter kubický."},
+        {"Kyslík 4 l/min, pacient stabilizovaný.", "Kyslík štyri litre za minútu, pacient stabilizovaný."},
+        {"Pieseň je v 4/4 takte, refrén v 3/4 takte.",
+         "Pieseň je v štvorštvrťovom takte, refrén v trojštvrťovom takte."},
+        {"Sloha v 6/8 takte strieda 2/4 takt.", "Sloha v šesťosminovom takte strieda dvojštvrťový takt."},
+        {"Náklad zaberá 13,6 LDM, ADR trieda 3, UN 1203.",
+         "Náklad zaberá trinásť celých šesť desatín ložného metra, ADR trieda tri, UN jeden dva nula tri."},
+        {"Formát obrazu 2,39:1, projekcia 1.85:1.",
+         "Formát obrazu dve celé tridsaťdeväť stotín ku jednej, projekcia jedna celá osemdesiatpäť stotín ku jednej."},
+        // chord symbols and a guitar fingering
+        {"Akordy Cmaj7, Am/G a F♯m, refrén C, G, Am a F.",
+         "Akordy cé maj sedem, á mol s basom gé a fis mol, refrén C, G, Am a F."},
+        {"Akord Dm7♭5 hraj ako x32010, potom D/F♯ a Gsus4.",
+         "Akord dé mol sedem so zmenšenou kvintou hraj ako iks tri dva nula jeden nula, potom dé s basom fis a gé sus "
+         "štyri."},
+        {"Varianta A/B na papieri A4, tóny C a E.", "Varianta A/B na papieri A štyri, tóny C a E."},
+        // tea per water and a locomotive's number
+        {"Čaj 3 g/200 ml, 3–4 min.", "Čaj tri gramy na dvesto mililitrov, tri až štyri minúty."},
+        {"Lokomotíva 754 001-5 jazdila od roku 1971.",
+         "Lokomotíva sedemsto päťdesiatštyri nula nula jeden pomlčka päť jazdila od roku tisíc deväťsto "
+         "sedemdesiatjeden."},
+        // a model railway's scale after its gauge, no clock
+        {"Makety H0 1:87 a TT, 1:87, vlak o 1:30.",
+         "Makety H nula jedna ku osemdesiatim siedmim a TT, jedna ku osemdesiatim siedmim, vlak o jednej tridsať."},
+        // a tempo by its quarter note
+        {"Tempo ♩ = 120, v 4/4 takte.", "Tempo štvrťová nota rovná sa sto dvadsať, v štvorštvrťovom takte."},
     };
     check(cases, "sk");
 }

@@ -28798,3 +28798,25 @@ std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view c
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 8> GAUGES = {U"H0", U"H0e", U"H0m", U"TT", U"N", U"Z", U"G", U"0"};
+    const size_t end = digit_run_end(chars, start + 2);
+    if (start < 2 || chars[start - 1] != ' ' || !starts_with(chars, start, U"1:") || end - start < 4 ||
+        end - start > 5 || chars[start + 2] == '0' || is_alphanumeric(char_at(chars, end)) ||
+        char_at(chars, end) == ':') {
+        return std::nullopt;
+    }
+    const size_t gauge_end = chars[start - 2] == ',' ? start - 2 : start - 1;
+    const bool gauged = std::any_of(GAUGES.begin(), GAUGES.end(), [&](std::u32string_view gauge) {
+        return gauge_end >= gauge.size() && chars.substr(gauge_end - gauge.size(), gauge.size()) == gauge &&
+               (gauge_end == gauge.size() || !is_alphanumeric(chars[gauge_end - gauge.size() - 1]));
+    });
+    return gauged ? std::optional<ColonRatio>(
+                        ColonRatio{chars.substr(start, 1), chars.substr(start + 2, end - start - 2), end})
+                  : std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::common

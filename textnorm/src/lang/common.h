@@ -8341,3 +8341,12 @@ std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view c
                                                            size_t gap, std::u32string_view to);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The scale of a model railway's gauge at `start` ("Spur H0, 1:87", "TT 1:120"), no clock time: a
+// gauge ("H0", "H0e", "H0m", "TT", "N", "Z", "G" or "0") after no letter or digit, perhaps a comma,
+// a blank, then "1:" and two or three ASCII digits not led by 0, no letter, digit or colon after.
+std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start);
+
+}  // namespace talvex_textnorm::lang::common

@@ -229,6 +229,318 @@ std::optional<std::u32string> shutter_speeds(std::u32string_view chars) {
                                         U"sekundy", {U"a", U"i", U"při", U"nebo", U"až"});
 }
 
+// The Greek letters alpha to omega by name; π stays for the reader of a formula, which says it.
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"alfa", U"beta",  U"gama",   U"delta",   U"epsilon", U"zéta", U"éta",     U"théta",
+    U"ióta", U"kappa", U"lambda", U"mí",      U"ný",      U"ksí",  U"omikron", U"π",
+    U"ró",   U"sigma", U"tau",    U"ypsilon", U"fí",      U"chí",  U"psí",     U"omega"};
+
+// A picture's format with a decimal to one, «2,39:1» dva celé třicet devět ku jedné: one digit, a
+// comma or a point, one or two digits, ":1", no letter, digit or mark of a number about it.
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t fraction = common::digit_run_start(chars, colon, 3);
+        const size_t mark = fraction - 1;
+        const size_t whole = fraction > 1 ? common::digit_run_start(chars, mark, 2) : fraction;
+        const char32_t after = common::char_at(chars, colon + 2);
+        if (fraction == colon || colon - fraction > 2 || fraction < 2 || !text::among(U",.", chars[mark]) ||
+            mark - whole != 1 ||
+            (whole > 0 && (common::is_alphanumeric(chars[whole - 1]) || text::among(U".,:", chars[whole - 1]))) ||
+            common::char_at(chars, colon + 1) != '1' || common::is_alphanumeric(after) ||
+            (text::among(U".,:", after) && common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(U",").append(chars.substr(fraction, colon - fraction));
+        out->append(to_one);
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A chord symbol's reading as players say it, «F♯m» fis moll, «Am/G» á moll s basem gé, its end, and
+// whether it could be a plain letter or word too («C», «Am», «E7»).
+struct Chord {
+    std::u32string words;
+    size_t end;
+    bool plain;
+};
+
+// A chord's root at `pos`, «F♯» fis, «D♭» des, «G» gé, and its end.
+std::optional<std::pair<std::u32string, size_t>> chord_root_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view LETTERS = U"ABCDEFGH";
+    static constexpr std::array<std::u32string_view, 8> NAMES = {U"á", U"bé", U"cé", U"dé", U"é", U"ef", U"gé", U"há"};
+    static constexpr std::array<std::u32string_view, 8> SHARPS = {U"ais", U"bis", U"cis", U"dis",
+                                                                  U"eis", U"fis", U"gis", U"his"};
+    static constexpr std::array<std::u32string_view, 8> FLATS = {U"as", U"b",   U"ces", U"des",
+                                                                 U"es", U"fes", U"ges", U"b"};
+    const size_t letter = LETTERS.find(common::char_at(chars, pos));
+    if (letter == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const char32_t mark = common::char_at(chars, pos + 1);
+    if (mark == U'♯') {
+        return std::pair{std::u32string(SHARPS[letter]), pos + 2};
+    }
+    if (mark == U'♭') {
+        return std::pair{std::u32string(FLATS[letter]), pos + 2};
+    }
+    return std::pair{std::u32string(NAMES[letter]), pos + 1};
+}
+
+std::optional<Chord> chord_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 16> KINDS = {{
+        {U"maj7", U" maj sedm"},
+        {U"maj9", U" maj devět"},
+        {U"sus2", U" sus dva"},
+        {U"sus4", U" sus čtyři"},
+        {U"add9", U" add devět"},
+        {U"dim7", U" dim sedm"},
+        {U"dim", U" dim"},
+        {U"aug", U" aug"},
+        {U"13", U" třináct"},
+        {U"11", U" jedenáct"},
+        {U"9", U" devět"},
+        {U"7", U" sedm"},
+        {U"6", U" šest"},
+        {U"5", U" pět"},
+        {U"4", U" čtyři"},
+        {U"2", U" dva"},
+    }};
+    std::optional<std::pair<std::u32string, size_t>> root = chord_root_at(chars, pos);
+    if (!root) {
+        return std::nullopt;
+    }
+    Chord chord{std::move(root->first), root->second, root->second == pos + 1};
+    if (common::char_at(chars, chord.end) == 'm' && !common::starts_with(chars, chord.end, U"maj")) {
+        chord.words += U" moll";
+        ++chord.end;
+    }
+    for (const auto & [written, said] : KINDS) {
+        if (common::starts_with(chars, chord.end, written)) {
+            chord.words += said;
+            chord.plain = chord.plain && common::is_ascii_digit(written[0]);
+            chord.end += written.size();
+            break;
+        }
+    }
+    if (common::starts_with(chars, chord.end, U"♭5")) {
+        chord.words += U" s malou kvintou";
+        chord.plain = false;
+        chord.end += 2;
+    }
+    if (common::char_at(chars, chord.end) == '/') {
+        const std::optional<std::pair<std::u32string, size_t>> bass = chord_root_at(chars, chord.end + 1);
+        if (!bass) {
+            return std::nullopt;
+        }
+        chord.words += U" s basem " + bass->first;
+        chord.plain = chord.plain && bass->second == chord.end + 2;
+        chord.end = bass->second;
+    }
+    const char32_t after = common::char_at(chars, chord.end);
+    if (common::is_alphanumeric(after) || text::among(U"/♯♭'′", after)) {
+        return std::nullopt;
+    }
+    return chord;
+}
+
+// Chord symbols as players say them: each with a sharp, a flat, a kind or a bass («Cmaj7», «Am/G»),
+// and after a word of chords («akordy C, G a Am») the plain ones too, up to a word that is no chord.
+std::optional<std::u32string> chords_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    bool listed = false;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (text::among(U".;:!?", chars[pos])) {
+            listed = false;
+        }
+        if (!common::is_alphanumeric(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const std::optional<Chord> chord = chord_at(chars, pos);
+        if (chord && (listed || !chord->plain)) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, pos - copied)).append(chord->words);
+            copied = chord->end;
+            pos = chord->end - 1;
+            continue;
+        }
+        size_t end = pos;
+        while (end < chars.size() && common::is_alphanumeric(chars[end])) {
+            ++end;
+        }
+        const std::u32string_view word = chars.substr(pos, end - pos);
+        listed = word.substr(0, 5) == U"akord" || word.substr(0, 5) == U"Akord" ||
+                 (listed && (word == U"a" || word == U"nebo"));
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A guitar chord's fingering from the low string, «x32010» iks tři dva nula jedna nula: "x" for the
+// string not played, then five frets or "x", no letter or digit about it.
+std::optional<std::u32string> chord_tabs_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = chars.find('x'); start != std::u32string_view::npos; start = chars.find('x', start + 1)) {
+        size_t end = start;
+        while (end < chars.size() && end - start < 7 && (chars[end] == 'x' || common::is_ascii_digit(chars[end]))) {
+            ++end;
+        }
+        if (end - start != 6 || (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
+            common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        for (size_t i = start; i < end; ++i) {
+            out->append(i == start ? U"" : U" ").append(chars[i] == 'x' ? U"iks" : CODE_DIGITS[chars[i] - '0']);
+        }
+        copied = end;
+        start = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A railway vehicle's number, «754 001-5» sedm set padesát čtyři nula nula jedna pomlčka pět: its
+// series of three digits as a count, its serial digit by digit and its check digit after a dash; the
+// series and the serial parted by a blank or a point, no letter, digit or mark of a number about it.
+std::optional<std::u32string> vehicle_numbers_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find('-'); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
+        const size_t start = dash >= 7 ? dash - 7 : 0;
+        const char32_t after = common::char_at(chars, dash + 2);
+        const bool shaped = dash >= 7 && common::digit_run_start(chars, start + 3, 3) == start &&
+                            text::among(U" .", chars[start + 3]) &&
+                            common::digit_run_start(chars, dash, 4) == start + 4 &&
+                            common::is_ascii_digit(common::char_at(chars, dash + 1));
+        if (!shaped ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
+            common::is_alphanumeric(after) ||
+            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, dash + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start + 3 - copied));
+        for (size_t i = start + 4; i < dash; ++i) {
+            out->append(U" ").append(CODE_DIGITS[chars[i] - '0']);
+        }
+        out->append(U" pomlčka ").append(CODE_DIGITS[chars[dash + 1] - '0']);
+        copied = dash + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A tempo by its quarter note, «♩ = 120» čtvrťová nota rovná se sto dvacet: the note, "=" with a blank or
+// none on each side, then a digit.
+std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
+        const size_t sign = common::char_at(chars, note + 1) == ' ' ? note + 2 : note + 1;
+        const size_t number = common::char_at(chars, sign + 1) == ' ' ? sign + 2 : sign + 1;
+        if (common::char_at(chars, sign) != '=' || !common::is_ascii_digit(common::char_at(chars, number))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, note - copied)).append(words).append(U" ");
+        copied = number;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A time signature before a bar's noun, «ve 3/4 taktu» ve tříčtvrťovém taktu: its adjective agreeing
+// with the noun, in the locative after «v» or «ve».
+std::optional<std::u32string> time_signatures_before_bars(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 8> UPPERS = {{
+        {U"2", U"dvou"},
+        {U"3", U"tří"},
+        {U"4", U"čtyř"},
+        {U"5", U"pěti"},
+        {U"6", U"šesti"},
+        {U"7", U"sedmi"},
+        {U"9", U"devíti"},
+        {U"12", U"dvanácti"},
+    }};
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> LOWERS = {{
+        {U"2", U"půlov"},
+        {U"4", U"čtvrťov"},
+        {U"8", U"osminov"},
+    }};
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 6> ENDINGS = {{
+        {U"taktech", U"ých"},
+        {U"taktem", U"ým"},
+        {U"taktů", U"ých"},
+        {U"taktu", U"ého"},
+        {U"takty", U"é"},
+        {U"takt", U"ý"},
+    }};
+    const auto word_of = [](const auto & table, std::u32string_view key) {
+        const auto found = std::find_if(table.begin(), table.end(), [&](const auto & e) { return e.first == key; });
+        return found == table.end() ? std::u32string_view() : found->second;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 3);
+        const size_t end = common::digit_run_end(chars, slash + 1);
+        if (start == slash || end == slash + 1 || (start > 0 && !text::among(U" (", chars[start - 1])) ||
+            common::char_at(chars, end) != ' ') {
+            continue;
+        }
+        const std::u32string_view upper = word_of(UPPERS, chars.substr(start, slash - start));
+        const std::u32string_view lower = word_of(LOWERS, chars.substr(slash + 1, end - slash - 1));
+        const auto noun = std::find_if(ENDINGS.begin(), ENDINGS.end(), [&](const auto & e) {
+            return common::starts_with(chars, end + 1, e.first) &&
+                   !common::is_alphabetic(common::char_at(chars, end + 1 + e.first.size()));
+        });
+        if (upper.empty() || lower.empty() || noun == ENDINGS.end()) {
+            continue;
+        }
+        const bool locative = noun->first == U"taktu" && (common::word_before_either_case(chars, start, U"v") ||
+                                                          common::word_before_either_case(chars, start, U"ve"));
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(upper).append(lower);
+        out->append(locative ? U"ém" : noun->second);
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The noun of a league table's column for its count: «12 V 3 R 5 P» dvanáct výher, tři remízy, pět proher.
 std::u32string league_column_noun(size_t column, std::u32string_view digits, unsigned n) {
     static constexpr std::array<std::array<std::u32string_view, 3>, 3> NOUNS = {{
@@ -541,6 +853,31 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
+         [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
+         [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+         common::dots_as_times_before_powers, [](std::u32string_view c) { return picture_formats_as(c, U" ku jedné"); },
+         time_signatures_before_bars, chords_named, chord_tabs_said, vehicle_numbers_said,
+         [](std::u32string_view c) { return quarter_note_tempos_as(c, U"čtvrťová nota rovná se"); },
+         // "Dolby Atmos 7.1.4": a sound system's channels, no date.
+         [](std::u32string_view c) {
+             common::ChannelLayouts layouts;
+             layouts.firsts = U"23579";
+             layouts.seconds = U"012";
+             layouts.thirds = U"246";
+             layouts.words_before = {U"Atmos",    U"zvuk",   U"Zvuk",    U"systém",      U"Systém",
+                                     U"soustava", U"formát", U"formátu", U"reproduktory"};
+             layouts.letter_after = true;
+             layouts.digits = {U"nula", U"jedna", U"dva", U"tři", U"čtyři", U"pět", U"šest", U"sedm", U"osm", U"devět"};
+             layouts.point = U"tečka";
+             return common::channel_layouts_as(c, layouts);
+         },
+         // "Zbývající čas 1:25 h": an hour and 25 minutes left, no clock.
+         [](std::u32string_view c) {
+             return common::times_left_after_words_as(
+                 c, {U"zbývající čas", U"Zbývající čas", U"zbývá", U"Zbývá", U"zbývající čas:", U"Zbývající čas:"},
+                 U" h ", U" min", true, true);
+         },
          // ".308 Win.": a cartridge's calibre, no decimal.
          [](std::u32string_view c) {
              return common::calibres_named(c, common::CALIBRE_MAKERS, {U"ráže", U"Ráže"});
@@ -562,6 +899,10 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.", U", ");
+         },
+         // Čaj 3 g/200 ml: so much in so much water.
+         [](std::u32string_view c) {
+             return common::measure_slashes_as(c, {U"g", U"mg", U"kg"}, {U"ml", U"dl", U"l"}, U",.", U" na ");
          },
          // 37-622: a tyre's ETRTO size, no range.
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
@@ -618,7 +959,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
                  {U"nula", U"jedna", U"dva", U"tři", U"čtyři", U"pět", U"šest", U"sedm", U"osm", U"devět"});
          },
          [](std::u32string_view c) {
-             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"UN"});
          },
          // Skladba trvá 4:35: a track's minutes and seconds, no clock time.
          [](std::u32string_view c) {

@@ -42,6 +42,222 @@ namespace talvex_textnorm::lang::hu {
 
 namespace {
 
+constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
+    U"alfa", U"béta",   U"gamma",  U"delta",    U"epszilon", U"dzéta", U"éta",     U"théta",
+    U"ióta", U"kappa",  U"lambda", U"mű",       U"nű",       U"kszí",  U"omikron", U"pí",
+    U"ró",   U"szigma", U"tau",    U"üpszilon", U"fí",       U"khí",   U"pszí",    U"ómega"};
+
+// A chord symbol's reading as players say it, «F♯m» fisz moll, «Am/G» á moll per gé, its end, and
+// whether it could be a plain letter or word too («C», «Am», «E7»).
+struct Chord {
+    std::u32string words;
+    size_t end;
+    bool plain;
+};
+
+// A chord's root at `pos`, «F♯» fisz, «D♭» desz, «G» gé, and its end.
+std::optional<std::pair<std::u32string, size_t>> chord_root_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view LETTERS = U"ABCDEFGH";
+    static constexpr std::array<std::u32string_view, 8> NAMES = {U"á", U"bé", U"cé", U"dé", U"é", U"ef", U"gé", U"há"};
+    static constexpr std::array<std::u32string_view, 8> SHARPS = {U"aisz", U"bisz", U"cisz", U"disz",
+                                                                  U"eisz", U"fisz", U"gisz", U"hisz"};
+    static constexpr std::array<std::u32string_view, 8> FLATS = {U"asz", U"b",    U"cesz", U"desz",
+                                                                 U"esz", U"fesz", U"gesz", U"b"};
+    const size_t letter = LETTERS.find(common::char_at(chars, pos));
+    if (letter == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const char32_t mark = common::char_at(chars, pos + 1);
+    if (mark == U'♯') {
+        return std::pair{std::u32string(SHARPS[letter]), pos + 2};
+    }
+    if (mark == U'♭') {
+        return std::pair{std::u32string(FLATS[letter]), pos + 2};
+    }
+    return std::pair{std::u32string(NAMES[letter]), pos + 1};
+}
+
+std::optional<Chord> chord_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 16> KINDS = {{
+        {U"maj7", U" maj hét"},
+        {U"maj9", U" maj kilenc"},
+        {U"sus2", U" szusz kettő"},
+        {U"sus4", U" szusz négy"},
+        {U"add9", U" add kilenc"},
+        {U"dim7", U" dim hét"},
+        {U"dim", U" dim"},
+        {U"aug", U" aug"},
+        {U"13", U" tizenhárom"},
+        {U"11", U" tizenegy"},
+        {U"9", U" kilenc"},
+        {U"7", U" hét"},
+        {U"6", U" hat"},
+        {U"5", U" öt"},
+        {U"4", U" négy"},
+        {U"2", U" kettő"},
+    }};
+    std::optional<std::pair<std::u32string, size_t>> root = chord_root_at(chars, pos);
+    if (!root) {
+        return std::nullopt;
+    }
+    Chord chord{std::move(root->first), root->second, root->second == pos + 1};
+    if (common::char_at(chars, chord.end) == 'm' && !common::starts_with(chars, chord.end, U"maj")) {
+        chord.words += U" moll";
+        ++chord.end;
+    }
+    for (const auto & [written, said] : KINDS) {
+        if (common::starts_with(chars, chord.end, written)) {
+            chord.words += said;
+            chord.plain = chord.plain && common::is_ascii_digit(written[0]);
+            chord.end += written.size();
+            break;
+        }
+    }
+    if (common::starts_with(chars, chord.end, U"♭5")) {
+        chord.words += U" szűkített kvinttel";
+        chord.plain = false;
+        chord.end += 2;
+    }
+    if (common::char_at(chars, chord.end) == '/') {
+        const std::optional<std::pair<std::u32string, size_t>> bass = chord_root_at(chars, chord.end + 1);
+        if (!bass) {
+            return std::nullopt;
+        }
+        chord.words += U" per " + bass->first;
+        chord.plain = chord.plain && bass->second == chord.end + 2;
+        chord.end = bass->second;
+    }
+    const char32_t after = common::char_at(chars, chord.end);
+    if (common::is_alphanumeric(after) || text::among(U"/♯♭'′", after)) {
+        return std::nullopt;
+    }
+    return chord;
+}
+
+// Chord symbols as players say them: each with a sharp, a flat, a kind or a bass («Cmaj7», «Am/G»),
+// and after a word of chords («akkordok: C, G és Am») the plain ones too, up to a word that is no chord.
+std::optional<std::u32string> chords_named(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    bool listed = false;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (text::among(U".;!?", chars[pos])) {
+            listed = false;
+        }
+        if (!common::is_alphanumeric(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const std::optional<Chord> chord = chord_at(chars, pos);
+        if (chord && (listed || !chord->plain)) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, pos - copied)).append(chord->words);
+            copied = chord->end;
+            pos = chord->end - 1;
+            continue;
+        }
+        size_t end = pos;
+        while (end < chars.size() && common::is_alphanumeric(chars[end])) {
+            ++end;
+        }
+        const std::u32string_view word = chars.substr(pos, end - pos);
+        listed = word.substr(0, 6) == U"akkord" || word.substr(0, 6) == U"Akkord" ||
+                 (listed && (word == U"és" || word == U"vagy"));
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+constexpr std::array<std::u32string_view, 10> FRET_WORDS = {U"nulla", U"egy", U"kettő", U"három", U"négy",
+                                                            U"öt",    U"hat", U"hét",   U"nyolc", U"kilenc"};
+
+// A guitar chord's fingering from the low string, «x32010» iksz három kettő nulla egy nulla: "x" for the
+// string not played, then five frets or "x", no letter or digit about it.
+std::optional<std::u32string> chord_tabs_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = chars.find('x'); start != std::u32string_view::npos; start = chars.find('x', start + 1)) {
+        size_t end = start;
+        while (end < chars.size() && end - start < 7 && (chars[end] == 'x' || common::is_ascii_digit(chars[end]))) {
+            ++end;
+        }
+        if (end - start != 6 || (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
+            common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        for (size_t i = start; i < end; ++i) {
+            out->append(i == start ? U"" : U" ").append(chars[i] == 'x' ? U"iksz" : FRET_WORDS[chars[i] - '0']);
+        }
+        copied = end;
+        start = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A tempo by its quarter note, «♩ = 120» negyedhang egyenlő százhúsz: the note, "=" with a blank or
+// none on each side, then a digit.
+std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
+        const size_t sign = common::char_at(chars, note + 1) == ' ' ? note + 2 : note + 1;
+        const size_t number = common::char_at(chars, sign + 1) == ' ' ? sign + 2 : sign + 1;
+        if (common::char_at(chars, sign) != '=' || !common::is_ascii_digit(common::char_at(chars, number))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, note - copied)).append(words).append(U" ");
+        copied = number;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A picture's format with a decimal to one, «2,39:1» kettő egész harminckilenc század az egyhez: one digit, a
+// comma or a point, one or two digits, ":1", no letter, digit or mark of a number about it.
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        const size_t fraction = common::digit_run_start(chars, colon, 3);
+        const size_t mark = fraction - 1;
+        const size_t whole = fraction > 1 ? common::digit_run_start(chars, mark, 2) : fraction;
+        const char32_t after = common::char_at(chars, colon + 2);
+        if (fraction == colon || colon - fraction > 2 || fraction < 2 || !text::among(U",.", chars[mark]) ||
+            mark - whole != 1 ||
+            (whole > 0 && (common::is_alphanumeric(chars[whole - 1]) || text::among(U".,:", chars[whole - 1]))) ||
+            common::char_at(chars, colon + 1) != '1' || common::is_alphanumeric(after) ||
+            (text::among(U".,:", after) && common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied)).append(U",").append(chars.substr(fraction, colon - fraction));
+        out->append(to_one);
+        copied = colon + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr int32_t PREFIXED = 1000000;
 constexpr int64_t PREFIX_LOWERING = 1000000;
 
@@ -1173,7 +1389,13 @@ public:
             minus       ? minus
             : apertures ? apertures
                         : spaced,
-            {common::kda_scores_apart,
+            {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" az egyhez"); },
+             chords_named, chord_tabs_said,
+             [](std::u32string_view c) { return quarter_note_tempos_as(c, U"negyedhang egyenlő"); },
+             // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
+             [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
+             [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
+             common::dots_as_times_before_powers,
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
@@ -1192,6 +1414,10 @@ public:
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.",
                                                    U", ");
+             },
+             // 3 g/200 ml: so much in so much water.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"g", U"mg", U"kg"}, {U"ml", U"dl", U"l"}, U",.", U" per ");
              },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
@@ -1228,6 +1454,8 @@ public:
              // 1–0–1: a dose in the morning, at noon and in the evening.
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, floor_doors_in_addresses,
              centuries_after_ordinals, court_file_numbers_apart,
+             // "UN 1203": a dangerous good's number, digit by digit.
+             [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"UN"}); },
              [](std::u32string_view c) {
                  return common::flight_numbers_said(c, {U"Járat", U"járat", U"Járatszám:", U"járatszám:"}, DIGIT_WORDS);
              },

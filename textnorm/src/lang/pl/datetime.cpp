@@ -1085,7 +1085,9 @@ bool listed_time(std::u32string_view chars, size_t pos, size_t end) {
 void times(const Call & call) {
     // A ratio beside the word that names it is no clock time: rozcieńczenie 1:10, jeden do
     // dziesięciu.
-    if (common::named_ratio(call.chars, call.pos, {U"rozcieńcz", U"proporcj", U"stosun", U"skal", U"miesza"})) {
+    // So is a model railway's scale, H0, 1:87.
+    if (common::named_ratio(call.chars, call.pos, {U"rozcieńcz", U"proporcj", U"stosun", U"skal", U"miesza"}) ||
+        common::gauge_scale(call.chars, call.pos)) {
         return;
     }
     std::string & b = call.buffer;

@@ -814,8 +814,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     // "riedenie 1:10": a ratio beside the word that names it, not a clock time.
-    const std::optional<common::ColonRatio> ratio =
+    std::optional<common::ColonRatio> ratio =
         common::named_ratio(chars, start, {U"pomer", U"riedeni", U"zriedeni", U"mierk", U"zmes", U"proporci"});
+    // «H0, 1:87»: a model railway's scale.
+    ratio = ratio ? ratio : common::gauge_scale(chars, start);
     if (ratio && ratio->end == candidate.end && ratio->right[0] != '0') {
         if (const Text words = numeric::ratio(text::encode_utf8(ratio->left), text::encode_utf8(ratio->right))) {
             candidate.text = name_tag(*words);

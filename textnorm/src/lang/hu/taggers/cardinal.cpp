@@ -570,10 +570,12 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         }
         // A ratio beside the word that names it: 'hígítás 1:10' is "egy a tízhez", no clock
         // time or score.
-        const std::optional<common::ColonRatio> ratio =
+        // So is a model railway's scale, 'H0, 1:87'.
+        std::optional<common::ColonRatio> ratio =
             negative
                 ? std::nullopt
                 : common::named_ratio(chars, p, {U"hígít", U"arány", U"méretarány", U"keverék", U"keverés", U"lépték"});
+        ratio = ratio || negative ? ratio : common::gauge_scale(chars, p);
         if (ratio && ratio->left.size() == n.end - p && ratio->right[0] != '0') {
             Value right = 0;
             for (const char32_t c : ratio->right) {
