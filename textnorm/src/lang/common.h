@@ -8215,4 +8215,42 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
                                                         std::u32string_view hours, std::u32string_view minutes,
                                                         bool blank_needed, bool hour_sign_dropped);
 
+// The text with the slash of each pair of clothing sizes after one of `words` and a blank
+// (label_word_before) written as `apart` ("साइज़ M/L" as "साइज़ M, L"), the pair with no X that
+// clothing_size_slashes_as leaves: two of its sizes parted by "/", no letter, digit or slash after
+// them. Nothing when the text holds none.
+std::optional<std::u32string> clothing_size_pairs_after_words_as(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::u32string_view apart);
+
+// The text with the colon of each ratio of a decimal to one (a picture's "2.39:1", "1,85:1")
+// written as `word` between blanks ("2.39 अनुपात 1"), so that no clock or score reads: ASCII
+// digits after no letter, digit or mark of a number, a point or a comma, one or two digits, ":"
+// and "1", no letter or digit after it, nor a point, comma or colon and a digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> decimal_ratios_to_one_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with the slash of each time signature before a blank and a word that starts with one of
+// `metres` ("3/4 ताल", "6/8 তালে") written as `slash` between blanks ("3 बटा 4 ताल"), so that no
+// fraction reads: one or two ASCII digits after no letter, digit or mark of a number, "/" and 2, 4,
+// 8 or 16. Nothing when the text holds none.
+std::optional<std::u32string> time_signatures_before_words_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> metres,
+                                                              std::u32string_view slash);
+
+// The words a chord's name is said with (chords_named).
+struct ChordWords {
+    std::optional<std::string> (*letter)(std::string_view);
+    std::u32string_view sharp, flat, major, minor, diminished, augmented, suspended, added, over;
+};
+
+// The text with each chord's name ("Cmaj7", "Am/G", "F♯m", "D♭", "Dm7♭5", "Gsus4") written as
+// musicians say it, its root and bass letters by `words.letter`, its signs and qualities by their
+// words and its numbers as written, all apart ("सी मेजर 7", "ए माइनर ओवर जी"): a capital A to G
+// after no letter, digit or mark of a number (nor a digit and a blank: "5 Gm"), perhaps "♯", "#",
+// "♭" or "b", then "maj", "m", "min", "dim", "aug", "sus" or "add" and numbers, a sharp or a flat
+// and a number, then perhaps "/" and a bass; no letter or digit after it. A bare letter, or one
+// with a number only ("A4"), stays. Nothing when the text holds none.
+std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordWords & words);
+
 }  // namespace talvex_textnorm::lang::common
