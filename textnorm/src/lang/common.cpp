@@ -28556,4 +28556,44 @@ std::optional<std::u32string> chords_named(std::u32string_view chars, const Chor
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view note,
+                                                     std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'♩'); pos != std::u32string_view::npos; pos = chars.find(U'♩', pos + 1)) {
+        size_t sign = pos + 1;
+        while (char_at(chars, sign) == ' ') {
+            ++sign;
+        }
+        size_t number = sign + 1;
+        while (char_at(chars, number) == ' ') {
+            ++number;
+        }
+        if (char_at(chars, sign) != '=' || !is_ascii_digit(char_at(chars, number))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, note);
+        out->append(U" ").append(equals).append(U" ");
+        copied = number;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> blood_gas_subscripts_ascii(std::u32string_view chars) {
+    static constexpr std::u32string_view GASES[] = {U"SpO₂", U"SaO₂", U"PaO₂", U"PaCO₂", U"EtCO₂", U"FiO₂"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'₂'); pos != std::u32string_view::npos; pos = chars.find(U'₂', pos + 1)) {
+        const bool gas = std::any_of(std::begin(GASES), std::end(GASES), [&](std::u32string_view name) {
+            const size_t start = pos + 1 - std::min(pos + 1, name.size());
+            return chars.substr(start, pos + 1 - start) == name && (start == 0 || !is_alphanumeric(chars[start - 1]));
+        });
+        if (gas && !is_alphanumeric(char_at(chars, pos + 1))) {
+            insert_at(out, chars, copied, pos, U"2");
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

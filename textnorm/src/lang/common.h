@@ -8253,4 +8253,15 @@ struct ChordWords {
 // with a number only ("A4"), stays. Nothing when the text holds none.
 std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordWords & words);
 
+// The text with each tempo written with a quarter note's sign ("♩ = 120", "♩=120") written as
+// `note`, `equals` and the number between blanks ("क्वार्टर नोट बराबर 120"), so that the sign is
+// said: "♩", perhaps blanks, "=", perhaps blanks and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view note,
+                                                     std::u32string_view equals);
+
+// The text with the subscript 2 of each blood gas's measure ("SpO₂", "SaO₂", "PaO₂", "PaCO₂",
+// "EtCO₂", "FiO₂") written as an ASCII 2 ("SpO2"), so that it reads as the letters and digit
+// doctors say: the name after and before no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> blood_gas_subscripts_ascii(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1321,6 +1321,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::time_signatures_before_words_as(c, {U"તાલ", U"ટાઇમ"}, U"બટા");
             },
+            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"ક્વાર્ટર નોટ", U"બરાબર"); },
+            common::blood_gas_subscripts_ascii,
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"ચેનરિંગ", U"ક્રેન્ક"}, U" ");
             },

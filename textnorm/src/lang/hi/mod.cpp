@@ -1441,6 +1441,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) {
                 return common::time_signatures_before_words_as(c, {U"ताल", U"टाइम"}, U"बटा");
             },
+            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"क्वार्टर नोट", U"बराबर"); },
+            common::blood_gas_subscripts_ascii,
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"चेनरिंग", U"क्रैंक"},
                                                              U" ");

@@ -1339,6 +1339,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::time_signatures_before_words_as(c, {U"ਤਾਲ", U"ਟਾਈਮ"}, U"ਬਟਾ");
             },
+            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"ਕੁਆਰਟਰ ਨੋਟ", U"ਬਰਾਬਰ"); },
+            common::blood_gas_subscripts_ascii,
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਚੇਨਰਿੰਗ", U"ਕਰੈਂਕ"}, U" ");
             },

@@ -987,6 +987,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::time_signatures_before_words_as(c, {U"تال", U"ٹائم"}, U"بٹا");
          },
+         [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"کوارٹر نوٹ", U"برابر"); },
+         common::blood_gas_subscripts_ascii,
          [](std::u32string_view c) {
              return common::numbers_paired_after_words_as(c, {U"سائز", U"چین رنگ", U"کرینک"}, U" ");
          },
