@@ -28465,7 +28465,8 @@ namespace {
 
 // The end of a chord's root or bass at `pos`, a capital A to G and perhaps its sign, or `pos`;
 // `sign` the sign's word (none where it has none).
-size_t chord_letter_end(std::u32string_view chars, size_t pos, const ChordWords & words, std::u32string_view & sign) {
+size_t chord_letter_end(std::u32string_view chars, size_t pos, const ChordNameWords & words,
+                        std::u32string_view & sign) {
     sign = {};
     const char32_t root = char_at(chars, pos);
     if (root < 'A' || root > 'G') {
@@ -28483,11 +28484,12 @@ size_t chord_letter_end(std::u32string_view chars, size_t pos, const ChordWords 
 
 }  // namespace
 
-std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordWords & words) {
-    static constexpr std::pair<std::u32string_view, std::u32string_view ChordWords::*> qualities[] = {
-        {U"maj", &ChordWords::major},     {U"min", &ChordWords::minor},     {U"dim", &ChordWords::diminished},
-        {U"aug", &ChordWords::augmented}, {U"sus", &ChordWords::suspended}, {U"add", &ChordWords::added},
-        {U"m", &ChordWords::minor},
+std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordNameWords & words) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view ChordNameWords::*> qualities[] = {
+        {U"maj", &ChordNameWords::major},      {U"min", &ChordNameWords::minor},
+        {U"dim", &ChordNameWords::diminished}, {U"aug", &ChordNameWords::augmented},
+        {U"sus", &ChordNameWords::suspended},  {U"add", &ChordNameWords::added},
+        {U"m", &ChordNameWords::minor},
     };
     const auto name = [&](char32_t letter) {
         const std::optional<std::string> said = words.letter(std::string(1, static_cast<char>(letter)));
@@ -28592,6 +28594,63 @@ std::optional<std::u32string> blood_gas_subscripts_ascii(std::u32string_view cha
             insert_at(out, chars, copied, pos, U"2");
             copied = pos + 1;
         }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> container_numbers_apart(std::u32string_view chars) {
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 11 <= chars.size(); ++pos) {
+        if (!text::among(U"UJZ", chars[pos + 3]) || !capital(chars[pos]) || !capital(chars[pos + 1]) ||
+            !capital(chars[pos + 2]) || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t digits = chars[pos + 4] == ' ' ? pos + 5 : pos + 4;
+        const size_t six = digits + 6;
+        const size_t check = text::among(U" -", char_at(chars, six)) ? six + 1 : six;
+        if (digit_run_end(chars, digits) < six || !is_ascii_digit(char_at(chars, check)) ||
+            is_alphanumeric(char_at(chars, check + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 4, U"");
+        for (size_t at = digits; at < six; ++at) {
+            out->append(U" ").push_back(chars[at]);
+        }
+        out->append(U" ").push_back(chars[check]);
+        copied = check + 1;
+        pos = check;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> name_plus_signs_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find('+'); pos != std::u32string_view::npos; pos = chars.find('+', pos + 1)) {
+        size_t start = pos;
+        while (start > 0 && chars[start - 1] < 0x80 && is_alphanumeric(chars[start - 1])) {
+            --start;
+        }
+        size_t end = pos;
+        while (char_at(chars, end) == '+') {
+            ++end;
+        }
+        const std::u32string_view name = chars.substr(start, pos - start);
+        // A blood group's sign ("AB+") is its grammar's to say.
+        const bool blood_group = name == U"A" || name == U"B" || name == U"AB" || name == U"O";
+        if (start == pos || chars[start] < 'A' || chars[start] > 'Z' ||
+            (start > 0 && is_alphanumeric(chars[start - 1])) || is_alphanumeric(char_at(chars, end)) || blood_group) {
+            pos = end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t at = pos; at < end; ++at) {
+            out->append(U" ").append(plus);
+        }
+        copied = end;
+        pos = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

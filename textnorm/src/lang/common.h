@@ -8239,7 +8239,7 @@ std::optional<std::u32string> time_signatures_before_words_as(std::u32string_vie
                                                               std::u32string_view slash);
 
 // The words a chord's name is said with (chords_named).
-struct ChordWords {
+struct ChordNameWords {
     std::optional<std::string> (*letter)(std::string_view);
     std::u32string_view sharp, flat, major, minor, diminished, augmented, suspended, added, over;
 };
@@ -8251,7 +8251,7 @@ struct ChordWords {
 // "♭" or "b", then "maj", "m", "min", "dim", "aug", "sus" or "add" and numbers, a sharp or a flat
 // and a number, then perhaps "/" and a bass; no letter or digit after it. A bare letter, or one
 // with a number only ("A4"), stays. Nothing when the text holds none.
-std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordWords & words);
+std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordNameWords & words);
 
 // The text with each tempo written with a quarter note's sign ("♩ = 120", "♩=120") written as
 // `note`, `equals` and the number between blanks ("क्वार्टर नोट बराबर 120"), so that the sign is
@@ -8263,5 +8263,17 @@ std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, 
 // "EtCO₂", "FiO₂") written as an ASCII 2 ("SpO2"), so that it reads as the letters and digit
 // doctors say: the name after and before no letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> blood_gas_subscripts_ascii(std::u32string_view chars);
+
+// The text with each shipping container's number ("MSKU 1234565", "MSKU 123456-5") written with
+// its digits apart ("MSKU 1 2 3 4 5 6 5"), so that it reads as a code, no quantity: three ASCII
+// capitals and U, J or Z after no letter or digit, perhaps a blank, six digits, perhaps a blank or
+// a hyphen, and the check digit, no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> container_numbers_apart(std::u32string_view chars);
+
+// The text with each plus sign glued after a name of ASCII letters and digits led by a capital
+// ("HDR10+", "C++") written as a blank and `plus` ("HDR10 प्लस"), so that the sign is said: no
+// letter, digit or plus sign after the signs; a blood group's ("AB+") stays. Nothing when the
+// text holds none.
+std::optional<std::u32string> name_plus_signs_as(std::u32string_view chars, std::u32string_view plus);
 
 }  // namespace talvex_textnorm::lang::common

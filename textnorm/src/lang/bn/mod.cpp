@@ -1856,6 +1856,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"কোয়ার্টার নোট", U"সমান"); },
             common::blood_gas_subscripts_ascii,
+            common::container_numbers_apart,
+            [](std::u32string_view c) { return common::name_plus_signs_as(c, U"প্লাস"); },
             common::postal_item_codes_apart,
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"সাইজ", U"সাইজের", U"চেইনরিং", U"ক্র্যাঙ্ক"}, U" ");

@@ -1323,6 +1323,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"ક્વાર્ટર નોટ", U"બરાબર"); },
             common::blood_gas_subscripts_ascii,
+            common::container_numbers_apart,
+            [](std::u32string_view c) { return common::name_plus_signs_as(c, U"પ્લસ"); },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"ચેનરિંગ", U"ક્રેન્ક"}, U" ");
             },

@@ -1426,6 +1426,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"क्वार्टर नोट", U"बरोबर"); },
             common::blood_gas_subscripts_ascii,
+            common::container_numbers_apart,
+            [](std::u32string_view c) { return common::name_plus_signs_as(c, U"प्लस"); },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"साइज", U"साईज", U"साइझ", U"चेनरिंग", U"क्रँक"}, U" ");
             },

@@ -1341,6 +1341,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"ਕੁਆਰਟਰ ਨੋਟ", U"ਬਰਾਬਰ"); },
             common::blood_gas_subscripts_ascii,
+            common::container_numbers_apart,
+            [](std::u32string_view c) { return common::name_plus_signs_as(c, U"ਪਲੱਸ"); },
             [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਚੇਨਰਿੰਗ", U"ਕਰੈਂਕ"}, U" ");
             },

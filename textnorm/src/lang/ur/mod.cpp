@@ -988,7 +988,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::time_signatures_before_words_as(c, {U"تال", U"ٹائم"}, U"بٹا");
          },
          [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"کوارٹر نوٹ", U"برابر"); },
-         common::blood_gas_subscripts_ascii,
+         common::blood_gas_subscripts_ascii, common::container_numbers_apart,
+         [](std::u32string_view c) { return common::name_plus_signs_as(c, U"پلس"); },
          [](std::u32string_view c) {
              return common::numbers_paired_after_words_as(c, {U"سائز", U"چین رنگ", U"کرینک"}, U" ");
          },
