@@ -28486,10 +28486,9 @@ size_t chord_letter_end(std::u32string_view chars, size_t pos, const ChordNameWo
 
 std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordNameWords & words) {
     static constexpr std::pair<std::u32string_view, std::u32string_view ChordNameWords::*> qualities[] = {
-        {U"maj", &ChordNameWords::major},      {U"min", &ChordNameWords::minor},
-        {U"dim", &ChordNameWords::diminished}, {U"aug", &ChordNameWords::augmented},
-        {U"sus", &ChordNameWords::suspended},  {U"add", &ChordNameWords::added},
-        {U"m", &ChordNameWords::minor},
+        {U"maj", &ChordNameWords::major},     {U"dim", &ChordNameWords::diminished},
+        {U"aug", &ChordNameWords::augmented}, {U"sus", &ChordNameWords::suspended},
+        {U"add", &ChordNameWords::added},     {U"m", &ChordNameWords::minor},
     };
     const auto name = [&](char32_t letter) {
         const std::optional<std::string> said = words.letter(std::string(1, static_cast<char>(letter)));
@@ -28514,7 +28513,10 @@ std::optional<std::u32string> chords_named(std::u32string_view chars, const Chor
         for (bool more = true; more;) {
             more = false;
             for (const auto & [written, word] : qualities) {
-                if (chars.substr(end, written.size()) == written) {
+                // "sus" and "add" stand before their numbers ("Gsus4"): "Asus" is a name.
+                const bool numbered = written != U"sus" && written != U"add";
+                if (chars.substr(end, written.size()) == written &&
+                    (numbered || is_ascii_digit(char_at(chars, end + written.size())))) {
                     said.append(U" ").append(words.*word);
                     end += written.size();
                     named = more = true;

@@ -8248,8 +8248,9 @@ struct ChordNameWords {
 // musicians say it, its root and bass letters by `words.letter`, its signs and qualities by their
 // words and its numbers as written, all apart ("सी मेजर 7", "ए माइनर ओवर जी"): a capital A to G
 // after no letter, digit or mark of a number (nor a digit and a blank: "5 Gm"), perhaps "♯", "#",
-// "♭" or "b", then "maj", "m", "min", "dim", "aug", "sus" or "add" and numbers, a sharp or a flat
-// and a number, then perhaps "/" and a bass; no letter or digit after it. A bare letter, or one
+// "♭" or "b", then "maj", "m", "dim", "aug", or "sus" or "add" before a number ("Asus" is a name),
+// and numbers, a sharp or a flat and a number, then perhaps "/" and a bass; no letter or digit
+// after it. A bare letter, or one
 // with a number only ("A4"), stays. Nothing when the text holds none.
 std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordNameWords & words);
 
