@@ -28819,4 +28819,276 @@ std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start) {
                   : std::nullopt;
 }
 
+std::optional<std::u32string> clothing_size_pairs_after_words_as(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::u32string_view apart) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const size_t slash = clothing_size_end(chars, pos);
+        if (chars[pos - 1] != ' ' || slash == pos || char_at(chars, slash) != '/') {
+            continue;
+        }
+        const size_t end = clothing_size_end(chars, slash + 1);
+        if (end == slash + 1 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
+            !label_word_before(chars, pos, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, apart);
+        copied = slash + 1;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether `c` marks a number beside digits: a point, a comma, a colon, a slash or a dash.
+bool is_number_mark(char32_t c) {
+    return text::among(U".,:/-", c);
+}
+
+}  // namespace
+
+std::optional<std::u32string> decimal_ratios_to_one_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
+        const size_t fraction = digit_run_start(chars, colon, 2);
+        const size_t point = fraction - 1;
+        if (fraction == colon || fraction == 0 || !text::among(U".,", chars[point]) || point == 0 ||
+            !is_ascii_digit(chars[point - 1])) {
+            continue;
+        }
+        const size_t start = digit_run_start(chars, point, 3);
+        const char32_t after = char_at(chars, colon + 2);
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || is_number_mark(chars[start - 1]))) ||
+            is_alphanumeric(after) || (is_number_mark(after) && is_ascii_digit(char_at(chars, colon + 3)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, U" ");
+        out->append(word).append(U" ");
+        copied = colon + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> time_signatures_before_words_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> metres,
+                                                              std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find('/'); pos != std::u32string_view::npos; pos = chars.find('/', pos + 1)) {
+        const size_t start = digit_run_start(chars, pos, 2);
+        const size_t end = digit_run_end(chars, pos + 1);
+        const std::u32string_view lower = chars.substr(pos + 1, end - pos - 1);
+        if (start == pos || (start > 0 && (is_alphanumeric(chars[start - 1]) || is_number_mark(chars[start - 1]))) ||
+            (lower != U"2" && lower != U"4" && lower != U"8" && lower != U"16") || char_at(chars, end) != ' ' ||
+            std::none_of(metres.begin(), metres.end(),
+                         [&](std::u32string_view metre) { return chars.substr(end + 1, metre.size()) == metre; })) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U" ");
+        out->append(slash).append(U" ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a chord's root or bass at `pos`, a capital A to G and perhaps its sign, or `pos`;
+// `sign` the sign's word (none where it has none).
+size_t chord_letter_end(std::u32string_view chars, size_t pos, const ChordNameWords & words,
+                        std::u32string_view & sign) {
+    sign = {};
+    const char32_t root = char_at(chars, pos);
+    if (root < 'A' || root > 'G') {
+        return pos;
+    }
+    const char32_t mark = char_at(chars, pos + 1);
+    if (mark == U'♯' || mark == '#') {
+        sign = words.sharp;
+    } else if (mark == U'♭' ||
+               (mark == 'b' && (!is_ascii_letter(char_at(chars, pos + 2)) || char_at(chars, pos + 2) == 'm'))) {
+        sign = words.flat;
+    }
+    return pos + (sign.empty() ? 1 : 2);
+}
+
+}  // namespace
+
+std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordNameWords & words) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view ChordNameWords::*> qualities[] = {
+        {U"maj", &ChordNameWords::major},     {U"dim", &ChordNameWords::diminished},
+        {U"aug", &ChordNameWords::augmented}, {U"sus", &ChordNameWords::suspended},
+        {U"add", &ChordNameWords::added},     {U"m", &ChordNameWords::minor},
+    };
+    const auto name = [&](char32_t letter) {
+        const std::optional<std::string> said = words.letter(std::string(1, static_cast<char>(letter)));
+        return said ? text::decode_utf8(*said) : std::u32string(1, letter);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (chars[pos] < 'A' || chars[pos] > 'G' || is_alphanumeric(before) || is_number_mark(before) ||
+            (before == ' ' && pos > 1 && is_ascii_digit(chars[pos - 2]))) {
+            continue;
+        }
+        std::u32string_view sign;
+        size_t end = chord_letter_end(chars, pos, words, sign);
+        std::u32string said = name(chars[pos]);
+        bool named = !sign.empty();
+        if (named) {
+            said.append(U" ").append(sign);
+        }
+        // Qualities and numbers, then a sign and a number ("7♭5").
+        for (bool more = true; more;) {
+            more = false;
+            for (const auto & [written, word] : qualities) {
+                // "sus" and "add" stand before their numbers ("Gsus4"): "Asus" is a name.
+                const bool numbered = written != U"sus" && written != U"add";
+                if (chars.substr(end, written.size()) == written &&
+                    (numbered || is_ascii_digit(char_at(chars, end + written.size())))) {
+                    said.append(U" ").append(words.*word);
+                    end += written.size();
+                    named = more = true;
+                    break;
+                }
+            }
+            const size_t digits = digit_run_end(chars, end);
+            if (digits > end) {
+                said.append(U" ").append(chars.substr(end, digits - end));
+                end = digits;
+                more = true;
+            }
+            const char32_t mark = char_at(chars, end);
+            if ((mark == U'♭' || mark == U'♯' || mark == '#' || mark == 'b') && end > pos + 1 &&
+                is_ascii_digit(char_at(chars, end + 1)) && is_ascii_digit(chars[end - 1])) {
+                said.append(U" ").append(mark == U'♭' || mark == 'b' ? words.flat : words.sharp);
+                ++end;
+                more = true;
+            }
+        }
+        // A bass after a bare letter ("A/B") stays.
+        if (named && char_at(chars, end) == '/') {
+            std::u32string_view bass_sign;
+            const size_t bass_end = chord_letter_end(chars, end + 1, words, bass_sign);
+            if (bass_end > end + 1 && !is_alphanumeric(char_at(chars, bass_end))) {
+                said.append(U" ").append(words.over).append(U" ").append(name(chars[end + 1]));
+                if (!bass_sign.empty()) {
+                    said.append(U" ").append(bass_sign);
+                }
+                end = bass_end;
+            }
+        }
+        if (!named || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+            pos = end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, said);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view note,
+                                                     std::u32string_view equals) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'♩'); pos != std::u32string_view::npos; pos = chars.find(U'♩', pos + 1)) {
+        size_t sign = pos + 1;
+        while (char_at(chars, sign) == ' ') {
+            ++sign;
+        }
+        size_t number = sign + 1;
+        while (char_at(chars, number) == ' ') {
+            ++number;
+        }
+        if (char_at(chars, sign) != '=' || !is_ascii_digit(char_at(chars, number))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, note);
+        out->append(U" ").append(equals).append(U" ");
+        copied = number;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> blood_gas_subscripts_ascii(std::u32string_view chars) {
+    static constexpr std::u32string_view GASES[] = {U"SpO₂", U"SaO₂", U"PaO₂", U"PaCO₂", U"EtCO₂", U"FiO₂"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'₂'); pos != std::u32string_view::npos; pos = chars.find(U'₂', pos + 1)) {
+        const bool gas = std::any_of(std::begin(GASES), std::end(GASES), [&](std::u32string_view name) {
+            const size_t start = pos + 1 - std::min(pos + 1, name.size());
+            return chars.substr(start, pos + 1 - start) == name && (start == 0 || !is_alphanumeric(chars[start - 1]));
+        });
+        if (gas && !is_alphanumeric(char_at(chars, pos + 1))) {
+            insert_at(out, chars, copied, pos, U"2");
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> container_numbers_apart(std::u32string_view chars) {
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 11 <= chars.size(); ++pos) {
+        if (!text::among(U"UJZ", chars[pos + 3]) || !capital(chars[pos]) || !capital(chars[pos + 1]) ||
+            !capital(chars[pos + 2]) || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t digits = chars[pos + 4] == ' ' ? pos + 5 : pos + 4;
+        const size_t six = digits + 6;
+        const size_t check = text::among(U" -", char_at(chars, six)) ? six + 1 : six;
+        if (digit_run_end(chars, digits) < six || !is_ascii_digit(char_at(chars, check)) ||
+            is_alphanumeric(char_at(chars, check + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos + 4, U"");
+        for (size_t at = digits; at < six; ++at) {
+            out->append(U" ").push_back(chars[at]);
+        }
+        out->append(U" ").push_back(chars[check]);
+        copied = check + 1;
+        pos = check;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> name_plus_signs_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find('+'); pos != std::u32string_view::npos; pos = chars.find('+', pos + 1)) {
+        size_t start = pos;
+        while (start > 0 && chars[start - 1] < 0x80 && is_alphanumeric(chars[start - 1])) {
+            --start;
+        }
+        size_t end = pos;
+        while (char_at(chars, end) == '+') {
+            ++end;
+        }
+        const std::u32string_view name = chars.substr(start, pos - start);
+        // A blood group's sign ("AB+") is its grammar's to say.
+        const bool blood_group = name == U"A" || name == U"B" || name == U"AB" || name == U"O";
+        if (start == pos || chars[start] < 'A' || chars[start] > 'Z' ||
+            (start > 0 && is_alphanumeric(chars[start - 1])) || is_alphanumeric(char_at(chars, end)) || blood_group) {
+            pos = end - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U"");
+        for (size_t at = pos; at < end; ++at) {
+            out->append(U" ").append(plus);
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

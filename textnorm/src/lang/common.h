@@ -8195,6 +8195,68 @@ std::optional<std::u32string> day_month_ranges_padded_apart(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> froms,
                                                             std::initializer_list<std::u32string_view> tos);
 
+// The text with the slash of each pair of clothing sizes after one of `words` and a blank
+// (label_word_before) written as `apart` ("साइज़ M/L" as "साइज़ M, L"), the pair with no X that
+// clothing_size_slashes_as leaves: two of its sizes parted by "/", no letter, digit or slash after
+// them. Nothing when the text holds none.
+std::optional<std::u32string> clothing_size_pairs_after_words_as(std::u32string_view chars,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::u32string_view apart);
+
+// The text with the colon of each ratio of a decimal to one (a picture's "2.39:1", "1,85:1")
+// written as `word` between blanks ("2.39 अनुपात 1"), so that no clock or score reads: ASCII
+// digits after no letter, digit or mark of a number, a point or a comma, one or two digits, ":"
+// and "1", no letter or digit after it, nor a point, comma or colon and a digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> decimal_ratios_to_one_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with the slash of each time signature before a blank and a word that starts with one of
+// `metres` ("3/4 ताल", "6/8 তালে") written as `slash` between blanks ("3 बटा 4 ताल"), so that no
+// fraction reads: one or two ASCII digits after no letter, digit or mark of a number, "/" and 2, 4,
+// 8 or 16. Nothing when the text holds none.
+std::optional<std::u32string> time_signatures_before_words_as(std::u32string_view chars,
+                                                              std::initializer_list<std::u32string_view> metres,
+                                                              std::u32string_view slash);
+
+// The words a chord's name is said with (chords_named).
+struct ChordNameWords {
+    std::optional<std::string> (*letter)(std::string_view);
+    std::u32string_view sharp, flat, major, minor, diminished, augmented, suspended, added, over;
+};
+
+// The text with each chord's name ("Cmaj7", "Am/G", "F♯m", "D♭", "Dm7♭5", "Gsus4") written as
+// musicians say it, its root and bass letters by `words.letter`, its signs and qualities by their
+// words and its numbers as written, all apart ("सी मेजर 7", "ए माइनर ओवर जी"): a capital A to G
+// after no letter, digit or mark of a number (nor a digit and a blank: "5 Gm"), perhaps "♯", "#",
+// "♭" or "b", then "maj", "m", "dim", "aug", or "sus" or "add" before a number ("Asus" is a name),
+// and numbers, a sharp or a flat and a number, then perhaps "/" and a bass; no letter or digit
+// after it. A bare letter, or one
+// with a number only ("A4"), stays. Nothing when the text holds none.
+std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordNameWords & words);
+
+// The text with each tempo written with a quarter note's sign ("♩ = 120", "♩=120") written as
+// `note`, `equals` and the number between blanks ("क्वार्टर नोट बराबर 120"), so that the sign is
+// said: "♩", perhaps blanks, "=", perhaps blanks and an ASCII digit. Nothing when the text holds none.
+std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view note,
+                                                     std::u32string_view equals);
+
+// The text with the subscript 2 of each blood gas's measure ("SpO₂", "SaO₂", "PaO₂", "PaCO₂",
+// "EtCO₂", "FiO₂") written as an ASCII 2 ("SpO2"), so that it reads as the letters and digit
+// doctors say: the name after and before no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> blood_gas_subscripts_ascii(std::u32string_view chars);
+
+// The text with each shipping container's number ("MSKU 1234565", "MSKU 123456-5") written with
+// its digits apart ("MSKU 1 2 3 4 5 6 5"), so that it reads as a code, no quantity: three ASCII
+// capitals and U, J or Z after no letter or digit, perhaps a blank, six digits, perhaps a blank or
+// a hyphen, and the check digit, no letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> container_numbers_apart(std::u32string_view chars);
+
+// The text with each plus sign glued after a name of ASCII letters and digits led by a capital
+// ("HDR10+", "C++") written as a blank and `plus` ("HDR10 प्लस"), so that the sign is said: no
+// letter, digit or plus sign after the signs; a blood group's ("AB+") stays. Nothing when the
+// text holds none.
+std::optional<std::u32string> name_plus_signs_as(std::u32string_view chars, std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -1569,8 +1569,9 @@ constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"জানুয�
 
 // Greek letters a teacher reads by name in a formula.
 constexpr common::TextPairs GREEK_NAMES = {
-    {U"Δ", U"ডেল্টা"}, {U"δ", U"ডেল্টা"},  {U"α", U"আলফা"},  {U"β", U"বিটা"}, {U"γ", U"গামা"},
-    {U"θ", U"থিটা"},  {U"λ", U"ল্যামডা"}, {U"σ", U"সিগমা"}, {U"φ", U"ফাই"},  {U"ω", U"ওমেগা"},
+    {U"Δ", U"ডেল্টা"}, {U"δ", U"ডেল্টা"},  {U"α", U"আলফা"},  {U"β", U"বিটা"},    {U"γ", U"গামা"},
+    {U"θ", U"থিটা"},  {U"λ", U"ল্যামডা"}, {U"σ", U"সিগমা"}, {U"φ", U"ফাই"},     {U"ω", U"ওমেগা"},
+    {U"η", U"ইটা"},   {U"ρ", U"রো"},     {U"τ", U"টাউ"},   {U"ε", U"এপসাইলন"},
 };
 
 namespace {
@@ -1843,6 +1844,22 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
+                return common::clothing_size_pairs_after_words_as(c, {U"সাইজ", U"সাইজ়", U"মাপ"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::chords_named(c, {letter_words, U"শার্প", U"ফ্ল্যাট", U"মেজর", U"মাইনর", U"ডিমিনিশড",
+                                                U"অগমেন্টেড", U"সাস", U"অ্যাড", U"ওভার"});
+            },
+            [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"অনুপাত"); },
+            [](std::u32string_view c) {
+                return common::time_signatures_before_words_as(c, {U"তাল", U"টাইম"}, U"বাই");
+            },
+            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"কোয়ার্টার নোট", U"সমান"); },
+            common::blood_gas_subscripts_ascii,
+            common::container_numbers_apart,
+            [](std::u32string_view c) { return common::name_plus_signs_as(c, U"প্লাস"); },
+            common::postal_item_codes_apart,
+            [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"সাইজ", U"সাইজের", U"চেইনরিং", U"ক্র্যাঙ্ক"}, U" ");
             },
             [](std::u32string_view c) {
@@ -1862,8 +1879,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"প্লাস", U"মাইনাস");
             },
             [](std::u32string_view c) {
-                return common::code_digits_after_words_named(c, {U"আইটেম নম্বর", U"মডেল নম্বর"}, DIGIT_NAMES, U"পয়েন্ট",
-                                                             4);
+                return common::code_digits_after_words_named(c, {U"আইটেম নম্বর", U"মডেল নম্বর", U"UN"}, DIGIT_NAMES,
+                                                             U"পয়েন্ট", 4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ব্লাড গ্রুপ", U"রক্তের গ্রুপ", U"Blood Group"}, U"পজিটিভ",
@@ -1956,7 +1973,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"পয়েন্ট"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"অনুপাত", U"মিশ্রণ", U"লিভারেজ"}, {}, U"অনুপাত");
+                return common::ratio_colons_as(c, {U"অনুপাত", U"স্কেল", U"মিশ্রণ", U"লিভারেজ"}, {}, U"অনুপাত");
             },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },

@@ -320,12 +320,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     // A ratio beside its word ("1:10 ના પ્રમાણમાં") and a map's scale ("1:50,000"), no clock time:
     // એક ગુણોત્તર દસ. Beyond a link a falling pair or a share of a hundred stays a score ("70:30 ના").
-    if (const std::optional<common::ColonRatio> ratio =
-            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ", U"લીવરેજ"}, {U"ના", U"નું", U"ની"})) {
+    if (const std::optional<common::ColonRatio> ratio = common::named_ratio(
+            chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"સ્કેલ", U"મિશ્રણ", U"લીવરેજ"}, {U"ના", U"નું", U"ની"})) {
         const uint64_t left = std::stoull(text::encode_utf8(ratio->left));
         const uint64_t right = std::stoull(text::encode_utf8(ratio->right));
         if ((right > left && left + right != 100) ||
-            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"મિશ્રણ", U"લીવરેજ"})) {
+            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર", U"સ્કેલ", U"મિશ્રણ", U"લીવરેજ"})) {
             push_words(out, ratio->end, [&] { return cardinal_words(left) + " ગુણોત્તર " + cardinal_words(right); });
         }
     }
@@ -1121,8 +1121,9 @@ constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
 
 // Greek letters a teacher reads by name in a formula.
 constexpr common::TextPairs GREEK_NAMES = {
-    {U"Δ", U"ડેલ્ટા"}, {U"δ", U"ડેલ્ટા"},  {U"α", U"આલ્ફા"},  {U"β", U"બીટા"}, {U"γ", U"ગામા"},
-    {U"θ", U"થીટા"}, {U"λ", U"લેમ્બડા"}, {U"σ", U"સિગ્મા"}, {U"φ", U"ફાઈ"},  {U"ω", U"ઓમેગા"},
+    {U"Δ", U"ડેલ્ટા"}, {U"δ", U"ડેલ્ટા"},  {U"α", U"આલ્ફા"},  {U"β", U"બીટા"},    {U"γ", U"ગામા"},
+    {U"θ", U"થીટા"}, {U"λ", U"લેમ્બડા"}, {U"σ", U"સિગ્મા"}, {U"φ", U"ફાઈ"},     {U"ω", U"ઓમેગા"},
+    {U"η", U"ઈટા"},  {U"ρ", U"રો"},    {U"τ", U"ટાઉ"},   {U"ε", U"એપ્સિલોન"},
 };
 
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
@@ -1311,6 +1312,20 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
+                return common::clothing_size_pairs_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"માપ"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::chords_named(
+                    c, {letter_words, U"શાર્પ", U"ફ્લેટ", U"મેજર", U"માઇનર", U"ડિમિનિશ્ડ", U"ઓગમેન્ટેડ", U"સસ", U"એડ", U"ઓવર"});
+            },
+            [](std::u32string_view c) {
+                return common::time_signatures_before_words_as(c, {U"તાલ", U"ટાઇમ"}, U"બટા");
+            },
+            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"ક્વાર્ટર નોટ", U"બરાબર"); },
+            common::blood_gas_subscripts_ascii,
+            common::container_numbers_apart,
+            [](std::u32string_view c) { return common::name_plus_signs_as(c, U"પ્લસ"); },
+            [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"ચેનરિંગ", U"ક્રેન્ક"}, U" ");
             },
             [](std::u32string_view c) {
@@ -1330,7 +1345,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"પ્લસ", U"માઇનસ");
             },
             [](std::u32string_view c) {
-                return common::code_digits_after_words_named(c, {U"આઇટમ નંબર", U"મોડેલ નંબર"}, DIGIT_NAMES, U"પોઇન્ટ", 4);
+                return common::code_digits_after_words_named(c, {U"આઇટમ નંબર", U"મોડેલ નંબર", U"UN"}, DIGIT_NAMES,
+                                                             U"પોઇન્ટ", 4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"બ્લડ ગ્રુપ", U"Blood Group"}, U"પોઝિટિવ", U"નેગેટિવ");

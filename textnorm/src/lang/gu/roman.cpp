@@ -139,7 +139,8 @@ std::optional<std::string> century_ordinal(std::string_view numeral, std::string
 
 // Whether a numeral may be read beside words: L and XL there are clothing sizes ("XL સાઇઝ").
 bool beside(std::string_view numeral) {
-    return numeral != "L" && numeral != "XL" && spoken(numeral);
+    // A lone C, D or M beside a word is a letter: "વિટામિન C", a chord's "C અને D".
+    return numeral != "L" && numeral != "XL" && numeral != "C" && numeral != "D" && numeral != "M" && spoken(numeral);
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

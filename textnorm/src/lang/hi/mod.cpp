@@ -1228,8 +1228,9 @@ constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"जनवरी",
 
 // Greek letters a teacher reads by name in a formula.
 constexpr common::TextPairs GREEK_NAMES = {
-    {U"Δ", U"डेल्टा"}, {U"δ", U"डेल्टा"},  {U"α", U"अल्फ़ा"},  {U"β", U"बीटा"}, {U"γ", U"गामा"},
-    {U"θ", U"थीटा"}, {U"λ", U"लैम्ब्डा"}, {U"σ", U"सिग्मा"}, {U"φ", U"फ़ाई"},  {U"ω", U"ओमेगा"},
+    {U"Δ", U"डेल्टा"}, {U"δ", U"डेल्टा"},  {U"α", U"अल्फ़ा"},  {U"β", U"बीटा"},    {U"γ", U"गामा"},
+    {U"θ", U"थीटा"}, {U"λ", U"लैम्ब्डा"}, {U"σ", U"सिग्मा"}, {U"φ", U"फ़ाई"},     {U"ω", U"ओमेगा"},
+    {U"η", U"ईटा"},  {U"ρ", U"रो"},    {U"τ", U"टाउ"},   {U"ε", U"एप्सिलॉन"},
 };
 
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) const {
@@ -1429,6 +1430,22 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
+                return common::clothing_size_pairs_after_words_as(
+                    c, {U"साइज़", U"साइ\u095B", U"साइज", U"साईज़", U"साईज", U"आकार"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::chords_named(
+                    c, {letter_words, U"शार्प", U"फ्लैट", U"मेजर", U"माइनर", U"डिमिनिश्ड", U"ऑगमेंटेड", U"सस", U"ऐड", U"ओवर"});
+            },
+            [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"अनुपात"); },
+            [](std::u32string_view c) {
+                return common::time_signatures_before_words_as(c, {U"ताल", U"टाइम"}, U"बटा");
+            },
+            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"क्वार्टर नोट", U"बराबर"); },
+            common::blood_gas_subscripts_ascii,
+            common::container_numbers_apart,
+            [](std::u32string_view c) { return common::name_plus_signs_as(c, U"प्लस"); },
+            [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"साइज़", U"साइज", U"साईज़", U"साईज", U"चेनरिंग", U"क्रैंक"},
                                                              U" ");
             },
@@ -1452,8 +1469,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"प्लस", U"माइनस");
             },
             [](std::u32string_view c) {
-                return common::code_digits_after_words_named(c, {U"आइटम नंबर", U"आर्टिकल नंबर", U"मॉडल नंबर"}, DIGIT_NAMES,
-                                                             U"पॉइंट", 4);
+                return common::code_digits_after_words_named(c, {U"आइटम नंबर", U"आर्टिकल नंबर", U"मॉडल नंबर", U"UN"},
+                                                             DIGIT_NAMES, U"पॉइंट", 4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्त समूह", U"Blood Group"}, U"पॉज़िटिव", U"नेगेटिव");
@@ -1543,8 +1560,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"पॉइंट"); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण", U"मिश्रण", U"लीवरेज", U"लिवरेज"}, {U"के", U"का"},
-                                               U"अनुपात");
+                return common::ratio_colons_as(c, {U"अनुपात", U"स्केल", U"तनुकरण", U"मिश्रण", U"लीवरेज", U"लिवरेज"},
+                                               {U"के", U"का"}, U"अनुपात");
             },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },

@@ -659,8 +659,8 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     // दहा, दोनास तीन.
     static constexpr std::array<std::string_view, 10> TO = {"एकास", "दोनास", "तीनास", "चारास", "पाचास",
                                                             "सहास", "सातास", "आठास",  "नवास",  "दहास"};
-    if (const std::optional<common::ColonRatio> ratio =
-            common::named_ratio(chars, start, {U"प्रमाण", U"गुणोत्तर", U"मिश्रण", U"लीव्हरेज", U"लिव्हरेज"}, {U"च्या", U"चे"});
+    if (const std::optional<common::ColonRatio> ratio = common::named_ratio(
+            chars, start, {U"प्रमाण", U"गुणोत्तर", U"स्केल", U"मिश्रण", U"लीव्हरेज", U"लिव्हरेज"}, {U"च्या", U"चे"});
         ratio && ratio->left.size() <= 2 && ratio->left[0] != U'0' &&
         std::stoull(text::encode_utf8(ratio->left)) <= TO.size()) {
         push_words(out, ratio->end, [&] {
@@ -1220,8 +1220,9 @@ constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
 
 // Greek letters a teacher reads by name in a formula.
 constexpr common::TextPairs GREEK_NAMES = {
-    {U"Δ", U"डेल्टा"}, {U"δ", U"डेल्टा"}, {U"α", U"अल्फा"},  {U"β", U"बीटा"}, {U"γ", U"गॅमा"},
-    {U"θ", U"थीटा"}, {U"λ", U"लॅम्डा"}, {U"σ", U"सिग्मा"}, {U"φ", U"फाय"},  {U"ω", U"ओमेगा"},
+    {U"Δ", U"डेल्टा"}, {U"δ", U"डेल्टा"}, {U"α", U"अल्फा"},  {U"β", U"बीटा"},    {U"γ", U"गॅमा"},
+    {U"θ", U"थीटा"}, {U"λ", U"लॅम्डा"}, {U"σ", U"सिग्मा"}, {U"φ", U"फाय"},     {U"ω", U"ओमेगा"},
+    {U"η", U"ईटा"},  {U"ρ", U"रो"},   {U"τ", U"टाउ"},   {U"ε", U"एप्सिलॉन"},
 };
 
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
@@ -1413,6 +1414,21 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
+                return common::clothing_size_pairs_after_words_as(c, {U"साइज", U"साईज", U"आकार", U"माप"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::chords_named(
+                    c, {letter_words, U"शार्प", U"फ्लॅट", U"मेजर", U"मायनर", U"डिमिनिश्ड", U"ऑगमेंटेड", U"सस", U"ॲड", U"ओव्हर"});
+            },
+            [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"ला"); },
+            [](std::u32string_view c) {
+                return common::time_signatures_before_words_as(c, {U"ताल", U"टाइम"}, U"बटे");
+            },
+            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"क्वार्टर नोट", U"बरोबर"); },
+            common::blood_gas_subscripts_ascii,
+            common::container_numbers_apart,
+            [](std::u32string_view c) { return common::name_plus_signs_as(c, U"प्लस"); },
+            [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"साइज", U"साईज", U"साइझ", U"चेनरिंग", U"क्रँक"}, U" ");
             },
             [](std::u32string_view c) {
@@ -1436,7 +1452,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) {
                 return common::code_digits_after_words_named(
-                    c, {U"आयटम क्रमांक", U"आयटम नंबर", U"मॉडेल नंबर", U"मॉडेल क्रमांक"}, DIGIT_NAMES, U"पॉइंट", 4);
+                    c, {U"आयटम क्रमांक", U"आयटम नंबर", U"मॉडेल नंबर", U"मॉडेल क्रमांक", U"UN"}, DIGIT_NAMES, U"पॉइंट", 4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ब्लड ग्रुप", U"रक्तगट", U"Blood Group"}, U"पॉझिटिव्ह", U"निगेटिव्ह");

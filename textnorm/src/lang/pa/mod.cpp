@@ -1132,8 +1132,9 @@ constexpr std::initializer_list<std::u32string_view> FEMININE_PORTIONS = {U"ਗ�
 
 // Greek letters a teacher reads by name in a formula.
 constexpr common::TextPairs GREEK_NAMES = {
-    {U"Δ", U"ਡੈਲਟਾ"}, {U"δ", U"ਡੈਲਟਾ"}, {U"α", U"ਅਲਫ਼ਾ"},  {U"β", U"ਬੀਟਾ"}, {U"γ", U"ਗਾਮਾ"},
-    {U"θ", U"ਥੀਟਾ"}, {U"λ", U"ਲੈਂਬਡਾ"}, {U"σ", U"ਸਿਗਮਾ"}, {U"φ", U"ਫਾਈ"},  {U"ω", U"ਓਮੇਗਾ"},
+    {U"Δ", U"ਡੈਲਟਾ"}, {U"δ", U"ਡੈਲਟਾ"}, {U"α", U"ਅਲਫ਼ਾ"},  {U"β", U"ਬੀਟਾ"},   {U"γ", U"ਗਾਮਾ"},
+    {U"θ", U"ਥੀਟਾ"}, {U"λ", U"ਲੈਂਬਡਾ"}, {U"σ", U"ਸਿਗਮਾ"}, {U"φ", U"ਫਾਈ"},    {U"ω", U"ਓਮੇਗਾ"},
+    {U"η", U"ਈਟਾ"},  {U"ρ", U"ਰੋ"},    {U"τ", U"ਟਾਊ"},   {U"ε", U"ਐਪਸੀਲੋਨ"},
 };
 
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) const {
@@ -1328,6 +1329,21 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
+                return common::clothing_size_pairs_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਸਾਇਜ਼", U"ਆਕਾਰ"}, U", ");
+            },
+            [](std::u32string_view c) {
+                return common::chords_named(
+                    c, {letter_words, U"ਸ਼ਾਰਪ", U"ਫਲੈਟ", U"ਮੇਜਰ", U"ਮਾਈਨਰ", U"ਡਿਮਿਨਿਸ਼ਡ", U"ਔਗਮੈਂਟਿਡ", U"ਸਸ", U"ਐਡ", U"ਓਵਰ"});
+            },
+            [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"ਅਨੁਪਾਤ"); },
+            [](std::u32string_view c) {
+                return common::time_signatures_before_words_as(c, {U"ਤਾਲ", U"ਟਾਈਮ"}, U"ਬਟਾ");
+            },
+            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"ਕੁਆਰਟਰ ਨੋਟ", U"ਬਰਾਬਰ"); },
+            common::blood_gas_subscripts_ascii,
+            common::container_numbers_apart,
+            [](std::u32string_view c) { return common::name_plus_signs_as(c, U"ਪਲੱਸ"); },
+            [](std::u32string_view c) {
                 return common::numbers_paired_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਚੇਨਰਿੰਗ", U"ਕਰੈਂਕ"}, U" ");
             },
             [](std::u32string_view c) {
@@ -1347,7 +1363,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"ਪਲੱਸ", U"ਮਾਈਨਸ");
             },
             [](std::u32string_view c) {
-                return common::code_digits_after_words_named(c, {U"ਆਈਟਮ ਨੰਬਰ", U"ਮਾਡਲ ਨੰਬਰ"}, DIGIT_NAMES, U"ਪੁਆਇੰਟ", 4);
+                return common::code_digits_after_words_named(c, {U"ਆਈਟਮ ਨੰਬਰ", U"ਮਾਡਲ ਨੰਬਰ", U"UN"}, DIGIT_NAMES, U"ਪੁਆਇੰਟ",
+                                                             4);
             },
             [](std::u32string_view c) {
                 return common::blood_group_signs_as(c, {U"ਬਲੱਡ ਗਰੁੱਪ", U"ਖੂਨ ਦਾ ਗਰੁੱਪ", U"Blood Group"}, U"ਪਾਜ਼ੇਟਿਵ", U"ਨੈਗੇਟਿਵ");
@@ -1434,7 +1451,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"ਪੁਆਇੰਟ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ", U"ਮਿਕਸ", U"ਲੀਵਰੇਜ"}, {U"ਦੇ", U"ਦਾ"}, U"ਅਨੁਪਾਤ");
+                return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ", U"ਸਕੇਲ", U"ਮਿਕਸ", U"ਲੀਵਰੇਜ"}, {U"ਦੇ", U"ਦਾ"}, U"ਅਨੁਪਾਤ");
             },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0A66'); },

@@ -791,8 +791,9 @@ constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
 
 // Greek letters a teacher reads by name in a formula.
 constexpr common::TextPairs GREEK_NAMES = {
-    {U"Δ", U"ڈیلٹا"}, {U"δ", U"ڈیلٹا"},  {U"α", U"الفا"}, {U"β", U"بیٹا"}, {U"γ", U"گاما"},
-    {U"θ", U"تھیٹا"}, {U"λ", U"لیمبڈا"}, {U"σ", U"سگما"}, {U"φ", U"فائی"}, {U"ω", U"اومیگا"},
+    {U"Δ", U"ڈیلٹا"}, {U"δ", U"ڈیلٹا"},  {U"α", U"الفا"}, {U"β", U"بیٹا"},     {U"γ", U"گاما"},
+    {U"θ", U"تھیٹا"}, {U"λ", U"لیمبڈا"}, {U"σ", U"سگما"}, {U"φ", U"فائی"},     {U"ω", U"اومیگا"},
+    {U"η", U"ایٹا"},  {U"ρ", U"رو"},     {U"τ", U"ٹاؤ"},  {U"ε", U"ایپسیلون"},
 };
 
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) const {
@@ -976,6 +977,20 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U"، "); },
          [](std::u32string_view c) {
+             return common::clothing_size_pairs_after_words_as(c, {U"سائز", U"ناپ"}, U"، ");
+         },
+         [](std::u32string_view c) {
+             return common::chords_named(
+                 c, {letter_words, U"شارپ", U"فلیٹ", U"میجر", U"مائنر", U"ڈمنشڈ", U"آگمینٹڈ", U"سس", U"ایڈ", U"اوور"});
+         },
+         [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"نسبت"); },
+         [](std::u32string_view c) {
+             return common::time_signatures_before_words_as(c, {U"تال", U"ٹائم"}, U"بٹا");
+         },
+         [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"کوارٹر نوٹ", U"برابر"); },
+         common::blood_gas_subscripts_ascii, common::container_numbers_apart,
+         [](std::u32string_view c) { return common::name_plus_signs_as(c, U"پلس"); },
+         [](std::u32string_view c) {
              return common::numbers_paired_after_words_as(c, {U"سائز", U"چین رنگ", U"کرینک"}, U" ");
          },
          [](std::u32string_view c) {
@@ -995,7 +1010,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"پلس", U"مائنس");
          },
          [](std::u32string_view c) {
-             return common::code_digits_after_words_named(c, {U"آئٹم نمبر", U"ماڈل نمبر"}, DIGIT_NAMES, U"پوائنٹ", 4);
+             return common::code_digits_after_words_named(c, {U"آئٹم نمبر", U"ماڈل نمبر", U"UN"}, DIGIT_NAMES,
+                                                          U"پوائنٹ", 4);
          },
          [](std::u32string_view c) {
              return common::blood_group_signs_as(c, {U"بلڈ گروپ", U"خون کا گروپ", U"Blood Group"}, U"پازیٹو",
@@ -1073,8 +1089,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"پوائنٹ"); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
          [](std::u32string_view c) {
-             return common::ratio_colons_as(c, {U"تناسب", U"نسبت", U"آمیزہ", U"مکسچر", U"لیوریج"}, {U"کے", U"کا"},
-                                            U"نسبت");
+             return common::ratio_colons_as(c, {U"تناسب", U"اسکیل", U"نسبت", U"آمیزہ", U"مکسچر", U"لیوریج"},
+                                            {U"کے", U"کا"}, U"نسبت");
          },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
          [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u06F0'); },
