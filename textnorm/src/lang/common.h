@@ -5216,7 +5216,8 @@ std::optional<std::u32string> spaced_middle_dots_as_times(std::u32string_view ch
 std::optional<std::u32string> formula_deltas_named(std::u32string_view chars, std::u32string_view delta);
 // The text with each Greek letter alone ("λ = 500 nm", "θは") written as its name in `names`,
 // alpha to omega: no letter below U+2E80 or digit about it, and not after a digit and a blank
-// (a unit: "10 Ω", "5 μ"). Nothing when the text holds none.
+// (a unit: "10 Ω", "5 μ"); a capital omega alone is the ohm's sign and stays. Nothing when the text
+// holds none.
 std::optional<std::u32string> lone_greek_letters_named(std::u32string_view chars,
                                                        const std::array<std::u32string_view, 24> & names);
 

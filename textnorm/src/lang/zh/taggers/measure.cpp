@@ -918,8 +918,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
                     const bool lettered = m.end == u + 1 && chars[u] >= U'A' && chars[u] <= U'Z' &&
                                           text::among(U"号室栋座楼层排路", common::char_at(chars, m.end));
                     // Nor has a word that runs on past a unit's letters: "VO2max" holds no metre.
+                    // nor an ordinal's letters after a unit of one letter: "11th" holds no tonne.
                     const bool word = common::is_ascii_letter(common::char_at(chars, m.end)) &&
-                                      common::is_ascii_letter(common::char_at(chars, m.end + 1));
+                                      (common::is_ascii_letter(common::char_at(chars, m.end + 1)) || m.end == u + 1);
                     if (lettered || word || m.end == x ||
                         (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
                         match_up(chars, u, m.end) ||
