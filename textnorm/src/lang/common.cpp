@@ -16828,13 +16828,13 @@ std::optional<std::u32string> formula_deltas_named(std::u32string_view chars, st
 }
 
 std::optional<std::u32string> lone_greek_letters_named(std::u32string_view chars,
-                                                       const std::array<std::u32string_view, 24> & names) {
+                                                       const std::array<std::u32string_view, 24> & names,
+                                                       bool omega_named) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
         const int index = greek_letter_index(chars[i]);
-        // (A capital omega alone is the ohm's sign.)
-        if (index < 0 || chars[i] == U'\u03A9' || (i > 0 && touches_formula_letter(chars[i - 1])) ||
+        if (index < 0 || (chars[i] == U'\u03A9' && !omega_named) || (i > 0 && touches_formula_letter(chars[i - 1])) ||
             touches_formula_letter(char_at(chars, i + 1)) ||
             (i >= 2 && chars[i - 1] == ' ' && is_ascii_digit(chars[i - 2]))) {
             continue;

@@ -5216,10 +5216,11 @@ std::optional<std::u32string> spaced_middle_dots_as_times(std::u32string_view ch
 std::optional<std::u32string> formula_deltas_named(std::u32string_view chars, std::u32string_view delta);
 // The text with each Greek letter alone ("λ = 500 nm", "θは") written as its name in `names`,
 // alpha to omega: no letter below U+2E80 or digit about it, and not after a digit and a blank
-// (a unit: "10 Ω", "5 μ"); a capital omega alone is the ohm's sign and stays. Nothing when the text
-// holds none.
+// (a unit: "10 Ω", "5 μ"); a capital omega alone is named only with `omega_named` (else it is the
+// ohm's sign and stays). Nothing when the text holds none.
 std::optional<std::u32string> lone_greek_letters_named(std::u32string_view chars,
-                                                       const std::array<std::u32string_view, 24> & names);
+                                                       const std::array<std::u32string_view, 24> & names,
+                                                       bool omega_named = false);
 
 // The text with each height in feet and inches written with both marks ("5'11\"", "6′2″") as the
 // feet, `feet`, the inches and `inches` ("5피트 11인치"): feet_inches_shape with its inch mark and

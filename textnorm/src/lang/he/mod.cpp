@@ -1909,7 +1909,8 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
     return common::lone_greek_letters_named(
         chars, {U"אלפא", U"בטא",   U"גמא",  U"דלתא",     U"אפסילון", U"זטא", U"אטא",      U"תטא",
                 U"יוטא", U"קאפא",  U"למדא", U"מיו",      U"ניו",     U"קסי", U"אומיקרון", U"פאי",
-                U"רו",   U"סיגמא", U"טאו",  U"אופסילון", U"פי",      U"חי",  U"פסי",      U"אומגה"});
+                U"רו",   U"סיגמא", U"טאו",  U"אופסילון", U"פי",      U"חי",  U"פסי",      U"אומגה"},
+        true);
 }
 
 // The text with the point of a month and a year after a word of expiry, perhaps with עד, written as a slash

@@ -33,7 +33,8 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
     return common::lone_greek_letters_named(
         chars, {U"アルファ", U"ベータ", U"ガンマ", U"デルタ",     U"イプシロン", U"ゼータ", U"イータ",     U"シータ",
                 U"イオタ",   U"カッパ", U"ラムダ", U"ミュー",     U"ニュー",     U"クシー", U"オミクロン", U"パイ",
-                U"ロー",     U"シグマ", U"タウ",   U"ウプシロン", U"ファイ",     U"カイ",   U"プサイ",     U"オメガ"});
+                U"ロー",     U"シグマ", U"タウ",   U"ウプシロン", U"ファイ",     U"カイ",   U"プサイ",     U"オメガ"},
+        true);
 }
 
 // A minus sign after a term of a formula ("3x − 4" 三x マイナス四).

@@ -1275,7 +1275,8 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
     return common::lone_greek_letters_named(
         chars, {U"ალფა", U"ბეტა",  U"გამა",   U"დელტა",    U"ეფსილონი", U"ზეტა", U"ეტა",      U"თეტა",
                 U"იოტა", U"კაპა",  U"ლამბდა", U"მიუ",      U"ნიუ",      U"ქსი",  U"ომიკრონი", U"პი",
-                U"რო",   U"სიგმა", U"ტაუ",    U"იფსილონი", U"ფი",       U"ხი",   U"ფსი",      U"ომეგა"});
+                U"რო",   U"სიგმა", U"ტაუ",    U"იფსილონი", U"ფი",       U"ხი",   U"ფსი",      U"ომეგა"},
+        true);
 }
 
 // The text with the capital after the number of a room or an exit said apart ("გასასვლელი 23B"

@@ -578,7 +578,8 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
     return common::lone_greek_letters_named(
         chars, {U"알파",   U"베타",   U"감마", U"델타",   U"엡실론", U"제타", U"에타",     U"세타",
                 U"이오타", U"카파",   U"람다", U"뮤",     U"뉴",     U"크시", U"오미크론", U"파이",
-                U"로",     U"시그마", U"타우", U"입실론", U"파이",   U"카이", U"프시",     U"오메가"});
+                U"로",     U"시그마", U"타우", U"입실론", U"파이",   U"카이", U"프시",     U"오메가"},
+        true);
 }
 
 // A minus sign after a term of a formula ("3x − 4" 삼 x 빼기 사).

@@ -1256,7 +1256,8 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
     return common::lone_greek_letters_named(
         chars, {U"alfa", U"beta",  U"gama",   U"delta",   U"epsilon", U"zeta", U"eta",     U"teta",
                 U"iota", U"kappa", U"lambda", U"mü",      U"nü",      U"ksi",  U"omikron", U"pi",
-                U"ro",   U"sigma", U"tau",    U"üpsilon", U"fi",      U"ki",   U"psi",     U"omega"});
+                U"ro",   U"sigma", U"tau",    U"üpsilon", U"fi",      U"ki",   U"psi",     U"omega"},
+        true);
 }
 
 std::optional<std::u32string> heights(std::u32string_view chars) {

@@ -60,7 +60,8 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
     return common::lone_greek_letters_named(
         chars, {U"阿尔法", U"贝塔",   U"伽马",   U"德尔塔",   U"艾普西隆", U"泽塔", U"伊塔",     U"西塔",
                 U"约塔",   U"卡帕",   U"兰姆达", U"缪",       U"纽",       U"克西", U"奥米克戎", U"派",
-                U"柔",     U"西格玛", U"陶",     U"宇普西隆", U"斐",       U"希",   U"普西",     U"欧米伽"});
+                U"柔",     U"西格玛", U"陶",     U"宇普西隆", U"斐",       U"希",   U"普西",     U"欧米伽"},
+        true);
 }
 
 // A minus sign after a term of a formula ("3x − 4" 三x 减四).
