@@ -1656,6 +1656,8 @@ TEST(SpanishText, PrintedSentences) {
          "por metro cúbico."},
         {"N = 6,022 · 10²³ mol⁻¹", "ene es igual a seis coma cero dos dos por diez elevado a veintitrés por mol"},
         {"ADR clase 3, UN 1203.", "ADR clase tres, UN uno dos cero tres."},
+        {"Para el acorde de Do, la posición es x32010.",
+         "Para el acorde de Do, la posición es equis tres dos cero uno cero."},
         {"Té: 3 g/200 ml, 3–4 min.", "Té: tres gramos por cada doscientos mililitros, tres a cuatro minutos."},
         {"Dirección DCC 03, vía 3a.", "Dirección DCC cero tres, vía tres a."},
         {"Ratio 1:16, tiempo 25–30 s, molienda 12.",

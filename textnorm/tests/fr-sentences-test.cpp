@@ -1532,6 +1532,8 @@ TEST(FrenchSentences, PrintedSentences) {
          "mètre cube."},
         {"N = 6,022 · 10²³ mol⁻¹", "N égale six virgule zéro deux deux fois dix puissance vingt-trois par mole"},
         {"ADR classe 3, UN 1203.", "ADR classe trois, UN un deux zéro trois."},
+        {"Pour l'accord de do, le doigté est x32010.",
+         "Pour l'accord de do, le doigté est ixe trois deux zéro un zéro."},
         {"Thé : 3 g/200 ml, 3–4 min.", "Thé: trois grammes pour deux cents millilitres, trois à quatre minutes."},
         {"Ratio 1:16, résistance de 10 kΩ et condensateur de 4,7 µF.",
          "Ratio un à seize, résistance de dix kiloohms et condensateur de quatre virgule sept microfarads."},

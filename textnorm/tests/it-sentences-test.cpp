@@ -1508,6 +1508,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "per metro cubo."},
         {"N = 6,022 · 10²³ mol⁻¹", "N uguale a sei virgola zero due due per dieci elevato a ventitré per mole"},
         {"ADR classe 3, UN 1203.", "ADR classe tre, UN uno due zero tre."},
+        {"Per l'accordo di do, la diteggiatura è x32010.",
+         "Per l'accordo di do, la diteggiatura è ics tre due zero uno zero."},
         {"Tè: 3 g/200 ml, 3–4 min.", "Tè: tre grammi ogni duecento millilitri, da tre a quattro minuti."},
         {"Rapporto 1:16, resistenza da 10 kΩ e condensatore da 4,7 µF.",
          "Rapporto uno a sedici, resistenza da dieci kiloohm e condensatore da quattro virgola sette microfarad."},

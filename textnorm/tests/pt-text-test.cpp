@@ -1460,6 +1460,7 @@ TEST(PortugueseText, PrintedSentences) {
          "delta T igual a quinze kelvins, eta igual a zero vírgula oitenta e cinco, rô igual a mil quilogramas por "
          "metro cúbico."},
         {"ADR classe 3, UN 1203.", "ADR classe três, UN um dois zero três."},
+        {"Para o acorde de Dó, a posição é x32010.", "Para o acorde de Dó, a posição é xis três dois zero um zero."},
         {"Chá: 3 g/200 ml, 3–4 min.", "Chá: três gramas para cada duzentos mililitros, três a quatro minutos."},
         {"Rácio 1:16, tempo 25–30 s, moagem 12.",
          "Rácio um para dezesseis, tempo vinte e cinco a trinta segundos, moagem doze."},

@@ -1313,6 +1313,7 @@ TEST(RoSentences, PrintedSentences) {
         {"N = 6,022 · 10²³ mol⁻¹",
          "N egal cu șase virgulă zero douăzeci și doi ori zece la puterea douăzeci și trei pe mol"},
         {"ADR clasa 3, UN 1203.", "ADR clasa trei, UN unu doi zero trei."},
+        {"Pentru acordul do, poziția este x32010.", "Pentru acordul do, poziția este ics trei doi zero unu zero."},
         {"Ceai: 3 g/200 ml, 3–4 min.", "Ceai: trei grame la două sute de mililitri, trei până la patru minute."},
         {"Raport 1:16, rezistor de 10 kΩ și condensator de 4,7 µF.",
          "Raport unu la șaisprezece, rezistor de zece kiloohmi și condensator de patru virgulă șapte microfarazi."},

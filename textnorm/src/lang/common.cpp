@@ -28688,21 +28688,25 @@ std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std:
 }
 
 std::optional<std::u32string> guitar_grips_apart(std::u32string_view chars, std::u32string_view muted,
-                                                 const std::array<std::u32string_view, 10> & digits) {
+                                                 const std::array<std::u32string_view, 10> & digits, bool loose) {
     constexpr size_t STRINGS = 6;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (chars[pos] != 'x' || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+        if (chars[pos] != 'x' || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || (!loose && chars[pos - 1] == '.')))) {
             continue;
         }
         size_t frets = pos;
         while (frets < chars.size() && frets - pos < STRINGS && chars[frets] == 'x') {
             ++frets;
         }
-        const size_t end = digit_run_end(chars, frets);
-        if (frets == end || end - pos != STRINGS || is_alphanumeric(char_at(chars, end))) {
-            pos = end > pos ? end - 1 : pos;
+        size_t end = frets;
+        while (end < chars.size() && end - pos <= STRINGS &&
+               (is_ascii_digit(chars[end]) || (loose && chars[end] == 'x'))) {
+            ++end;
+        }
+        if ((frets == end && !loose) || end - pos != STRINGS || is_alphanumeric(char_at(chars, end))) {
+            pos = end - 1;
             continue;
         }
         insert_at(out, chars, copied, pos, U"");

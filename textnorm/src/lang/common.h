@@ -8374,10 +8374,12 @@ std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std:
 
 // The text with each guitar grip of six strings ("x32010", "xx0232") written string by string as
 // `muted` for an "x" and `digits` names a fret, a blank between ("x drei zwei null eins null"),
-// so that no number is heard: one small "x" or more, then ASCII digits, six in all, no letter,
-// digit or point about them. Nothing when the text holds none.
+// so that no number is heard: a small "x" after no letter, digit or point, then "x"s and ASCII
+// digits, six in all, no letter or digit after them; the "x"s lead and a fret follows. When
+// `loose`, an "x" may also stand among the frets or for all ("x3x010", "xxxxxx") and a point may
+// lead ("a.x32010"). Nothing when the text holds none.
 std::optional<std::u32string> guitar_grips_apart(std::u32string_view chars, std::u32string_view muted,
-                                                 const std::array<std::u32string_view, 10> & digits);
+                                                 const std::array<std::u32string_view, 10> & digits, bool loose);
 
 }  // namespace talvex_textnorm::lang::common
 

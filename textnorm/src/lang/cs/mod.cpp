@@ -390,36 +390,6 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
     return out;
 }
 
-// A guitar chord's fingering from the low string, «x32010» iks tři dva nula jedna nula: "x" for the
-// string not played, then five frets or "x", no letter or digit about it.
-std::optional<std::u32string> chord_tabs_said(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t start = chars.find('x'); start != std::u32string_view::npos; start = chars.find('x', start + 1)) {
-        size_t end = start;
-        while (end < chars.size() && end - start < 7 && (chars[end] == 'x' || common::is_ascii_digit(chars[end]))) {
-            ++end;
-        }
-        if (end - start != 6 || (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
-            common::is_alphanumeric(common::char_at(chars, end))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied));
-        for (size_t i = start; i < end; ++i) {
-            out->append(i == start ? U"" : U" ").append(chars[i] == 'x' ? U"iks" : CODE_DIGITS[chars[i] - '0']);
-        }
-        copied = end;
-        start = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // A railway vehicle's number, «754 001-5» sedm set padesát čtyři nula nula jedna pomlčka pět: its
 // series of three digits as a count, its serial digit by digit and its check digit after a dash; the
 // series and the serial parted by a blank or a point, no letter, digit or mark of a number about it.
@@ -857,7 +827,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
          [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
          common::dots_as_times_before_powers, [](std::u32string_view c) { return picture_formats_as(c, U" ku jedné"); },
-         time_signatures_before_bars, chords_named, chord_tabs_said, vehicle_numbers_said,
+         time_signatures_before_bars, chords_named,
+         [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", CODE_DIGITS, true); },
+         vehicle_numbers_said,
          [](std::u32string_view c) { return quarter_note_tempos_as(c, U"čtvrťová nota rovná se"); },
          // "Dolby Atmos 7.1.4": a sound system's channels, no date.
          [](std::u32string_view c) {

@@ -234,7 +234,7 @@ class Danish : public pipeline::Grammar {
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {
                  return common::guitar_grips_apart(
-                     c, U"x", {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"});
+                     c, U"x", {U"nul", U"et", U"to", U"tre", U"fire", U"fem", U"seks", U"syv", U"otte", U"ni"}, false);
              },
              // 2,39:1: a picture format, no clock time.
              [](std::u32string_view c) { return common::picture_formats_as(c, U"til"); },

@@ -1302,7 +1302,7 @@ public:
                  return common::measure_slashes_as(c, {U"g"}, {U"ml", U"dl", U"l"}, U",.", U" auf ");
              },
              // x32010: a guitar grip string by string.
-             [](std::u32string_view c) { return common::guitar_grips_apart(c, U"x", SPELLED_DIGITS); },
+             [](std::u32string_view c) { return common::guitar_grips_apart(c, U"x", SPELLED_DIGITS, false); },
              // im 3/4: a time signature, no fraction.
              time_signatures_named,
              // Schonzeit 1.3.–15.6.: a range of days and months, no decimals.

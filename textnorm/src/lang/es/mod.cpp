@@ -542,6 +542,8 @@ public:
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4);
              },
+             // "x32010": a guitar grip, string by string.
+             [](std::u32string_view c) { return common::guitar_grips_apart(c, U"equis", DIGIT_NAMES, false); },
              // "relación 1:16,7": uno a dieciséis coma siete, no race time.
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"dilu", U"proporci", U"escala", U"relaci", U"mezcl", U"ratio"},

@@ -361,7 +361,8 @@ public:
              [](std::u32string_view c) {
                  return common::guitar_grips_apart(c, U"x",
                                                    {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi",
-                                                    U"seitsemän", U"kahdeksan", U"yhdeksän"});
+                                                    U"seitsemän", U"kahdeksan", U"yhdeksän"},
+                                                   false);
              },
              // 5.1-system: a sound system's channels, no date.
              [](std::u32string_view c) {

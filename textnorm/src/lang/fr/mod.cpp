@@ -373,6 +373,8 @@ public:
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4);
              },
+             // "x32010": a guitar grip, string by string.
+             [](std::u32string_view c) { return common::guitar_grips_apart(c, U"ixe", DIGIT_NAMES, false); },
              intravenous_letters_named,
              // "mesure à 6/8": six huit, a time signature.
              [](std::u32string_view c) {

@@ -175,36 +175,6 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
 constexpr std::array<std::u32string_view, 10> FRET_WORDS = {U"nulla", U"egy", U"kettő", U"három", U"négy",
                                                             U"öt",    U"hat", U"hét",   U"nyolc", U"kilenc"};
 
-// A guitar chord's fingering from the low string, «x32010» iksz három kettő nulla egy nulla: "x" for the
-// string not played, then five frets or "x", no letter or digit about it.
-std::optional<std::u32string> chord_tabs_said(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t start = chars.find('x'); start != std::u32string_view::npos; start = chars.find('x', start + 1)) {
-        size_t end = start;
-        while (end < chars.size() && end - start < 7 && (chars[end] == 'x' || common::is_ascii_digit(chars[end]))) {
-            ++end;
-        }
-        if (end - start != 6 || (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
-            common::is_alphanumeric(common::char_at(chars, end))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied));
-        for (size_t i = start; i < end; ++i) {
-            out->append(i == start ? U"" : U" ").append(chars[i] == 'x' ? U"iksz" : FRET_WORDS[chars[i] - '0']);
-        }
-        copied = end;
-        start = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // A tempo by its quarter note, «♩ = 120» negyedhang egyenlő százhúsz: the note, "=" with a blank or
 // none on each side, then a digit.
 std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view words) {
@@ -1390,7 +1360,8 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" az egyhez"); },
-             chords_named, chord_tabs_said,
+             chords_named,
+             [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iksz", FRET_WORDS, true); },
              [](std::u32string_view c) { return quarter_note_tempos_as(c, U"negyedhang egyenlő"); },
              // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
              [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },

@@ -575,6 +575,8 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4);
              },
+             // "x32010": a guitar grip, string by string.
+             [](std::u32string_view c) { return common::guitar_grips_apart(c, U"ics", DIGIT_NAMES, false); },
              // "rapporto 1:16,7": uno a sedici virgola sette, no race time.
              [](std::u32string_view c) {
                  return common::ratio_colons_as(c, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio"},

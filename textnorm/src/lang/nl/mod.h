@@ -451,8 +451,8 @@ class Dutch : public pipeline::Grammar {
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {
                  return common::guitar_grips_apart(
-                     c, U"x",
-                     {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
+                     c, U"x", {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"},
+                     false);
              },
              // 2,39:1: a picture format, no clock time.
              [](std::u32string_view c) { return common::picture_formats_as(c, U"op"); },

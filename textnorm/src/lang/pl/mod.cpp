@@ -254,36 +254,6 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
     return out;
 }
 
-// A guitar chord's fingering from the low string, «x32010» iks trzy dwa zero jeden zero: "x" for the
-// string not played, then five frets or "x", no letter or digit about it.
-std::optional<std::u32string> chord_tabs_said(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t start = chars.find('x'); start != std::u32string_view::npos; start = chars.find('x', start + 1)) {
-        size_t end = start;
-        while (end < chars.size() && end - start < 7 && (chars[end] == 'x' || common::is_ascii_digit(chars[end]))) {
-            ++end;
-        }
-        if (end - start != 6 || (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
-            common::is_alphanumeric(common::char_at(chars, end))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied));
-        for (size_t i = start; i < end; ++i) {
-            out->append(i == start ? U"" : U" ").append(chars[i] == 'x' ? U"iks" : CODE_DIGITS[chars[i] - '0']);
-        }
-        copied = end;
-        start = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"zero", "jeden", "dwa",    "trzy",  "cztery",
                                                           "pięć", "sześć", "siedem", "osiem", "dziewięć"};
 
@@ -1093,7 +1063,8 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" do jednego"); },
-             time_signatures_after_metres, chords_named, chord_tabs_said,
+             time_signatures_after_metres, chords_named,
+             [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", CODE_DIGITS, true); },
              [](std::u32string_view c) { return quarter_note_tempos_as(c, U"ćwierćnuta równa się"); },
              // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
              [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },

@@ -512,6 +512,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          // "UN 1203": a dangerous good's number, digit by digit.
          [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4); },
+         // "x32010": a guitar grip, string by string.
+         [](std::u32string_view c) { return common::guitar_grips_apart(c, U"xis", DIGIT_NAMES, false); },
          // "compasso 3/4": três por quatro, a time signature.
          [](std::u32string_view c) {
              return common::time_signatures_after_words_as(c, {U"compasso", U"Compasso", U"compassos", U"Compassos"},

@@ -1814,6 +1814,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          // "UN 1203": a dangerous good's number, digit by digit.
          [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4); },
+         // "x32010": a guitar grip, string by string.
+         [](std::u32string_view c) { return common::guitar_grips_apart(c, U"ics", DIGIT_NAMES, false); },
          // "raport 1:16,7": unu la șaisprezece virgulă șapte, no race time.
          [](std::u32string_view c) {
              return common::ratio_colons_as(c, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați"},

@@ -265,7 +265,8 @@ class Swedish : public pipeline::Grammar {
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) {
                  return common::guitar_grips_apart(
-                     c, U"x", {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"});
+                     c, U"x", {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"},
+                     false);
              },
              // 2,39:1: a picture format, no clock time.
              [](std::u32string_view c) { return common::picture_formats_as(c, U"till"); },
