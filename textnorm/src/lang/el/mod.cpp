@@ -327,6 +327,10 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          },
          // ∠ABC: an angle by its name (γωνία ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία", U"ίσον"); },
+         // "♩ = 120": a metronome mark.
+         [](std::u32string_view c) {
+             return common::metronome_marks_as(c, {{U"♩", U"τέταρτο"}}, U"ίσον", {false, false});
+         },
          // 94/100 βαθμούς: a mark out of its top (ενενήντα τέσσερα στα εκατό).
          [](std::u32string_view c) {
              return common::marks_out_of_before_words_as(c, {U"βαθμ", U"μονάδ"}, U"στα");
