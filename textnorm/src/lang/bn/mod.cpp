@@ -1858,6 +1858,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"কোয়ার্টার নোট"}}, U"সমান", {true, true});
             },
+            // "BR 218 467-3": a locomotive's class, serial and check digit.
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_as(c, {U"BR", U"ইঞ্জিন"}, {U" ,", U"", U"", true},
+                                                     common::locomotive_groups_apart(false));
+            },
             common::blood_gas_subscripts_ascii,
             common::container_numbers_apart,
             [](std::u32string_view c) { return common::name_plus_signs_as(c, U"প্লাস"); },

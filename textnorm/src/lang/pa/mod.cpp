@@ -1343,6 +1343,11 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"ਕੁਆਰਟਰ ਨੋਟ"}}, U"ਬਰਾਬਰ", {true, true});
             },
+            // "BR 218 467-3": a locomotive's class, serial and check digit.
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_as(c, {U"BR", U"ਇੰਜਣ"}, {U" ,", U"", U"", true},
+                                                     common::locomotive_groups_apart(false));
+            },
             common::blood_gas_subscripts_ascii,
             common::container_numbers_apart,
             [](std::u32string_view c) { return common::name_plus_signs_as(c, U"ਪਲੱਸ"); },
