@@ -8195,8 +8195,8 @@ std::optional<std::u32string> day_month_ranges_padded_apart(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> froms,
                                                             std::initializer_list<std::u32string_view> tos);
 
-// Where the word of a pair of letter sizes stands: before it and a blank ("talla M/L"), so or with
-// a colon after the word ("साइज़: M/L"), or either before it or after it and a blank ("M/L ಸೈಜ್").
+// Where the word of a pair of letter sizes stands: before it and a blank ("talla M/L"), the same
+// or with a colon after the word ("साइज़: M/L"), or on either side of it ("M/L ಸೈಜ್").
 enum class SizeWordAt { before, before_or_colon, either_side };
 
 // The text with the slash of each pair of letter sizes beside one of `words` (as `at` says)
