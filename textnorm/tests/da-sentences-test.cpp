@@ -94,6 +94,7 @@ TEST(DaSentences, DatesAndClockTimes) {
          "Den fireogtyvende december holder vi lukket, den enogtredivte december har vi åbent, og mødet er den tredje "
          "april klokken ti."},
         {"Giv mig 3/4 af kagen.", "Giv mig tre fjerdedele af kagen."},
+        {"Tempo ♩ = 120.", "Tempo fjerdedelsnode er lig med hundrede og tyve."},
         {"24. december, 2025", "fireogtyvende december to tusind og femogtyve"},
         {"Mødet var den 24. december 1999.", "Mødet var den fireogtyvende december nitten hundrede og nioghalvfems."},
         {"Den 5. maj 1905 kom han", "Den femte maj nitten hundrede og fem kom han"},

@@ -1648,6 +1648,7 @@ TEST(SpanishText, PrintedSentences) {
          "chi cuadrado dos igual a ocho coma treinta y cuatro, t cincuenta y ocho igual a dos coma uno, p menor que "
          "cero coma cero cinco."},
         {"Talla M/L.", "Talla M, L."},
+        {"Tempo ♩ = 120.", "Tempo negra igual a ciento veinte."},
         {"λ = 532 nm y c ≈ 3 · 10⁸ m/s.",
          "lambda es igual a quinientos treinta y dos nanómetros y c aproximadamente tres por diez elevado a ocho "
          "metros por segundo."},

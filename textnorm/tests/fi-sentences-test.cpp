@@ -365,6 +365,7 @@ TEST(FiSentences, SlashCodesAndDivisions) {
         {"Dnro 12/2021", "Dnro kaksitoista kautta kaksituhattakaksikymmentäyksi"},
         {"6/2", "kuusi jaettuna kahdella"},
         {"3/4", "kolme neljäsosaa"},
+        {"Tempo ♩ = 120.", "Tempo neljäsosanuotti yhtä kuin satakaksikymmentä."},
         {"15/8", "viisitoista jaettuna kahdeksalla"},
     };
     textnorm_test::check(cases, "fi");

@@ -1524,6 +1524,9 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Palier de sécurité 5 m/3 min, visibilité 15 m.",
          "Palier de sécurité cinq mètres, trois minutes, visibilité quinze mètres."},
         {"Taille M/L.", "Taille M, L."},
+        {"Tempo ♩ = 120.", "Tempo noire égale cent vingt."},
+        {"La locomotive BR 218 467-3 est arrivée.",
+         "La locomotive BR deux cent dix-huit, quatre cent soixante-sept, trois est arrivée."},
         {"λ = 532 nm et c ≈ 3 · 10⁸ m/s.",
          "lambda égale cinq cent trente-deux nanomètres et c environ trois fois dix puissance huit mètres par "
          "seconde."},

@@ -1501,6 +1501,7 @@ TEST(ItalianSentences, PrintedSentences) {
          "Sosta di sicurezza cinque metri, tre minuti, visibilità quindici metri."},
         {"Tempo rimanente 1:25 h.", "Tempo rimanente un'ora e venticinque minuti."},
         {"Taglia M/L.", "Taglia M, L."},
+        {"Tempo ♩ = 120.", "Tempo semiminima uguale a cento venti."},
         {"λ = 532 nm e c ≈ 3 · 10⁸ m/s.",
          "lambda uguale a cinquecento trentadue nanometri e c circa tre per dieci elevato a otto metri per secondo."},
         {"ΔT = 15 K, η = 0,85, ρ = 1000 kg/m³.",

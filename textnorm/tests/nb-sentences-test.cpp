@@ -52,6 +52,7 @@ TEST(NbSentences, ReadingClasses) {
         {"Tilsett 1 1/2 kg mel, ½ ts salt og 3/4 ss smør",
          "Tilsett ett og ett halvt kilogram mel, en halv teskje salt og tre fjerdedeler spiseskje smør"},
         {"Tilsett 2 ts salt og 1 1/2 dl melk", "Tilsett to teskjeer salt og en og en halv desiliter melk"},
+        {"Tempo ♩ = 120.", "Tempo fjerdedelsnote er lik hundre og tjue."},
         // clock times
         {"12:30", "tolv tretti"},
         {"12:00", "tolv"},

@@ -98,6 +98,7 @@ TEST(NlNormalize, WholeTexts) {
          "twintig graden Celsius"},
         {"3/4", "drie kwart"},
         {"2 3/4", "twee en drie kwart"},
+        {"Tempo ♩ = 120.", "Tempo kwartnoot is gelijk aan honderdtwintig."},
         {"\xC2\xBD", "een half"},
         {"21ste", "eenentwintigste"},
         {"5e", "vijfde"},

@@ -1453,6 +1453,7 @@ TEST(PortugueseText, PrintedSentences) {
         {"Paragem de segurança 5 m/3 min, visibilidade 15 m.",
          "Paragem de segurança cinco metros, três minutos, visibilidade quinze metros."},
         {"Tamanho M/L.", "Tamanho M, L."},
+        {"Tempo ♩ = 120.", "Tempo semínima igual a cento e vinte."},
         {"λ = 532 nm e c ≈ 3 · 10⁸ m/s.",
          "lambda igual a quinhentos e trinta e dois nanômetros e c aproximadamente três vezes dez elevado a oito "
          "metros por segundo."},

@@ -592,6 +592,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Rochia are mărimea 38/40, nu Mărimea 42/44.",
          "Rochia are mărimea treizeci și opt patruzeci, nu Mărimea "
          "patruzeci și doi patruzeci și patru."},
+        {"Tempo ♩ = 120.", "Tempo pătrime egal cu o sută douăzeci."},
+        {"Locomotiva BR 218 467-3 a sosit.",
+         "Locomotiva BR două sute optsprezece, patru sute șaizeci și șapte, trei a sosit."},
         // Torque and horsepower.
         {"Are 250 Nm, 150 CP sau 1 CP.",
          "Are două sute cincizeci de newtoni-metru, o sută cincizeci de cai putere sau "

@@ -87,6 +87,7 @@ TEST(SvText, DayAndMonthWithASlashAfterDen) {
         {"Svara senast den 5/1.", "Svara senast den femte januari."},
         {"Vi ses den 3/4 kl. 10.", "Vi ses den tredje april klockan tio."},
         {"Ge mig 3/4 av kakan.", "Ge mig tre fjärdedelar av kakan."},
+        {"Tempo ♩ = 120.", "Tempo fjärdedelsnot är lika med hundratjugo."},
         // Without den 24/7 is round the clock.
         {"Vi har öppet 24/7, men inte den 24/7.", "Vi har öppet tjugofyra sju, men inte den tjugofjärde juli."},
     };

@@ -54,6 +54,7 @@ TEST(TrText, WholeTexts) {
         {"Daire № 7 ve №12", "Daire numara yedi ve numara on iki"},
         {"Nüfus 2,5 milyon kişi", "Nüfus iki virgül beş milyon kişi"},
         {"II. Dünya Savaşı", "ikinci Dünya Savaşı"},
+        {"BR 218 467-3.", "BR iki yüz on sekiz, dört yüz altmış yedi, üç."},
         {"5G ağı", "beş G ağı"},
         {"5 Ocak 2020 tarihinde", "beş ocak iki bin yirmi tarihinde"},
         {"2020-01-05 günü", "beş ocak iki bin yirmi günü"},

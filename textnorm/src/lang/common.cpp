@@ -28559,9 +28559,10 @@ std::optional<std::u32string> chord_symbols_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars,
-                                                       std::initializer_list<std::u32string_view> words,
-                                                       std::u32string_view apart) {
+std::optional<std::u32string> locomotive_numbers_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    const LocomotiveNumberMarks & marks,
+                                                    const LocomotiveNumberSaid & said) {
     const auto digits_at = [chars](size_t pos, size_t count) {
         for (size_t k = pos; k < pos + count; ++k) {
             if (!is_ascii_digit(char_at(chars, k))) {
@@ -28572,47 +28573,44 @@ std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars
     };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t pos = 0; pos + 9 <= chars.size(); ++pos) {
-        const bool number = digits_at(pos, 3) && (chars[pos + 3] == ' ' || chars[pos + 3] == ',') &&
-                            digits_at(pos + 4, 3) && chars[pos + 7] == '-' && digits_at(pos + 8, 1) &&
-                            !is_alphanumeric(char_at(chars, pos + 9)) && any_word_before(chars, pos, words);
-        if (!number) {
+    for (size_t dash = chars.find('-'); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
+        if (dash < 7 || dash - 7 < copied) {
             continue;
         }
-        insert_at(out, chars, copied, pos + 3, apart);
-        copied = pos + 4;
-        insert_at(out, chars, copied, pos + 7, apart);
-        copied = pos + 8;
-        pos += 8;
+        const size_t start = dash - 7;
+        const char32_t before = start > 0 ? chars[start - 1] : U'\0';
+        const char32_t after = char_at(chars, dash + 2);
+        const bool number =
+            digits_at(start, 3) && text::among(marks.parts, chars[start + 3]) && digits_at(start + 4, 3) &&
+            digits_at(dash + 1, 1) && !is_alphanumeric(before) && !text::among(marks.before, before) &&
+            (marks.after_groups || !(before == ' ' && start >= 2 && is_ascii_digit(chars[start - 2]))) &&
+            !is_alphanumeric(after) && !(text::among(marks.after, after) && is_ascii_digit(char_at(chars, dash + 3))) &&
+            (words.size() == 0 || any_word_before(chars, start, words));
+        const std::optional<std::u32string> number_said =
+            number ? said(chars.substr(start, 3), chars.substr(start + 4, 3), chars.substr(dash + 1, 1)) : std::nullopt;
+        if (!number_said) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, *number_said);
+        copied = dash + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> metronome_marks_as(std::u32string_view chars, TextPairs notes,
-                                                 std::u32string_view equals) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        const auto note =
-            std::find_if(notes.begin(), notes.end(), [&](const auto & n) { return starts_with(chars, pos, n.first); });
-        if (note == notes.end() || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
-            continue;
+LocomotiveNumberSaid locomotive_groups_apart(bool zero_led_apart) {
+    return [zero_led_apart](std::u32string_view number_class, std::u32string_view serial, std::u32string_view check) {
+        std::u32string said;
+        for (const std::u32string_view group : {number_class, serial}) {
+            for (size_t k = 0; k < group.size(); ++k) {
+                said.push_back(group[k]);
+                if (zero_led_apart && group[0] == '0' && k + 1 < group.size()) {
+                    said.push_back(' ');
+                }
+            }
+            said.append(U", ");
         }
-        size_t sign = pos + note->first.size();
-        sign += char_at(chars, sign) == ' ' ? 1 : 0;
-        if (char_at(chars, sign) != '=') {
-            continue;
-        }
-        const size_t count = sign + 1 + (char_at(chars, sign + 1) == ' ' ? 1 : 0);
-        if (!is_ascii_digit(char_at(chars, count))) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, note->second);
-        out->append(U" ").append(equals).append(U" ");
-        copied = count;
-        pos = count;
-    }
-    return with_rest(std::move(out), chars, copied);
+        return std::optional<std::u32string>(said.append(check));
+    };
 }
 
 }  // namespace talvex_textnorm::lang::common
@@ -28824,19 +28822,39 @@ std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start) {
                   : std::nullopt;
 }
 
-std::optional<std::u32string> clothing_size_pairs_after_words_as(std::u32string_view chars,
-                                                                 std::initializer_list<std::u32string_view> words,
-                                                                 std::u32string_view apart) {
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words, SizeWordAt at,
+                                                      std::u32string_view apart) {
+    static constexpr std::u32string_view SIZES[] = {U"XXXL", U"XXL", U"XL", U"XS", U"S", U"M", U"L"};
+    const auto size_end = [chars](size_t pos) {
+        for (const std::u32string_view size : SIZES) {
+            if (starts_with(chars, pos, size)) {
+                return pos + size.size();
+            }
+        }
+        return pos;
+    };
+    const auto word_after = [&](size_t end) {
+        return char_at(chars, end) == ' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                   return starts_with(chars, end + 1, word);
+               });
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t pos = 1; pos < chars.size(); ++pos) {
-        const size_t slash = clothing_size_end(chars, pos);
-        if (chars[pos - 1] != ' ' || slash == pos || char_at(chars, slash) != '/') {
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t slash = size_end(pos);
+        if (slash == pos || char_at(chars, slash) != '/' ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
             continue;
         }
-        const size_t end = clothing_size_end(chars, slash + 1);
-        if (end == slash + 1 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
-            !label_word_before(chars, pos, words)) {
+        const size_t end = size_end(slash + 1);
+        if (end == slash + 1 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+            continue;
+        }
+        const bool beside = at == SizeWordAt::before_or_colon ? label_word_before(chars, pos, words)
+                                                              : any_word_before(chars, pos, words) ||
+                                                                    (at == SizeWordAt::either_side && word_after(end));
+        if (!beside) {
             continue;
         }
         insert_at(out, chars, copied, slash, apart);
@@ -28999,25 +29017,34 @@ std::optional<std::u32string> chords_named(std::u32string_view chars, const Chor
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view note,
-                                                     std::u32string_view equals) {
+std::optional<std::u32string> metronome_marks_as(std::u32string_view chars, TextPairs notes, std::u32string_view equals,
+                                                 MetronomeMarkRoom room) {
+    const auto past_blanks = [&](size_t pos) {
+        if (room.any_blanks) {
+            return std::min(chars.size(), chars.find_first_not_of(U' ', pos));
+        }
+        return pos + (char_at(chars, pos) == ' ' ? 1 : 0);
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t pos = chars.find(U'♩'); pos != std::u32string_view::npos; pos = chars.find(U'♩', pos + 1)) {
-        size_t sign = pos + 1;
-        while (char_at(chars, sign) == ' ') {
-            ++sign;
-        }
-        size_t number = sign + 1;
-        while (char_at(chars, number) == ' ') {
-            ++number;
-        }
-        if (char_at(chars, sign) != '=' || !is_ascii_digit(char_at(chars, number))) {
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const auto note =
+            std::find_if(notes.begin(), notes.end(), [&](const auto & n) { return starts_with(chars, pos, n.first); });
+        if (note == notes.end() || (pos > 0 && is_alphanumeric(chars[pos - 1]) && !room.after_letters)) {
             continue;
         }
-        insert_at(out, chars, copied, pos, note);
+        const size_t sign = past_blanks(pos + note->first.size());
+        if (char_at(chars, sign) != '=') {
+            continue;
+        }
+        const size_t count = past_blanks(sign + 1);
+        if (!is_ascii_digit(char_at(chars, count))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, note->second);
         out->append(U" ").append(equals).append(U" ");
-        copied = number;
+        copied = count;
+        pos = count;
     }
     return with_rest(std::move(out), chars, copied);
 }

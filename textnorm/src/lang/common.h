@@ -8197,13 +8197,17 @@ std::optional<std::u32string> day_month_ranges_padded_apart(std::u32string_view 
                                                             std::initializer_list<std::u32string_view> froms,
                                                             std::initializer_list<std::u32string_view> tos);
 
-// The text with the slash of each pair of clothing sizes after one of `words` and a blank
-// (label_word_before) written as `apart` ("साइज़ M/L" as "साइज़ M, L"), the pair with no X that
-// clothing_size_slashes_as leaves: two of its sizes parted by "/", no letter, digit or slash after
-// them. Nothing when the text holds none.
-std::optional<std::u32string> clothing_size_pairs_after_words_as(std::u32string_view chars,
-                                                                 std::initializer_list<std::u32string_view> words,
-                                                                 std::u32string_view apart);
+// Where the word of a pair of letter sizes stands: before it and a blank ("talla M/L"), the same
+// or with a colon after the word ("साइज़: M/L"), or on either side of it ("M/L ಸೈಜ್").
+enum class SizeWordAt { before, before_or_colon, either_side };
+
+// The text with the slash of each pair of letter sizes beside one of `words` (as `at` says)
+// written as `apart` ("साइज़ M/L" as "साइज़ M, L"), so that each size reads and no slash: XS, S, M,
+// L, XL, XXL or XXXL each side of "/", no letter, digit or slash about them. Nothing when the text
+// holds none.
+std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
+                                                      std::initializer_list<std::u32string_view> words, SizeWordAt at,
+                                                      std::u32string_view apart);
 
 // The text with the colon of each ratio of a decimal to one (a picture's "2.39:1", "1,85:1")
 // written as `word` between blanks ("2.39 अनुपात 1"), so that no clock or score reads: ASCII
@@ -8236,11 +8240,19 @@ struct ChordNameWords {
 // with a number only ("A4"), stays. Nothing when the text holds none.
 std::optional<std::u32string> chords_named(std::u32string_view chars, const ChordNameWords & words);
 
-// The text with each tempo written with a quarter note's sign ("♩ = 120", "♩=120") written as
-// `note`, `equals` and the number between blanks ("क्वार्टर नोट बराबर 120"), so that the sign is
-// said: "♩", perhaps blanks, "=", perhaps blanks and an ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view note,
-                                                     std::u32string_view equals);
+// Where a metronome mark also reads: glued after a letter or digit, and with any count of blanks
+// about its "=" rather than one at most.
+struct MetronomeMarkRoom {
+    bool after_letters;
+    bool any_blanks;
+};
+
+// The text with each metronome mark ("♩ = 120", "♪=96") written as its note's name in `notes`
+// (keyed by the note's sign), `equals` and the count between blanks ("quarter note equals 120"),
+// so that no sign stays unsaid: the sign after no letter or digit, perhaps a blank, "=", perhaps
+// a blank and an ASCII digit, unless `room` allows more. Nothing when the text holds none.
+std::optional<std::u32string> metronome_marks_as(std::u32string_view chars, TextPairs notes, std::u32string_view equals,
+                                                 MetronomeMarkRoom room);
 
 // The text with the subscript 2 of each blood gas's measure ("SpO₂", "SaO₂", "PaO₂", "PaCO₂",
 // "EtCO₂", "FiO₂") written as an ASCII 2 ("SpO2"), so that it reads as the letters and digit
@@ -8328,21 +8340,33 @@ std::optional<std::u32string> chord_symbols_named(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   const ChordWords & said);
 
-// The text with each locomotive's number after one of `words` and a blank ("BR 218 467-3")
-// written with `apart` between its class, its serial and its check digit ("BR 218, 467, 3"), so
-// that the groups read as railway people say them, no large number or range: three ASCII digits,
-// a blank (or the comma an earlier step made of it), three digits, "-" and one digit, no letter or digit after it.
-// Nothing when the text holds none.
-std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars,
-                                                       std::initializer_list<std::u32string_view> words,
-                                                       std::u32string_view apart);
+// The marks about a locomotive's number: those that may part its class from its serial, the marks
+// of a number that may not stand before it, those that may not stand after it before a digit, and
+// whether it may follow a digit and a blank (a larger number's group).
+struct LocomotiveNumberMarks {
+    std::u32string_view parts;
+    std::u32string_view before;
+    std::u32string_view after;
+    bool after_groups;
+};
 
-// The text with each metronome mark ("♩ = 120", "♪=96") written as its note's name in `notes`
-// (keyed by the note's sign), `equals` and the count between blanks ("quarter note equals 120"),
-// so that no sign stays unsaid: the sign after no letter or digit, perhaps a blank, "=", perhaps
-// a blank and an ASCII digit. Nothing when the text holds none.
-std::optional<std::u32string> metronome_marks_as(std::u32string_view chars, TextPairs notes,
-                                                 std::u32string_view equals);
+// How a locomotive's class, serial and check digit read, or nothing to leave them.
+using LocomotiveNumberSaid = std::function<std::optional<std::u32string>(
+    std::u32string_view number_class, std::u32string_view serial, std::u32string_view check)>;
+
+// The text with each locomotive's number ("BR 218 467-3") written as `said` makes of its class,
+// its serial and its check digit ("BR 218, 467, 3"), so that the groups read as railway people say
+// them, no large number or range: three ASCII digits, one of the `parts`, three digits, "-" and one
+// digit, no letter or digit about it, after one of `words` and a blank unless `words` is empty.
+// Nothing when the text holds none.
+std::optional<std::u32string> locomotive_numbers_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words,
+                                                    const LocomotiveNumberMarks & marks,
+                                                    const LocomotiveNumberSaid & said);
+
+// A locomotive's class, serial and check digit as written, ", " between them ("218, 467, 3"); with
+// `zero_led_apart` a group led by 0 digit by digit ("0 1 8, 4 6 7, 3").
+LocomotiveNumberSaid locomotive_groups_apart(bool zero_led_apart);
 
 }  // namespace talvex_textnorm::lang::common
 

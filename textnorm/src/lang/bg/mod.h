@@ -41,14 +41,6 @@ std::optional<std::u32string> picture_formats_named(std::u32string_view chars);
 // nothing when it holds none.
 std::optional<std::u32string> chords_named(std::u32string_view chars);
 
-// The text with a quarter note's tempo, "♩ = 120", as "четвъртина е равна на 120"; nothing when it
-// holds none.
-std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars);
-
-// The text with a locomotive's number, "BR 218 467-3", as "BR 218, 467, 3"; nothing when it holds
-// none.
-std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars);
-
 // The text with each scripture reference, "Йоан 3:16", "1 Кор. 13:4–7", as its book's name,
 // chapter and verse: "Йоан 3 16", "Първо послание към коринтяни 13, стихове 4–7"; nothing when
 // it holds none.
@@ -139,7 +131,10 @@ public:
              // "37-622": a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
              // "BR 218 467-3" двеста и осемнадесет, четиристотин шестдесет и седем, три: a locomotive's number.
-             locomotive_numbers_apart,
+             [](std::u32string_view c) {
+                 return common::locomotive_numbers_as(c, {}, {U" ", U".,:/+", U".,:/+", false},
+                                                      common::locomotive_groups_apart(true));
+             },
              [](std::u32string_view c) {
                  // "UN 1203" едно две нула три: a dangerous good's number, digit by digit.
                  return common::code_digits_after_words_named(
@@ -197,7 +192,10 @@ public:
                  return common::hours_after_slashed_words_as(c, {U"ч", U"часа"}, U"за");
              },
              runtime_minutes, played_minutes_seconds, part_numbers, picture_formats_named, chords_named,
-             quarter_note_tempos, number_plates,
+             [](std::u32string_view c) {
+                 return common::metronome_marks_as(c, {{U"♩", U"четвъртина"}}, U"е равна на", {true, false});
+             },
+             number_plates,
              [](std::u32string_view c) { return common::isins_spelled(c, nullptr, common::ASCII_DIGIT_NAMES); },
              [](std::u32string_view c) {
                  // "Ваксинация на 3.04" на трети април, no decimal.

@@ -1844,7 +1844,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::clothing_size_pairs_after_words_as(c, {U"সাইজ", U"সাইজ়", U"মাপ"}, U", ");
+                return common::letter_size_pairs_apart(c, {U"সাইজ", U"সাইজ়", U"মাপ"},
+                                                       common::SizeWordAt::before_or_colon, U", ");
             },
             [](std::u32string_view c) {
                 return common::chords_named(c, {letter_words, U"শার্প", U"ফ্ল্যাট", U"মেজর", U"মাইনর", U"ডিমিনিশড",
@@ -1854,7 +1855,14 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::time_signatures_before_words_as(c, {U"তাল", U"টাইম"}, U"বাই");
             },
-            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"কোয়ার্টার নোট", U"সমান"); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"কোয়ার্টার নোট"}}, U"সমান", {true, true});
+            },
+            // "BR 218 467-3": a locomotive's class, serial and check digit.
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_as(c, {U"BR", U"ইঞ্জিন"}, {U" ,", U"", U"", true},
+                                                     common::locomotive_groups_apart(false));
+            },
             common::blood_gas_subscripts_ascii,
             common::container_numbers_apart,
             [](std::u32string_view c) { return common::name_plus_signs_as(c, U"প্লাস"); },

@@ -391,61 +391,14 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
 }
 
 // A railway vehicle's number, «754 001-5» sedm set padesát čtyři nula nula jedna pomlčka pět: its
-// series of three digits as a count, its serial digit by digit and its check digit after a dash; the
-// series and the serial parted by a blank or a point, no letter, digit or mark of a number about it.
-std::optional<std::u32string> vehicle_numbers_said(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t dash = chars.find('-'); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
-        const size_t start = dash >= 7 ? dash - 7 : 0;
-        const char32_t after = common::char_at(chars, dash + 2);
-        const bool shaped = dash >= 7 && common::digit_run_start(chars, start + 3, 3) == start &&
-                            text::among(U" .", chars[start + 3]) &&
-                            common::digit_run_start(chars, dash, 4) == start + 4 &&
-                            common::is_ascii_digit(common::char_at(chars, dash + 1));
-        if (!shaped ||
-            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
-            common::is_alphanumeric(after) ||
-            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, dash + 3)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start + 3 - copied));
-        for (size_t i = start + 4; i < dash; ++i) {
-            out->append(U" ").append(CODE_DIGITS[chars[i] - '0']);
-        }
-        out->append(U" pomlčka ").append(CODE_DIGITS[chars[dash + 1] - '0']);
-        copied = dash + 2;
+// series of three digits as a count, its serial digit by digit and its check digit after a dash.
+std::optional<std::u32string> vehicle_number_said(std::u32string_view series, std::u32string_view serial,
+                                                  std::u32string_view check) {
+    std::u32string said(series);
+    for (const char32_t digit : serial) {
+        said.append(U" ").append(CODE_DIGITS[digit - '0']);
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-// A tempo by its quarter note, «♩ = 120» čtvrťová nota rovná se sto dvacet: the note, "=" with a blank or
-// none on each side, then a digit.
-std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view words) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
-        const size_t sign = common::char_at(chars, note + 1) == ' ' ? note + 2 : note + 1;
-        const size_t number = common::char_at(chars, sign + 1) == ' ' ? sign + 2 : sign + 1;
-        if (common::char_at(chars, sign) != '=' || !common::is_ascii_digit(common::char_at(chars, number))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, note - copied)).append(words).append(U" ");
-        copied = number;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return said.append(U" pomlčka ").append(CODE_DIGITS[check[0] - '0']);
 }
 
 // A time signature before a bar's noun, «ve 3/4 taktu» ve tříčtvrťovém taktu: its adjective agreeing
@@ -829,8 +782,13 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          common::dots_as_times_before_powers, [](std::u32string_view c) { return picture_formats_as(c, U" ku jedné"); },
          time_signatures_before_bars, chords_named,
          [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", CODE_DIGITS, true); },
-         vehicle_numbers_said,
-         [](std::u32string_view c) { return quarter_note_tempos_as(c, U"čtvrťová nota rovná se"); },
+         [](std::u32string_view c) {
+             // the series and the serial parted by a blank or a point
+             return common::locomotive_numbers_as(c, {}, {U" .", U".,", U".,", true}, vehicle_number_said);
+         },
+         [](std::u32string_view c) {
+             return common::metronome_marks_as(c, {{U"♩", U"čtvrťová nota"}}, U"rovná se", {true, false});
+         },
          // "Dolby Atmos 7.1.4": a sound system's channels, no date.
          [](std::u32string_view c) {
              common::ChannelLayouts layouts;

@@ -598,45 +598,20 @@ std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars) 
     });
 }
 
-// The text with each German locomotive's number, its class, its serial and its check digit
-// ("218 467-3"), written as railway people say it ("zwei hundert achtzehn vier hundert sieben und
-// sechzig Strich drei"), no thousands: three ASCII digits not led by 0 after no letter, digit or
-// mark of a number, a blank, three digits, "-" and one digit, no letter or digit after it.
-std::optional<std::u32string> locomotive_numbers_said(std::u32string_view chars) {
-    constexpr size_t LENGTH = 9;
+// A German locomotive's class, serial and check digit ("218 467-3") as railway people say them
+// ("zwei hundert achtzehn vier hundert sieben und sechzig Strich drei"), no thousands; nothing for
+// a class led by 0.
+std::optional<std::u32string> locomotive_number_said(std::u32string_view number_class, std::u32string_view serial,
+                                                     std::u32string_view check) {
     const auto words = [](std::u32string_view digits) {
         std::string said;
         taggers::cardinal::write_graph(std::u32string(digits), said);
         return text::decode_utf8(said);
     };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos + LENGTH <= chars.size(); ++pos) {
-        if (!common::is_ascii_digit(chars[pos]) || chars[pos] == '0' ||
-            (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,-", chars[pos - 1])))) {
-            continue;
-        }
-        if (common::digit_run_end(chars, pos) != pos + 3 || chars[pos + 3] != ' ' ||
-            common::digit_run_end(chars, pos + 4) != pos + 7 || chars[pos + 7] != '-' ||
-            !common::is_ascii_digit(chars[pos + 8]) || common::is_alphanumeric(common::char_at(chars, pos + LENGTH))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos - copied))
-            .append(words(chars.substr(pos, 3)))
-            .append(U" ")
-            .append(words(chars.substr(pos + 4, 3)))
-            .append(U" Strich ")
-            .append(words(chars.substr(pos + 8, 1)));
-        copied = pos + LENGTH;
-        pos = copied - 1;
+    if (number_class[0] == '0') {
+        return std::nullopt;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return words(number_class) + U" " + words(serial) + U" Strich " + words(check);
 }
 
 // The text with "Art." before a shop's article number of five digits or more written as
@@ -1294,7 +1269,9 @@ public:
                  return note_named_chords(c, WORDS);
              },
              // BR 218 467-3: a locomotive's number in its groups.
-             locomotive_numbers_said,
+             [](std::u32string_view c) {
+                 return common::locomotive_numbers_as(c, {}, {U" ", U".,-", U"", true}, locomotive_number_said);
+             },
              // Art. 73102: an article number digit by digit; a law's article stays a number.
              article_numbers_said,
              // Tee 3 g/200 ml: a dose of leaves per so much water, no division.

@@ -327,6 +327,15 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          },
          // ∠ABC: an angle by its name (γωνία ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"γωνία", U"ίσον"); },
+         // "♩ = 120": a metronome mark.
+         [](std::u32string_view c) {
+             return common::metronome_marks_as(c, {{U"♩", U"τέταρτο"}}, U"ίσον", {false, false});
+         },
+         // "BR 218 467-3": a locomotive's class, serial and check digit.
+         [](std::u32string_view c) {
+             return common::locomotive_numbers_as(c, {U"BR", U"μηχανή"}, {U" ", U"", U"", true},
+                                                  common::locomotive_groups_apart(false));
+         },
          // 94/100 βαθμούς: a mark out of its top (ενενήντα τέσσερα στα εκατό).
          [](std::u32string_view c) {
              return common::marks_out_of_before_words_as(c, {U"βαθμ", U"μονάδ"}, U"στα");

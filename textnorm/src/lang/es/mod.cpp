@@ -388,44 +388,6 @@ std::optional<std::u32string> small_sizes_named(std::u32string_view chars) {
     return out;
 }
 
-// The text with the slash of a pair of letter sizes after "talla" and a blank ("Talla M/L") written as
-// a comma, so that both sizes read. Nothing when the text holds none.
-std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars) {
-    static constexpr std::u32string_view SIZES[] = {U"XXS", U"XS", U"S", U"M", U"L", U"XL", U"XXL", U"XXXL"};
-    static constexpr std::u32string_view SIZE_WORDS[] = {U"talla", U"Talla", U"tallas", U"Tallas"};
-    const auto size_end = [&](size_t at) {
-        for (const std::u32string_view size : SIZES) {
-            if (common::starts_with(chars, at, size) &&
-                !common::is_alphanumeric(common::char_at(chars, at + size.size()))) {
-                return at + size.size();
-            }
-        }
-        return at;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        size_t first = slash;
-        while (first > 0 && first + 4 > slash && chars[first - 1] >= U'A' && chars[first - 1] <= U'Z') {
-            --first;
-        }
-        const size_t second_end = size_end(slash + 1);
-        if (first == slash || size_end(first) != slash || second_end == slash + 1 ||
-            common::char_at(chars, second_end) == '/' || !common::any_word_before(chars, first, SIZE_WORDS)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, slash - copied)).append(U", ");
-        copied = slash + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // The text with the month of a day past 12 over a slash after an article written with two digits
 // ("el 15/5" as "el 15/05"), which reads as a date, no fraction: el quince de mayo. The day has
 // two digits up to 31, the month one; no letter or digit after it, nor a slash or a point before
@@ -772,7 +734,15 @@ public:
                      {U"capítulo", U"versículo", U"versículos", U"del", U"al", U"y siguientes", U"Salmo"});
              },
              [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, small_sizes_named,
-             letter_size_pairs_apart, common::waist_length_slashes_apart,
+             [](std::u32string_view c) {
+                 return common::letter_size_pairs_apart(c, {U"talla", U"Talla", U"tallas", U"Tallas"},
+                                                        common::SizeWordAt::before, U", ");
+             },
+             // "♩ = 120": a metronome mark.
+             [](std::u32string_view c) {
+                 return common::metronome_marks_as(c, {{U"♩", U"negra"}}, U"igual a", {false, false});
+             },
+             common::waist_length_slashes_apart,
              [](std::u32string_view c) {
                  return common::runtime_marks_as_minutes(
                      c, {U"dura", U"duración", U"Duración", U"duración de", U"Duración de", U"película de", U"duró"},

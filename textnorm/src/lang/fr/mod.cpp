@@ -177,44 +177,6 @@ std::string elided(const std::string & words) {
     return out;
 }
 
-// The text with the slash of a pair of letter sizes after "taille" and a blank ("Taille M/L") written
-// as a comma, so that both sizes read. Nothing when the text holds none.
-std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars) {
-    static constexpr std::u32string_view SIZES[] = {U"XXS", U"XS", U"S", U"M", U"L", U"XL", U"XXL", U"XXXL"};
-    static constexpr std::u32string_view SIZE_WORDS[] = {U"taille", U"Taille", U"T.", U"tailles", U"Tailles"};
-    const auto size_end = [&](size_t at) {
-        for (const std::u32string_view size : SIZES) {
-            if (common::starts_with(chars, at, size) &&
-                !common::is_alphanumeric(common::char_at(chars, at + size.size()))) {
-                return at + size.size();
-            }
-        }
-        return at;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        size_t first = slash;
-        while (first > 0 && first + 4 > slash && chars[first - 1] >= U'A' && chars[first - 1] <= U'Z') {
-            --first;
-        }
-        const size_t second_end = size_end(slash + 1);
-        if (first == slash || size_end(first) != slash || second_end == slash + 1 ||
-            common::char_at(chars, second_end) == '/' || !common::any_word_before(chars, first, SIZE_WORDS)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, slash - copied)).append(U", ");
-        copied = slash + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // A cartridge's calibre, ".308 Win." or "Calibre .22", as hunters say it ("308 Winchester").
 std::optional<std::u32string> calibres_named(std::u32string_view chars) {
     return common::calibres_named(chars, common::CALIBRE_MAKERS, {U"calibre", U"Calibre"});
@@ -550,7 +512,20 @@ public:
              [](std::u32string_view c) {
                  return common::counts_of_totals_before_words_as(c, {U"remontées", U"pistes"}, U"sur", true);
              },
-             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, letter_size_pairs_apart,
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             [](std::u32string_view c) {
+                 return common::letter_size_pairs_apart(c, {U"taille", U"Taille", U"T.", U"tailles", U"Tailles"},
+                                                        common::SizeWordAt::before, U", ");
+             },
+             // "♩ = 120": a metronome mark.
+             [](std::u32string_view c) {
+                 return common::metronome_marks_as(c, {{U"♩", U"noire"}}, U"égale", {false, false});
+             },
+             // "BR 218 467-3": a locomotive's class, serial and check digit.
+             [](std::u32string_view c) {
+                 return common::locomotive_numbers_as(c, {U"BR", U"locomotive"}, {U" ", U"", U"", true},
+                                                      common::locomotive_groups_apart(false));
+             },
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {
                  return common::runtime_marks_as_minutes(c,

@@ -1312,7 +1312,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::clothing_size_pairs_after_words_as(c, {U"સાઇઝ", U"સાઈઝ", U"માપ"}, U", ");
+                return common::letter_size_pairs_apart(c, {U"સાઇઝ", U"સાઈઝ", U"માપ"},
+                                                       common::SizeWordAt::before_or_colon, U", ");
             },
             [](std::u32string_view c) {
                 return common::chords_named(
@@ -1321,7 +1322,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::time_signatures_before_words_as(c, {U"તાલ", U"ટાઇમ"}, U"બટા");
             },
-            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"ક્વાર્ટર નોટ", U"બરાબર"); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"ક્વાર્ટર નોટ"}}, U"બરાબર", {true, true});
+            },
             common::blood_gas_subscripts_ascii,
             common::container_numbers_apart,
             [](std::u32string_view c) { return common::name_plus_signs_as(c, U"પ્લસ"); },

@@ -2293,6 +2293,11 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
                  c, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"});
          },
          [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
+         // "BR 218 467-3": a locomotive's class, serial and check digit.
+         [](std::u32string_view c) {
+             return common::locomotive_numbers_as(c, {U"BR", U"קטר"}, {U" ,", U"", U"", true},
+                                                  common::locomotive_groups_apart(false));
+         },
          // "*100#": a service code dialled, its signs said and its digits one by one.
          [](std::u32string_view c) {
              return common::service_codes_said(

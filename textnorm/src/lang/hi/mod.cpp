@@ -1430,8 +1430,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::clothing_size_pairs_after_words_as(
-                    c, {U"साइज़", U"साइ\u095B", U"साइज", U"साईज़", U"साईज", U"आकार"}, U", ");
+                return common::letter_size_pairs_apart(c, {U"साइज़", U"साइ\u095B", U"साइज", U"साईज़", U"साईज", U"आकार"},
+                                                       common::SizeWordAt::before_or_colon, U", ");
             },
             [](std::u32string_view c) {
                 return common::chords_named(
@@ -1441,7 +1441,14 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) {
                 return common::time_signatures_before_words_as(c, {U"ताल", U"टाइम"}, U"बटा");
             },
-            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"क्वार्टर नोट", U"बराबर"); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"क्वार्टर नोट"}}, U"बराबर", {true, true});
+            },
+            // "BR 218 467-3": a locomotive's class, serial and check digit.
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_as(c, {U"BR", U"इंजन"}, {U" ,", U"", U"", true},
+                                                     common::locomotive_groups_apart(false));
+            },
             common::blood_gas_subscripts_ascii,
             common::container_numbers_apart,
             [](std::u32string_view c) { return common::name_plus_signs_as(c, U"प्लस"); },

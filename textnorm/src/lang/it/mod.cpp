@@ -420,44 +420,6 @@ std::optional<std::u32string> ordinal_points_after_articles(std::u32string_view 
     return out;
 }
 
-// The text with the slash of a pair of letter sizes after "taglia" and a blank ("Taglia M/L") written
-// as a comma, so that both sizes read. Nothing when the text holds none.
-std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars) {
-    static constexpr std::u32string_view SIZES[] = {U"XXS", U"XS", U"S", U"M", U"L", U"XL", U"XXL", U"XXXL"};
-    static constexpr std::u32string_view SIZE_WORDS[] = {U"taglia", U"Taglia", U"tg.", U"Tg."};
-    const auto size_end = [&](size_t at) {
-        for (const std::u32string_view size : SIZES) {
-            if (common::starts_with(chars, at, size) &&
-                !common::is_alphanumeric(common::char_at(chars, at + size.size()))) {
-                return at + size.size();
-            }
-        }
-        return at;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        size_t first = slash;
-        while (first > 0 && first + 4 > slash && chars[first - 1] >= U'A' && chars[first - 1] <= U'Z') {
-            --first;
-        }
-        const size_t second_end = size_end(slash + 1);
-        if (first == slash || size_end(first) != slash || second_end == slash + 1 ||
-            common::char_at(chars, second_end) == '/' || !common::any_word_before(chars, first, SIZE_WORDS)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, slash - copied)).append(U", ");
-        copied = slash + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // A cartridge's calibre, ".308 Win." or "Calibre .22", as hunters say it ("308 Winchester").
 std::optional<std::u32string> calibres_named(std::u32string_view chars) {
     return common::calibres_named(chars, common::CALIBRE_MAKERS, {U"calibro", U"Calibro"});
@@ -789,7 +751,15 @@ class It : public pipeline::Grammar {
                       {U"Ap", U"Apocalisse"}},
                      {U"capitolo", U"versetto", U"versetti", U"da", U"a", U"e seguenti", U"Salmo"});
              },
-             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); }, letter_size_pairs_apart,
+             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
+             [](std::u32string_view c) {
+                 return common::letter_size_pairs_apart(c, {U"taglia", U"Taglia", U"tg.", U"Tg."},
+                                                        common::SizeWordAt::before, U", ");
+             },
+             // "♩ = 120": a metronome mark.
+             [](std::u32string_view c) {
+                 return common::metronome_marks_as(c, {{U"♩", U"semiminima"}}, U"uguale a", {false, false});
+             },
              common::waist_length_slashes_apart,
              [](std::u32string_view c) {
                  return common::runtime_marks_as_minutes(

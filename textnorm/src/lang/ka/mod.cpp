@@ -1811,6 +1811,11 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
                  {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U" ");
          },
          [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
+         // "BR 218 467-3": a locomotive's class, serial and check digit.
+         [](std::u32string_view c) {
+             return common::locomotive_numbers_as(c, {U"BR", U"ლოკომოტივი"}, {U" ", U"", U"", true},
+                                                  common::locomotive_groups_apart(false));
+         },
          // A policy's or a reference's number in hyphened groups after "№", digit by digit.
          [](std::u32string_view c) { return common::hyphened_references_after_labels_apart(c, {U"№"}, U", "); },
          // "*100#": a service code dialled, its signs said and its digits one by one.

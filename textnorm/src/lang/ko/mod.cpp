@@ -756,6 +756,11 @@ class Ko : public pipeline::Grammar {
              },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
+             // "BR 218 467-3": a locomotive's class, serial and check digit.
+             [](std::u32string_view c) {
+                 return common::locomotive_numbers_as(c, {U"BR", U"기관차"}, {U" ,", U"", U"", true},
+                                                      common::locomotive_groups_apart(false));
+             },
              // PAO 12M: months after opening (십이 개월), no million.
              [](std::u32string_view c) {
                  return common::opened_months_as(

@@ -1574,53 +1574,6 @@ std::optional<std::u32string> ml_chord_symbols(std::u32string_view chars) {
     return common::chord_symbols_named(chars, {U"കോർഡ", U"chord", U"Chord"}, said);
 }
 
-// The text with the slash of each pair of clothing sizes in letters before or after one of
-// `words` and a blank ("M/L", "S/M") written as ", ", so that each size reads and no
-// slash: XS, S, M, L, XL, XXL or XXXL each side of "/", no letter, digit or slash about them.
-std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
-                                                      std::initializer_list<std::u32string_view> words) {
-    static constexpr std::u32string_view SIZES[] = {U"XXXL", U"XXL", U"XL", U"XS", U"S", U"M", U"L"};
-    const auto size_end = [chars](size_t pos) {
-        for (const std::u32string_view size : SIZES) {
-            if (common::starts_with(chars, pos, size)) {
-                return pos + size.size();
-            }
-        }
-        return pos;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        size_t start = slash;
-        while (start > copied && slash - start < 4 && common::char_at(chars, start - 1) >= U'A' &&
-               common::char_at(chars, start - 1) <= U'Z') {
-            --start;
-        }
-        const size_t end = size_end(slash + 1);
-        const char32_t after = common::char_at(chars, end);
-        const bool pair = start < slash && size_end(start) == slash && end > slash + 1 &&
-                          (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == U'/')) &&
-                          !common::is_alphanumeric(after) && after != U'/';
-        const bool beside =
-            pair && (common::any_word_before(chars, start, words) ||
-                     (after == U' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
-                          return common::starts_with(chars, end + 1, w);
-                      })));
-        if (!beside) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, slash - copied)).append(U", ");
-        copied = slash + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 }  // namespace
 
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) const {
@@ -1635,10 +1588,12 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
         {
             [](std::u32string_view c) { return ml_chord_symbols(c); },
             [](std::u32string_view c) {
-                return common::metronome_marks_as(c, {{U"♩", U"ക്വാർട്ടർ നോട്ട്"}, {U"♪", U"എയ്ത് നോട്ട്"}}, U"സമം");
+                return common::metronome_marks_as(c, {{U"♩", U"ക്വാർട്ടർ നോട്ട്"}, {U"♪", U"എയ്ത് നോട്ട്"}}, U"സമം",
+                                                  {false, false});
             },
             [](std::u32string_view c) {
-                return common::locomotive_numbers_apart(c, {U"BR", U"എഞ്ചിൻ", U"ലോക്കോ"}, U", ");
+                return common::locomotive_numbers_as(c, {U"BR", U"എഞ്ചിൻ", U"ലോക്കോ"}, {U" ,", U"", U"", true},
+                                                     common::locomotive_groups_apart(false));
             },
             [](std::u32string_view c) {
                 return common::short_labels_before_numbers_named(c, {{U"Op.", U"ഓപസ്"}});
@@ -1652,7 +1607,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::time_signatures_beside_words_as(c, {U"താളം", U"താള", U"ടൈം", U"time"}, U"ബൈ");
             },
             [](std::u32string_view c) {
-                return letter_size_pairs_apart(c, {U"സൈസ്", U"Size", U"size"});
+                return common::letter_size_pairs_apart(c, {U"സൈസ്", U"Size", U"size"}, common::SizeWordAt::either_side,
+                                                       U", ");
             },
             [](std::u32string_view c) {
                 static const text::Table NO_UNITS = text::Table::from_pairs({});

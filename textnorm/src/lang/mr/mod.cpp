@@ -1414,7 +1414,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::clothing_size_pairs_after_words_as(c, {U"साइज", U"साईज", U"आकार", U"माप"}, U", ");
+                return common::letter_size_pairs_apart(c, {U"साइज", U"साईज", U"आकार", U"माप"},
+                                                       common::SizeWordAt::before_or_colon, U", ");
             },
             [](std::u32string_view c) {
                 return common::chords_named(
@@ -1424,7 +1425,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::time_signatures_before_words_as(c, {U"ताल", U"टाइम"}, U"बटे");
             },
-            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"क्वार्टर नोट", U"बरोबर"); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"क्वार्टर नोट"}}, U"बरोबर", {true, true});
+            },
             common::blood_gas_subscripts_ascii,
             common::container_numbers_apart,
             [](std::u32string_view c) { return common::name_plus_signs_as(c, U"प्लस"); },

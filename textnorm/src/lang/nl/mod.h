@@ -351,6 +351,10 @@ class Dutch : public pipeline::Grammar {
              },
              // RTX 4070 Ti: a graphics card's model in two pairs.
              [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
+             // "♩ = 120": a metronome mark.
+             [](std::u32string_view c) {
+                 return common::metronome_marks_as(c, {{U"♩", U"kwartnoot"}}, U"is gelijk aan", {false, false});
+             },
              // C25/30: a concrete's class.
              [](std::u32string_view c) { return common::concrete_classes_apart(c, U"", U""); },
              // 0,24 W/(m²K): a wall's passing of heat.

@@ -1329,7 +1329,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U", "); },
             [](std::u32string_view c) {
-                return common::clothing_size_pairs_after_words_as(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਸਾਇਜ਼", U"ਆਕਾਰ"}, U", ");
+                return common::letter_size_pairs_apart(c, {U"ਸਾਈਜ਼", U"ਸਾਈਜ", U"ਸਾਇਜ਼", U"ਆਕਾਰ"},
+                                                       common::SizeWordAt::before_or_colon, U", ");
             },
             [](std::u32string_view c) {
                 return common::chords_named(
@@ -1339,7 +1340,14 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::time_signatures_before_words_as(c, {U"ਤਾਲ", U"ਟਾਈਮ"}, U"ਬਟਾ");
             },
-            [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"ਕੁਆਰਟਰ ਨੋਟ", U"ਬਰਾਬਰ"); },
+            [](std::u32string_view c) {
+                return common::metronome_marks_as(c, {{U"♩", U"ਕੁਆਰਟਰ ਨੋਟ"}}, U"ਬਰਾਬਰ", {true, true});
+            },
+            // "BR 218 467-3": a locomotive's class, serial and check digit.
+            [](std::u32string_view c) {
+                return common::locomotive_numbers_as(c, {U"BR", U"ਇੰਜਣ"}, {U" ,", U"", U"", true},
+                                                     common::locomotive_groups_apart(false));
+            },
             common::blood_gas_subscripts_ascii,
             common::container_numbers_apart,
             [](std::u32string_view c) { return common::name_plus_signs_as(c, U"ਪਲੱਸ"); },

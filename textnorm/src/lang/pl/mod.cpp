@@ -70,29 +70,6 @@ std::optional<std::u32string> time_signatures_after_metres(std::u32string_view c
     return out;
 }
 
-// A tempo by its quarter note, «♩ = 120» ćwierćnuta równa się sto dwadzieścia: the note, "=" with a blank or
-// none on each side, then a digit.
-std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view words) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
-        const size_t sign = common::char_at(chars, note + 1) == ' ' ? note + 2 : note + 1;
-        const size_t number = common::char_at(chars, sign + 1) == ' ' ? sign + 2 : sign + 1;
-        if (common::char_at(chars, sign) != '=' || !common::is_ascii_digit(common::char_at(chars, number))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, note - copied)).append(words).append(U" ");
-        copied = number;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // A picture's format with a decimal to one, «2,39:1» dwa przecinek trzydzieści dziewięć do jednego: one digit, a
 // comma or a point, one or two digits, ":1", no letter, digit or mark of a number about it.
 std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one) {
@@ -1065,7 +1042,9 @@ public:
             {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" do jednego"); },
              time_signatures_after_metres, chords_named,
              [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", CODE_DIGITS, true); },
-             [](std::u32string_view c) { return quarter_note_tempos_as(c, U"ćwierćnuta równa się"); },
+             [](std::u32string_view c) {
+                 return common::metronome_marks_as(c, {{U"♩", U"ćwierćnuta"}}, U"równa się", {true, false});
+             },
              // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
              [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
              [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },

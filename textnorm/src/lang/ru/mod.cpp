@@ -344,79 +344,6 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
     return out;
 }
 
-// A tempo with a quarter note's sign, "♩ = 120" четверть равно сто двадцать, no sign left unsaid: "♩",
-// perhaps a blank, "=", perhaps a blank and an ASCII digit.
-std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
-        size_t i = note + (common::char_at(chars, note + 1) == U' ' ? 2 : 1);
-        if (common::char_at(chars, i) != U'=') {
-            continue;
-        }
-        i += common::char_at(chars, i + 1) == U' ' ? 2 : 1;
-        if (!common::is_ascii_digit(common::char_at(chars, i))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, note - copied)).append(U"четверть равно ");
-        copied = i;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-// A locomotive's number, "BR 218 467-3", its class, serial and check digit apart (", "), a group led
-// by 0 digit by digit: three ASCII digits after no letter, digit or mark of a number, one blank,
-// three digits, "-", one digit, then no letter or digit, nor a mark of a number and a digit; no
-// group of a larger number before it.
-std::optional<std::u32string> locomotive_numbers_apart(std::u32string_view chars) {
-    const auto digits = [&](size_t from, size_t count) {
-        return from + count <= chars.size() && std::all_of(chars.begin() + from, chars.begin() + from + count,
-                                                           [](char32_t c) { return common::is_ascii_digit(c); });
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t hyphen = chars.find(U'-'); hyphen != std::u32string_view::npos; hyphen = chars.find(U'-', hyphen + 1)) {
-        if (hyphen < 7 || hyphen - 7 < copied) {
-            continue;
-        }
-        const size_t start = hyphen - 7;
-        const bool number =
-            digits(start, 3) && chars[start + 3] == U' ' && digits(start + 4, 3) && digits(hyphen + 1, 1) &&
-            (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || text::among(U".,:/+", chars[start - 1]))) &&
-            !(start >= 2 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2])) &&
-            !common::is_alphanumeric(common::char_at(chars, hyphen + 2)) &&
-            !(text::among(U".,:/+", common::char_at(chars, hyphen + 2)) &&
-              common::is_ascii_digit(common::char_at(chars, hyphen + 3)));
-        if (!number) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied));
-        for (const size_t group : {start, start + 4}) {
-            for (size_t k = group; k < group + 3; ++k) {
-                out->push_back(chars[k]);
-                if (chars[group] == U'0' && k + 1 < group + 3) {
-                    out->push_back(U' ');
-                }
-            }
-            out->append(U", ");
-        }
-        copied = hyphen + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // A time signature in quarters after "размер" as musicians say it: "размер 3/4" три четверти, no
 // fraction.
 std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars) {
@@ -703,7 +630,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          // "37-622": a tyre's ETRTO size, no range.
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U", "); },
          // "BR 218 467-3" двести восемнадцать, четыреста шестьдесят семь, три: a locomotive's number.
-         locomotive_numbers_apart,
+         [](std::u32string_view c) {
+             return common::locomotive_numbers_as(c, {}, {U" ", U".,:/+", U".,:/+", false},
+                                                  common::locomotive_groups_apart(true));
+         },
          [](std::u32string_view c) {
              // "UN 1203" один два ноль три: a dangerous good's number, digit by digit.
              return common::code_digits_after_words_named(
@@ -737,7 +667,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");
          },
          runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named, chords_named,
-         quarter_note_tempos, [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
+         [](std::u32string_view c) {
+             return common::metronome_marks_as(c, {{U"♩", U"четверть"}}, U"равно", {true, false});
+         },
+         [](std::u32string_view c) { return common::latin_number_marks_as(c, U"номер"); },
          [](std::u32string_view c) { return common::fine_dust_sizes_named(c, U"пи эм"); },
          [](std::u32string_view c) {
              // "01.03–15.06" первого марта – пятнадцатое июня, "с 1.03 по 15.06", no decimal.

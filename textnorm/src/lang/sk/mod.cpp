@@ -549,29 +549,6 @@ std::optional<std::u32string> vehicle_numbers_said(std::u32string_view chars) {
     return out;
 }
 
-// A tempo by its quarter note, «♩ = 120» štvrťová nota rovná sa sto dvadsať: the note, "=" with a blank or
-// none on each side, then a digit.
-std::optional<std::u32string> quarter_note_tempos_as(std::u32string_view chars, std::u32string_view words) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
-        const size_t sign = common::char_at(chars, note + 1) == ' ' ? note + 2 : note + 1;
-        const size_t number = common::char_at(chars, sign + 1) == ' ' ? sign + 2 : sign + 1;
-        if (common::char_at(chars, sign) != '=' || !common::is_ascii_digit(common::char_at(chars, number))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, note - copied)).append(words).append(U" ");
-        copied = number;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // "izb." after a count and a hyphen, before a form of "byt", as the adjective in that form:
 // «3-izb. byt» 3-izbový byt, «3-izb. bytu» 3-izbového bytu.
 std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
@@ -655,7 +632,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          time_signatures_before_bars, chords_named,
          [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", ID_DIGITS, true); },
          vehicle_numbers_said,
-         [](std::u32string_view c) { return quarter_note_tempos_as(c, U"štvrťová nota rovná sa"); },
+         [](std::u32string_view c) {
+             return common::metronome_marks_as(c, {{U"♩", U"štvrťová nota"}}, U"rovná sa", {true, false});
+         },
          // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
          [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },

@@ -110,6 +110,10 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::function_values_as(c, U"av"); },
              // 22 m × 30 v: a knitting gauge's stitches and rows.
              [](std::u32string_view c) { return common::knitting_gauges_named(c, U"m", U"maskor", U"v", U"varv"); },
+             // "♩ = 120": a metronome mark.
+             [](std::u32string_view c) {
+                 return common::metronome_marks_as(c, {{U"♩", U"fjärdedelsnot"}}, U"är lika med", {false, false});
+             },
              // 1:23,456 min: a lap time, its minutes named already.
              [](std::u32string_view c) { return common::lap_time_minutes_dropped(c, U',', 3, true); },
              // "*100#": a service code dialled, its signs said and its digits one by one.

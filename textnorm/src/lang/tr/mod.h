@@ -269,6 +269,11 @@ class Turkish : public pipeline::Grammar {
                      true);
              },
              [](std::u32string_view c) { return common::graphics_card_numbers_as(c, U" "); },
+             // "BR 218 467-3": a locomotive's class, serial and check digit.
+             [](std::u32string_view c) {
+                 return common::locomotive_numbers_as(c, {U"BR", U"lokomotif"}, {U" ", U"", U"", true},
+                                                      common::locomotive_groups_apart(false));
+             },
              [](std::u32string_view c) {
                  return common::service_codes_said(
                      c, U"yıldız", U"kare",

@@ -3074,32 +3074,6 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
     return out;
 }
 
-// A tempo with a quarter note's sign, "♩ = 120" чверть дорівнює сто двадцять, no sign left unsaid: "♩",
-// perhaps a blank, "=", perhaps a blank and an ASCII digit.
-std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t note = chars.find(U'♩'); note != std::u32string_view::npos; note = chars.find(U'♩', note + 1)) {
-        size_t i = note + (common::char_at(chars, note + 1) == U' ' ? 2 : 1);
-        if (common::char_at(chars, i) != U'=') {
-            continue;
-        }
-        i += common::char_at(chars, i + 1) == U' ' ? 2 : 1;
-        if (!common::is_ascii_digit(common::char_at(chars, i))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, note - copied)).append(U"чверть дорівнює ");
-        copied = i;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // A time signature in quarters after "розмір" as musicians say it: "розмір 3/4" три чверті, no
 // fraction.
 std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars) {

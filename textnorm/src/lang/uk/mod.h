@@ -63,10 +63,6 @@ std::optional<std::u32string> picture_formats_named(std::u32string_view chars);
 // The text with the chords after "акорд" or "акорди" named, "Am/G" as "ля мінор з басом соль";
 // nothing when it holds none.
 std::optional<std::u32string> chords_named(std::u32string_view chars);
-// The text with a quarter note's tempo, "♩ = 120", as "чверть дорівнює 120"; nothing when it holds
-// none.
-std::optional<std::u32string> quarter_note_tempos(std::u32string_view chars);
-
 // A number plate after its word ("номер авто АА 1234 ВС") with its letters named and its digits
 // one by one.
 std::optional<std::u32string> number_plates(std::u32string_view chars);
@@ -183,7 +179,10 @@ public:
                  return common::hours_after_slashed_words_as(c, {U"год", U"години", U"годин"}, U"за");
              },
              runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named, chords_named,
-             quarter_note_tempos, number_plates,
+             [](std::u32string_view c) {
+                 return common::metronome_marks_as(c, {{U"♩", U"чверть"}}, U"дорівнює", {true, false});
+             },
+             number_plates,
              // "i7-13700K" ай сім, then the model's number.
              common::processor_model_hyphens_apart,
              [](std::u32string_view c) {

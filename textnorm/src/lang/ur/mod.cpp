@@ -977,7 +977,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) { return common::clothing_size_slashes_as(c, U"، "); },
          [](std::u32string_view c) {
-             return common::clothing_size_pairs_after_words_as(c, {U"سائز", U"ناپ"}, U"، ");
+             return common::letter_size_pairs_apart(c, {U"سائز", U"ناپ"}, common::SizeWordAt::before_or_colon, U"، ");
          },
          [](std::u32string_view c) {
              return common::chords_named(
@@ -987,7 +987,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::time_signatures_before_words_as(c, {U"تال", U"ٹائم"}, U"بٹا");
          },
-         [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"کوارٹر نوٹ", U"برابر"); },
+         [](std::u32string_view c) {
+             return common::metronome_marks_as(c, {{U"♩", U"کوارٹر نوٹ"}}, U"برابر", {true, true});
+         },
          common::blood_gas_subscripts_ascii, common::container_numbers_apart,
          [](std::u32string_view c) { return common::name_plus_signs_as(c, U"پلس"); },
          [](std::u32string_view c) {
