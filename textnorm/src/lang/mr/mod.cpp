@@ -1422,7 +1422,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"ला"); },
             [](std::u32string_view c) {
-                return common::time_signatures_before_words_as(c, {U"ताल", U"टाइम"}, U"बटे");
+                return common::time_signatures_said(c, {}, {U" ताल", U" टाइम"}, common::time_signature_as(U" बटे "));
             },
             [](std::u32string_view c) { return common::quarter_note_tempos_as(c, U"क्वार्टर नोट", U"बरोबर"); },
             common::blood_gas_subscripts_ascii,
