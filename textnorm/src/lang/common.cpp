@@ -23647,7 +23647,8 @@ std::optional<std::u32string> time_signatures_said(std::u32string_view chars,
             next != '/' && !(text::among(U".,", next) && is_ascii_digit(char_at(chars, end + 1)));
         const bool word_after = std::any_of(after.begin(), after.end(),
                                             [&](std::u32string_view word) { return starts_with(chars, end, word); });
-        if (!shaped || !(word_after || any_word_before(chars, start, before))) {
+        const bool unnamed = before.size() == 0 && after.size() == 0;
+        if (!shaped || !(unnamed || word_after || any_word_before(chars, start, before))) {
             continue;
         }
         const std::optional<std::u32string> words =

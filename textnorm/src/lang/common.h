@@ -6766,7 +6766,8 @@ using TimeSignatureSaying = std::function<std::optional<std::u32string>(const Ti
 // fraction or date reads: one or two ASCII digits not led by 0 after no letter, digit or mark of a
 // number, "/" and 2, 4, 8 or 16, no letter, digit or slash nor a point or comma and a digit after
 // it; one of `before` and a blank before it, or the start of one of `after` right after it (" ताल",
-// "-takt": a hyphen that opens it is written as a blank). Nothing when the text holds none.
+// "-takt": a hyphen that opens it is written as a blank); with no words given, `said` alone tells.
+// Nothing when the text holds none.
 std::optional<std::u32string> time_signatures_said(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> before,
                                                    std::initializer_list<std::u32string_view> after,
