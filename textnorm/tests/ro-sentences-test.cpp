@@ -1325,6 +1325,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Filtru V60: 15 g de cafea la 250 ml de apă la 94 °C, raport 1:16,7.",
          "Filtru V șaizeci: cincisprezece grame de cafea la două sute cincizeci de mililitri de apă la nouăzeci și "
          "patru de grade celsius, raport unu la șaisprezece virgulă șapte."},
+        {"Valsul este în măsura 3/4, marșul în măsura 2/4.",
+         "Valsul este în măsura trei pătrimi, marșul în măsura două pătrimi."},
     };
     check(cases, "ro");
 }

@@ -23630,41 +23630,54 @@ std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> time_signatures_as(
-    std::u32string_view chars, std::initializer_list<std::u32string_view> metres,
-    std::initializer_list<std::pair<unsigned, std::u32string_view>> parts) {
+std::optional<std::u32string> time_signatures_said(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before,
+                                                   std::initializer_list<std::u32string_view> after,
+                                                   const TimeSignatureSaying & said) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        size_t start = slash;
-        while (start > 0 && slash - start < 2 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const size_t lower_end = digit_run_end(chars, slash + 1);
-        if (start == slash || start < copied || lower_end == slash + 1 || lower_end - slash > 3 ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]))) ||
-            char_at(chars, lower_end) != '-') {
+        const size_t start = digit_run_start(chars, slash, 2);
+        const size_t end = digit_run_end(chars, slash + 1);
+        const std::u32string_view lower = chars.substr(slash + 1, end - slash - 1);
+        const char32_t next = char_at(chars, end);
+        const bool shaped =
+            start < slash && start >= copied && chars[start] != '0' &&
+            (start == 0 || !(is_alphanumeric(chars[start - 1]) || text::among(U".,:/-", chars[start - 1]))) &&
+            (lower == U"2" || lower == U"4" || lower == U"8" || lower == U"16") && !is_alphanumeric(next) &&
+            next != '/' && !(text::among(U".,", next) && is_ascii_digit(char_at(chars, end + 1)));
+        const bool word_after = std::any_of(after.begin(), after.end(),
+                                            [&](std::u32string_view word) { return starts_with(chars, end, word); });
+        const bool unnamed = before.size() == 0 && after.size() == 0;
+        if (!shaped || !(unnamed || word_after || any_word_before(chars, start, before))) {
             continue;
         }
-        unsigned lower = 0;
-        for (size_t at = slash + 1; at < lower_end; ++at) {
-            lower = lower * 10 + static_cast<unsigned>(chars[at] - '0');
-        }
-        const auto part = std::find_if(parts.begin(), parts.end(), [&](const auto & p) { return p.first == lower; });
-        const bool metre = std::any_of(metres.begin(), metres.end(), [&](std::u32string_view m) {
-            return starts_with(chars, lower_end + 1, m) && !is_alphabetic(char_at(chars, lower_end + 1 + m.size()));
-        });
-        if (part == parts.end() || !metre) {
+        const std::optional<std::u32string> words =
+            said({chars.substr(0, start), chars.substr(start, slash - start), lower, chars.substr(end)});
+        if (!words) {
             continue;
         }
-        if (!out) {
-            out.emplace();
+        insert_at(out, chars, copied, start, *words);
+        copied = end;
+        if (word_after && next == '-') {
+            out->append(U" ");
+            copied = end + 1;
         }
-        out->append(chars.substr(copied, slash - copied));
-        out->append(U" ").append(part->second).append(U" ");
-        copied = lower_end + 1;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+TimeSignatureSaying time_signature_as(std::u32string_view between, TextPairs lowers) {
+    return [between, words = std::vector<std::pair<std::u32string_view, std::u32string_view>>(lowers)](
+               const TimeSignature & signature) -> std::optional<std::u32string> {
+        const auto word =
+            std::find_if(words.begin(), words.end(), [&](const auto & w) { return w.first == signature.lower; });
+        if (!words.empty() && word == words.end()) {
+            return std::nullopt;
+        }
+        return std::u32string(signature.upper) + std::u32string(between) +
+               std::u32string(words.empty() ? signature.lower : word->second);
+    };
 }
 
 std::optional<std::u32string> life_signs_as(std::u32string_view chars, std::u32string_view born,
@@ -28443,40 +28456,6 @@ std::optional<std::u32string> decimal_and_named_ratios_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> time_signatures_beside_words_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> words,
-                                                              std::u32string_view by) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        size_t start = slash;
-        while (start > copied && slash - start < 3 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        size_t end = slash + 1;
-        while (end < chars.size() && end - slash <= 3 && is_ascii_digit(chars[end])) {
-            ++end;
-        }
-        const std::u32string_view lower = chars.substr(slash + 1, end - slash - 1);
-        const bool sides = start < slash && slash - start <= 2 && chars[start] != '0' &&
-                           (start == 0 || !number_mark_or_alphanumeric(chars[start - 1])) &&
-                           (lower == U"2" || lower == U"4" || lower == U"8" || lower == U"16") &&
-                           !is_alphanumeric(char_at(chars, end)) && char_at(chars, end) != '/';
-        const bool beside =
-            any_word_before(chars, start, words) ||
-            (char_at(chars, end) == ' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
-                 return starts_with(chars, end + 1, w);
-             }));
-        if (!sides || !beside) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" ");
-        out->append(by).append(U" ");
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // The index of a note's capital A to G, or none.
@@ -28724,32 +28703,6 @@ std::optional<std::u32string> guitar_grips_apart(std::u32string_view chars, std:
 
 namespace talvex_textnorm::lang::common {
 
-std::optional<std::u32string> time_signatures_after_words_as(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words,
-                                                             std::u32string_view between) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const size_t start = digit_run_start(chars, slash, 2);
-        const size_t lower_end = digit_run_end(chars, slash + 1);
-        const std::u32string_view lower = chars.substr(slash + 1, lower_end - slash - 1);
-        const bool note = lower == U"2" || lower == U"4" || lower == U"8" || lower == U"16";
-        const char32_t after = char_at(chars, lower_end);
-        const bool free_after = !is_alphanumeric(after) && after != '/' &&
-                                !(text::among(U".,", after) && is_ascii_digit(char_at(chars, lower_end + 1)));
-        if (start == slash || start < copied || !note || !free_after || !any_word_before(chars, start, words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, between);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
 std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> before,
                                                            size_t gap, std::u32string_view to) {
@@ -28892,28 +28845,6 @@ std::optional<std::u32string> decimal_ratios_to_one_as(std::u32string_view chars
         insert_at(out, chars, copied, colon, U" ");
         out->append(word).append(U" ");
         copied = colon + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> time_signatures_before_words_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> metres,
-                                                              std::u32string_view slash) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find('/'); pos != std::u32string_view::npos; pos = chars.find('/', pos + 1)) {
-        const size_t start = digit_run_start(chars, pos, 2);
-        const size_t end = digit_run_end(chars, pos + 1);
-        const std::u32string_view lower = chars.substr(pos + 1, end - pos - 1);
-        if (start == pos || (start > 0 && (is_alphanumeric(chars[start - 1]) || is_number_mark(chars[start - 1]))) ||
-            (lower != U"2" && lower != U"4" && lower != U"8" && lower != U"16") || char_at(chars, end) != ' ' ||
-            std::none_of(metres.begin(), metres.end(),
-                         [&](std::u32string_view metre) { return chars.substr(end + 1, metre.size()) == metre; })) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, U" ");
-        out->append(slash).append(U" ");
-        copied = pos + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -6754,14 +6754,31 @@ std::optional<std::u32string> dose_schedules_said(std::u32string_view chars,
                                                   const std::array<std::u32string_view, 10> & digits,
                                                   std::u32string_view half = {});
 
-// The text with each time signature glued by a hyphen to one of `metres` ("3/4-takt", "6/8-maat")
-// written as its upper number, a blank, the word `parts` gives its lower one and a blank ("3
-// fjärdedels takt"), so that no slash is said: one or two ASCII digits after no letter, digit or
-// mark of a number, "/", one of the lower numbers of `parts`, "-" and the metre's word with no
-// letter after it. Nothing when the text holds none.
-std::optional<std::u32string> time_signatures_as(std::u32string_view chars,
-                                                 std::initializer_list<std::u32string_view> metres,
-                                                 std::initializer_list<std::pair<unsigned, std::u32string_view>> parts);
+// A time signature that time_signatures_said found: the text before it, its two numbers and the
+// text after it.
+struct TimeSignature {
+    std::u32string_view before, upper, lower, after;
+};
+
+// The words a language says a time signature with, or none where it reads none there.
+using TimeSignatureSaying = std::function<std::optional<std::u32string>(const TimeSignature &)>;
+
+// The text with each time signature beside a word for metre, bar or time ("compasso 3/4", "3/4
+// ताल", "3/4-takt") written as `said` says it ("3 por 4", "3 fjärdedels takt"), so that no
+// fraction or date reads: one or two ASCII digits not led by 0 after no letter, digit or mark of a
+// number, "/" and 2, 4, 8 or 16, no letter, digit or slash nor a point or comma and a digit after
+// it; one of `before` and a blank before it, or the start of one of `after` right after it (" ताल",
+// "-takt": a hyphen that opens it is written as a blank); with no words given, `said` alone tells.
+// Nothing when the text holds none.
+std::optional<std::u32string> time_signatures_said(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before,
+                                                   std::initializer_list<std::u32string_view> after,
+                                                   const TimeSignatureSaying & said);
+
+// A time signature said as its upper number, `between` and its lower number, or the lower's word
+// in `lowers` when they are given ("3 बटा 4", "3 fjärdedels"; none for a lower number that
+// `lowers` lacks), for time_signatures_said.
+TimeSignatureSaying time_signature_as(std::u32string_view between, TextPairs lowers = {});
 
 // The text with the star of a birth and the dagger of a death before a date or a year written as
 // `born` and `died` ("(* 12.3.1890, † 1945)" as "(født 12.3.1890, død 1945)"), so that they are
@@ -8216,14 +8233,6 @@ std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
 // text holds none.
 std::optional<std::u32string> decimal_ratios_to_one_as(std::u32string_view chars, std::u32string_view word);
 
-// The text with the slash of each time signature before a blank and a word that starts with one of
-// `metres` ("3/4 ताल", "6/8 তালে") written as `slash` between blanks ("3 बटा 4 ताल"), so that no
-// fraction reads: one or two ASCII digits after no letter, digit or mark of a number, "/" and 2, 4,
-// 8 or 16. Nothing when the text holds none.
-std::optional<std::u32string> time_signatures_before_words_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> metres,
-                                                              std::u32string_view slash);
-
 // The words a chord's name is said with (chords_named).
 struct ChordNameWords {
     std::optional<std::string> (*letter)(std::string_view);
@@ -8301,15 +8310,6 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
 std::optional<std::u32string> decimal_and_named_ratios_as(std::u32string_view chars,
                                                           std::initializer_list<std::u32string_view> words,
                                                           std::u32string_view word);
-
-// The text with the slash of each time signature before or after one of `words` and a blank
-// ("4/4 తాళం", "3/4 టైమ్") written as `by` between blanks ("4 బై 4"), so that no fraction or date
-// reads: one or two ASCII digits not led by 0 after no letter, digit or mark of a number, "/",
-// and 2, 4, 8 or 16 with no letter, digit or slash after it; the word after the signature may
-// go on with letters ("తాళంలో"). Nothing when the text holds none.
-std::optional<std::u32string> time_signatures_beside_words_as(std::u32string_view chars,
-                                                              std::initializer_list<std::u32string_view> words,
-                                                              std::u32string_view by);
 
 // A language's words for a chord's symbol, each said between blanks: the names of the notes A to
 // G, the signs and the kinds of chord, and the numbers a symbol may hold.
@@ -8404,18 +8404,6 @@ std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std:
 // lead ("a.x32010"). Nothing when the text holds none.
 std::optional<std::u32string> guitar_grips_apart(std::u32string_view chars, std::u32string_view muted,
                                                  const std::array<std::u32string_view, 10> & digits, bool loose);
-
-}  // namespace talvex_textnorm::lang::common
-
-namespace talvex_textnorm::lang::common {
-
-// The text with the slash of each time signature after one of `words` and a blank ("compasso
-// 3/4", "mesure à 6/8") written as `between` ("3 por 4"), so that no fraction is heard: one or
-// two ASCII digits, "/", 2, 4, 8 or 16, no letter, digit, slash, or point or comma and a digit
-// after it. Nothing when the text holds none.
-std::optional<std::u32string> time_signatures_after_words_as(std::u32string_view chars,
-                                                             std::initializer_list<std::u32string_view> words,
-                                                             std::u32string_view between);
 
 }  // namespace talvex_textnorm::lang::common
 

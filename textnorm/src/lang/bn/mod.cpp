@@ -1853,7 +1853,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"অনুপাত"); },
             [](std::u32string_view c) {
-                return common::time_signatures_before_words_as(c, {U"তাল", U"টাইম"}, U"বাই");
+                return common::time_signatures_said(c, {}, {U" তাল", U" টাইম"}, common::time_signature_as(U" বাই "));
             },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"কোয়ার্টার নোট"}}, U"সমান", {true, true});

@@ -403,7 +403,7 @@ std::optional<std::u32string> vehicle_number_said(std::u32string_view series, st
 
 // A time signature before a bar's noun, «ve 3/4 taktu» ve tříčtvrťovém taktu: its adjective agreeing
 // with the noun, in the locative after «v» or «ve».
-std::optional<std::u32string> time_signatures_before_bars(std::u32string_view chars) {
+std::optional<std::u32string> bar_adjective(const common::TimeSignature & signature) {
     static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 8> UPPERS = {{
         {U"2", U"dvou"},
         {U"3", U"tří"},
@@ -431,37 +431,19 @@ std::optional<std::u32string> time_signatures_before_bars(std::u32string_view ch
         const auto found = std::find_if(table.begin(), table.end(), [&](const auto & e) { return e.first == key; });
         return found == table.end() ? std::u32string_view() : found->second;
     };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const size_t start = common::digit_run_start(chars, slash, 3);
-        const size_t end = common::digit_run_end(chars, slash + 1);
-        if (start == slash || end == slash + 1 || (start > 0 && !text::among(U" (", chars[start - 1])) ||
-            common::char_at(chars, end) != ' ') {
-            continue;
-        }
-        const std::u32string_view upper = word_of(UPPERS, chars.substr(start, slash - start));
-        const std::u32string_view lower = word_of(LOWERS, chars.substr(slash + 1, end - slash - 1));
-        const auto noun = std::find_if(ENDINGS.begin(), ENDINGS.end(), [&](const auto & e) {
-            return common::starts_with(chars, end + 1, e.first) &&
-                   !common::is_alphabetic(common::char_at(chars, end + 1 + e.first.size()));
-        });
-        if (upper.empty() || lower.empty() || noun == ENDINGS.end()) {
-            continue;
-        }
-        const bool locative = noun->first == U"taktu" && (common::word_before_either_case(chars, start, U"v") ||
-                                                          common::word_before_either_case(chars, start, U"ve"));
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(upper).append(lower);
-        out->append(locative ? U"ém" : noun->second);
-        copied = end;
+    const std::u32string_view upper = word_of(UPPERS, signature.upper);
+    const std::u32string_view lower = word_of(LOWERS, signature.lower);
+    const auto noun = std::find_if(ENDINGS.begin(), ENDINGS.end(), [&](const auto & e) {
+        return common::starts_with(signature.after, 1, e.first) &&
+               !common::is_alphabetic(common::char_at(signature.after, 1 + e.first.size()));
+    });
+    if (upper.empty() || lower.empty() || common::char_at(signature.after, 0) != ' ' || noun == ENDINGS.end()) {
+        return std::nullopt;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    const size_t start = signature.before.size();
+    const bool locative = noun->first == U"taktu" && (common::word_before_either_case(signature.before, start, U"v") ||
+                                                      common::word_before_either_case(signature.before, start, U"ve"));
+    return std::u32string(upper) + std::u32string(lower) + std::u32string(locative ? U"ém" : noun->second);
 }
 
 // The noun of a league table's column for its count: «12 V 3 R 5 P» dvanáct výher, tři remízy, pět proher.
@@ -780,8 +762,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
          [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
          common::dots_as_times_before_powers, [](std::u32string_view c) { return picture_formats_as(c, U" ku jedné"); },
-         time_signatures_before_bars, chords_named,
-         [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", CODE_DIGITS, true); },
+         [](std::u32string_view c) { return common::time_signatures_said(c, {}, {U" takt"}, bar_adjective); },
+         chords_named, [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", CODE_DIGITS, true); },
          [](std::u32string_view c) {
              // the series and the serial parted by a blank or a point
              return common::locomotive_numbers_as(c, {}, {U" .", U".,", U".,", true}, vehicle_number_said);

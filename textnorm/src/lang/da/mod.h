@@ -262,8 +262,10 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
              // 3/4-takt: a time signature, no slash said.
              [](std::u32string_view c) {
-                 return common::time_signatures_as(c, {U"takt", U"taktart"},
-                                                   {{4, U"fjerdedels"}, {8, U"ottendedels"}, {16, U"sekstendedels"}});
+                 return common::time_signatures_said(
+                     c, {}, {U"-takt"},
+                     common::time_signature_as(
+                         U" ", {{U"4", U"fjerdedels"}, {U"8", U"ottendedels"}, {U"16", U"sekstendedels"}}));
              },
              // 1–0–1: a dose schedule, its doses one by one.
              [](std::u32string_view c) {

@@ -642,48 +642,27 @@ std::optional<std::u32string> article_numbers_said(std::u32string_view chars) {
     return spelled ? spelled : named;
 }
 
-// The text with each time signature after "im" written as its one word ("im 3/4" as "im
-// Dreivierteltakt", "im 6/8" as "im Sechsachteltakt"), no fraction or date: two to twelve beats,
-// "/", 2, 4, 8 or 16, no letter, digit, hyphen, slash or point and digit after it, nor a blank
-// and a capital (a noun: "im 3/4 Liter").
-std::optional<std::u32string> time_signatures_named(std::u32string_view chars) {
+// A time signature as its one word ("3/4" Dreivierteltakt, "6/8" Sechsachteltakt), no fraction or
+// date: two to twelve beats; none before a hyphen, nor a blank and a capital (a noun: "im 3/4 Liter").
+std::optional<std::u32string> time_signature_word(const common::TimeSignature & signature) {
     static constexpr std::array<std::u32string_view, 11> BEATS = {
         U"Zwei", U"Drei", U"Vier", U"Fünf", U"Sechs", U"Sieben", U"Acht", U"Neun", U"Zehn", U"Elf", U"Zwölf"};
-    static constexpr std::array<std::u32string_view, 2> IM = {U"im", U"Im"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const size_t start = common::digit_run_start(chars, slash, 3);
-        const size_t end = common::digit_run_end(chars, slash + 1);
-        const std::u32string_view beats = chars.substr(start, slash - start);
-        const std::u32string_view note = chars.substr(slash + 1, end - slash - 1);
-        const int count = beats.size() == 1 ? static_cast<int>(beats[0] - '0')
-                          : beats.size() == 2 && beats[0] == '1' && beats[1] <= '2'
-                              ? 10 + static_cast<int>(beats[1] - '0')
-                              : 0;
-        const std::u32string_view value = note == U"2"    ? U"halbe"
-                                          : note == U"4"  ? U"viertel"
-                                          : note == U"8"  ? U"achtel"
-                                          : note == U"16" ? U"sechzehntel"
-                                                          : U"";
-        const char32_t after = common::char_at(chars, end);
-        if (count < 2 || value.empty() || !common::any_word_before(chars, start, IM) ||
-            common::is_alphanumeric(after) || text::among(U"-/", after) ||
-            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, end + 1))) ||
-            (after == ' ' && (common::is_ascii_capital(common::char_at(chars, end + 1)) ||
-                              text::among(U"ÄÖÜ", common::char_at(chars, end + 1))))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(BEATS[count - 2]).append(value).append(U"takt");
-        copied = end;
+    const std::u32string_view beats = signature.upper;
+    const std::u32string_view note = signature.lower;
+    const int count = beats.size() == 1                                         ? static_cast<int>(beats[0] - '0')
+                      : beats.size() == 2 && beats[0] == '1' && beats[1] <= '2' ? 10 + static_cast<int>(beats[1] - '0')
+                                                                                : 0;
+    const std::u32string_view value = note == U"2"   ? U"halbe"
+                                      : note == U"4" ? U"viertel"
+                                      : note == U"8" ? U"achtel"
+                                                     : U"sechzehntel";
+    const char32_t after = common::char_at(signature.after, 0);
+    if (count < 2 || after == '-' ||
+        (after == ' ' && (common::is_ascii_capital(common::char_at(signature.after, 1)) ||
+                          text::among(U"ÄÖÜ", common::char_at(signature.after, 1))))) {
+        return std::nullopt;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return std::u32string(BEATS[count - 2]) + std::u32string(value) + U"takt";
 }
 
 // The cardinal words of an IBAN's check digits ("89" as "neun und achtzig").
@@ -1281,7 +1260,9 @@ public:
              // x32010: a guitar grip string by string.
              [](std::u32string_view c) { return common::guitar_grips_apart(c, U"x", SPELLED_DIGITS, false); },
              // im 3/4: a time signature, no fraction.
-             time_signatures_named,
+             [](std::u32string_view c) {
+                 return common::time_signatures_said(c, {U"im", U"Im"}, {}, time_signature_word);
+             },
              // Schonzeit 1.3.–15.6.: a range of days and months, no decimals.
              day_month_ranges_named,
              // 2,39:1: a picture format, no clock time.

@@ -340,8 +340,8 @@ public:
              intravenous_letters_named,
              // "mesure à 6/8": six huit, a time signature.
              [](std::u32string_view c) {
-                 return common::time_signatures_after_words_as(
-                     c, {U"mesure à", U"mesure en", U"mesure", U"Mesure", U"mesures"}, U" ");
+                 return common::time_signatures_said(c, {U"mesure à", U"mesure en", U"mesure", U"Mesure", U"mesures"},
+                                                     {}, common::time_signature_as(U" "));
              },
              // "ratio 1:16,7": un à seize virgule sept, no race time.
              [](std::u32string_view c) {

@@ -1320,7 +1320,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                     c, {letter_words, U"શાર્પ", U"ફ્લેટ", U"મેજર", U"માઇનર", U"ડિમિનિશ્ડ", U"ઓગમેન્ટેડ", U"સસ", U"એડ", U"ઓવર"});
             },
             [](std::u32string_view c) {
-                return common::time_signatures_before_words_as(c, {U"તાલ", U"ટાઇમ"}, U"બટા");
+                return common::time_signatures_said(c, {}, {U" તાલ", U" ટાઇમ"}, common::time_signature_as(U" બટા "));
             },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"ક્વાર્ટર નોટ"}}, U"બરાબર", {true, true});

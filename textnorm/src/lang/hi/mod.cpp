@@ -1439,7 +1439,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"अनुपात"); },
             [](std::u32string_view c) {
-                return common::time_signatures_before_words_as(c, {U"ताल", U"टाइम"}, U"बटा");
+                return common::time_signatures_said(c, {}, {U" ताल", U" टाइम"}, common::time_signature_as(U" बटा "));
             },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"क्वार्टर नोट"}}, U"बराबर", {true, true});

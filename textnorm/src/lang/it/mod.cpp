@@ -21,6 +21,7 @@
 #include "../punctuation.h"
 
 #include "../../fatal.h"
+#include "../../text.h"
 
 #include <algorithm>
 
@@ -50,6 +51,22 @@ std::optional<std::string> number_as_one_word(std::string_view digits) {
         }
     }
     return words;
+}
+
+// A time signature of a whole or more as musicians say it, "4/4" quattro quarti, "12/8" dodici
+// ottavi; none below a whole, which reads as a fraction ("3/4" tre quarti).
+std::optional<std::u32string> beats_said(const common::TimeSignature & signature) {
+    const std::string_view part = signature.lower == U"2"   ? "mezzi"
+                                  : signature.lower == U"4" ? "quarti"
+                                  : signature.lower == U"8" ? "ottavi"
+                                                            : "";
+    const std::string beats = text::encode_utf8(signature.upper);
+    std::string words;
+    if (part.empty() || std::stoul(beats) < std::stoul(text::encode_utf8(signature.lower)) ||
+        !taggers::cardinal::words_into(beats, words)) {
+        return std::nullopt;
+    }
+    return text::decode_utf8(words.append(" ").append(part));
 }
 
 constexpr std::array<std::u32string_view, 10> DIGIT_NAMES = {U"zero",   U"uno", U"due",   U"tre",  U"quattro",
@@ -507,7 +524,12 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// A test statistic's symbol before its sign: "χ²(2) = 8,34" chi quadrato due uguale a.
+            {// "in 4/4", "tempo 12/8": a time signature, no fraction or date.
+             [](std::u32string_view c) {
+                 return common::time_signatures_said(c, {U"in", U"In", U"tempo", U"Tempo", U"misura", U"tempo di"}, {},
+                                                     beats_said);
+             },
+             // A test statistic's symbol before its sign: "χ²(2) = 8,34" chi quadrato due uguale a.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"chi quadrato"}, {U"t", U"t"}, {U"F", U"F"}},
                                                         U"uguale a", common::StatisticFreedoms::apart, false);

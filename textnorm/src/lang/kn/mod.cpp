@@ -1660,7 +1660,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"ಪಾಯಿಂಟ್", 4);
             },
             [](std::u32string_view c) {
-                return common::time_signatures_beside_words_as(c, {U"ತಾಳ", U"ಟೈಮ್", U"time"}, U"ಬೈ");
+                return common::time_signatures_said(c, {U"ತಾಳ", U"ಟೈಮ್", U"time"}, {U" ತಾಳ", U" ಟೈಮ್", U" time"},
+                                                    common::time_signature_as(U" ಬೈ "));
             },
             [](std::u32string_view c) {
                 return common::letter_size_pairs_apart(c,

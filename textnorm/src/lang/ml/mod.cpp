@@ -1604,7 +1604,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             },
             [](std::u32string_view c) { return common::decimal_and_named_ratios_as(c, {}, U"അനുപാതം"); },
             [](std::u32string_view c) {
-                return common::time_signatures_beside_words_as(c, {U"താളം", U"താള", U"ടൈം", U"time"}, U"ബൈ");
+                return common::time_signatures_said(c, {U"താളം", U"താള", U"ടൈം", U"time"},
+                                                    {U" താളം", U" താള", U" ടൈം", U" time"},
+                                                    common::time_signature_as(U" ബൈ "));
             },
             [](std::u32string_view c) {
                 return common::letter_size_pairs_apart(c, {U"സൈസ്", U"Size", U"size"}, common::SizeWordAt::either_side,

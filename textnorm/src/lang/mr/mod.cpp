@@ -1423,7 +1423,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"ला"); },
             [](std::u32string_view c) {
-                return common::time_signatures_before_words_as(c, {U"ताल", U"टाइम"}, U"बटे");
+                return common::time_signatures_said(c, {}, {U" ताल", U" टाइम"}, common::time_signature_as(U" बटे "));
             },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"क्वार्टर नोट"}}, U"बरोबर", {true, true});

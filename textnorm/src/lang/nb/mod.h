@@ -310,8 +310,10 @@ class Norwegian : public pipeline::Grammar {
              [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
              // 3/4-takt: a time signature, no slash said.
              [](std::u32string_view c) {
-                 return common::time_signatures_as(c, {U"takt", U"taktart"},
-                                                   {{4, U"fjerdedels"}, {8, U"åttendels"}, {16, U"sekstendels"}});
+                 return common::time_signatures_said(
+                     c, {}, {U"-takt"},
+                     common::time_signature_as(U" ",
+                                               {{U"4", U"fjerdedels"}, {U"8", U"åttendels"}, {U"16", U"sekstendels"}}));
              },
              // 1–0–1: a dose schedule, its doses one by one.
              [](std::u32string_view c) {

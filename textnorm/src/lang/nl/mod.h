@@ -481,8 +481,10 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::life_signs_as(c, U"geboren", U"overleden"); },
              // 3/4-takt: a time signature, no slash said.
              [](std::u32string_view c) {
-                 return common::time_signatures_as(
-                     c, {U"maat", U"maatsoort"}, {{2, U"halve"}, {4, U"kwarts"}, {8, U"achtste"}, {16, U"zestiende"}});
+                 return common::time_signatures_said(
+                     c, {}, {U"-maat"},
+                     common::time_signature_as(
+                         U" ", {{U"2", U"halve"}, {U"4", U"kwarts"}, {U"8", U"achtste"}, {U"16", U"zestiende"}}));
              },
              // 1–0–1: a dose schedule, its doses one by one.
              [](std::u32string_view c) {

@@ -1305,8 +1305,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::decimal_and_named_ratios_as(c, {U"ସ୍କେଲ"}, U"ଅନୁପାତ");
                                     },
                                     [](std::u32string_view c) {
-                                        return common::time_signatures_beside_words_as(c, {U"ତାଳ", U"ଟାଇମ", U"time"},
-                                                                                       U"ବାଇ");
+                                        return common::time_signatures_said(c, {U"ତାଳ", U"ଟାଇମ", U"time"},
+                                                                            {U" ତାଳ", U" ଟାଇମ", U" time"},
+                                                                            common::time_signature_as(U" ବାଇ "));
                                     },
                                     [](std::u32string_view c) {
                                         return common::letter_size_pairs_apart(c, {U"ସାଇଜ", U"ସାଇଜ୍", U"Size", U"size"},

@@ -1338,7 +1338,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"ਅਨੁਪਾਤ"); },
             [](std::u32string_view c) {
-                return common::time_signatures_before_words_as(c, {U"ਤਾਲ", U"ਟਾਈਮ"}, U"ਬਟਾ");
+                return common::time_signatures_said(c, {}, {U" ਤਾਲ", U" ਟਾਈਮ"}, common::time_signature_as(U" ਬਟਾ "));
             },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"ਕੁਆਰਟਰ ਨੋਟ"}}, U"ਬਰਾਬਰ", {true, true});

@@ -27,11 +27,9 @@ constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
     U"jota", U"kappa", U"lambda", U"mi",      U"ni",      U"ksi",   U"omikron", U"pi",
     U"ro",   U"sigma", U"tau",    U"ypsilon", U"fi",      U"chi",   U"psi",     U"omega"};
 
-// A time signature after a word of metre, «metrum 4/4» metrum cztery czwarte, «w takcie 6/8» w takcie
-// sześć ósmych: the parts of a whole note, no pair of numbers.
-std::optional<std::u32string> time_signatures_after_metres(std::u32string_view chars) {
-    static constexpr std::array<std::u32string_view, 7> METRES = {U"metrum", U"Metrum", U"takcie", U"taktu",
-                                                                  U"takt",   U"Takt",   U"rytmie"};
+// A time signature as the parts of a whole note, «4/4» cztery czwarte, «6/8» sześć ósmych, no pair of
+// numbers; none for one beat, more than twelve or sixteenths.
+std::optional<std::u32string> parts_of_whole_note(const common::TimeSignature & signature) {
     static constexpr std::array<std::array<std::u32string_view, 3>, 3> PARTS = {{
         {U"2", U"drugie", U"drugich"},
         {U"4", U"czwarte", U"czwartych"},
@@ -40,34 +38,12 @@ std::optional<std::u32string> time_signatures_after_metres(std::u32string_view c
     static constexpr std::array<std::u32string_view, 13> COUNTS = {
         U"",       U"jedna", U"dwie",     U"trzy",     U"cztery",     U"pięć",     U"sześć",
         U"siedem", U"osiem", U"dziewięć", U"dziesięć", U"jedenaście", U"dwanaście"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const size_t start = common::digit_run_start(chars, slash, 3);
-        const size_t end = common::digit_run_end(chars, slash + 1);
-        const auto part = std::find_if(PARTS.begin(), PARTS.end(), [&](const auto & p) {
-            return chars.substr(slash + 1, end - slash - 1) == p[0];
-        });
-        const unsigned count =
-            start == slash || slash - start > 2 ? 0 : std::stoul(text::encode_utf8(chars.substr(start, slash - start)));
-        const char32_t after = common::char_at(chars, end);
-        if (count < 2 || count >= COUNTS.size() || part == PARTS.end() || common::is_alphanumeric(after) ||
-            (text::among(U".,/", after) && common::is_ascii_digit(common::char_at(chars, end + 1))) ||
-            std::none_of(METRES.begin(), METRES.end(),
-                         [&](std::u32string_view word) { return common::word_before(chars, start, word); })) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(COUNTS[count]).append(U" ");
-        out->append((*part)[count <= 4 ? 1 : 2]);
-        copied = end;
+    const auto part = std::find_if(PARTS.begin(), PARTS.end(), [&](const auto & p) { return signature.lower == p[0]; });
+    const unsigned count = std::stoul(text::encode_utf8(signature.upper));
+    if (count < 2 || count >= COUNTS.size() || part == PARTS.end()) {
+        return std::nullopt;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return std::u32string(COUNTS[count]) + U" " + std::u32string((*part)[count <= 4 ? 1 : 2]);
 }
 
 // A picture's format with a decimal to one, «2,39:1» dwa przecinek trzydzieści dziewięć do jednego: one digit, a
@@ -1040,7 +1016,13 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" do jednego"); },
-             time_signatures_after_metres, chords_named,
+             // «metrum 4/4», «w takcie 6/8»: a time signature, no fraction.
+             [](std::u32string_view c) {
+                 return common::time_signatures_said(
+                     c, {U"metrum", U"Metrum", U"takcie", U"taktu", U"takt", U"Takt", U"rytmie"}, {},
+                     parts_of_whole_note);
+             },
+             chords_named,
              [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", CODE_DIGITS, true); },
              [](std::u32string_view c) {
                  return common::metronome_marks_as(c, {{U"♩", U"ćwierćnuta"}}, U"równa się", {true, false});

@@ -478,8 +478,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::guitar_grips_apart(c, U"xis", DIGIT_NAMES, false); },
          // "compasso 3/4": três por quatro, a time signature.
          [](std::u32string_view c) {
-             return common::time_signatures_after_words_as(c, {U"compasso", U"Compasso", U"compassos", U"Compassos"},
-                                                           U" por ");
+             return common::time_signatures_said(c, {U"compasso", U"Compasso", U"compassos", U"Compassos"}, {},
+                                                 common::time_signature_as(U" por "));
          },
          // "relação 1:16,7": um para dezesseis vírgula sete, no race time.
          [](std::u32string_view c) {

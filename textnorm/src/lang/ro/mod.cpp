@@ -1734,6 +1734,23 @@ std::optional<std::u32string> file_number_slashes_as_bars(std::u32string_view ch
     return out;
 }
 
+// A time signature as musicians say it, "3/4" trei pătrimi, "6/8" șase optimi; none for one beat
+// or more than twelve.
+std::optional<std::u32string> note_parts_said(const common::TimeSignature & signature) {
+    static constexpr std::array<std::u32string_view, 13> BEATS = {
+        U"",      U"",    U"două", U"trei", U"patru",      U"cinci",       U"șase",
+        U"șapte", U"opt", U"nouă", U"zece", U"unsprezece", U"douăsprezece"};
+    const std::u32string_view part = signature.lower == U"2"   ? U"doimi"
+                                     : signature.lower == U"4" ? U"pătrimi"
+                                     : signature.lower == U"8" ? U"optimi"
+                                                               : U"șaisprezecimi";
+    const unsigned beats = std::stoul(text::encode_utf8(signature.upper));
+    if (beats < 2 || beats >= BEATS.size()) {
+        return std::nullopt;
+    }
+    return std::u32string(BEATS[beats]) + U" " + std::u32string(part);
+}
+
 }  // namespace
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
@@ -1775,6 +1792,11 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          // "UN 1203": a dangerous good's number, digit by digit.
          [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"", 4); },
+         // "măsura 3/4": trei pătrimi, as musicians say it.
+         [](std::u32string_view c) {
+             return common::time_signatures_said(c, {U"măsura", U"Măsura", U"măsură", U"Măsură", U"măsurii"}, {},
+                                                 note_parts_said);
+         },
          // "x32010": a guitar grip, string by string.
          [](std::u32string_view c) { return common::guitar_grips_apart(c, U"ics", DIGIT_NAMES, false); },
          // "raport 1:16,7": unu la șaisprezece virgulă șapte, no race time.

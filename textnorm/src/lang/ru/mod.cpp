@@ -344,34 +344,16 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
     return out;
 }
 
-// A time signature in quarters after "размер" as musicians say it: "размер 3/4" три четверти, no
-// fraction.
-std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars) {
-    static constexpr std::array<std::u32string_view, 6> METER_WORDS = {U"размер",  U"Размер",   U"размере",
-                                                                       U"размера", U"размером", U"размеры"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U"/4"); slash != std::u32string_view::npos; slash = chars.find(U"/4", slash + 1)) {
-        const size_t start = common::digit_run_start(chars, slash, 2);
-        if (start == slash || chars[start] == U'0' || common::is_alphanumeric(common::char_at(chars, slash + 2)) ||
-            !common::any_word_before(chars, start, METER_WORDS)) {
-            continue;
-        }
-        const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, slash - start)));
-        const int form = number::plural_class(n);
-        const std::string words = number::cardinal(n, true) + (form == 0   ? " четверть"
-                                                               : form == 1 ? " четверти"
-                                                                           : " четвертей");
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(text::decode_utf8(words));
-        copied = slash + 2;
+// A time signature in quarters as musicians say it: 3/4 три четверти; none for another lower number.
+std::optional<std::u32string> quarters_said(const common::TimeSignature & signature) {
+    if (signature.lower != U"4") {
+        return std::nullopt;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    const uint64_t n = std::stoull(text::encode_utf8(signature.upper));
+    const int form = number::plural_class(n);
+    return text::decode_utf8(number::cardinal(n, true) + (form == 0   ? " четверть"
+                                                          : form == 1 ? " четверти"
+                                                                      : " четвертей"));
 }
 
 // A part's number after its label spelled out, "Арт. 06L 115 562" ноль шесть эл, один один пять, ...
@@ -666,7 +648,13 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "8 таблеток/24 ч": a count over a span of hours.
              return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");
          },
-         runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named, chords_named,
+         runtime_minutes, part_numbers,
+         // "размер 3/4": три четверти, no fraction.
+         [](std::u32string_view c) {
+             return common::time_signatures_said(
+                 c, {U"размер", U"Размер", U"размере", U"размера", U"размером", U"размеры"}, {}, quarters_said);
+         },
+         picture_formats_named, chords_named,
          [](std::u32string_view c) {
              return common::metronome_marks_as(c, {{U"♩", U"четверть"}}, U"равно", {true, false});
          },

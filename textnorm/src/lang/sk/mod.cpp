@@ -241,7 +241,7 @@ constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
 
 // A time signature before a bar's noun, «v 3/4 takte» v trojštvrťovom takte: its adjective agreeing
 // with the noun.
-std::optional<std::u32string> time_signatures_before_bars(std::u32string_view chars) {
+std::optional<std::u32string> bar_adjective(const common::TimeSignature & signature) {
     static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 8> UPPERS = {{
         {U"2", U"dvoj"},
         {U"3", U"troj"},
@@ -270,35 +270,16 @@ std::optional<std::u32string> time_signatures_before_bars(std::u32string_view ch
         const auto found = std::find_if(table.begin(), table.end(), [&](const auto & e) { return e.first == key; });
         return found == table.end() ? std::u32string_view() : found->second;
     };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
-        const size_t start = common::digit_run_start(chars, slash, 3);
-        const size_t end = common::digit_run_end(chars, slash + 1);
-        if (start == slash || end == slash + 1 || (start > 0 && !text::among(U" (", chars[start - 1])) ||
-            common::char_at(chars, end) != ' ') {
-            continue;
-        }
-        const std::u32string_view upper = word_of(UPPERS, chars.substr(start, slash - start));
-        const std::u32string_view lower = word_of(LOWERS, chars.substr(slash + 1, end - slash - 1));
-        const auto noun = std::find_if(ENDINGS.begin(), ENDINGS.end(), [&](const auto & e) {
-            return common::starts_with(chars, end + 1, e.first) &&
-                   !common::is_alphabetic(common::char_at(chars, end + 1 + e.first.size()));
-        });
-        if (upper.empty() || lower.empty() || noun == ENDINGS.end()) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(upper).append(lower);
-        out->append(noun->second);
-        copied = end;
+    const std::u32string_view upper = word_of(UPPERS, signature.upper);
+    const std::u32string_view lower = word_of(LOWERS, signature.lower);
+    const auto noun = std::find_if(ENDINGS.begin(), ENDINGS.end(), [&](const auto & e) {
+        return common::starts_with(signature.after, 1, e.first) &&
+               !common::is_alphabetic(common::char_at(signature.after, 1 + e.first.size()));
+    });
+    if (upper.empty() || lower.empty() || common::char_at(signature.after, 0) != ' ' || noun == ENDINGS.end()) {
+        return std::nullopt;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return std::u32string(upper) + std::u32string(lower) + std::u32string(noun->second);
 }
 
 // A picture's format with a decimal to one, «2,39:1» dve celé tridsaťdeväť stotín ku jednej: one digit, a
@@ -629,8 +610,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" ku jednej"); },
-         time_signatures_before_bars, chords_named,
-         [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", ID_DIGITS, true); },
+         [](std::u32string_view c) { return common::time_signatures_said(c, {}, {U" takt"}, bar_adjective); },
+         chords_named, [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", ID_DIGITS, true); },
          vehicle_numbers_said,
          [](std::u32string_view c) {
              return common::metronome_marks_as(c, {{U"♩", U"štvrťová nota"}}, U"rovná sa", {true, false});

@@ -289,8 +289,10 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::life_signs_as(c, U"född", U"död"); },
              // 3/4-takt: a time signature, no slash said.
              [](std::u32string_view c) {
-                 return common::time_signatures_as(c, {U"takt", U"taktart"},
-                                                   {{4, U"fjärdedels"}, {8, U"åttondels"}, {16, U"sextondels"}});
+                 return common::time_signatures_said(
+                     c, {}, {U"-takt"},
+                     common::time_signature_as(U" ",
+                                               {{U"4", U"fjärdedels"}, {U"8", U"åttondels"}, {U"16", U"sextondels"}}));
              },
              // Na⁺, Cl⁻: an ion's sign.
              [](std::u32string_view c) {

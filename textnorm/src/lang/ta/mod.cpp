@@ -480,7 +480,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::code_digits_after_words_named(c, {U"UN"}, DIGIT_NAMES, U"புள்ளி", 4);
             },
             [](std::u32string_view c) {
-                return common::time_signatures_beside_words_as(c, {U"தாளம்", U"தாள", U"டைம்", U"time"}, U"பை");
+                return common::time_signatures_said(c, {U"தாளம்", U"தாள", U"டைம்", U"time"},
+                                                    {U" தாளம்", U" தாள", U" டைம்", U" time"},
+                                                    common::time_signature_as(U" பை "));
             },
             [](std::u32string_view c) {
                 return common::letter_size_pairs_apart(c, {U"சைஸ்", U"அளவு", U"Size", U"size"},

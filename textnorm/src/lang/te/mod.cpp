@@ -1803,7 +1803,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::decimal_and_named_ratios_as(c, {U"స్కేల్", U"స్కేలు"}, U"నిష్పత్తి");
             },
             [](std::u32string_view c) {
-                return common::time_signatures_beside_words_as(c, {U"తాళం", U"తాళ", U"టైమ్", U"టైం", U"time"}, U"బై");
+                return common::time_signatures_said(c, {U"తాళం", U"తాళ", U"టైమ్", U"టైం", U"time"},
+                                                    {U" తాళం", U" తాళ", U" టైమ్", U" టైం", U" time"},
+                                                    common::time_signature_as(U" బై "));
             },
             [](std::u32string_view c) {
                 return common::letter_size_pairs_apart(c, {U"సైజు", U"సైజ్", U"Size", U"size"},

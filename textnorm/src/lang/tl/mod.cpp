@@ -507,60 +507,25 @@ std::optional<std::u32string> chords_said(std::u32string_view chars) {
     return out;
 }
 
-// The text with the slash of each time signature written as "sa" between blanks ("Tempo ♩ = 120 sa
-// 4/4", "ang waltz ay nasa 3/4"), so that no date or fraction reads: one or two ASCII digits from 1
-// to 12, "/" and 2, 4, 8 or 16, nothing of a number about them; a word of METRE_WORDS stands at
+// A time signature with "sa" between its numbers ("Tempo ♩ = 120 sa 4/4" apat sa apat, "ang waltz ay
+// nasa 3/4"), so that no date or fraction reads: one to twelve beats; a word of METRE_WORDS stands at
 // most 40 characters before it with no end of sentence between, or a blank and "na kumpas" follows.
-std::optional<std::u32string> time_signatures_said(std::u32string_view chars) {
+std::optional<std::u32string> beats_sa_note(const common::TimeSignature & signature) {
     constexpr std::u32string_view METRE_WORDS[] = {U"kumpas", U"Kumpas", U"tempo", U"Tempo", U"♩", U"waltz", U"Waltz"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        size_t left = slash;
-        while (left > 0 && slash - left < 3 && common::is_ascii_digit(chars[left - 1])) {
-            --left;
-        }
-        size_t right = slash + 1;
-        while (right < chars.size() && right - slash <= 3 && common::is_ascii_digit(chars[right])) {
-            ++right;
-        }
-        const std::u32string_view beats = chars.substr(left, slash - left);
-        const std::u32string_view note = chars.substr(slash + 1, right - slash - 1);
-        const char32_t before = left > 0 ? chars[left - 1] : U' ';
-        const char32_t after = common::char_at(chars, right);
-        const bool shaped = !beats.empty() && beats.size() <= 2 && beats[0] != U'0' &&
-                            (beats.size() == 1 || beats == U"10" || beats == U"11" || beats == U"12") &&
-                            (note == U"2" || note == U"4" || note == U"8" || note == U"16");
-        const bool apart =
-            !common::is_alphanumeric(before) && !text::among(U"./,", before) && !common::is_alphanumeric(after) &&
-            after != U'/' &&
-            !((after == U'.' || after == U',') && common::is_ascii_digit(common::char_at(chars, right + 1)));
-        if (!shaped || !apart) {
-            continue;
-        }
-        size_t from = left > 40 ? left - 40 : 0;
-        for (size_t at = from; at < left; ++at) {
-            if (text::among(U".!?;", chars[at])) {
-                from = at + 1;
-            }
-        }
-        const std::u32string_view span = chars.substr(from, left - from);
-        const bool named = std::any_of(std::begin(METRE_WORDS), std::end(METRE_WORDS), [&](std::u32string_view word) {
-            return span.find(word) != std::u32string_view::npos;
-        });
-        if (!named && !common::starts_with(chars, right, U" na kumpas")) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, slash - copied)).append(U" sa ");
-        copied = slash + 1;
+    const std::u32string_view beats = signature.upper;
+    std::u32string_view span = signature.before.substr(signature.before.size() > 40 ? signature.before.size() - 40 : 0);
+    const size_t sentence_end = span.find_last_of(U".!?;");
+    if (sentence_end != std::u32string_view::npos) {
+        span = span.substr(sentence_end + 1);
     }
-    if (out) {
-        out->append(chars.substr(copied));
+    const bool named = std::any_of(std::begin(METRE_WORDS), std::end(METRE_WORDS), [&](std::u32string_view word) {
+        return span.find(word) != std::u32string_view::npos;
+    });
+    if ((beats.size() == 2 && beats != U"10" && beats != U"11" && beats != U"12") ||
+        !(named || common::starts_with(signature.after, 0, U" na kumpas"))) {
+        return std::nullopt;
     }
-    return out;
+    return std::u32string(beats) + U" sa " + std::u32string(signature.lower);
 }
 
 // The text with the colon of each ratio written as "sa" between blanks ("ang ratio ng kape sa tubig ay 1:16"), so that
@@ -641,7 +606,7 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
         {// "1:16" after a ratio's name, a picture's "2.39:1": no clock time.
          ratios_said,
          // "sa 4/4": a time signature, no date.
-         time_signatures_said,
+         [](std::u32string_view c) { return common::time_signatures_said(c, {}, {}, beats_sa_note); },
          // "Cmaj7", "Am/G", "F♯m": chords as players say them.
          chords_said,
          // "6,022 · 10²³": a product; "UN 1203" a dangerous good's number and "ICE 1234" a train's digit by digit.

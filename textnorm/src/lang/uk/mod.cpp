@@ -3074,34 +3074,16 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
     return out;
 }
 
-// A time signature in quarters after "розмір" as musicians say it: "розмір 3/4" три чверті, no
-// fraction.
-std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars) {
-    static constexpr std::array<std::u32string_view, 6> METER_WORDS = {U"розмір",  U"Розмір",   U"розмірі",
-                                                                       U"розміру", U"розміром", U"розміри"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U"/4"); slash != std::u32string_view::npos; slash = chars.find(U"/4", slash + 1)) {
-        const size_t start = common::digit_run_start(chars, slash, 2);
-        if (start == slash || chars[start] == U'0' || common::is_alphanumeric(common::char_at(chars, slash + 2)) ||
-            !common::any_word_before(chars, start, METER_WORDS)) {
-            continue;
-        }
-        const std::string digits = text::encode_utf8(chars.substr(start, slash - start));
-        const cardinal::Count form = cardinal::count_form(digits);
-        const std::string words = *cardinal::number(digits, true, false) + (form == cardinal::ONE   ? " чверть"
-                                                                            : form == cardinal::FEW ? " чверті"
-                                                                                                    : " чвертей");
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(text::decode_utf8(words));
-        copied = slash + 2;
+// A time signature in quarters as musicians say it: 3/4 три чверті; none for another lower number.
+std::optional<std::u32string> quarters_said(const common::TimeSignature & signature) {
+    if (signature.lower != U"4") {
+        return std::nullopt;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    const std::string digits = text::encode_utf8(signature.upper);
+    const cardinal::Count form = cardinal::count_form(digits);
+    return text::decode_utf8(*cardinal::number(digits, true, false) + (form == cardinal::ONE   ? " чверть"
+                                                                       : form == cardinal::FEW ? " чверті"
+                                                                                               : " чвертей"));
 }
 
 }  // namespace talvex_textnorm::lang::uk

@@ -54,9 +54,8 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars);
 // The text with a part's number after its label spelled out, "Арт. 06L 115 562" as "Арт. 0 6 ель,
 // 1 1 5, 5 6 2"; nothing when it holds none.
 std::optional<std::u32string> part_numbers(std::u32string_view chars);
-// The text with a time signature in quarters after "розмір" in words, "розмір 3/4" as "розмір три
-// чверті"; nothing when it holds none.
-std::optional<std::u32string> quarter_time_signatures(std::u32string_view chars);
+// A time signature in quarters in words, 3/4 as "три чверті"; none for another lower number.
+std::optional<std::u32string> quarters_said(const common::TimeSignature & signature);
 // The text with a picture format with a decimal, "2,39:1", as "2,39 до одного"; nothing when it
 // holds none.
 std::optional<std::u32string> picture_formats_named(std::u32string_view chars);
@@ -178,7 +177,13 @@ public:
                  // "8 таблеток/24 ч": a count over a span of hours.
                  return common::hours_after_slashed_words_as(c, {U"год", U"години", U"годин"}, U"за");
              },
-             runtime_minutes, part_numbers, quarter_time_signatures, picture_formats_named, chords_named,
+             runtime_minutes, part_numbers,
+             // "розмір 3/4": три чверті, no fraction.
+             [](std::u32string_view c) {
+                 return common::time_signatures_said(
+                     c, {U"розмір", U"Розмір", U"розмірі", U"розміру", U"розміром", U"розміри"}, {}, quarters_said);
+             },
+             picture_formats_named, chords_named,
              [](std::u32string_view c) {
                  return common::metronome_marks_as(c, {{U"♩", U"чверть"}}, U"дорівнює", {true, false});
              },

@@ -985,7 +985,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"نسبت"); },
          [](std::u32string_view c) {
-             return common::time_signatures_before_words_as(c, {U"تال", U"ٹائم"}, U"بٹا");
+             return common::time_signatures_said(c, {}, {U" تال", U" ٹائم"}, common::time_signature_as(U" بٹا "));
          },
          [](std::u32string_view c) {
              return common::metronome_marks_as(c, {{U"♩", U"کوارٹر نوٹ"}}, U"برابر", {true, true});

@@ -781,25 +781,6 @@ std::optional<Fraction> proper_fraction(std::u32string_view chars, size_t pos) {
     return Fraction{num->first, den->first, den->second};
 }
 
-// A time signature after its word at `pos`, "in 4/4", "tempo 12/8": one or two digits over 2, 4
-// or 8, which the upper number may pass (quattro quarti, dodici ottavi).
-std::optional<Fraction> time_signature(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view WORDS[] = {U"in", U"In", U"tempo", U"Tempo", U"misura", U"tempo di"};
-    if (!is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, WORDS)) {
-        return std::nullopt;
-    }
-    const auto num = common::number_at(chars, pos, 2);
-    const auto den =
-        num && common::char_at(chars, num->second) == '/' ? common::number_at(chars, num->second + 1, 1) : std::nullopt;
-    if (!den || num->first == 0 || (den->first != 2 && den->first != 4 && den->first != 8) ||
-        common::is_alphanumeric(common::char_at(chars, den->second)) ||
-        (text::among(U"/.,", common::char_at(chars, den->second)) &&
-         is_ascii_digit(common::char_at(chars, den->second + 1)))) {
-        return std::nullopt;
-    }
-    return Fraction{num->first, den->first, den->second};
-}
-
 // A fraction sign at `pos`, "¾", "⅓", "½": its fraction, nothing before a letter or a digit.
 std::optional<Fraction> fraction_sign(std::u32string_view chars, size_t pos) {
     static constexpr struct {
@@ -868,9 +849,6 @@ void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
         }
     }
     std::optional<Fraction> f = proper_fraction(chars, pos);
-    if (!f) {
-        f = time_signature(chars, pos);
-    }
     if (!f && (pos == 0 || !is_ascii_digit(chars[pos - 1]))) {
         f = fraction_sign(chars, pos);
     }
