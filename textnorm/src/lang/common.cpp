@@ -28666,22 +28666,26 @@ std::optional<std::u32string> hour_signs_after_words_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to) {
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one,
+                                                 size_t whole_digits, std::u32string_view marks, bool comma) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t decimals = digit_run_start(chars, colon, 3);
-        const size_t mark = decimals - 1;
-        if (decimals == colon || colon - decimals > 2 || decimals < 2 || !text::among(U",.", chars[mark]) ||
-            !is_ascii_digit(chars[mark - 1]) ||
-            (mark >= 2 && (is_alphanumeric(chars[mark - 2]) || text::among(U".,", chars[mark - 2]))) ||
-            char_at(chars, colon + 1) != '1' || is_alphanumeric(char_at(chars, colon + 2)) ||
-            (text::among(U".,", char_at(chars, colon + 2)) && is_ascii_digit(char_at(chars, colon + 3)))) {
+    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
+        const size_t fraction = digit_run_start(chars, colon, 2);
+        const size_t mark = fraction - 1;
+        if (fraction == colon || fraction == 0 || !text::among(U".,", chars[mark]) || mark == 0 ||
+            !is_ascii_digit(chars[mark - 1])) {
             continue;
         }
-        insert_at(out, chars, copied, colon, U" ");
-        out->append(to).push_back(' ');
-        copied = colon + 1;
+        const size_t whole = digit_run_start(chars, mark, whole_digits);
+        const char32_t after = char_at(chars, colon + 2);
+        if ((whole > 0 && (is_alphanumeric(chars[whole - 1]) || text::among(marks, chars[whole - 1]))) ||
+            is_alphanumeric(after) || (text::among(marks, after) && is_ascii_digit(char_at(chars, colon + 3)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, comma ? U"," : chars.substr(mark, 1));
+        out->append(chars.substr(fraction, colon - fraction)).append(U" ").append(to_one);
+        copied = colon + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -28849,29 +28853,6 @@ bool is_number_mark(char32_t c) {
 }
 
 }  // namespace
-
-std::optional<std::u32string> decimal_ratios_to_one_as(std::u32string_view chars, std::u32string_view word) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
-        const size_t fraction = digit_run_start(chars, colon, 2);
-        const size_t point = fraction - 1;
-        if (fraction == colon || fraction == 0 || !text::among(U".,", chars[point]) || point == 0 ||
-            !is_ascii_digit(chars[point - 1])) {
-            continue;
-        }
-        const size_t start = digit_run_start(chars, point, 3);
-        const char32_t after = char_at(chars, colon + 2);
-        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || is_number_mark(chars[start - 1]))) ||
-            is_alphanumeric(after) || (is_number_mark(after) && is_ascii_digit(char_at(chars, colon + 3)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, colon, U" ");
-        out->append(word).append(U" ");
-        copied = colon + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> time_signatures_before_words_as(std::u32string_view chars,
                                                               std::initializer_list<std::u32string_view> metres,

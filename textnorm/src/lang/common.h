@@ -8203,13 +8203,6 @@ std::optional<std::u32string> clothing_size_pairs_after_words_as(std::u32string_
                                                                  std::initializer_list<std::u32string_view> words,
                                                                  std::u32string_view apart);
 
-// The text with the colon of each ratio of a decimal to one (a picture's "2.39:1", "1,85:1")
-// written as `word` between blanks ("2.39 अनुपात 1"), so that no clock or score reads: ASCII
-// digits after no letter, digit or mark of a number, a point or a comma, one or two digits, ":"
-// and "1", no letter or digit after it, nor a point, comma or colon and a digit. Nothing when the
-// text holds none.
-std::optional<std::u32string> decimal_ratios_to_one_as(std::u32string_view chars, std::u32string_view word);
-
 // The text with the slash of each time signature before a blank and a word that starts with one of
 // `metres` ("3/4 ताल", "6/8 তালে") written as `slash` between blanks ("3 बटा 4 ताल"), so that no
 // fraction reads: one or two ASCII digits after no letter, digit or mark of a number, "/" and 2, 4,
@@ -8364,11 +8357,13 @@ std::optional<std::u32string> hour_signs_after_words_as(std::u32string_view char
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view sign, std::u32string_view hours);
 
-// The text with the colon of each picture format with a decimal ("2,39:1", "1.85:1") written as
-// `to` between blanks ("2,39 zu 1"), so that no clock time or score is heard: one ASCII digit
-// after no letter, digit or mark of a number, a comma or a point, one or two digits, ":" and "1",
-// no letter or digit, nor a point or comma and a digit, after it. Nothing when the text holds none.
-std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to);
+// The text with the ":1" of each picture format with a decimal ("2,39:1", "1.85:1") written as a
+// blank and `to_one` ("2,39 zu 1", "2,39 к одному"), so that no clock time or score is heard: one
+// to `whole_digits` ASCII digits after no letter, digit or one of `marks`, a comma or a point (a
+// comma when `comma`), one or two digits, ":" and "1", no letter or digit, nor one of `marks` and a
+// digit, after it. Nothing when the text holds none.
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one,
+                                                 size_t whole_digits, std::u32string_view marks, bool comma);
 
 // The text with each guitar grip of six strings ("x32010", "xx0232") written string by string as
 // `muted` for an "x" and `digits` names a fret, a blank between ("x drei zwei null eins null"),
