@@ -28801,6 +28801,63 @@ std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> ratios_after_names_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> names,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    char32_t mark, size_t gap, std::u32string_view to,
+                                                    std::u32string_view to_one) {
+    constexpr size_t REACH = 40;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t left = colon;
+        while (left > 0 && colon - left < 3 && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        size_t whole = left;
+        const bool decimal = left < colon && colon - left <= 2 && left >= 2 && chars[left - 1] == mark &&
+                             is_ascii_digit(chars[left - 2]);
+        if (decimal) {
+            whole = left - 1;
+            while (whole > 0 && left - 1 - whole < 3 && is_ascii_digit(chars[whole - 1])) {
+                --whole;
+            }
+        }
+        size_t right = colon + 1;
+        while (right < chars.size() && right - colon <= 3 && is_ascii_digit(chars[right])) {
+            ++right;
+        }
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const char32_t after = char_at(chars, right);
+        const bool point_digit = (after == U'.' || after == U',') && is_ascii_digit(char_at(chars, right + 1));
+        if (left == colon || right == colon + 1 || is_ascii_digit(after) || is_ascii_letter(after) || after == U':' ||
+            point_digit || is_ascii_letter(before) || before == U'.' || before == U',' || before == U':') {
+            continue;
+        }
+        size_t from = whole > REACH ? whole - REACH : 0;
+        for (size_t at = from; at < whole; ++at) {
+            if (is_ascii_digit(chars[at]) || text::among(U".!?;", chars[at])) {
+                from = at + 1;
+            }
+        }
+        const std::u32string_view span = chars.substr(from, whole - from);
+        const bool clock = std::any_of(clock_words.begin(), clock_words.end(), [&](std::u32string_view word) {
+            return span.size() >= word.size() && span.substr(span.size() - word.size()) == word;
+        });
+        const bool named = std::any_of(names.begin(), names.end(), [&](std::u32string_view word) {
+            const size_t found = span.find(word);
+            return found != std::u32string_view::npos && found + word.size() + gap <= span.size();
+        });
+        const bool decimal_to_one = decimal && chars.substr(colon + 1, right - colon - 1) == U"1";
+        if (!decimal_to_one && (clock || !named)) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, decimal_to_one ? to_one : to);
+        copied = colon + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -8397,6 +8397,17 @@ std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view c
                                                            std::initializer_list<std::u32string_view> before,
                                                            size_t gap, std::u32string_view to);
 
+// The text with the colon of each ratio written as `to` ("อัตราส่วนกาแฟต่อน้ำ 1:16" as "... 1 ต่อ 16"), that of a
+// decimal to one as `to_one` ("2,39 trên 1"), so that no clock time reads: one to three ASCII digits, perhaps `mark`
+// and one or two more, ":" and one to three digits, no ASCII letter, colon nor point or comma about them; either one
+// of `names` stands at most 40 characters before it, ending `gap` or more before it, with no digit nor end of sentence
+// between and none of `clock_words` right before it ("เวลา 10:30"), or a decimal stands before "1".
+std::optional<std::u32string> ratios_after_names_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> names,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    char32_t mark, size_t gap, std::u32string_view to,
+                                                    std::u32string_view to_one);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
