@@ -680,7 +680,7 @@ std::optional<std::u32string> chords_said(std::u32string_view chars) {
 
 // The text with the colon of each ratio written as "banding" between blanks ("rasio kopi dan air 1:16"), so that no
 // clock time reads: one to three ASCII digits, perhaps a comma and one or two more, ":" and one to
-// three digits, nothing of a number about them; either a word of RATIO_NAMES stands at most 40
+// three digits, nothing of a number about them; either a ratio's name stands at most 40
 // characters before it with no digit nor end of sentence between, or a decimal comes before "1"
 // (a picture's "2,39:1").
 std::optional<std::u32string> ratios_said(std::u32string_view chars) {

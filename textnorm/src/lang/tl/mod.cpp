@@ -565,7 +565,7 @@ std::optional<std::u32string> time_signatures_said(std::u32string_view chars) {
 
 // The text with the colon of each ratio written as "sa" between blanks ("ang ratio ng kape sa tubig ay 1:16"), so that
 // no clock time reads: one to three ASCII digits, perhaps a point and one or two more, ":" and one to three digits,
-// nothing of a number about them; either a word of RATIO_NAMES stands at most 40 characters before it with no digit nor
+// nothing of a number about them; either a ratio's name stands at most 40 characters before it with no digit nor
 // end of sentence between, or a decimal comes before "1" (a picture's "2.39:1").
 std::optional<std::u32string> ratios_said(std::u32string_view chars) {
     return common::ratios_after_names_as(chars, {U"ratio", U"Ratio", U"proporsyon", U"Proporsyon"},

@@ -871,7 +871,7 @@ std::optional<std::u32string> chords_said(std::u32string_view chars) {
 // The text with the colon of each ratio set apart from its word written as a blank ("tỷ lệ cà phê và
 // nước là 1:16", as "tỷ lệ 1:2" reads), a picture's decimal to one as "trên" ("2,39:1"), so that no
 // clock time reads: one to three ASCII digits, perhaps a comma and one or two more, ":" and one to
-// three digits, nothing of a number about them; either a word of RATIO_NAMES stands 2 to 40
+// three digits, nothing of a number about them; either a ratio's name stands 2 to 40
 // characters before it with no digit nor end of sentence between, or a decimal comes before "1".
 std::optional<std::u32string> ratios_said(std::u32string_view chars) {
     return common::ratios_after_names_as(chars, {U"tỷ lệ", U"Tỷ lệ", U"tỉ lệ", U"Tỉ lệ"}, {U"lúc ", U"Lúc "}, U',', 2,
