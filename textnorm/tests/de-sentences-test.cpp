@@ -1960,6 +1960,7 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Gefahrgut ADR Klasse 3, UN 1203.", "Gefahrgut ADR Klasse drei, UN eins zwei null drei."},
         {"Der Film läuft in 2,39:1 mit 24 fps.",
          "Der Film läuft in zwei komma drei neun zu eins mit vier und zwanzig fps."},
+        {"Das Format 1.85:1 ist breit.", "Das Format eins komma acht fünf zu eins ist breit."},
         {"Die Blu-ray hat 4K HDR10+ und FSK 12.", "Die Blu-ray hat vier K HDR zehn plus und FSK zwölf."},
         {"Filterkaffee im Verhältnis 1:16, Mahlgrad 12.",
          "Filterkaffee im Verhältnis eins zu sechzehn, Mahlgrad zwölf."},

@@ -1369,6 +1369,7 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Ote x32010.", "Ote x kolme kaksi nolla yksi nolla."},
         {"ADR luokka 3, UN 1203.", "ADR luokka kolme, UN yksi kaksi nolla kolme."},
         {"Mittakaava 1:87, suhde 1:16.", "Mittakaava yksi kahdeksaankymmeneenseitsemään, suhde yksi kuuteentoista."},
+        {"Elokuva on kuvasuhteessa 2,39:1.", "Elokuva on kuvasuhteessa kaksi pilkku kolme yhdeksän yhteen."},
         {"Kappale alkaa soinnuilla Cmaj7 ja Am/G, sitten F♯m ja D♭.",
          "Kappale alkaa soinnuilla C maj seitsemän ja A-molli bassona G, sitten Fis-molli ja Des."},
     };

@@ -695,6 +695,7 @@ TEST(ItalianSentences, Ranges) {
         {"Carta in scala 1:25.000 o 1:1.000.000", "Carta in scala uno a venticinquemila o uno a un milione"},
         // Groups by points or blanks, with no name before; a clock keeps its minutes.
         {"Una carta 1:25 000, in scala 1:100.000.", "Una carta uno a venticinquemila, in scala uno a cento mila."},
+        {"Il film è in 2,39:1.", "Il film è in due virgola trentanove a uno."},
         {"alle 1:10, alle 1:25 e 11:25",
          "alle uno e dieci minuti, alle uno e venticinque minuti e undici e venticinque minuti"},
         // A dilution past what a clock shows.

@@ -49,6 +49,7 @@ TEST(PortugueseText, RoundMillionsBeforeANounTakeDe) {
 TEST(PortugueseText, RangesAndScores) {
     expect_normalized({
         {"O Brasil venceu por 3-1.", "O Brasil venceu por três a um."},
+        {"O filme está em 2,39:1.", "O filme está em dois vírgula trinta e nove para um."},
         // A basketball score after its word.
         {"Resultado 102-98, depois 98-102.",
          "Resultado cento e dois a noventa e oito, depois noventa e oito a cento e dois."},

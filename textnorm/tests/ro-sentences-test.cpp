@@ -793,6 +793,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
 TEST(RoSentences, RatiosBesideTheirWordsAreNoClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"o diluție 1:10, în raport de 1:20", "o diluție unu la zece, în raport de unu la douăzeci"},
+        {"Filmul are formatul 2,39:1.", "Filmul are formatul doi virgulă treizeci și nouă la unu."},
         {"Amestec 1:1, la scara 1:50", "Amestec unu la unu, la scara unu la cincizeci"},
         // Without such a word: a clock time, a score, a verse.
         {"la 1:10, scorul 3:1, Ioan 3:16",

@@ -28644,22 +28644,26 @@ std::optional<std::u32string> hour_signs_after_words_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to) {
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one,
+                                                 size_t whole_digits, std::u32string_view marks, bool comma) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t decimals = digit_run_start(chars, colon, 3);
-        const size_t mark = decimals - 1;
-        if (decimals == colon || colon - decimals > 2 || decimals < 2 || !text::among(U",.", chars[mark]) ||
-            !is_ascii_digit(chars[mark - 1]) ||
-            (mark >= 2 && (is_alphanumeric(chars[mark - 2]) || text::among(U".,", chars[mark - 2]))) ||
-            char_at(chars, colon + 1) != '1' || is_alphanumeric(char_at(chars, colon + 2)) ||
-            (text::among(U".,", char_at(chars, colon + 2)) && is_ascii_digit(char_at(chars, colon + 3)))) {
+    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
+        const size_t fraction = digit_run_start(chars, colon, 2);
+        const size_t mark = fraction - 1;
+        if (fraction == colon || fraction == 0 || !text::among(U".,", chars[mark]) || mark == 0 ||
+            !is_ascii_digit(chars[mark - 1])) {
             continue;
         }
-        insert_at(out, chars, copied, colon, U" ");
-        out->append(to).push_back(' ');
-        copied = colon + 1;
+        const size_t whole = digit_run_start(chars, mark, whole_digits);
+        const char32_t after = char_at(chars, colon + 2);
+        if ((whole > 0 && (is_alphanumeric(chars[whole - 1]) || text::among(marks, chars[whole - 1]))) ||
+            is_alphanumeric(after) || (text::among(marks, after) && is_ascii_digit(char_at(chars, colon + 3)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, comma ? U"," : chars.substr(mark, 1));
+        out->append(chars.substr(fraction, colon - fraction)).append(U" ").append(to_one);
+        copied = colon + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -28753,6 +28757,63 @@ std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> ratios_after_names_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> names,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    char32_t mark, size_t gap, std::u32string_view to,
+                                                    std::u32string_view to_one) {
+    constexpr size_t REACH = 40;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t left = colon;
+        while (left > 0 && colon - left < 3 && is_ascii_digit(chars[left - 1])) {
+            --left;
+        }
+        size_t whole = left;
+        const bool decimal = left < colon && colon - left <= 2 && left >= 2 && chars[left - 1] == mark &&
+                             is_ascii_digit(chars[left - 2]);
+        if (decimal) {
+            whole = left - 1;
+            while (whole > 0 && left - 1 - whole < 3 && is_ascii_digit(chars[whole - 1])) {
+                --whole;
+            }
+        }
+        size_t right = colon + 1;
+        while (right < chars.size() && right - colon <= 3 && is_ascii_digit(chars[right])) {
+            ++right;
+        }
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const char32_t after = char_at(chars, right);
+        const bool point_digit = (after == U'.' || after == U',') && is_ascii_digit(char_at(chars, right + 1));
+        if (left == colon || right == colon + 1 || is_ascii_digit(after) || is_ascii_letter(after) || after == U':' ||
+            point_digit || is_ascii_letter(before) || before == U'.' || before == U',' || before == U':') {
+            continue;
+        }
+        size_t from = whole > REACH ? whole - REACH : 0;
+        for (size_t at = from; at < whole; ++at) {
+            if (is_ascii_digit(chars[at]) || text::among(U".!?;", chars[at])) {
+                from = at + 1;
+            }
+        }
+        const std::u32string_view span = chars.substr(from, whole - from);
+        const bool clock = std::any_of(clock_words.begin(), clock_words.end(), [&](std::u32string_view word) {
+            return span.size() >= word.size() && span.substr(span.size() - word.size()) == word;
+        });
+        const bool named = std::any_of(names.begin(), names.end(), [&](std::u32string_view word) {
+            const size_t found = span.find(word);
+            return found != std::u32string_view::npos && found + word.size() + gap <= span.size();
+        });
+        const bool decimal_to_one = decimal && chars.substr(colon + 1, right - colon - 1) == U"1";
+        if (!decimal_to_one && (clock || !named)) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, decimal_to_one ? to_one : to);
+        copied = colon + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
@@ -28825,29 +28886,6 @@ bool is_number_mark(char32_t c) {
 }
 
 }  // namespace
-
-std::optional<std::u32string> decimal_ratios_to_one_as(std::u32string_view chars, std::u32string_view word) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
-        const size_t fraction = digit_run_start(chars, colon, 2);
-        const size_t point = fraction - 1;
-        if (fraction == colon || fraction == 0 || !text::among(U".,", chars[point]) || point == 0 ||
-            !is_ascii_digit(chars[point - 1])) {
-            continue;
-        }
-        const size_t start = digit_run_start(chars, point, 3);
-        const char32_t after = char_at(chars, colon + 2);
-        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || is_number_mark(chars[start - 1]))) ||
-            is_alphanumeric(after) || (is_number_mark(after) && is_ascii_digit(char_at(chars, colon + 3)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, colon, U" ");
-        out->append(word).append(U" ");
-        copied = colon + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 namespace {
 

@@ -8226,13 +8226,6 @@ std::optional<std::u32string> letter_size_pairs_apart(std::u32string_view chars,
                                                       std::initializer_list<std::u32string_view> words, SizeWordAt at,
                                                       std::u32string_view apart);
 
-// The text with the colon of each ratio of a decimal to one (a picture's "2.39:1", "1,85:1")
-// written as `word` between blanks ("2.39 अनुपात 1"), so that no clock or score reads: ASCII
-// digits after no letter, digit or mark of a number, a point or a comma, one or two digits, ":"
-// and "1", no letter or digit after it, nor a point, comma or colon and a digit. Nothing when the
-// text holds none.
-std::optional<std::u32string> decimal_ratios_to_one_as(std::u32string_view chars, std::u32string_view word);
-
 // The words a chord's name is said with (chords_named).
 struct ChordNameWords {
     std::optional<std::string> (*letter)(std::string_view);
@@ -8390,11 +8383,13 @@ std::optional<std::u32string> hour_signs_after_words_as(std::u32string_view char
                                                         std::initializer_list<std::u32string_view> words,
                                                         std::u32string_view sign, std::u32string_view hours);
 
-// The text with the colon of each picture format with a decimal ("2,39:1", "1.85:1") written as
-// `to` between blanks ("2,39 zu 1"), so that no clock time or score is heard: one ASCII digit
-// after no letter, digit or mark of a number, a comma or a point, one or two digits, ":" and "1",
-// no letter or digit, nor a point or comma and a digit, after it. Nothing when the text holds none.
-std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to);
+// The text with the ":1" of each picture format with a decimal ("2,39:1", "1.85:1") written as a
+// blank and `to_one` ("2,39 zu 1", "2,39 к одному"), so that no clock time or score is heard: one
+// to `whole_digits` ASCII digits after no letter, digit or one of `marks`, a comma or a point (a
+// comma when `comma`), one or two digits, ":" and "1", no letter or digit, nor one of `marks` and a
+// digit, after it. Nothing when the text holds none.
+std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one,
+                                                 size_t whole_digits, std::u32string_view marks, bool comma);
 
 // The text with each guitar grip of six strings ("x32010", "xx0232") written string by string as
 // `muted` for an "x" and `digits` names a fret, a blank between ("x drei zwei null eins null"),
@@ -8417,6 +8412,17 @@ namespace talvex_textnorm::lang::common {
 std::optional<std::u32string> ratio_colons_beside_words_as(std::u32string_view chars,
                                                            std::initializer_list<std::u32string_view> before,
                                                            size_t gap, std::u32string_view to);
+
+// The text with the colon of each ratio written as `to` ("อัตราส่วนกาแฟต่อน้ำ 1:16" as "... 1 ต่อ 16"), that of a
+// decimal to one as `to_one` ("2,39 trên 1"), so that no clock time reads: one to three ASCII digits, perhaps `mark`
+// and one or two more, ":" and one to three digits, no ASCII letter, colon nor point or comma about them; either one
+// of `names` stands at most 40 characters before it, ending `gap` or more before it, with no digit nor end of sentence
+// between and none of `clock_words` right before it ("เวลา 10:30"), or a decimal stands before "1".
+std::optional<std::u32string> ratios_after_names_as(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> names,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    char32_t mark, size_t gap, std::u32string_view to,
+                                                    std::u32string_view to_one);
 
 }  // namespace talvex_textnorm::lang::common
 

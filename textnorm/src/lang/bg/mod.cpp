@@ -26,29 +26,7 @@ std::optional<std::u32string> runtime_minutes(std::u32string_view chars) {
 // digit after no letter, digit or mark of a number, a comma or point, one or two digits, ":" and "1", then no letter or
 // digit, nor a comma or point and a digit.
 std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U":1"); colon != std::u32string_view::npos; colon = chars.find(U":1", colon + 1)) {
-        const size_t decimals = common::digit_run_start(chars, colon, 3);
-        const size_t mark = decimals - 1;
-        if (decimals == colon || colon - decimals > 2 || decimals < 2 || (chars[mark] != U',' && chars[mark] != U'.') ||
-            !common::is_ascii_digit(chars[mark - 1]) ||
-            (mark >= 2 && (common::is_alphanumeric(chars[mark - 2]) || text::among(U".,:/+", chars[mark - 2]))) ||
-            common::is_alphanumeric(common::char_at(chars, colon + 2)) ||
-            (text::among(U".,:/+", common::char_at(chars, colon + 2)) &&
-             common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, colon - copied)).append(U" към едно");
-        copied = colon + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::picture_formats_as(chars, U"към едно", 1, U".,:/+", false);
 }
 
 // A chord's name at `at` as Bulgarian players say it: "F♯m" фа диез минор, "Am/G" ла минор с бас

@@ -1851,7 +1851,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                 return common::chords_named(c, {letter_words, U"শার্প", U"ফ্ল্যাট", U"মেজর", U"মাইনর", U"ডিমিনিশড",
                                                 U"অগমেন্টেড", U"সাস", U"অ্যাড", U"ওভার"});
             },
-            [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"অনুপাত"); },
+            [](std::u32string_view c) { return common::picture_formats_as(c, U"অনুপাত 1", 3, U".,:/-", false); },
             [](std::u32string_view c) {
                 return common::time_signatures_said(c, {}, {U" তাল", U" টাইম"}, common::time_signature_as(U" বাই "));
             },

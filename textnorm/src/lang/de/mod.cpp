@@ -1266,7 +1266,7 @@ public:
              // Schonzeit 1.3.–15.6.: a range of days and months, no decimals.
              day_month_ranges_named,
              // 2,39:1: a picture format, no clock time.
-             [](std::u32string_view c) { return common::picture_formats_as(c, U"zu"); },
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"zu 1", 1, U".,", true); },
              // λ = 532 nm, ΔT = 15 K: a formula's Greek letters by name.
              [](std::u32string_view c) { return common::greek_symbols_named(c, GREEK_NAMES, letter_name); },
              // i7-1360P: a processor's model digit by digit.

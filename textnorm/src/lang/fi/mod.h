@@ -117,6 +117,11 @@ public:
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
             out = std::move(ratings);
         }
+        // 2,39:1: a picture format, no clock time.
+        if (std::optional<std::u32string> formats =
+                common::picture_formats_as(out ? *out : chars, U"yhteen", 1, U".,:/+-", true)) {
+            out = std::move(formats);
+        }
         // 1.1. – 31.3.2024: a range of dates, its dash between blanks.
         if (std::optional<std::u32string> glued = common::spaced_day_month_ranges_glued(out ? *out : chars)) {
             out = std::move(glued);

@@ -1437,7 +1437,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                 return common::chords_named(
                     c, {letter_words, U"शार्प", U"फ्लैट", U"मेजर", U"माइनर", U"डिमिनिश्ड", U"ऑगमेंटेड", U"सस", U"ऐड", U"ओवर"});
             },
-            [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"अनुपात"); },
+            [](std::u32string_view c) { return common::picture_formats_as(c, U"अनुपात 1", 3, U".,:/-", false); },
             [](std::u32string_view c) {
                 return common::time_signatures_said(c, {}, {U" ताल", U" टाइम"}, common::time_signature_as(U" बटा "));
             },

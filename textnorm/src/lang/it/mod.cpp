@@ -537,6 +537,8 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::tyre_sizes_said(c, U"barra", number_as_one_word, letter_name);
              },
+             // "2,39:1": a picture format, no clock time.
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"a 1", 1, U".,:/+-", true); },
              // "λ = 532 nm", "η = 0,85": a Greek letter as a symbol, by its name.
              [](std::u32string_view c) {
                  return common::greek_symbols_named(c,

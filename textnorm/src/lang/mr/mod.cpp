@@ -1421,7 +1421,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::chords_named(
                     c, {letter_words, U"शार्प", U"फ्लॅट", U"मेजर", U"मायनर", U"डिमिनिश्ड", U"ऑगमेंटेड", U"सस", U"ॲड", U"ओव्हर"});
             },
-            [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"ला"); },
+            [](std::u32string_view c) { return common::picture_formats_as(c, U"ला 1", 3, U".,:/-", false); },
             [](std::u32string_view c) {
                 return common::time_signatures_said(c, {}, {U" ताल", U" टाइम"}, common::time_signature_as(U" बटे "));
             },

@@ -289,7 +289,7 @@ class Norwegian : public pipeline::Grammar {
                      c, U"x", {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"}, false);
              },
              // 2,39:1: a picture format, no clock time.
-             [](std::u32string_view c) { return common::picture_formats_as(c, U"til"); },
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"til 1", 1, U".,", false); },
              // Gangreserve 42 t: a watch's power reserve in hours, no tonnes.
              [](std::u32string_view c) {
                  return common::hour_signs_after_words_as(

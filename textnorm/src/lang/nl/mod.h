@@ -459,7 +459,7 @@ class Dutch : public pipeline::Grammar {
                      false);
              },
              // 2,39:1: a picture format, no clock time.
-             [](std::u32string_view c) { return common::picture_formats_as(c, U"op"); },
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"op 1", 1, U".,", false); },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"lichaamsgewicht"); },
              // 38/42 liften: so many of all, no fraction.

@@ -1336,7 +1336,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::chords_named(
                     c, {letter_words, U"ਸ਼ਾਰਪ", U"ਫਲੈਟ", U"ਮੇਜਰ", U"ਮਾਈਨਰ", U"ਡਿਮਿਨਿਸ਼ਡ", U"ਔਗਮੈਂਟਿਡ", U"ਸਸ", U"ਐਡ", U"ਓਵਰ"});
             },
-            [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"ਅਨੁਪਾਤ"); },
+            [](std::u32string_view c) { return common::picture_formats_as(c, U"ਅਨੁਪਾਤ 1", 3, U".,:/-", false); },
             [](std::u32string_view c) {
                 return common::time_signatures_said(c, {}, {U" ਤਾਲ", U" ਟਾਈਮ"}, common::time_signature_as(U" ਬਟਾ "));
             },

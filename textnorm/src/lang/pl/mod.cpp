@@ -46,36 +46,6 @@ std::optional<std::u32string> parts_of_whole_note(const common::TimeSignature & 
     return std::u32string(COUNTS[count]) + U" " + std::u32string((*part)[count <= 4 ? 1 : 2]);
 }
 
-// A picture's format with a decimal to one, «2,39:1» dwa przecinek trzydzieści dziewięć do jednego: one digit, a
-// comma or a point, one or two digits, ":1", no letter, digit or mark of a number about it.
-std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t fraction = common::digit_run_start(chars, colon, 3);
-        const size_t mark = fraction - 1;
-        const size_t whole = fraction > 1 ? common::digit_run_start(chars, mark, 2) : fraction;
-        const char32_t after = common::char_at(chars, colon + 2);
-        if (fraction == colon || colon - fraction > 2 || fraction < 2 || !text::among(U",.", chars[mark]) ||
-            mark - whole != 1 ||
-            (whole > 0 && (common::is_alphanumeric(chars[whole - 1]) || text::among(U".,:", chars[whole - 1]))) ||
-            common::char_at(chars, colon + 1) != '1' || common::is_alphanumeric(after) ||
-            (text::among(U".,:", after) && common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, mark - copied)).append(U",").append(chars.substr(fraction, colon - fraction));
-        out->append(to_one);
-        copied = colon + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 constexpr int BRANCH_COUNT = 14;
 constexpr int64_t PUNCT_WEIGHT = 1100000;
 // The digits of a code, read one by one: «KB5034441» ka be pięć zero trzy ...
@@ -1015,7 +985,8 @@ public:
         // «01.01.–31.03.2024» pierwszego stycznia do trzydziestego pierwszego marca ...
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
-            {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" do jednego"); },
+            {common::kda_scores_apart,
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"do jednego", 1, U".,:", true); },
              // «metrum 4/4», «w takcie 6/8»: a time signature, no fraction.
              [](std::u32string_view c) {
                  return common::time_signatures_said(

@@ -481,6 +481,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::time_signatures_said(c, {U"compasso", U"Compasso", U"compassos", U"Compassos"}, {},
                                                  common::time_signature_as(U" por "));
          },
+         // "2,39:1": a picture format, no clock time.
+         [](std::u32string_view c) { return common::picture_formats_as(c, U"para 1", 1, U".,:/+-", true); },
          // "relação 1:16,7": um para dezesseis vírgula sete, no race time.
          [](std::u32string_view c) {
              return common::ratio_colons_as(

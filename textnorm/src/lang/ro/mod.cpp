@@ -1772,6 +1772,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
                                                     common::StatisticFreedoms::apart, false);
          },
          [](std::u32string_view c) { return common::tyre_sizes_said(c, U"bară", number_said_alone, letter_name); },
+         // "2,39:1": a picture format, no clock time.
+         [](std::u32string_view c) { return common::picture_formats_as(c, U"la 1", 1, U".,:/+-", true); },
          // "λ = 532 nm", "η = 0,85": a Greek letter as a symbol, by its name.
          [](std::u32string_view c) {
              return common::greek_symbols_named(c,

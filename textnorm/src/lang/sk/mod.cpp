@@ -282,36 +282,6 @@ std::optional<std::u32string> bar_adjective(const common::TimeSignature & signat
     return std::u32string(upper) + std::u32string(lower) + std::u32string(noun->second);
 }
 
-// A picture's format with a decimal to one, «2,39:1» dve celé tridsaťdeväť stotín ku jednej: one digit, a
-// comma or a point, one or two digits, ":1", no letter, digit or mark of a number about it.
-std::optional<std::u32string> picture_formats_as(std::u32string_view chars, std::u32string_view to_one) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
-        const size_t fraction = common::digit_run_start(chars, colon, 3);
-        const size_t mark = fraction - 1;
-        const size_t whole = fraction > 1 ? common::digit_run_start(chars, mark, 2) : fraction;
-        const char32_t after = common::char_at(chars, colon + 2);
-        if (fraction == colon || colon - fraction > 2 || fraction < 2 || !text::among(U",.", chars[mark]) ||
-            mark - whole != 1 ||
-            (whole > 0 && (common::is_alphanumeric(chars[whole - 1]) || text::among(U".,:", chars[whole - 1]))) ||
-            common::char_at(chars, colon + 1) != '1' || common::is_alphanumeric(after) ||
-            (text::among(U".,:", after) && common::is_ascii_digit(common::char_at(chars, colon + 3)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, mark - copied)).append(U",").append(chars.substr(fraction, colon - fraction));
-        out->append(to_one);
-        copied = colon + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 }  // namespace
 
 bool building() {
@@ -609,7 +579,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         rooms   ? std::move(rooms)
         : minus ? std::move(minus)
                 : std::move(spaced),
-        {common::kda_scores_apart, [](std::u32string_view c) { return picture_formats_as(c, U" ku jednej"); },
+        {common::kda_scores_apart,
+         [](std::u32string_view c) { return common::picture_formats_as(c, U"ku jednej", 1, U".,:", true); },
          [](std::u32string_view c) { return common::time_signatures_said(c, {}, {U" takt"}, bar_adjective); },
          chords_named, [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", ID_DIGITS, true); },
          vehicle_numbers_said,

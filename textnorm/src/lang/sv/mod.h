@@ -273,7 +273,7 @@ class Swedish : public pipeline::Grammar {
                      false);
              },
              // 2,39:1: a picture format, no clock time.
-             [](std::u32string_view c) { return common::picture_formats_as(c, U"till"); },
+             [](std::u32string_view c) { return common::picture_formats_as(c, U"till 1", 1, U".,", false); },
              // 1 ml/10 kg: a dose per so much body weight.
              [](std::u32string_view c) { return common::doses_per_body_weight_as(c, U"per", U"kroppsvikt"); },
              // 38/42 liftar: so many of all, no fraction.

@@ -3574,68 +3574,12 @@ std::optional<std::u32string> count_thousands_small(std::u32string_view chars) {
 
 // The text with the colon of each ratio written as "ต่อ" between blanks ("อัตราส่วนกาแฟต่อน้ำ 1:16"), so that no
 // clock time reads: one to three ASCII digits, perhaps a point and one or two more, ":" and one to
-// three digits, nothing of a number about them; either a word of RATIO_NAMES stands at most 40
+// three digits, nothing of a number about them; either a ratio's name stands at most 40
 // characters before it with no digit nor end of sentence between, or a decimal comes before "1"
 // (a picture's "2.39:1").
 std::optional<std::u32string> ratios_said(std::u32string_view chars) {
-    constexpr std::u32string_view RATIO_NAMES[] = {U"อัตราส่วน", U"สัดส่วน", U"สเกล", U"มาตราส่วน"};
-    // "เวลา 10:30" after a ratio's word is still a clock time.
-    constexpr std::u32string_view CLOCK_WORDS[] = {U"เวลา", U"เวลา "};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
-        size_t left = colon;
-        while (left > 0 && colon - left < 3 && common::is_ascii_digit(chars[left - 1])) {
-            --left;
-        }
-        size_t whole = left;
-        const bool decimal = left < colon && colon - left <= 2 && left >= 2 && chars[left - 1] == U'.' &&
-                             common::is_ascii_digit(chars[left - 2]);
-        if (decimal) {
-            whole = left - 1;
-            while (whole > 0 && left - 1 - whole < 3 && common::is_ascii_digit(chars[whole - 1])) {
-                --whole;
-            }
-        }
-        size_t right = colon + 1;
-        while (right < chars.size() && right - colon <= 3 && common::is_ascii_digit(chars[right])) {
-            ++right;
-        }
-        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
-        const char32_t after = common::char_at(chars, right);
-        const bool point_digit =
-            (after == U'.' || after == U',') && common::is_ascii_digit(common::char_at(chars, right + 1));
-        if (left == colon || right == colon + 1 || common::is_ascii_digit(after) || common::is_ascii_letter(after) ||
-            after == U':' || point_digit || common::is_ascii_letter(before) || before == U'.' || before == U',' ||
-            before == U':') {
-            continue;
-        }
-        size_t from = whole > 40 ? whole - 40 : 0;
-        for (size_t at = from; at < whole; ++at) {
-            if (common::is_ascii_digit(chars[at]) || text::among(U".!?;", chars[at])) {
-                from = at + 1;
-            }
-        }
-        const std::u32string_view span = chars.substr(from, whole - from);
-        const bool clock = std::any_of(std::begin(CLOCK_WORDS), std::end(CLOCK_WORDS), [&](std::u32string_view word) {
-            return span.size() >= word.size() && span.substr(span.size() - word.size()) == word;
-        });
-        const bool named = std::any_of(std::begin(RATIO_NAMES), std::end(RATIO_NAMES), [&](std::u32string_view word) {
-            return span.find(word) != std::u32string_view::npos;
-        });
-        if (!(decimal && chars.substr(colon + 1, right - colon - 1) == U"1") && (clock || !named)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, colon - copied)).append(U" ต่อ ");
-        copied = colon + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::ratios_after_names_as(chars, {U"อัตราส่วน", U"สัดส่วน", U"สเกล", U"มาตราส่วน"}, {U"เวลา", U"เวลา "}, U'.',
+                                         0, U" ต่อ ", U" ต่อ ");
 }
 
 }  // namespace

@@ -983,7 +983,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::chords_named(
                  c, {letter_words, U"شارپ", U"فلیٹ", U"میجر", U"مائنر", U"ڈمنشڈ", U"آگمینٹڈ", U"سس", U"ایڈ", U"اوور"});
          },
-         [](std::u32string_view c) { return common::decimal_ratios_to_one_as(c, U"نسبت"); },
+         [](std::u32string_view c) { return common::picture_formats_as(c, U"نسبت 1", 3, U".,:/-", false); },
          [](std::u32string_view c) {
              return common::time_signatures_said(c, {}, {U" تال", U" ٹائم"}, common::time_signature_as(U" بٹا "));
          },
