@@ -1915,6 +1915,8 @@ TEST(HiSentences, SchoolNoticeMenuBankLetterTimetableAndLabel) {
         {"यह 4K HDR10+ में है।", "यह चार के एच डी आर दस प्लस में है।"},
         {"C++ और ब्लड ग्रुप AB+ लिखें।", "C प्लस प्लस और ब्लड ग्रुप AB पॉज़िटिव लिखें।"},
         {"Gsus4 और Cadd9 बजाएँ, Asus लैपटॉप पर।", "जी सस चार और सी ऐड नौ बजाएँ, Asus लैपटॉप पर।"},
+        // Codes read as codes, no chord; "Am I" stays; a chord's number.
+        {"कोड \"Ab1\" और A1m, Am I right? Dm7 बजाएँ।", "कोड \"ए बी एक\" और ए एक एम, Am I right? डी माइनर सात बजाएँ।"},
     };
     check(cases, "hi");
 }

@@ -1143,6 +1143,9 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         // A clock time after its word stays one though a ratio's word stands before it.
         {"Nisbah pelajar kepada guru, mesyuarat pukul 10:30, nisbah 1:16.",
          "Nisbah pelajar kepada guru, mesyuarat pukul sepuluh tiga puluh minit, nisbah satu banding enam belas."},
+        // Codes read as codes, no chord; "Am I" stays.
+        {"Kod \"Ab1\" dan A1m, Am I right? Mainkan Dm7.",
+         "Kod \"Ab satu\" dan A satu m, Am I right? Mainkan D minor tujuh."},
     };
     check(cases, "ms");
 }

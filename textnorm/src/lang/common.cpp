@@ -28445,7 +28445,9 @@ std::optional<std::u32string> decimal_and_named_ratios_as(std::u32string_view ch
         const bool sides = start < colon && end > colon + 1 && end - colon <= 5 && chars[colon + 1] != '0' &&
                            (start == 0 || !number_mark_or_alphanumeric(chars[start - 1])) && !is_alphanumeric(after) &&
                            after != ':' && !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
-        if (!sides || !(decimal || any_word_before(chars, start, words))) {
+        // (A decimal's ratio is a picture's format only to one: "0,05:12" is no ratio.)
+        const bool to_one = decimal && end == colon + 2 && chars[colon + 1] == '1';
+        if (!sides || !(to_one || any_word_before(chars, start, words))) {
             continue;
         }
         insert_at(out, chars, copied, colon, U" ");
@@ -28949,9 +28951,12 @@ std::optional<std::u32string> chords_named(std::u32string_view chars, const Chor
                     break;
                 }
             }
+            // (Only a chord's numbers: "Ab1", "A1m" are codes.)
+            static constexpr std::u32string_view NUMBERS[] = {U"2", U"4", U"5", U"6", U"7", U"9", U"11", U"13", U"69"};
             const size_t digits = digit_run_end(chars, end);
-            if (digits > end) {
-                said.append(U" ").append(chars.substr(end, digits - end));
+            const std::u32string_view number = chars.substr(end, digits - end);
+            if (digits > end && std::find(std::begin(NUMBERS), std::end(NUMBERS), number) != std::end(NUMBERS)) {
+                said.append(U" ").append(number);
                 end = digits;
                 more = true;
             }
@@ -28975,7 +28980,9 @@ std::optional<std::u32string> chords_named(std::u32string_view chars, const Chor
                 end = bass_end;
             }
         }
-        if (!named || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+        // (Nor "Am I".)
+        if (!named || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
+            (starts_with(chars, end, U" I") && !is_alphanumeric(char_at(chars, end + 2)))) {
             pos = end - 1;
             continue;
         }

@@ -8294,7 +8294,7 @@ std::optional<std::u32string> times_left_after_words_as(std::u32string_view char
                                                         std::u32string_view hours, std::u32string_view minutes,
                                                         bool blank_needed, bool hour_sign_dropped);
 
-// The text with the colon of each ratio that a point or a comma makes a decimal ("2.39:1", a
+// The text with the colon of each ratio that a point or a comma makes a decimal to one ("2.39:1", a
 // picture's format), or that follows one of `words` and a blank ("స్కేల్ 1:87", a model's scale),
 // written as `word` between blanks ("2.39 నిష్పత్తి 1"), so that neither a clock nor a full stop
 // reads: one or two ASCII digits after no letter, digit or mark of a number, perhaps "." or ","

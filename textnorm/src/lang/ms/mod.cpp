@@ -621,12 +621,15 @@ std::optional<std::u32string> chords_said(std::u32string_view chars) {
         const bool flat_b = c == U'b' && !(next >= U'a' && next <= U'z' && next != U'm');
         return text::among(U"♯#♭", c) || flat_b ? c : U'\0';
     };
+    // A chord's number ("7", "13"); none in a code ("Ab1", "A1m").
     const auto digits_end = [&](size_t at) {
         size_t end = at;
         while (end < chars.size() && end - at < 2 && common::is_ascii_digit(chars[end])) {
             ++end;
         }
-        return end;
+        static constexpr std::u32string_view NUMBERS[] = {U"2", U"4", U"5", U"6", U"7", U"9", U"11", U"13"};
+        return std::find(std::begin(NUMBERS), std::end(NUMBERS), chars.substr(at, end - at)) != std::end(NUMBERS) ? end
+                                                                                                                  : at;
     };
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -665,7 +668,9 @@ std::optional<std::u32string> chords_said(std::u32string_view chars) {
             p += bass_sign != U'\0' ? 3 : 2;
             marked = true;
         }
-        if (!marked || common::is_alphanumeric(common::char_at(chars, p))) {
+        // (Nor "Am I".)
+        if (!marked || common::is_alphanumeric(common::char_at(chars, p)) ||
+            (common::starts_with(chars, p, U" I") && !common::is_alphanumeric(common::char_at(chars, p + 2)))) {
             continue;
         }
         if (!out) {
