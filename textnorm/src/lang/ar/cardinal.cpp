@@ -910,7 +910,9 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
         };
         const bool short_ratio = char_util::char_at(chars, colon) == ':' && second > colon + 1 && second - colon <= 4 &&
                                  char_util::right_edge(chars, second) && char_util::char_at(chars, second) != ':';
-        if ((named && named->end == second) || (short_ratio && named_in_clause())) {
+        // (A number beside the word without its colon is no ratio: "250 نسبة".)
+        const bool colon_named = named && named->end == second && char_util::char_at(chars, colon) == ':';
+        if (colon_named || (short_ratio && named_in_clause())) {
             out.push_back({std::string(), second, weight_of(0.9), RATIO});
         } else if (char_util::char_at(chars, colon) == ':' && ratio && char_util::right_edge(chars, second) &&
                    char_util::char_at(chars, second) != ':') {
