@@ -1072,6 +1072,8 @@ TEST(ArSentences, EverydayTexts) {
          "مئة كيلوغرام."},
         // A number beside a ratio's word, with no colon, is no ratio (it read past the text's end).
         {"250 نسبة البن 15", "مئتان وخمسون نسبة البن خمسة عشر"},
+        // A Greek base raised after a caret (its reading took the wrong place and crashed).
+        {"π^3", "π تكعيب"},
 
     };
     check(cases, "ar");

@@ -376,7 +376,9 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
     case NEGATIVE_POWER: {
         // The base is a number ("10⁻³") or letters ("x^2"), its exponent raised or after "^".
         const bool number = common::is_ascii_digit(chars[start]);
-        const size_t base_end = number ? common::digit_run_end(chars, start) : start + text.find('^');
+        // (Found in the characters: a Greek base, "π^3", takes two bytes of the folded text.)
+        const size_t base_end = number ? common::digit_run_end(chars, start)
+                                       : start + chars.substr(start, candidate.end - start).find(U'^');
         const common::RaisedExponent exponent = *common::raised_exponent(chars, base_end);
         const std::string digits = text::encode_utf8(exponent.digits);
         const std::string base = folded(chars, start, base_end);
