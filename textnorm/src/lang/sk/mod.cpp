@@ -466,38 +466,14 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
 }
 
 // A railway vehicle's number, «754 001-5» sedemsto päťdesiatštyri nula nula jeden pomlčka päť: its
-// series of three digits as a count, its serial digit by digit and its check digit after a dash; the
-// series and the serial parted by a blank or a point, no letter, digit or mark of a number about it.
-std::optional<std::u32string> vehicle_numbers_said(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t dash = chars.find('-'); dash != std::u32string_view::npos; dash = chars.find('-', dash + 1)) {
-        const size_t start = dash >= 7 ? dash - 7 : 0;
-        const char32_t after = common::char_at(chars, dash + 2);
-        const bool shaped = dash >= 7 && common::digit_run_start(chars, start + 3, 3) == start &&
-                            text::among(U" .", chars[start + 3]) &&
-                            common::digit_run_start(chars, dash, 4) == start + 4 &&
-                            common::is_ascii_digit(common::char_at(chars, dash + 1));
-        if (!shaped ||
-            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1]))) ||
-            common::is_alphanumeric(after) ||
-            (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, dash + 3)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start + 3 - copied));
-        for (size_t i = start + 4; i < dash; ++i) {
-            out->append(U" ").append(ID_DIGITS[chars[i] - '0']);
-        }
-        out->append(U" pomlčka ").append(ID_DIGITS[chars[dash + 1] - '0']);
-        copied = dash + 2;
+// series of three digits as a count, its serial digit by digit and its check digit after a dash.
+std::optional<std::u32string> vehicle_number_said(std::u32string_view series, std::u32string_view serial,
+                                                  std::u32string_view check) {
+    std::u32string said(series);
+    for (const char32_t digit : serial) {
+        said.append(U" ").append(ID_DIGITS[digit - '0']);
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return said.append(U" pomlčka ").append(ID_DIGITS[check[0] - '0']);
 }
 
 // "izb." after a count and a hyphen, before a form of "byt", as the adjective in that form:
@@ -583,7 +559,10 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::picture_formats_as(c, U"ku jednej", 1, U".,:", true); },
          [](std::u32string_view c) { return common::time_signatures_said(c, {}, {U" takt"}, bar_adjective); },
          chords_named, [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", ID_DIGITS, true); },
-         vehicle_numbers_said,
+         [](std::u32string_view c) {
+             // the series and the serial parted by a blank or a point
+             return common::locomotive_numbers_as(c, {}, {U" .", U".,", U".,", true}, vehicle_number_said);
+         },
          [](std::u32string_view c) {
              return common::metronome_marks_as(c, {{U"♩", U"štvrťová nota"}}, U"rovná sa", {true, false});
          },
