@@ -29100,3 +29100,95 @@ std::optional<std::u32string> name_plus_signs_as(std::u32string_view chars, std:
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::u32string chord_letter_said(char32_t letter, char32_t sign) {
+    std::u32string said(1, letter);
+    if (text::among(U"♯#", sign)) {
+        said.append(U" sharp");
+    } else if (sign != U'\0') {
+        said.append(U" flat");
+    }
+    return said;
+}
+
+std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, const ChordSayings & sayings) {
+    static constexpr std::u32string_view KINDS[] = {U"maj", U"m", U"dim", U"aug", U"sus", U"add"};
+    const auto number_said = [&](std::u32string_view digits) {
+        return sayings.number ? sayings.number(digits) : digits;
+    };
+    const auto is_note = [](char32_t c) { return c >= U'A' && c <= U'G'; };
+    const auto sign_at = [&](size_t at) {
+        const char32_t c = char_at(chars, at);
+        const char32_t next = char_at(chars, at + 1);
+        const bool flat_b = c == U'b' && !(next >= U'a' && next <= U'z' && next != U'm');
+        return text::among(U"♯#♭", c) || flat_b ? c : U'\0';
+    };
+    // A chord's number ("7", "13"); none in a code ("Ab1", "A1m").
+    const auto digits_end = [&](size_t at) {
+        size_t end = at;
+        while (end < chars.size() && end - at < 2 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        static constexpr std::u32string_view NUMBERS[] = {U"2", U"4", U"5", U"6", U"7", U"9", U"11", U"13"};
+        return std::find(std::begin(NUMBERS), std::end(NUMBERS), chars.substr(at, end - at)) != std::end(NUMBERS) ? end
+                                                                                                                  : at;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (!is_note(chars[pos]) || is_alphanumeric(before) || text::among(U".,/", before) ||
+            (before == U' ' && pos > 1 && is_ascii_digit(chars[pos - 2]))) {
+            continue;
+        }
+        std::u32string said = sayings.note(chars[pos], sign_at(pos + 1));
+        bool marked = sign_at(pos + 1) != U'\0';
+        size_t p = pos + 1 + (marked ? 1 : 0);
+        for (size_t kind = 0; kind < std::size(KINDS); ++kind) {
+            const std::u32string_view written = KINDS[kind];
+            if (starts_with(chars, p, written) && !(written == U"m" && starts_with(chars, p, U"maj"))) {
+                said.append(U" ").append(sayings.kinds[kind]);
+                p += written.size();
+                marked = true;
+                break;
+            }
+        }
+        const size_t number = digits_end(p);
+        if (number > p) {
+            said.append(U" ").append(number_said(chars.substr(p, number - p)));
+            p = number;
+        }
+        while (sign_at(p) != U'\0' && is_ascii_digit(char_at(chars, p + 1))) {
+            const size_t end = digits_end(p + 1);
+            said.append(text::among(U"♯#", chars[p]) ? sayings.sharp : sayings.flat)
+                .append(number_said(chars.substr(p + 1, end - p - 1)));
+            p = end;
+            marked = true;
+        }
+        if (char_at(chars, p) == U'/' && is_note(char_at(chars, p + 1)) && (marked || p > pos + 1)) {
+            const char32_t bass_sign = sign_at(p + 2);
+            said.append(sayings.bass).append(sayings.note(chars[p + 1], bass_sign));
+            p += bass_sign != U'\0' ? 3 : 2;
+            marked = true;
+        }
+        // (Nor "Am I".)
+        if (!marked || is_alphanumeric(char_at(chars, p)) ||
+            (starts_with(chars, p, U" I") && !is_alphanumeric(char_at(chars, p + 2)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(said);
+        copied = p;
+        pos = p - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::common

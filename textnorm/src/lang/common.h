@@ -8434,3 +8434,32 @@ namespace talvex_textnorm::lang::common {
 std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// How a language says a chord's symbol for chord_symbols_said: the words of "maj", "m", "dim",
+// "aug", "sus" and "add"; a sharp's and a flat's words before an altered number and the bass's
+// word, each between blanks (" sharp ", " over "); the note's name with its sign; the chord's
+// number's words, or the digits as written where `number` is none.
+struct ChordSayings {
+    std::array<std::u32string_view, 6> kinds;
+    std::u32string_view sharp;
+    std::u32string_view flat;
+    std::u32string_view bass;
+    std::u32string (*note)(char32_t letter, char32_t sign);
+    std::u32string_view (*number)(std::u32string_view digits) = nullptr;
+};
+
+// A note's capital and perhaps its sign ("♯", "#", "♭" or "b") with the English words, "F sharp",
+// "D flat", as ChordSayings takes it.
+std::u32string chord_letter_said(char32_t letter, char32_t sign);
+
+// The text with each chord's symbol written as `sayings` say it ("Cmaj7" C major 7, "Am/G" A minor
+// over G, "F♯m", "D♭", "Dm7♭5"): a capital A to G after no letter, digit or mark of a number, nor a
+// digit and a blank ("5 Gb"), perhaps "♯", "#", "♭" or "b"; then perhaps "maj", "m", "dim", "aug",
+// "sus" or "add", a chord's number (2, 4, 5, 6, 7, 9, 11, 13; "Ab1" is a code), and signs with a
+// number ("♭5"); then perhaps "/" and a note. No letter or digit after it, nor " I" ("Am I"). A bare
+// note, or one with a number only ("E7"), stays, as does "A/B". Nothing when the text holds none.
+std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, const ChordSayings & sayings);
+
+}  // namespace talvex_textnorm::lang::common

@@ -790,89 +790,16 @@ std::u32string chord_note_said(char32_t letter, char32_t sign) {
     return said;
 }
 
-// The text with each chord's symbol written as players say it ("Cmaj7" as "Đô trưởng 7", "Am/G" as "La thứ bass Sol",
-// "F♯m" as "Fa thăng thứ", "D♭" as "Rê giáng", "Dm7♭5" as "Rê thứ 7 giáng 5"), its numbers as written: a capital A to G
-// after no letter, digit or mark of a number, nor a digit and a blank ("5 Gb"), perhaps "♯", "#", "♭" or "b"; then
-// perhaps "maj", "m", "dim", "aug", "sus" or "add", one or two digits, and signs with a digit ("♭5"); then perhaps "/"
-// and a note. No letter or digit after it. A bare note, or one with digits only ("A4", "E7"), stays, as does "A/B";
-// only a text with "hợp âm" holds chords.
+// The text with each chord's symbol as Vietnamese players say it ("Am/G" La thứ bass Sol); only a text with "hợp âm"
+// holds chords.
 std::optional<std::u32string> chords_said(std::u32string_view chars) {
     // "Em" is a word and "C#" a language: chords read only in a text about them.
     if (chars.find(U"hợp âm") == std::u32string_view::npos && chars.find(U"Hợp âm") == std::u32string_view::npos) {
         return std::nullopt;
     }
-    constexpr std::pair<std::u32string_view, std::u32string_view> KINDS[] = {
-        {U"maj", U"trưởng"}, {U"m", U"thứ"}, {U"dim", U"giảm"}, {U"aug", U"tăng"}, {U"sus", U"sus"}, {U"add", U"add"}};
-    const auto is_note = [](char32_t c) { return c >= U'A' && c <= U'G'; };
-    const auto sign_at = [&](size_t at) {
-        const char32_t c = common::char_at(chars, at);
-        const char32_t next = common::char_at(chars, at + 1);
-        const bool flat_b = c == U'b' && !(next >= U'a' && next <= U'z' && next != U'm');
-        return text::among(U"♯#♭", c) || flat_b ? c : U'\0';
-    };
-    // A chord's number ("7", "13"); none in a code ("Ab1", "A1m").
-    const auto digits_end = [&](size_t at) {
-        size_t end = at;
-        while (end < chars.size() && end - at < 2 && common::is_ascii_digit(chars[end])) {
-            ++end;
-        }
-        static constexpr std::u32string_view NUMBERS[] = {U"2", U"4", U"5", U"6", U"7", U"9", U"11", U"13"};
-        return std::find(std::begin(NUMBERS), std::end(NUMBERS), chars.substr(at, end - at)) != std::end(NUMBERS) ? end
-                                                                                                                  : at;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
-        if (!is_note(chars[pos]) || common::is_alphanumeric(before) || text::among(U".,/", before) ||
-            (before == U' ' && pos > 1 && common::is_ascii_digit(chars[pos - 2]))) {
-            continue;
-        }
-        std::u32string said = chord_note_said(chars[pos], sign_at(pos + 1));
-        bool marked = sign_at(pos + 1) != U'\0';
-        size_t p = pos + 1 + (marked ? 1 : 0);
-        for (const auto & [written, word] : KINDS) {
-            if (common::starts_with(chars, p, written) && !(written == U"m" && common::starts_with(chars, p, U"maj"))) {
-                said.append(U" ").append(word);
-                p += written.size();
-                marked = true;
-                break;
-            }
-        }
-        const size_t number = digits_end(p);
-        if (number > p) {
-            said.append(U" ").append((chars.substr(p, number - p)));
-            p = number;
-        }
-        while (sign_at(p) != U'\0' && common::is_ascii_digit(common::char_at(chars, p + 1))) {
-            const size_t end = digits_end(p + 1);
-            said.append(text::among(U"♯#", chars[p]) ? U" thăng " : U" giáng ")
-                .append((chars.substr(p + 1, end - p - 1)));
-            p = end;
-            marked = true;
-        }
-        if (common::char_at(chars, p) == U'/' && is_note(common::char_at(chars, p + 1)) && (marked || p > pos + 1)) {
-            const char32_t bass_sign = sign_at(p + 2);
-            said.append(U" bass ").append(chord_note_said(chars[p + 1], bass_sign));
-            p += bass_sign != U'\0' ? 3 : 2;
-            marked = true;
-        }
-        // (Nor "Am I".)
-        if (!marked || common::is_alphanumeric(common::char_at(chars, p)) ||
-            (common::starts_with(chars, p, U" I") && !common::is_alphanumeric(common::char_at(chars, p + 2)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos - copied)).append(said);
-        copied = p;
-        pos = p - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::chord_symbols_said(
+        chars,
+        {{U"trưởng", U"thứ", U"giảm", U"tăng", U"sus", U"add"}, U" thăng ", U" giáng ", U" bass ", chord_note_said});
 }
 
 // The text with the colon of each ratio set apart from its word written as a blank ("tỷ lệ cà phê và
