@@ -11432,6 +11432,9 @@ Rewrite en_docket_numbers(std::string_view text) {
         while (kind_end < c.size() && kind_end - kind < 3 && c[kind_end] >= 'a' && c[kind_end] <= 'z') {
             ++kind_end;
         }
+        if (kind_end - kind < 2 || c.compare(kind_end, 1, U"-") != 0) {
+            return i;
+        }
         const size_t number = kind_end + 1;
         const size_t number_end = short_run_end(c, number, 6);
         // ("2:24-cv-01234-ABC": the judge's initials after the number.)
@@ -11440,8 +11443,7 @@ Rewrite en_docket_numbers(std::string_view text) {
             ++initials_end;
         }
         const bool initials = initials_end >= number_end + 3 && !word_at(c, initials_end);
-        if (kind_end - kind < 2 || c.compare(kind_end, 1, U"-") != 0 || number_end < number + 3 ||
-            (word_at(c, number_end) && !initials)) {
+        if (number_end < number + 3 || (word_at(c, number_end) && !initials)) {
             return i;
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, office_end - i)) + " " +

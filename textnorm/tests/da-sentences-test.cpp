@@ -511,6 +511,8 @@ TEST(DaSentences, TravelTimes) {
         // t and h before minutes or siden count hours, no tons.
         {"Turen tager 1 t 30 min, rejsetid 2h 15m.",
          "Turen tager en time tredive minutter, rejsetid to timer femten minutter."},
+        // A zero before the minutes is not said; none at all leaves the hours.
+        {"Det tog 2h 05m, siden 1h 00m.", "Det tog to timer fem minutter, siden en time."},
         {"For 2 t siden kom 2 t grus.", "For to timer siden kom to ton grus."},
         // Without den, d., fra or til before it 24/7 is round the clock.
         {"Åbent 24/7, også den 24/7.", "Åbent fireogtyve syv, også den fireogtyvende juli."},

@@ -638,6 +638,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "Under seventeen CFR two hundred and forty point ten b five fraud is barred."},
         {"The case is No. 3:25-cv-01234 in the District Court.",
          "The case is number three twenty five c v zero one two three four in the District Court."},
+        // A clock time before a lone dash is no docket number.
+        {"Doors open 10:00-", "Doors open ten o'clock-"},
         // A prescription's codes after its dose; a bare "PO" or "BID" stays.
         {"Take 1 tab PO BID.", "Take one tablet by mouth twice a day."},
         {"Amoxicillin 500 mg PO TID x 7 days.",

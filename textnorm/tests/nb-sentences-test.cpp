@@ -274,6 +274,8 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         // t and h before minutes or siden count hours, no tonn.
         {"Turen tar 1 t 30 min, reisetid 2h 15m.",
          "Turen tar en time tretti minutter, reisetid to timer femten minutter."},
+        // A zero before the minutes is not said; none at all leaves the hours.
+        {"Det tok 2h 05m, siden 1h 00m.", "Det tok to timer fem minutter, siden en time."},
         {"For 2 t siden kom 2 t grus.", "For to timer siden kom to tonn grus."},
         {"Vi har åpent 24/7.", "Vi har åpent tjuefire sju."},
         {"I USA 60 mph, terningkast 4,5/5", "I USA seksti miles i timen, terningkast fire komma fem av fem"},

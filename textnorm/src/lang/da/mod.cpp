@@ -262,11 +262,16 @@ std::optional<Duration> duration_at(std::u32string_view t) {
     return std::nullopt;
 }
 
+// A zero before the hours or minutes is not said: 2h 05m.
+std::string unpadded(std::u32string_view digits) {
+    return text::encode_utf8(digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1)));
+}
+
 std::string duration_words(const Duration & d) {
-    const std::string hours = text::encode_utf8(d.hours);
-    const std::string minutes = text::encode_utf8(d.minutes);
+    const std::string hours = unpadded(d.hours);
+    const std::string minutes = d.minutes.empty() ? std::string() : unpadded(d.minutes);
     std::string out = hours == "1" ? "en time" : *numeric::number(hours, true) + " timer";
-    if (!minutes.empty()) {
+    if (!minutes.empty() && minutes != "0") {
         out += minutes == "1" ? " et minut" : " " + *numeric::number(minutes, true) + " minutter";
     }
     return out;

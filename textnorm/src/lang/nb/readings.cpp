@@ -199,7 +199,14 @@ std::optional<std::string> duration(std::string_view span) {
     if (h == 0 || u + 1 >= span.size() || (span[u] != 't' && span[u] != 'h') || span[u + 1] != ' ') {
         return std::nullopt;
     }
-    const std::optional<std::string> hours = measure::amount_and_unit(span.substr(0, h), "h");
+    // A zero before the hours or minutes is not said: 2h 05m, 02 t 30 min.
+    const auto unpadded = [](std::string_view digits) {
+        return digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    };
+    const std::optional<std::string> hours = measure::amount_and_unit(unpadded(span.substr(0, h)), "h");
+    if (!hours) {
+        return std::nullopt;
+    }
     std::string_view rest = span.substr(u + 2);
     if (span[u] == 't' && rest == "siden") {
         return *hours + " siden";
@@ -217,7 +224,15 @@ std::optional<std::string> duration(std::string_view span) {
     if (m == 0 || (unit != "min" && unit != "m")) {
         return std::nullopt;
     }
-    return *hours + (joined ? " og " : " ") + *measure::amount_and_unit(rest.substr(0, m), "min");
+    const std::string_view minutes = unpadded(rest.substr(0, m));
+    if (minutes == "0") {
+        return *hours;
+    }
+    const std::optional<std::string> counted = measure::amount_and_unit(minutes, "min");
+    if (!counted) {
+        return std::nullopt;
+    }
+    return *hours + (joined ? " og " : " ") + *counted;
 }
 
 // Whether `word` may be a title before `numeral`: it starts with a capital, and in capitals
