@@ -319,6 +319,14 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_bank_holidays);
         r = then(std::move(r), text, en_british_samples);
         r = then(std::move(r), text, en_penny_nails);
+        r = then(std::move(r), text, en_folio_sides);
+        r = then(std::move(r), text, en_mixing_ratios);
+        r = then(std::move(r), text, en_counts_per_unit);
+        r = then(std::move(r), text, en_visibility_miles);
+        r = then(std::move(r), text, en_open_till_late);
+        r = then(std::move(r), text, en_drawn_games);
+        r = then(std::move(r), text, en_arc_minutes);
+        r = then(std::move(r), text, en_buffer_strengths);
         r = then(std::move(r), text, en_age_groups);
         r = then(std::move(r), text, en_gazetteer_words);
         r = then(std::move(r), text, en_drawn_numbers);

@@ -2950,7 +2950,7 @@ Rewrite en_scores(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
-    static constexpr std::u32string_view WINDS[] = {U"wind", U"winds"};
+    static constexpr std::u32string_view WINDS[] = {U"wind", U"winds", U"backing", U"veering", U"becoming"};
     // In a text about bets every price reads as odds: "Odds 5/2 on the favourite, 11/4 the field".
     static constexpr std::string_view BETTING[] = {"odds",     "Odds",     "favourite", "favorite", "each way",
                                                    "Each way", "each-way", "Evens",     "evens",    "fractional"};
@@ -3298,6 +3298,10 @@ bool file_number_at(const std::u32string & c, size_t i) {
     if (mark) {
         return listed_in_either_case(NUMBER_WORDS, word);
     }
+    // ("Add MS 4521/3": a manuscript's shelf mark.)
+    if (word == U"MS" || word == U"MSS") {
+        return true;
+    }
     const auto year_at = [&](size_t k) {
         return short_run_end(c, k, 4) == k + 4 && (c.compare(k, 2, U"19") == 0 || c.compare(k, 2, U"20") == 0);
     };
@@ -3451,7 +3455,7 @@ Rewrite en_wind_directions(std::string_view text) {
         {U"E", "east"},  {U"ESE", "east-southeast"},  {U"SE", "southeast"}, {U"SSE", "south-southeast"},
         {U"S", "south"}, {U"SSW", "south-southwest"}, {U"SW", "southwest"}, {U"WSW", "west-southwest"},
         {U"W", "west"},  {U"WNW", "west-northwest"},  {U"NW", "northwest"}, {U"NNW", "north-northwest"}};
-    static constexpr std::u32string_view WINDS[] = {U"wind", U"winds"};
+    static constexpr std::u32string_view WINDS[] = {U"wind", U"winds", U"backing", U"veering", U"becoming"};
     static constexpr std::u32string_view COURSES[] = {U"moving", U"move",    U"moves",      U"moved",    U"heads",
                                                       U"headed", U"heading", U"travelling", U"traveling"};
     static constexpr std::u32string_view DISTANCES[] = {U"km", U"mi", U"miles", U"kilometres", U"kilometers"};
@@ -3490,7 +3494,12 @@ Rewrite en_wind_directions(std::string_view text) {
         const bool quarter = point.size() == 2 && i >= 3 && c[i - 1] == ' ' &&
                              listed(STREETS, word_ending_at(c, street_end)) &&
                              (end == c.size() || text::among(U".,;)", c[end]));
-        if (!(listed_in_either_case(WINDS, word_before) || of_place || course || blowing || quarter) || name.empty()) {
+        // ("Swell from the SW", "from the NNE at first.")
+        const bool from_the = point.size() >= 2 && word_before == U"the" && i >= 9 &&
+                              c.compare(i - 9, 5, U"from ") == 0 && (i == 9 || c[i - 10] == ' ') &&
+                              (end == c.size() || text::among(U".,;!?) ", c[end]));
+        if (!(listed_in_either_case(WINDS, word_before) || of_place || course || blowing || quarter || from_the) ||
+            name.empty()) {
             return i;
         }
         out += name;
@@ -12625,6 +12634,207 @@ Rewrite pt_lead_bracket(std::string_view text) {
         }
     }
     return out;
+}
+
+Rewrite en_folio_sides(std::string_view text) {
+    if (text.find("fol") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "fol. 12r", "fols. 12v–13r": a leaf of a manuscript and its side, "folio twelve recto".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
+            {U"fol. ", "folio "}, {U"fols. ", "folios "}, {U"folio ", "folio "}, {U"folios ", "folios "}};
+        const auto side_end = [&](size_t k) {
+            const size_t digits = short_run_end(c, k, 4);
+            return digits > k && digits < c.size() && (c[digits] == 'r' || c[digits] == 'v') && !word_at(c, digits + 1)
+                       ? digits + 1
+                       : k;
+        };
+        const auto side_said = [&](size_t k, size_t end) {
+            return text::encode_utf8(std::u32string_view(c.data() + k, end - 1 - k)) +
+                   (c[end - 1] == 'r' ? " recto" : " verso");
+        };
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        for (const auto & [written, said] : WORDS) {
+            const size_t leaf = i + written.size();
+            if (c.compare(i, written.size(), written) != 0 || side_end(leaf) == leaf) {
+                continue;
+            }
+            const size_t first_end = side_end(leaf);
+            out += std::string(said) + side_said(leaf, first_end);
+            const bool range = first_end < c.size() && (c[first_end] == '-' || c[first_end] == U'\u2013');
+            if (range && side_end(first_end + 1) > first_end + 1) {
+                out += " to " + side_said(first_end + 1, side_end(first_end + 1));
+                return side_end(first_end + 1);
+            }
+            return first_end;
+        }
+        return i;
+    });
+}
+
+Rewrite en_mixing_ratios(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "70% ethanol (v/v)", "2% agarose (w/v)": a solution's share by volume or by weight.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        static constexpr std::pair<std::u32string_view, std::string_view> RATIOS[] = {
+            {U"v/v", "volume per volume"}, {U"w/v", "weight per volume"}, {U"w/w", "weight per weight"}};
+        const std::string_view said = i + 3 <= c.size() && starts_word(c, i) && !word_at(c, i + 3)
+                                          ? words_for(RATIOS, std::u32string_view(c.data() + i, 3))
+                                          : std::string_view();
+        if (said.empty()) {
+            return i;
+        }
+        out += said;
+        return i + 3;
+    });
+}
+
+Rewrite en_counts_per_unit(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "10⁶ cells/mL", "10⁵ CFU/ml", "copies/µL": what is counted in each unit, "cells per milliliter".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        static constexpr std::u32string_view COUNTED[] = {U"cells", U"copies", U"colonies",  U"spores",
+                                                          U"CFU",   U"PFU",    U"particles", U"organisms"};
+        static constexpr std::u32string_view UNITS[] = {U"mL", U"ml", U"µL", U"μL", U"uL",  U"µl",  U"μl",
+                                                        U"L",  U"dL", U"g",  U"mg", U"cm²", U"mm²", U"mm³"};
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        const std::u32string_view counted = word_starting_at(c, i);
+        const size_t slash = i + counted.size();
+        if (!listed(COUNTED, counted) || slash >= c.size() || c[slash] != '/') {
+            return i;
+        }
+        for (const std::u32string_view unit : UNITS) {
+            const size_t end = slash + 1 + unit.size();
+            if (c.compare(slash + 1, unit.size(), unit) == 0 && !word_at(c, end) &&
+                (end == c.size() || c[end] != '/')) {
+                out += text::encode_utf8(counted) + " per " + text::encode_utf8(unit);
+                return end;
+            }
+        }
+        return i;
+    });
+}
+
+Rewrite en_visibility_miles(std::string_view text) {
+    if (text.find("isibility") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "Visibility 2 nm in fog": at sea a distance in nautical miles, not nanometers.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (i == 0 || c.compare(i, 3, U" nm") != 0 || word_at(c, i + 3) || !ascii_digit_at(c, i - 1)) {
+            return i;
+        }
+        size_t number = i;
+        while (number > 0 && (ascii_digit_at(c, number - 1) || (c[number - 1] == '.' && ascii_digit_at(c, number)) ||
+                              c[number - 1] == '-')) {
+            --number;
+        }
+        const size_t word_end = number > 0 && c[number - 1] == ' ' ? number - 1 : number;
+        const std::u32string_view word = word_ending_at(c, word_end);
+        if (word_end == number || (word != U"visibility" && word != U"Visibility")) {
+            return i;
+        }
+        out += " NM";
+        return i + 3;
+    });
+}
+
+Rewrite en_open_till_late(std::string_view text) {
+    if (text.find("-late") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "open 10:30-late": from a clock time until late.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c.compare(i, 5, U"-late") != 0 || word_at(c, i + 5) || i < 4 || !sixty_part(c, i - 2) || c[i - 3] != ':' ||
+            !ascii_digit_at(c, i - 4)) {
+            return i;
+        }
+        out += " till late";
+        return i + 5;
+    });
+}
+
+Rewrite en_drawn_games(std::string_view text) {
+    if (text.find("\u00BD") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "½–½": a drawn game's score, a half point each.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c.compare(i, 3, U"\u00BD\u2013\u00BD") != 0 && c.compare(i, 3, U"\u00BD-\u00BD") != 0) {
+            return i;
+        }
+        out += "one half to one half";
+        return i + 3;
+    });
+}
+
+Rewrite en_arc_minutes(std::string_view text) {
+    static constexpr std::string_view ANGLES[] = {"angular", "arcmin", "separation", "apparent size", "field of view"};
+    if (text.find_first_of("\u2032\u2033") == std::string_view::npos ||
+        std::none_of(std::begin(ANGLES), std::end(ANGLES),
+                     [&](std::string_view word) { return text.find(word) != std::string_view::npos; })) {
+        return std::nullopt;
+    }
+    // "an angular diameter of 31′, Jupiter's 45″": an angle's minutes and seconds of arc, where no degrees
+    // come before them (elsewhere "6′ 2″" are feet and inches).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i) || (i >= 2 && text::among(U"\u00B0\u2032", c[i - 2]))) {
+            return i;
+        }
+        // The number at k and its mark, "31′", with the end past the mark, or k.
+        const auto part_end = [&](size_t k) {
+            size_t end = k;
+            while (ascii_digit_at(c, end) || (end > k && c[end] == '.' && ascii_digit_at(c, end + 1))) {
+                ++end;
+            }
+            return end > k && end < c.size() && text::among(U"\u2032\u2033", c[end]) && !word_at(c, end + 1) ? end + 1
+                                                                                                             : k;
+        };
+        const auto part_said = [&](size_t k, size_t end) {
+            const std::u32string_view number(c.data() + k, end - 1 - k);
+            return text::encode_utf8(number) + (c[end - 1] == U'\u2032' ? " arcminute" : " arcsecond") +
+                   (number == U"1" ? "" : "s");
+        };
+        const size_t end = part_end(i);
+        if (end == i) {
+            return i;
+        }
+        out += part_said(i, end);
+        // ("31′ 20″": the seconds after the minutes.)
+        const size_t seconds_end = c[end - 1] == U'\u2032' && c.compare(end, 1, U" ") == 0 ? part_end(end + 1) : end;
+        if (seconds_end > end + 1 && c[seconds_end - 1] == U'\u2033') {
+            out += " " + part_said(end + 1, seconds_end);
+            return seconds_end;
+        }
+        return end;
+    });
+}
+
+Rewrite en_buffer_strengths(std::string_view text) {
+    if (text.find("\u00D7") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "1× TAE", "10× PBS": a buffer's strength, "one times TAE" (a count of things, "2 × VIP", drops
+    // the sign).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        static constexpr std::u32string_view BUFFERS[] = {U"TAE", U"TBE", U"PBS",  U"PBST", U"TBS",  U"TBST", U"SSC",
+                                                          U"TE",  U"SDS", U"DPBS", U"HBSS", U"MOPS", U"RIPA"};
+        if (c[i] != U'\u00D7' || i == 0 || !ascii_digit_at(c, i - 1) || c.compare(i + 1, 1, U" ") != 0 ||
+            !listed(BUFFERS, word_starting_at(c, i + 2))) {
+            return i;
+        }
+        out += "x";
+        return i + 1;
+    });
 }
 
 }  // namespace talvex_textnorm::wrapper

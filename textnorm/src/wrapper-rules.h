@@ -147,6 +147,14 @@ Rewrite en_departure_words(std::string_view text);
 Rewrite en_bank_holidays(std::string_view text);
 Rewrite en_british_samples(std::string_view text);
 Rewrite en_penny_nails(std::string_view text);
+Rewrite en_folio_sides(std::string_view text);
+Rewrite en_mixing_ratios(std::string_view text);
+Rewrite en_counts_per_unit(std::string_view text);
+Rewrite en_visibility_miles(std::string_view text);
+Rewrite en_open_till_late(std::string_view text);
+Rewrite en_drawn_games(std::string_view text);
+Rewrite en_arc_minutes(std::string_view text);
+Rewrite en_buffer_strengths(std::string_view text);
 Rewrite en_age_groups(std::string_view text);
 Rewrite en_gazetteer_words(std::string_view text);
 // A range of shares after "from", "from 1/2 to 3/4 of", its first share as its fraction's sign: "from ½ to 3/4 of".

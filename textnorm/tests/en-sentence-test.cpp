@@ -698,8 +698,7 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"The shop is open until 24:00; it is 5 \u2013 10 km away.",
          "The shop is open until twenty four hundred; it is five to ten kilometers away."},
         {"Open 18:00 \u2013 24:00, the log ends at 24:00:00.",
-         "Open eighteen hundred to twenty four hundred, the log ends at twenty four hours zero minutes and zero "
-         "seconds."},
+         "Open eighteen hundred to twenty four hundred, the log ends at twenty four hours."},
         {"Chopin in C# minor, Op. 27 No. 2, then B\u266D major and Eb minor; Despacito (feat. Justin Bieber); "
          "C# and F# are languages; a #1 hit, № 7.",
          "Chopin in C sharp minor, opus twenty seven number two, then B flat major and E flat minor; Despacito "
@@ -1685,8 +1684,7 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "a "
          "seven year old boy, one year old; a forty five year old male; he is forty five years old. She is forty five "
          "years old. Please bring: one. a four paper two. pens. She is seven years old and loves dogs. It ended one "
-         "half "
-         "– one half. Salary of minus five K per year. Case C one thirty one slash twelve was decided."},
+         "half to one half. Salary of minus five K per year. Case C one thirty one slash twelve was decided."},
         // A timetable's bank holidays and its short words before a time; a poll's sample of Great Britain.
         {"Sat 07:00–00:30, Sun & BH 08:00–22:00; closed Sun/BH.",
          "Saturday seven AM to twelve thirty AM, Sunday and bank holidays eight AM to ten PM; closed Sunday and bank "
@@ -2100,6 +2098,42 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         // Proportionality.
         {"The error ∝ 1/n.", "The error is proportional to one over n."},
 
+    });
+}
+
+TEST(EnglishSentences, SkiesBoardsLabsAndArchives) {
+    expect_sentences({
+        // A duration says the parts that are not zero.
+        {"Liftoff at T-minus 00:10:00; the run took 1:00:15, the film 2:05:00.",
+         "Liftoff at T-minus ten minutes; the run took one hour and fifteen seconds, the film two hours five "
+         "minutes."},
+        // Angles of the sky: minutes and seconds of arc where no degrees come before them.
+        {"The Moon's angular diameter is about 31\u2032, Jupiter's 45\u2033; a separation of 1\u2032 20\u2033.",
+         "The Moon's angular diameter is about thirty one arcminutes, Jupiter's forty five arcseconds; a "
+         "separation of one arcminute twenty arcseconds."},
+        {"He is 6\u2032 2\u2033 tall.", "He is six feet two inches tall."},
+        {"NGC 4258 lies 7.6 Mpc away; its disk is 30 kpc across, and the \u0394v budget is 9 km/s.",
+         "NGC four thousand two hundred and fifty eight lies seven point six megaparsecs away; its disk is thirty "
+         "kiloparsecs across, and the delta v budget is nine kilometers per second."},
+        // A drawn game's score.
+        {"The game ended \u00BD\u2013\u00BD, then 0\u20131.", "The game ended one half to one half, then zero to one."},
+        // A lab's solutions, counts in each unit and buffers' strengths.
+        {"Use 70% ethanol (v/v) and 2% agarose (w/v); seed 10\u2076 cells/mL.",
+         "Use seventy percent ethanol (volume per volume) and two percent agarose (weight per volume); seed ten to "
+         "the power of six cells per milliliter."},
+        {"Run in 1\u00D7 TAE, wash in 10\u00D7 PBS; 2 \u00D7 VIP tickets.",
+         "Run in one times TAE, wash in ten times PBS; two VIP tickets."},
+        {"A 50 ng/\u00B5L sample, 10\u2075 CFU/ml.",
+         "A fifty nanogram per microliter sample, ten to the power of five CFU per milliliter."},
+        // At sea: winds backing and from a point, visibility in nautical miles.
+        {"Wind NW 5\u20136, backing SW 4 later; swell from the NNE. Visibility 2 nm in fog.",
+         "Wind northwest five to six, backing southwest four later; swell from the north-northeast. Visibility "
+         "two nautical miles in fog."},
+        {"The bar is open 10:30-late.", "The bar is open ten thirty till late."},
+        // A manuscript's leaves and shelf marks.
+        {"See fol. 12r, fols. 12v\u201313r and Add MS 4521/3.",
+         "See folio twelve recto, folios twelve verso to thirteen recto and Add MS four thousand five hundred and "
+         "twenty one slash three."},
     });
 }
 

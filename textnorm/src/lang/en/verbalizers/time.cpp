@@ -45,6 +45,22 @@ std::string fix_o(std::string text) {
     return text;
 }
 
+// "1:00:15" one hour and fifteen seconds, "00:10:00" ten minutes: the parts that are not zero, the
+// seconds after "and".
+std::string duration_words(const std::string & hours, const std::string & minutes, const std::string & seconds) {
+    const auto counted = [](const std::string & words, const char * unit) {
+        return words + " " + unit + (words == "one" ? "" : "s");
+    };
+    std::string out = hours == "zero" ? "" : counted(hours, "hour");
+    if (minutes != "zero") {
+        out += (out.empty() ? "" : " ") + counted(minutes, "minute");
+    }
+    if (seconds != "zero" || out.empty()) {
+        out += (out.empty() ? "" : " and ") + counted(seconds, "second");
+    }
+    return out;
+}
+
 std::optional<std::string> tail(common::Fields & f, std::string text, bool suffix_allowed) {
     if ((suffix_allowed && !optional_field(f, "suffix", text)) || !optional_field(f, "zone", text) || !f.at_end()) {
         return std::nullopt;
@@ -73,11 +89,10 @@ std::optional<std::string> time(const tag::FieldList & fields) {
             if (!seconds) {
                 return std::nullopt;
             }
-            text += " hours " + std::string(*minutes) + " minutes and " + std::string(*seconds) + " seconds";
-            if (text.rfind("one hours", 0) == 0) {
-                text.replace(0, 9, "one hour");
-            }
-            return tail(f, fix_o(std::move(text)), true);
+            return tail(f,
+                        duration_words(text, fix_o(" " + std::string(*minutes)).substr(1),
+                                       fix_o(" " + std::string(*seconds)).substr(1)),
+                        true);
         }
         return tail(f, text + " " + std::string(*minutes), true);
     }
