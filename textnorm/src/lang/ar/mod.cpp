@@ -597,8 +597,10 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
         const bool slashed = last > 5 && last < i && chars.substr(last - 3, 3) == U" / ";
         // ("1336هـ/1918م": the slash glued, then set apart.)
         const bool glued = last > 3 && last < i && chars.substr(last - 3, 3) == U"هـ/";
+        // ("1250 هـ الموافق 1834 م": the other calendar's year after "corresponding to".)
         const bool after_hijri = (bracket && word_ending_before(chars, last - 1) == U"هـ") ||
-                                 (slashed && chars.substr(last - 5, 2) == U"هـ") || glued;
+                                 (slashed && chars.substr(last - 5, 2) == U"هـ") || glued ||
+                                 (last < i && i - last == 4 && word_ending_before(chars, last) == U"الموافق");
         size_t joint = last;
         while (last < i && joint > 0 && last - joint < 12 && !common::is_ascii_digit(chars[joint - 1])) {
             --joint;

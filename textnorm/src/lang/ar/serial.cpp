@@ -150,7 +150,13 @@ std::string code_words(std::string_view text) {
             while (j < text.size() && text[j] >= '0' && text[j] <= '9' && (j == i || text.size() < LONG_CODE)) {
                 ++j;
             }
-            out += " " + spell_serial_num(text.substr(i, j - i)) + " ";
+            // ("DDR5-6000": a memory's speed after its kind, ستة آلاف.)
+            const bool speed = i > 0 && text[i - 1] == '-' && j == text.size() &&
+                               (common::starts_with(text, "DDR") || common::starts_with(text, "LPDDR"));
+            out += " " +
+                   (speed ? cardinal::spell_cardinal(std::stoull(std::string(text.substr(i, j - i))))
+                          : spell_serial_num(text.substr(i, j - i))) +
+                   " ";
         } else if (common::is_ascii_letter(static_cast<unsigned char>(c))) {
             while (j < text.size() && common::is_ascii_letter(static_cast<unsigned char>(text[j]))) {
                 ++j;

@@ -77,6 +77,41 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     return std::make_pair(written->end, words);
 }
 
+// An angle with blanks between its parts at `start`, "23° 28′ 15″": its end and its words, ثلاث
+// وعشرون درجة وثماني وعشرون دقيقة وخمس عشرة ثانية.
+std::optional<std::pair<size_t, std::string>> spaced_angle(std::u32string_view chars, size_t start) {
+    // The end past the mark of the part at k, or k.
+    const auto part_end = [&](size_t k, char32_t mark, size_t most) {
+        const size_t digits = common::digit_run_end(chars, k);
+        return digits > k && digits - k <= most && common::char_at(chars, digits) == mark ? digits + 1 : k;
+    };
+    // ("−05° 23′ 28″": below zero.)
+    const bool negative = common::char_at(chars, start) == U'\u2212' || common::char_at(chars, start) == '-';
+    const size_t digits = negative ? start + 1 : start;
+    const size_t degrees = part_end(digits, U'\u00B0', 3);
+    const size_t minutes =
+        degrees > digits && common::char_at(chars, degrees) == ' ' ? part_end(degrees + 1, U'\u2032', 2) : degrees;
+    if (minutes <= degrees + 1) {
+        return std::nullopt;
+    }
+    const size_t seconds = common::char_at(chars, minutes) == ' ' ? part_end(minutes + 1, U'\u2033', 2) : minutes;
+    const size_t end = seconds > minutes + 1 ? seconds : minutes;
+    if (!char_util::right_edge(chars, end)) {
+        return std::nullopt;
+    }
+    std::string words =
+        std::string(negative ? "سالب " : "") +
+        cardinal::spell_feminine_count(char_util::digits_value(chars, digits, degrees - 1), "درجة", "درجتان", "درجات") +
+        " و" +
+        cardinal::spell_feminine_count(char_util::digits_value(chars, degrees + 1, minutes - 1), "دقيقة", "دقيقتان",
+                                       "دقائق");
+    if (end == seconds && seconds > minutes) {
+        words += " و" + cardinal::spell_feminine_count(char_util::digits_value(chars, minutes + 1, seconds - 1),
+                                                       "ثانية", "ثانيتان", "ثوان");
+    }
+    return std::make_pair(end, words);
+}
+
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# مينور"; "#" only before a key):
 // its end and its name, دو دييز, سي بيمول.
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
@@ -100,11 +135,40 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
-        if (char_util::right_edge(chars, hm->end)) {
-            return std::make_pair(hm->end,
-                                  cardinal::spell_feminine_count(std::stoul(hm->first), "ساعة", "ساعتان", "ساعات") +
-                                      " و" +
-                                      cardinal::spell_feminine_count(std::stoul(hm->second), "دقيقة", "دقيقتان", "دقائق"));
+        // ("05h 35m 17s": the seconds after them.)
+        const size_t seconds = common::char_at(chars, hm->end) == ' ' ? hm->end + 1 : hm->end;
+        const size_t seconds_end = common::digit_run_end(chars, seconds);
+        const bool with_seconds = seconds_end > seconds && seconds_end - seconds <= 2 &&
+                                  common::char_at(chars, seconds_end) == 's' &&
+                                  char_util::right_edge(chars, seconds_end + 1);
+        if (char_util::right_edge(chars, hm->end) || with_seconds) {
+            std::string words = cardinal::spell_feminine_count(std::stoul(hm->first), "ساعة", "ساعتان", "ساعات") +
+                                " و" +
+                                cardinal::spell_feminine_count(std::stoul(hm->second), "دقيقة", "دقيقتان", "دقائق");
+            if (with_seconds) {
+                words += " و" + cardinal::spell_feminine_count(char_util::digits_value(chars, seconds, seconds_end),
+                                                               "ثانية", "ثانيتان", "ثوان");
+            }
+            return std::make_pair(with_seconds ? seconds_end + 1 : hm->end, words);
+        }
+    }
+    if (std::optional<std::pair<size_t, std::string>> angle = spaced_angle(chars, start)) {
+        return angle;
+    }
+    // A drawn game, "½–½" نصف مقابل نصف, as "1–0" reads واحد مقابل صفر.
+    if (common::starts_with(chars, start, U"\u00BD\u2013\u00BD") ||
+        common::starts_with(chars, start, U"\u00BD-\u00BD")) {
+        return std::make_pair(start + 3, std::string("نصف مقابل نصف"));
+    }
+    // A centrifuge's force, "12000 × g" اثنا عشر ألف جي.
+    const size_t force_end = common::digit_run_end(chars, start);
+    for (const std::u32string_view times : {U" × g", U" ×g", U"×g"}) {
+        if (force_end > start && force_end - start <= 6 && common::starts_with(chars, force_end, times) &&
+            char_util::right_edge(chars, force_end + times.size())) {
+            const std::string number = cardinal::spell_cardinal(char_util::digits_value(chars, start, force_end));
+            return std::make_pair(
+                force_end + times.size(),
+                (cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(number) : number) + " جي");
         }
     }
     // Fuel use: "5.5 l/100 km" خمسة وخمسة من عشرة لتر لكل مئة كيلومتر.
