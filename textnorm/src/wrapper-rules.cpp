@@ -3468,6 +3468,17 @@ Rewrite en_wind_directions(std::string_view text) {
         return first > k + 1 && (!dash || last > first + 1) && last < c.size() && c[last] == ' ' &&
                listed(SPEEDS, word_starting_at(c, last + 1));
     };
+    // ("Forecast: SW 6 to gale 8": in a sea forecast a point before a force on the Beaufort scale.)
+    static constexpr std::string_view SEA_FORECASTS[] = {"gale", "Gale", "Bft", "Beaufort", "sea state", "Sea state"};
+    const bool sea_forecast = std::any_of(std::begin(SEA_FORECASTS), std::end(SEA_FORECASTS),
+                                          [&](std::string_view w) { return text.find(w) != std::string_view::npos; });
+    const auto force_after = [](const std::u32string & c, size_t k) {
+        const size_t force_end = c.compare(k, 1, U" ") == 0 ? short_run_end(c, k + 1, 2) : k;
+        const unsigned force = force_end == k + 2   ? digit_value(c[k + 1])
+                               : force_end == k + 3 ? two_digit_value(c, k + 1)
+                                                    : 99;
+        return force <= 12 && !word_at(c, force_end);
+    };
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         const size_t word_end = i > 2 && c[i - 2] == ':' ? i - 2 : i - 1;
         const std::u32string word_before(i >= 2 && c[i - 1] == ' ' ? word_ending_at(c, word_end) : U"");
@@ -3498,7 +3509,9 @@ Rewrite en_wind_directions(std::string_view text) {
         const bool from_the = point.size() >= 2 && word_before == U"the" && i >= 9 &&
                               c.compare(i - 9, 5, U"from ") == 0 && (i == 9 || c[i - 10] == ' ') &&
                               (end == c.size() || text::among(U".,;!?) ", c[end]));
-        if (!(listed_in_either_case(WINDS, word_before) || of_place || course || blowing || quarter || from_the) ||
+        const bool forecast_force = sea_forecast && point.size() >= 2 && starts_word(c, i) && force_after(c, end);
+        if (!(listed_in_either_case(WINDS, word_before) || of_place || course || blowing || quarter || from_the ||
+              forecast_force) ||
             name.empty()) {
             return i;
         }
@@ -3526,7 +3539,7 @@ Rewrite en_reference_words(std::string_view text) {
     // A life's years at the start, after a bracket, a comma or a semicolon: "(b. 1879, d. 1955)", "(fl. 1560)"; a
     // reign's or a marriage's year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {
-        {U"b", "born"}, {U"d", "died"}, {U"fl", "flourished"}};
+        {U"b", "born"}, {U"d", "died"}, {U"fl", "flourished"}, {U"bapt", "baptized"}, {U"bur", "buried"}};
     static constexpr std::pair<std::u32string_view, std::string_view> YEAR_AFTER[] = {{U"r", "reigned"},
                                                                                       {U"m", "married"}};
     const bool candidates =
@@ -8469,8 +8482,19 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                                ? short_run_end(c, end + 2, 2)
                                : 0;
     const bool primes = minutes < c.size() && text::among(U"'\u2032", c[minutes]);
+    // ("RA 00h 42.7m": a sky's hours, their minutes with a tenth.)
+    const size_t tenths =
+        minutes > end + 2 && c.compare(minutes, 1, U".") == 0 && ascii_digit_at(c, minutes + 1) ? minutes + 2 : 0;
+    if (tenths > 0 && c.compare(tenths, 1, U"m") == 0 && !word_at(c, tenths + 1)) {
+        append_count(out, c, i, end);
+        out += "h ";
+        append_count(out, c, end + 2, minutes);
+        out += text::encode_utf8(std::u32string_view(c.data() + minutes, 2)) + " min";
+        return tenths + 1;
+    }
     if (minutes > end + 2 && minutes < c.size() && (c[minutes] == 'm' || primes) && !word_at(c, minutes + 1)) {
-        with(end + 2, "", end + 2);
+        append_count(out, c, i, end);
+        out += "h ";
         append_count(out, c, end + 2, minutes);
         out += "min";
         const size_t seconds = minutes + 1 < c.size() && c[minutes + 1] == ' ' ? short_run_end(c, minutes + 2, 2) : 0;
@@ -11282,18 +11306,19 @@ Rewrite en_expiry_months(std::string_view text) {
 }
 
 Rewrite en_life_signs(std::string_view text) {
-    if (text.find('*') == std::string_view::npos && text.find("\xE2\x80\xA0") == std::string_view::npos) {
+    if (text.find('*') == std::string_view::npos && text.find("\xE2\x80\xA0") == std::string_view::npos &&
+        text.find("\xE2\x9A\xAD") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "(* 12 Mar 1890, † 1945)", "*1842 †1901": a star before a birth's date, a dagger before a
-    // death's; a star between numbers multiplies.
+    // "(* 12 Mar 1890, † 1945)", "*1842 †1901", "⚭ 1870": a star before a birth's date, a dagger
+    // before a death's, rings before a marriage's; a star between numbers multiplies.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        if (c[i] != '*' && c[i] != U'\u2020') {
+        if (c[i] != '*' && c[i] != U'\u2020' && c[i] != U'\u26AD') {
             return i;
         }
         const size_t date = one_blank_past(c, i + 1);
         const bool led = i == 0 || text::among(U"([", c[i - 1]) ||
-                         (c[i - 1] == ' ' && (c[i] == U'\u2020' || i == 1 || text::among(U",;", c[i - 2])));
+                         (c[i - 1] == ' ' && (c[i] != '*' || i == 1 || text::among(U",;", c[i - 2])));
         if (!led || !ascii_digit_at(c, date)) {
             return i;
         }
@@ -11306,7 +11331,7 @@ Rewrite en_life_signs(std::string_view text) {
         if (!year) {
             return i;
         }
-        out += c[i] == '*' ? "born " : "died ";
+        out += c[i] == '*' ? "born " : c[i] == U'\u2020' ? "died " : "married ";
         return date;
     });
 }

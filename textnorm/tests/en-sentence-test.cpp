@@ -2130,6 +2130,17 @@ TEST(EnglishSentences, SkiesBoardsLabsAndArchives) {
          "Wind northwest five to six, backing southwest four later; swell from the north-northeast. Visibility "
          "two nautical miles in fog."},
         {"The bar is open 10:30-late.", "The bar is open ten thirty till late."},
+        {"Forecast: SW 6 to gale 8, sea state rough.", "Forecast: southwest six to gale eight, sea state rough."},
+        // A sky's hours and minutes with a tenth.
+        {"M31 lies at RA 00h 42.7m, Dec +41\u00B0 16\u2032.",
+         "M thirty one lies at RA zero hours forty two point seven minutes, Dec plus forty one degrees sixteen "
+         "minutes."},
+        // A life's baptism, burial and marriage; a monarch before a reign's years in brackets.
+        {"James Smith (bapt. 4 May 1790, bur. 6 Jun 1850); \u26AD 1812 in Leeds.",
+         "James Smith (baptized the fourth of may seventeen ninety, buried the sixth of june eighteen fifty); married "
+         "eighteen twelve in Leeds."},
+        {"Elizabeth I (r. 1558\u20131603) and an M.2 SSD.",
+         "Elizabeth the first (reigned fifteen fifty eight to sixteen oh three) and an M dot two SSD."},
         // A manuscript's leaves and shelf marks.
         {"See fol. 12r, fols. 12v\u201313r and Add MS 4521/3.",
          "See folio twelve recto, folios twelve verso to thirteen recto and Add MS four thousand five hundred and "

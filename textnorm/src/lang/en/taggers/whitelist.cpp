@@ -402,10 +402,12 @@ template <typename Propose> void roman_readings(std::u32string_view chars, size_
     };
     const bool monarch = std::find(std::begin(MONARCHS), std::end(MONARCHS), word) != std::end(MONARCHS) ||
                          regnal_name(word) || after_title(chars, start);
+    // ("Elizabeth I (r. 1558–1603)": a reign's years in brackets after it.)
+    const bool bracket_after = end + 1 < chars.size() && chars[end + 1] == U'(';
     const bool lone_i_ends =
         end == chars.size() || chars[end] != U' ' ||
-        (monarch &&
-         (among(NO_VERBS) || (opens_sentence && !next.empty() && text::is_lowercase(next[0]) && !among(FIRST_PERSON))));
+        (monarch && (among(NO_VERBS) || bracket_after ||
+                     (opens_sentence && !next.empty() && text::is_lowercase(next[0]) && !among(FIRST_PERSON))));
     if (name && numeral_text.find_first_of(U"IV") != std::u32string_view::npos &&
         (numeral_text != U"I" || lone_i_ends)) {
         propose(end, WhitelistR::of(WhitelistR::REGNAL, width, value, end));
