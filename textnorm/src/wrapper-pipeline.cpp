@@ -652,6 +652,19 @@ Rewrite hotel_stars(std::string_view text, std::string_view code) {
 std::optional<lang::common::ChessWords> chess_words(std::string_view code) {
     using Words = lang::common::ChessWords;
     static constexpr std::pair<std::string_view, Words> WORDS[] = {
+        {"ar", Words{U"KQRBN",
+                     {U"ملك", U"وزير", U"رخ", U"فيل", U"حصان"},
+                     U"يأخذ",
+                     U"كش",
+                     U"كش مات",
+                     U"تبييت قصير",
+                     U"تبييت طويل",
+                     U"نصف مقابل نصف",
+                     U"، ",
+                     U"، ",
+                     U"؛ ",
+                     {},
+                     {U"إيه", U"بي", U"سي", U"دي", U"إي", U"إف", U"جي", U"إتش"}}},
         {"cs", Words{U"KDVSJ",
                      {U"král", U"dáma", U"věž", U"střelec", U"jezdec"},
                      U"bere",

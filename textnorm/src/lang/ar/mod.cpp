@@ -400,8 +400,9 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
     static constexpr std::u32string_view AMOUNTING[] = {U"قدره"};
     // ("أنهى الماراثون في 2:05:37": hours, minutes and seconds after a race and في.)
     static constexpr std::u32string_view IN[] = {U"في"};
-    static constexpr std::u32string_view RACES[] = {U"الماراثون", U"والماراثون", U"ماراثون", U"السباق",
-                                                    U"والسباق",   U"سباق",       U"المسافة"};
+    // ("قطع 42.195 كم في 2:59:48": after a distance's unit too.)
+    static constexpr std::u32string_view RACES[] = {U"الماراثون", U"والماراثون", U"ماراثون", U"السباق",  U"والسباق",
+                                                    U"سباق",      U"المسافة",    U"كم",      U"كيلومتر", U"كيلومترا"};
     const auto word_before = [&](size_t k, const auto & words) {
         return std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
             return k > word.size() && chars[k - 1] == ' ' && chars.substr(k - 1 - word.size(), word.size()) == word &&

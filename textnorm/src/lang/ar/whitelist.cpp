@@ -5,6 +5,8 @@
 #include "char_util.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace talvex_textnorm::lang::ar::whitelist {
 
@@ -112,6 +114,59 @@ std::optional<std::pair<size_t, std::string>> spaced_angle(std::u32string_view c
     return std::make_pair(end, words);
 }
 
+// A launch's time before or after liftoff at `start`, "T+00:02:30" تي زائد دقيقتان وثلاثون ثانية,
+// "T−10" تي ناقص عشرة: its end and its words.
+std::optional<std::pair<size_t, std::string>> mission_time(std::u32string_view chars, size_t start) {
+    const char32_t sign = common::char_at(chars, start + 1);
+    if (common::char_at(chars, start) != 'T' || (sign != '+' && sign != '-' && sign != U'\u2212')) {
+        return std::nullopt;
+    }
+    std::vector<uint64_t> parts;
+    size_t end = start + 2;
+    while (parts.size() < 3) {
+        const size_t digits = common::digit_run_end(chars, end);
+        if (digits == end || digits - end > 2) {
+            return std::nullopt;
+        }
+        parts.push_back(char_util::digits_value(chars, end, digits));
+        end = digits;
+        if (common::char_at(chars, end) != ':' || !common::is_ascii_digit(common::char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    if (!char_util::right_edge(chars, end) || common::char_at(chars, end) == ':') {
+        return std::nullopt;
+    }
+    std::string words = sign == '+' ? "تي زائد" : "تي ناقص";
+    // (A count alone takes the seconds after it: "T−10 ثوان" تي ناقص عشر ثوان.)
+    if (parts.size() == 1) {
+        for (const std::u32string_view unit : {U" ثوان", U" ثانية", U" ث", U" s"}) {
+            if (common::starts_with(chars, end, unit) && char_util::right_edge(chars, end + unit.size())) {
+                return std::make_pair(
+                    end + unit.size(),
+                    words + " " + cardinal::spell_feminine_count(parts[0], "ثانية", "ثانيتان", "ثوان"));
+            }
+        }
+        // ("T-34", "T-72": a tank's name, with a hyphen.)
+        if (sign == '-') {
+            return std::nullopt;
+        }
+        return std::make_pair(end, words + " " + cardinal::spell_cardinal(parts[0]));
+    }
+    // The parts that are not zero, from the seconds up.
+    static constexpr std::array<std::array<std::string_view, 3>, 3> UNITS = {
+        {{"ثانية", "ثانيتان", "ثوان"}, {"دقيقة", "دقيقتان", "دقائق"}, {"ساعة", "ساعتان", "ساعات"}}};
+    std::string said;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const auto & unit = UNITS[parts.size() - 1 - k];
+        if (parts[k] != 0) {
+            said += (said.empty() ? " " : " و") + cardinal::spell_feminine_count(parts[k], unit[0], unit[1], unit[2]);
+        }
+    }
+    return std::make_pair(end, words + (said.empty() ? " صفر" : said));
+}
+
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# مينور"; "#" only before a key):
 // its end and its name, دو دييز, سي بيمول.
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
@@ -155,10 +210,8 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     if (std::optional<std::pair<size_t, std::string>> angle = spaced_angle(chars, start)) {
         return angle;
     }
-    // A drawn game, "½–½" نصف مقابل نصف, as "1–0" reads واحد مقابل صفر.
-    if (common::starts_with(chars, start, U"\u00BD\u2013\u00BD") ||
-        common::starts_with(chars, start, U"\u00BD-\u00BD")) {
-        return std::make_pair(start + 3, std::string("نصف مقابل نصف"));
+    if (std::optional<std::pair<size_t, std::string>> mission = mission_time(chars, start)) {
+        return mission;
     }
     // A centrifuge's force, "12000 × g" اثنا عشر ألف جي.
     const size_t force_end = common::digit_run_end(chars, start);
