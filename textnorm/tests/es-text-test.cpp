@@ -668,6 +668,8 @@ TEST(SpanishText, Times) {
          "Madrid está en UTC más dos, Lima en UTC "
          "menos cinco y Buenos Aires en GMT menos "
          "tres."},
+        // A zero before the hours is not said (the offset read nothing before).
+        {"El vuelo sale a las 9:00 UTC+02.", "El vuelo sale a las nueve UTC más dos."},
         // A dash between two clock times.
         {"Reunión 10:00–11:30, de 8:30-12:30", "Reunión diez a once y media, de ocho y media a doce y media"},
         {"8:15", "ocho y cuarto"},

@@ -388,6 +388,8 @@ TEST(FrenchSentences, Times) {
         {"Paris est à UTC+2, New York à UTC−5 et Londres à GMT+1.",
          "Paris est à UTC plus deux, New York à UTC moins "
          "cinq et Londres à GMT plus un."},
+        // A zero before the hours is not said (the hours were lost).
+        {"Le vol part à 9 h UTC+02.", "Le vol part à neuf heures UTC plus deux."},
         // A slash between two spans of the day's hours reads puis.
         {"Horaires : 8h-12h / 14h-18h, 08h30-12h30 / 13h30-17h.",
          "Horaires: huit heures à douze heures puis quatorze heures à dix-huit heures, huit heures trente à douze "

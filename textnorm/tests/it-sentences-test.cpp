@@ -157,6 +157,8 @@ TEST(ItalianSentences, Times) {
         {"Roma è a UTC+2, New York a UTC−5, Londra a GMT+1.",
          "Roma è a UTC più due, New York a UTC meno cinque, "
          "Londra a GMT più uno."},
+        // A zero before the hours is not said.
+        {"Il volo parte alle 9:00 UTC+02.", "Il volo parte alle nove UTC più due."},
         {"14:15", "quattordici e un quarto"},
         {"14:20", "quattordici e venti minuti"},
         {"14:05", "quattordici e cinque minuti"},

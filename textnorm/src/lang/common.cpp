@@ -1189,7 +1189,9 @@ std::optional<ZoneOffset> zone_offset_at(std::u32string_view chars, size_t pos) 
     if (end == pos + 4 || end - pos > 6 || (end < chars.size() && (is_alphanumeric(chars[end]) || chars[end] == ':'))) {
         return std::nullopt;
     }
-    return ZoneOffset{zone, chars[pos + 3] == '+', chars.substr(pos + 4, end - pos - 4), end};
+    // ("UTC+02": the zero before the hours is not said.)
+    const size_t hours = chars[pos + 4] == '0' && end > pos + 5 ? pos + 5 : pos + 4;
+    return ZoneOffset{zone, chars[pos + 3] == '+', chars.substr(hours, end - hours), end};
 }
 
 // Coordinates, numbered seats and verse ranges: the scanning several languages share.

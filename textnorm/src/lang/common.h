@@ -847,9 +847,9 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
-// An offset from universal time at pos, "UTC+2", "GMT−5", not after a letter or a digit: its
-// zone, its sign, its one or two digits of hours (no letter, digit or colon after them) and the
-// position after it.
+// An offset from universal time at pos, "UTC+2", "GMT−5", "UTC+02", not after a letter or a digit:
+// its zone, its sign, its one or two digits of hours without a zero before them (no letter, digit or
+// colon after them) and the position after it.
 struct ZoneOffset {
     std::u32string_view zone;
     bool plus;
