@@ -939,6 +939,28 @@ std::optional<std::u32string> centuries_after_ordinals(std::u32string_view chars
     return out;
 }
 
+// The text with "sz." of a birth written "született" at the head of a bracket, before a year («Kovács
+// János (sz. 1845. március 12.)» született), where elsewhere it is a number's "szám": "(sz.", a
+// blank and four ASCII digits.
+std::optional<std::u32string> births_in_brackets_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"(sz. "); at != std::u32string_view::npos; at = chars.find(U"(sz. ", at + 1)) {
+        if (common::digit_run_end(chars, at + 5) != at + 9) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied)).append(U"született");
+        copied = at + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a court's file number written in its parts, so that it reads as a code:
 // «Pfv.I.20.123/2024/5.» pé ef vé egy, 20123 per 2024 per 5. The register's capital and one to
 // three small letters, a point, the council's Roman numeral of I, V and X and a point, the number
@@ -1275,7 +1297,7 @@ public:
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // 1–0–1: a dose in the morning, at noon and in the evening.
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, floor_doors_in_addresses,
-             centuries_after_ordinals, court_file_numbers_apart,
+             centuries_after_ordinals, births_in_brackets_said, court_file_numbers_apart,
              // "UN 1203": a dangerous good's number, digit by digit.
              [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"UN"}); },
              [](std::u32string_view c) {
