@@ -453,6 +453,9 @@ TEST(CsSentences, OrdinalsAgreeWithMasculineAndNeuterNouns) {
          "Vlak z třetího nástupiště, na třetím nástupišti, na třetí nástupiště, k padesátému výročí, do stého "
          "výročí; padesáté výročí."},
         {"Každé 2. úterý a do 4. pondělí.", "Každé druhé úterý a do čtvrtého pondělí."},
+        // a chess move after a preposition
+        {"Vzdal se po 41. tahu, ve 2. tahu a před 30. tahem.",
+         "Vzdal se po čtyřicátém prvním tahu, ve druhém tahu a před třicátým tahem."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -721,9 +724,16 @@ TEST(CsSentences, TechnicalUnits) {
         {"Vítr 4–5 Bft, v nárazech 7 Bft, 2 Bft.",
          "Vítr čtyři až pět stupňů Beaufortovy stupnice, v nárazech sedm stupňů Beaufortovy stupnice, dva stupně "
          "Beaufortovy stupnice."},
+        // a decimal of knots in the genitive singular
+        {"Rychlost 6,5 kn, SOG 1,5 kt.", "Rychlost šest celých pět uzlu, SOG jedna celá pět uzlu."},
         {"Vítr 15–20 kn, nárazy 35 kt, základna 1 200 ft, tah 7 600 kN.",
          "Vítr patnáct až dvacet uzlů, nárazy třicet pět uzlů, základna tisíc dvě stě stop, tah sedm tisíc šest set "
          "kilonewtonů."},
+        // energy per square metre and year, power per kilogram
+        {"Měrná spotřeba 150 kWh/m²a, 1 kWh/m²/rok, 120 kWh/(m²·a); výkon 4,2 W/kg, 1 W/kg a 5 W/kg.",
+         "Měrná spotřeba sto padesát kilowatthodin na metr čtvereční za rok, jedna kilowatthodina na metr čtvereční "
+         "za rok, sto dvacet kilowatthodin na metr čtvereční za rok; výkon čtyři celé dva wattu na kilogram, jeden "
+         "watt na kilogram a pět wattů na kilogram."},
         {"Sféra −2,25 dpt, 1 dpt a 5 dpt; roztok 20 mg/ml.",
          "Sféra mínus dvě celé dvacet pět dioptrie, jedna dioptrie a pět dioptrií; roztok dvacet miligramů na "
          "mililitr."},

@@ -301,6 +301,10 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"A 2020. évi XII. törvényben", "A kettőezer-huszadik évi tizenkettedik törvényben"},
         {"Pl. a macska, ill. a kutya.", "például a macska, illetve a kutya."},
         {"Szül. 1920, megh. 1990.", "született ezerkilencszázhúsz, meghalt ezerkilencszázkilencven."},
+        // "sz." of a birth at the head of a bracket before a year; elsewhere a number's "szám"
+        {"Kovács János (sz. 1845. március 12., † 1901. február 1.), az irat sz. 1845.",
+         "Kovács János (született ezernyolcszáznegyvenöt március tizenkettedike, meghalt ezerkilencszázegy február "
+         "elseje), az irat szám ezernyolcszáznegyvenöt."},
         {"old. 23, fej. 3, bek. 2", "oldal huszonhárom, fejezet három, bekezdés kettő"},
         {"A Korm. rendelet szerint", "A kormány rendelet szerint"},
         // the point of an abbreviation that ends the text is also the full stop

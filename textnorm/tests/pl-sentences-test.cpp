@@ -1030,6 +1030,13 @@ TEST(PolishSentences, SlashAndPowerUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przyspieszenie 9,8 m/s², stężenie 2 mol/l.",
          "Przyspieszenie dziewięć przecinek osiem metra na sekundę do kwadratu, stężenie dwa mole na litr."},
+        // power per kilogram, millimoles per litre, energy per square metre and year
+        {"Moc 4,2 W/kg, 1 W/kg i 5 W/kg; bufor 2 mM EDTA, 0,5 mM DTT.",
+         "Moc cztery przecinek dwa wata na kilogram, jeden wat na kilogram i pięć watów na kilogram; bufor dwa "
+         "milimole na litr EDTA, zero przecinek pięć milimola na litr DTT."},
+        {"Zużycie 150 kWh/m²a, 1 kWh/m²a, 2 kWh/(m²·a).",
+         "Zużycie sto pięćdziesiąt kilowatogodzin na metr kwadratowy rocznie, jedna kilowatogodzina na metr "
+         "kwadratowy rocznie, dwie kilowatogodziny na metr kwadratowy rocznie."},
         // After its word a version reads with "kropka", not as a decimal.
         {"Lekcja w sali 2.14, potem pokój 3.15, sala 2,5 m wysoka.",
          "Lekcja w sali dwa kropka czternaście, potem pokój trzy kropka piętnaście, sala dwa przecinek pięć metra "

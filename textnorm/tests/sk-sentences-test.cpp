@@ -575,6 +575,11 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Štítok: dvesto tridsať voltov, päťdesiat hertzov, zdroj dvanásť voltov, tri ampéry, rozsah päť voltov "
          "približne desať voltov; dvesto tridsať voltov."},
         {"230V~50Hz", "dvesto tridsať voltov, päťdesiat hertzov"},
+        // hours, minutes and seconds written short: an "m" after hours is minutes, not metres
+        {"Let trvá 2h 15m, potom 2h05m; RA 05h 35m 17s, 3h 15m 09s.",
+         "Let trvá dve hodiny pätnásť minút, potom dve hodiny päť minút; RA päť hodín tridsaťpäť minút sedemnásť "
+         "sekúnd, tri hodiny pätnásť minút deväť sekúnd."},
+        {"Beh na 15 m, 2 h a 5 m.", "Beh na pätnásť metrov, dve hodiny a päť metrov."},
         {"Prevodník 24 bit/192 kHz, systém 64 bit.",
          "Prevodník dvadsaťštyri bitov sto deväťdesiatdva kilohertzov, systém šesťdesiatštyri bitov."},
         {"Citlivosť 89 dB/1 W/1 m.", "Citlivosť osemdesiatdeväť decibelov na jeden watt na jeden meter."},
@@ -1229,6 +1234,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Užívajte 1–0–1 tabletu po jedle.", "Užívajte jeden nula jeden tabletu po jedle."},
         {"Podáva sa i.v.", "Podáva sa intravenózne."},
         {"Hradisko vzniklo ca. 1200 pred n. l.", "Hradisko vzniklo cirka tisíc dvesto pred naším letopočtom."},
+        // a register's marks of birth and death
+        {"Jozef Kráľ, nar. 1823, zom. 1901.",
+         "Jozef Kráľ, narodený tisíc osemsto dvadsaťtri, zomrel tisíc deväťsto jeden."},
         {"Víťaz dobehol v čase 2:03:45.", "Víťaz dobehol v čase dve hodiny tri minúty štyridsaťpäť sekúnd."},
         {"Mária Terézia vládla 1740–1780.",
          "Mária Terézia vládla tisíc sedemsto štyridsať až tisíc sedemsto osemdesiat."},

@@ -29105,6 +29105,9 @@ std::optional<std::u32string> name_plus_signs_as(std::u32string_view chars, std:
 
 namespace talvex_textnorm::lang::common {
 
+// The numbers a chord's symbol holds.
+constexpr std::array<std::u32string_view, 8> CHORD_NUMBERS = {U"2", U"4", U"5", U"6", U"7", U"9", U"11", U"13"};
+
 std::u32string chord_letter_said(char32_t letter, char32_t sign) {
     std::u32string said(1, letter);
     if (text::among(U"♯#", sign)) {
@@ -29120,12 +29123,12 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
     const auto number_said = [&](std::u32string_view digits) {
         return sayings.number ? sayings.number(digits) : digits;
     };
-    const auto is_note = [](char32_t c) { return c >= U'A' && c <= U'G'; };
+    const auto is_note = [&](char32_t c) { return c != U'\0' && text::among(sayings.notes, c); };
     const auto sign_at = [&](size_t at) {
         const char32_t c = char_at(chars, at);
         const char32_t next = char_at(chars, at + 1);
         const bool flat_b = c == U'b' && !(next >= U'a' && next <= U'z' && next != U'm');
-        return text::among(U"♯#♭", c) || flat_b ? c : U'\0';
+        return (text::among(U"♯#♭", c) || flat_b) && text::among(sayings.signs, c) ? c : U'\0';
     };
     // A chord's number ("7", "13"); none in a code ("Ab1", "A1m").
     const auto digits_end = [&](size_t at) {
@@ -29133,27 +29136,24 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
         while (end < chars.size() && end - at < 2 && is_ascii_digit(chars[end])) {
             ++end;
         }
-        static constexpr std::u32string_view NUMBERS[] = {U"2", U"4", U"5", U"6", U"7", U"9", U"11", U"13"};
-        return std::find(std::begin(NUMBERS), std::end(NUMBERS), chars.substr(at, end - at)) != std::end(NUMBERS) ? end
-                                                                                                                  : at;
+        return std::find(CHORD_NUMBERS.begin(), CHORD_NUMBERS.end(), chars.substr(at, end - at)) != CHORD_NUMBERS.end()
+                   ? end
+                   : at;
     };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
-        if (!is_note(chars[pos]) || is_alphanumeric(before) || text::among(U".,/", before) ||
-            (before == U' ' && pos > 1 && is_ascii_digit(chars[pos - 2]))) {
-            continue;
-        }
+    // The chord at `pos` as said and its end, where it reads there.
+    const auto chord_at = [&](size_t pos, bool listed) -> std::optional<std::pair<std::u32string, size_t>> {
         std::u32string said = sayings.note(chars[pos], sign_at(pos + 1));
         bool marked = sign_at(pos + 1) != U'\0';
+        bool plain = !marked;
         size_t p = pos + 1 + (marked ? 1 : 0);
-        for (size_t kind = 0; kind < std::size(KINDS); ++kind) {
-            const std::u32string_view written = KINDS[kind];
-            if (starts_with(chars, p, written) && !(written == U"m" && starts_with(chars, p, U"maj"))) {
-                said.append(U" ").append(sayings.kinds[kind]);
-                p += written.size();
+        std::u32string_view kind;
+        for (size_t at = 0; at < std::size(KINDS); ++at) {
+            if (starts_with(chars, p, KINDS[at]) && !(KINDS[at] == U"m" && starts_with(chars, p, U"maj"))) {
+                kind = KINDS[at];
+                said.append(U" ").append(sayings.kinds[at]);
+                p += kind.size();
                 marked = true;
+                plain = plain && kind == U"m";
                 break;
             }
         }
@@ -29161,36 +29161,98 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
         if (number > p) {
             said.append(U" ").append(number_said(chars.substr(p, number - p)));
             p = number;
+        } else if (!sayings.bare_kinds && (kind == U"maj" || kind == U"sus" || kind == U"add")) {
+            return std::nullopt;
         }
-        while (sign_at(p) != U'\0' && is_ascii_digit(char_at(chars, p + 1))) {
-            const size_t end = digits_end(p + 1);
-            said.append(text::among(U"♯#", chars[p]) ? sayings.sharp : sayings.flat)
-                .append(number_said(chars.substr(p + 1, end - p - 1)));
-            p = end;
-            marked = true;
+        if (!sayings.flat_fifth.empty()) {
+            if (starts_with(chars, p, U"♭5")) {
+                said.append(U" ").append(sayings.flat_fifth);
+                p += 2;
+                marked = true;
+                plain = false;
+            }
+        } else {
+            while (sign_at(p) != U'\0' && is_ascii_digit(char_at(chars, p + 1))) {
+                const size_t end = digits_end(p + 1);
+                said.append(text::among(U"♯#", chars[p]) ? sayings.sharp : sayings.flat)
+                    .append(number_said(chars.substr(p + 1, end - p - 1)));
+                p = end;
+                marked = true;
+                plain = false;
+            }
         }
-        if (char_at(chars, p) == U'/' && is_note(char_at(chars, p + 1)) && (marked || p > pos + 1)) {
+        if (char_at(chars, p) == U'/' && is_note(char_at(chars, p + 1)) && (marked || p > pos + 1 || sayings.list)) {
             const char32_t bass_sign = sign_at(p + 2);
             said.append(sayings.bass).append(sayings.note(chars[p + 1], bass_sign));
             p += bass_sign != U'\0' ? 3 : 2;
             marked = true;
+            plain = plain && bass_sign == U'\0';
         }
+        const bool reads = sayings.list ? listed || !plain : marked;
         // (Nor "Am I".)
-        if (!marked || is_alphanumeric(char_at(chars, p)) ||
+        if (!reads || is_alphanumeric(char_at(chars, p)) || text::among(sayings.not_after, char_at(chars, p)) ||
             (starts_with(chars, p, U" I") && !is_alphanumeric(char_at(chars, p + 2)))) {
-            continue;
+            return std::nullopt;
         }
-        if (!out) {
-            out.emplace();
+        return std::pair{std::move(said), p};
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    bool listed = false;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (sayings.list && text::among(sayings.list->ends, chars[pos])) {
+            listed = false;
         }
-        out->append(chars.substr(copied, pos - copied)).append(said);
-        copied = p;
-        pos = p - 1;
+        if (is_note(chars[pos]) && !is_alphanumeric(before) && !text::among(U".,/", before) &&
+            !(before == U' ' && pos > 1 && is_ascii_digit(chars[pos - 2]))) {
+            if (std::optional<std::pair<std::u32string, size_t>> chord = chord_at(pos, listed)) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, pos - copied)).append(chord->first);
+                copied = chord->second;
+                pos = chord->second - 1;
+                continue;
+            }
+        }
+        // A word of chords begins a list, a word that joins chords keeps it, any other word ends it.
+        if (sayings.list && is_alphanumeric(chars[pos]) && !is_alphanumeric(before)) {
+            size_t end = pos;
+            while (end < chars.size() && is_alphanumeric(chars[end])) {
+                ++end;
+            }
+            const std::u32string_view word = chars.substr(pos, end - pos);
+            const auto & [heads, joins, ends] = *sayings.list;
+            listed = std::any_of(heads.begin(), heads.end(),
+                                 [&](auto head) { return word.substr(0, head.size()) == head; }) ||
+                     (listed && std::find(joins.begin(), joins.end(), word) != joins.end());
+            pos = end - 1;
+        }
     }
     if (out) {
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+std::u32string german_note_said(char32_t letter, char32_t sign, const std::array<std::u32string_view, 8> & names,
+                                std::u32string_view sharp_end, std::u32string_view flat_end) {
+    const std::u32string lower(1, letter - U'A' + U'a');
+    if (sign == U'♯') {
+        return lower + std::u32string(sharp_end);
+    }
+    if (sign == U'♭') {
+        if (letter == U'B' || letter == U'H') {
+            return U"b";
+        }
+        return lower + std::u32string(letter == U'A' || letter == U'E' ? flat_end.substr(1) : flat_end);
+    }
+    return std::u32string(names[letter - U'A']);
+}
+
+std::u32string_view chord_number_word(std::u32string_view digits, const std::array<std::u32string_view, 8> & words) {
+    return words[std::find(CHORD_NUMBERS.begin(), CHORD_NUMBERS.end(), digits) - CHORD_NUMBERS.begin()];
 }
 
 }  // namespace talvex_textnorm::lang::common

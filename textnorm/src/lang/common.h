@@ -8441,6 +8441,14 @@ namespace talvex_textnorm::lang::common {
 // "aug", "sus" and "add"; a sharp's and a flat's words before an altered number and the bass's
 // word, each between blanks (" sharp ", " over "); the note's name with its sign; the chord's
 // number's words, or the digits as written where `number` is none.
+// The words a list of chords goes by (ChordSayings::list): the starts of a word of chords ("akord",
+// "Akord"), the words that join its chords ("a", "nebo") and the marks that end it (".;:!?").
+struct ChordList {
+    std::array<std::u32string_view, 2> heads;
+    std::array<std::u32string_view, 3> joins;
+    std::u32string_view ends;
+};
+
 struct ChordSayings {
     std::array<std::u32string_view, 6> kinds;
     std::u32string_view sharp;
@@ -8448,6 +8456,18 @@ struct ChordSayings {
     std::u32string_view bass;
     std::u32string (*note)(char32_t letter, char32_t sign);
     std::u32string_view (*number)(std::u32string_view digits) = nullptr;
+    // The notes' capitals ("ABCDEFGH" where "H" is B natural) and the signs a note takes.
+    std::u32string_view notes = U"ABCDEFG";
+    std::u32string_view signs = U"♯#♭b";
+    // Where set, "♭5" is the one altered note, said as these words ("s malou kvintou").
+    std::u32string_view flat_fifth = {};
+    // Whether "maj", "sus" and "add" stand with no number after them ("Asus" may be a name).
+    bool bare_kinds = true;
+    // The marks after which a symbol is no chord ("/", a sign, a prime).
+    std::u32string_view not_after = {};
+    // Where set, a chord with no sign and of no kind but minor ("C", "Am", "E7", "Am/G") reads only
+    // in a list after a word of chords ("akordy C, G a Am"); a bass then follows a bare note too.
+    const ChordList * list = nullptr;
 };
 
 // A note's capital and perhaps its sign ("♯", "#", "♭" or "b") with the English words, "F sharp",
@@ -8461,5 +8481,18 @@ std::u32string chord_letter_said(char32_t letter, char32_t sign);
 // number ("♭5"); then perhaps "/" and a note. No letter or digit after it, nor " I" ("Am I"). A bare
 // note, or one with a number only ("E7"), stays, as does "A/B". Nothing when the text holds none.
 std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, const ChordSayings & sayings);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A chord's note in the German use, for ChordSayings: its name from `names` (A to H, "gé"), with
+// "♯" its letter and `sharp_end` ("fis"), with "♭" its letter and `flat_end` ("des", "as", "es"),
+// and "b" for "B♭" and "H♭".
+std::u32string german_note_said(char32_t letter, char32_t sign, const std::array<std::u32string_view, 8> & names,
+                                std::u32string_view sharp_end, std::u32string_view flat_end);
+
+// The word of a chord's number for ChordSayings, from `words` said for 2, 4, 5, 6, 7, 9, 11 and 13.
+std::u32string_view chord_number_word(std::u32string_view digits, const std::array<std::u32string_view, 8> & words);
 
 }  // namespace talvex_textnorm::lang::common

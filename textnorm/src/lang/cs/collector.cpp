@@ -1670,10 +1670,10 @@ struct CaseNoun {
 };
 
 // The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
-// «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
-// padesáté výročí, «2. úterý» druhé úterý. A form of more cases takes the one the preposition before it gives:
-// «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
-constexpr std::array<CaseNoun, 96> ORDINAL_CASE_NOUNS = {{
+// «ve 3. patře» ve třetím patře, «po 41. tahu» po čtyřicátém prvním tahu, «2. typu» druhého typu, «2. vydání» druhé
+// vydání, «50. výročí» padesáté výročí, «2. úterý» druhé úterý. A form of more cases takes the one the preposition
+// before it gives: «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
+constexpr std::array<CaseNoun, 98> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},        {"kapitoly", "f"},    {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},       {"typu", "g"},        {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},        {"místě", "l"},       {"místem", "i"},   {"vydání", "f"},
@@ -1693,7 +1693,7 @@ constexpr std::array<CaseNoun, 96> ORDINAL_CASE_NOUNS = {{
     {"třetině", "f"},    {"třetiny", "f"},      {"čtvrtině", "f"},    {"čtvrtiny", "f"}, {"řady", "f"},
     {"řadě", "f"},       {"směny", "f"},        {"směně", "f"},       {"straně", "f"},   {"strany", "f"},
     {"hodině", "f"},     {"hodiny", "f"},       {"pondělí", "fgdi"},  {"úterý", "fgdi"}, {"sektoru", "gdl"},
-    {"sektorem", "i"},
+    {"sektorem", "i"},   {"tahu", "gdl"},       {"tahem", "i"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case

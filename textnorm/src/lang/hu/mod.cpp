@@ -47,129 +47,30 @@ constexpr std::array<std::u32string_view, 24> GREEK_NAMES = {
     U"ióta", U"kappa",  U"lambda", U"mű",       U"nű",       U"kszí",  U"omikron", U"pí",
     U"ró",   U"szigma", U"tau",    U"üpszilon", U"fí",       U"khí",   U"pszí",    U"ómega"};
 
-// A chord symbol's reading as players say it, «F♯m» fisz moll, «Am/G» á moll per gé, its end, and
-// whether it could be a plain letter or word too («C», «Am», «E7»).
-struct Chord {
-    std::u32string words;
-    size_t end;
-    bool plain;
-};
+// The names of the notes A to H and the words of a chord's numbers 2, 4, 5, 6, 7, 9, 11 and 13.
+constexpr std::array<std::u32string_view, 8> NOTE_NAMES = {U"á", U"bé", U"cé", U"dé", U"é", U"ef", U"gé", U"há"};
+constexpr std::array<std::u32string_view, 8> CHORD_NUMBER_WORDS = {U"kettő", U"négy",   U"öt",       U"hat",
+                                                                   U"hét",   U"kilenc", U"tizenegy", U"tizenhárom"};
+constexpr common::ChordList CHORD_LIST = {{U"akkord", U"Akkord"}, {U"és", U"vagy"}, U".;!?"};
 
-// A chord's root at `pos`, «F♯» fisz, «D♭» desz, «G» gé, and its end.
-std::optional<std::pair<std::u32string, size_t>> chord_root_at(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view LETTERS = U"ABCDEFGH";
-    static constexpr std::array<std::u32string_view, 8> NAMES = {U"á", U"bé", U"cé", U"dé", U"é", U"ef", U"gé", U"há"};
-    static constexpr std::array<std::u32string_view, 8> SHARPS = {U"aisz", U"bisz", U"cisz", U"disz",
-                                                                  U"eisz", U"fisz", U"gisz", U"hisz"};
-    static constexpr std::array<std::u32string_view, 8> FLATS = {U"asz", U"b",    U"cesz", U"desz",
-                                                                 U"esz", U"fesz", U"gesz", U"b"};
-    const size_t letter = LETTERS.find(common::char_at(chars, pos));
-    if (letter == std::u32string_view::npos) {
-        return std::nullopt;
-    }
-    const char32_t mark = common::char_at(chars, pos + 1);
-    if (mark == U'♯') {
-        return std::pair{std::u32string(SHARPS[letter]), pos + 2};
-    }
-    if (mark == U'♭') {
-        return std::pair{std::u32string(FLATS[letter]), pos + 2};
-    }
-    return std::pair{std::u32string(NAMES[letter]), pos + 1};
-}
-
-std::optional<Chord> chord_at(std::u32string_view chars, size_t pos) {
-    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 16> KINDS = {{
-        {U"maj7", U" maj hét"},
-        {U"maj9", U" maj kilenc"},
-        {U"sus2", U" szusz kettő"},
-        {U"sus4", U" szusz négy"},
-        {U"add9", U" add kilenc"},
-        {U"dim7", U" dim hét"},
-        {U"dim", U" dim"},
-        {U"aug", U" aug"},
-        {U"13", U" tizenhárom"},
-        {U"11", U" tizenegy"},
-        {U"9", U" kilenc"},
-        {U"7", U" hét"},
-        {U"6", U" hat"},
-        {U"5", U" öt"},
-        {U"4", U" négy"},
-        {U"2", U" kettő"},
-    }};
-    std::optional<std::pair<std::u32string, size_t>> root = chord_root_at(chars, pos);
-    if (!root) {
-        return std::nullopt;
-    }
-    Chord chord{std::move(root->first), root->second, root->second == pos + 1};
-    if (common::char_at(chars, chord.end) == 'm' && !common::starts_with(chars, chord.end, U"maj")) {
-        chord.words += U" moll";
-        ++chord.end;
-    }
-    for (const auto & [written, said] : KINDS) {
-        if (common::starts_with(chars, chord.end, written)) {
-            chord.words += said;
-            chord.plain = chord.plain && common::is_ascii_digit(written[0]);
-            chord.end += written.size();
-            break;
-        }
-    }
-    if (common::starts_with(chars, chord.end, U"♭5")) {
-        chord.words += U" szűkített kvinttel";
-        chord.plain = false;
-        chord.end += 2;
-    }
-    if (common::char_at(chars, chord.end) == '/') {
-        const std::optional<std::pair<std::u32string, size_t>> bass = chord_root_at(chars, chord.end + 1);
-        if (!bass) {
-            return std::nullopt;
-        }
-        chord.words += U" per " + bass->first;
-        chord.plain = chord.plain && bass->second == chord.end + 2;
-        chord.end = bass->second;
-    }
-    const char32_t after = common::char_at(chars, chord.end);
-    if (common::is_alphanumeric(after) || text::among(U"/♯♭'′", after)) {
-        return std::nullopt;
-    }
-    return chord;
-}
-
-// Chord symbols as players say them: each with a sharp, a flat, a kind or a bass («Cmaj7», «Am/G»),
-// and after a word of chords («akkordok: C, G és Am») the plain ones too, up to a word that is no chord.
+// Chord symbols as players say them, «Am/G» á moll per gé, «Dm7♭5» dé moll hét szűkített kvinttel: each with a sharp, a
+// flat, a kind or a bass («Cmaj7», «F♯m»), and after a word of chords («akkordok: C, G és Am») the plain ones too.
 std::optional<std::u32string> chords_named(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    bool listed = false;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (text::among(U".;!?", chars[pos])) {
-            listed = false;
-        }
-        if (!common::is_alphanumeric(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-            continue;
-        }
-        const std::optional<Chord> chord = chord_at(chars, pos);
-        if (chord && (listed || !chord->plain)) {
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, pos - copied)).append(chord->words);
-            copied = chord->end;
-            pos = chord->end - 1;
-            continue;
-        }
-        size_t end = pos;
-        while (end < chars.size() && common::is_alphanumeric(chars[end])) {
-            ++end;
-        }
-        const std::u32string_view word = chars.substr(pos, end - pos);
-        listed = word.substr(0, 6) == U"akkord" || word.substr(0, 6) == U"Akkord" ||
-                 (listed && (word == U"és" || word == U"vagy"));
-        pos = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::chord_symbols_said(
+        chars, {{U"maj", U"moll", U"dim", U"aug", U"szusz", U"add"},
+                U"",
+                U"",
+                U" per ",
+                [](char32_t letter, char32_t sign) {
+                    return common::german_note_said(letter, sign, NOTE_NAMES, U"isz", U"esz");
+                },
+                [](std::u32string_view digits) { return common::chord_number_word(digits, CHORD_NUMBER_WORDS); },
+                U"ABCDEFGH",
+                U"♯♭",
+                U"szűkített kvinttel",
+                false,
+                U"/♯♭'′",
+                &CHORD_LIST});
 }
 
 constexpr std::array<std::u32string_view, 10> FRET_WORDS = {U"nulla", U"egy", U"kettő", U"három", U"négy",
@@ -1038,6 +939,28 @@ std::optional<std::u32string> centuries_after_ordinals(std::u32string_view chars
     return out;
 }
 
+// The text with "sz." of a birth written "született" at the head of a bracket, before a year («Kovács
+// János (sz. 1845. március 12.)» született), where elsewhere it is a number's "szám": "(sz.", a
+// blank and four ASCII digits.
+std::optional<std::u32string> births_in_brackets_said(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"(sz. "); at != std::u32string_view::npos; at = chars.find(U"(sz. ", at + 1)) {
+        if (common::digit_run_end(chars, at + 5) != at + 9) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied)).append(U"született");
+        copied = at + 4;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with a court's file number written in its parts, so that it reads as a code:
 // «Pfv.I.20.123/2024/5.» pé ef vé egy, 20123 per 2024 per 5. The register's capital and one to
 // three small letters, a point, the council's Roman numeral of I, V and X and a point, the number
@@ -1374,7 +1297,7 @@ public:
              [](std::u32string_view c) { return common::function_values_as(c, U""); },
              // 1–0–1: a dose in the morning, at noon and in the evening.
              [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); }, floor_doors_in_addresses,
-             centuries_after_ordinals, court_file_numbers_apart,
+             centuries_after_ordinals, births_in_brackets_said, court_file_numbers_apart,
              // "UN 1203": a dangerous good's number, digit by digit.
              [](std::u32string_view c) { return common::code_digits_after_labels_apart(c, {U"UN"}); },
              [](std::u32string_view c) {

@@ -19,11 +19,11 @@ namespace {
 constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
 
 // Units whose name is feminine and takes the feminine number words.
-constexpr std::array<std::string_view, 38> FEMININE_UNITS = {
-    "h",         "s",    "t",     "mi",    "oz",   "ft",  "ms",       "mph",     "Ah",   "Wh",
-    "sek",       "min",  "szt",   "cal",   "atm",  "mAh", "kWh",      "MWh",     "sek.", "min.",
-    "godz",      "kcal", "godz.", "fps",   "szt.", "os.", "szkl.",    "tabl.",   "IU",   "kWh/rok",
-    "h/tydzień", "dpt",  "t/ha",  "dt/ha", "NM",   "ATM", "str./min", "str/min",
+constexpr std::array<std::string_view, 40> FEMININE_UNITS = {
+    "h",         "s",    "t",     "mi",    "oz",   "ft",  "ms",       "mph",     "Ah",      "Wh",
+    "sek",       "min",  "szt",   "cal",   "atm",  "mAh", "kWh",      "MWh",     "sek.",    "min.",
+    "godz",      "kcal", "godz.", "fps",   "szt.", "os.", "szkl.",    "tabl.",   "IU",      "kWh/rok",
+    "h/tydzień", "dpt",  "t/ha",  "dt/ha", "NM",   "ATM", "str./min", "str/min", "kWh/m²a", "kWh/(m²·a)",
 };
 
 bool unit_gender(std::string_view key) {

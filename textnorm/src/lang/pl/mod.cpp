@@ -52,129 +52,30 @@ constexpr int64_t PUNCT_WEIGHT = 1100000;
 constexpr std::array<std::u32string_view, 10> CODE_DIGITS = {U"zero", U"jeden", U"dwa",    U"trzy",  U"cztery",
                                                              U"pięć", U"sześć", U"siedem", U"osiem", U"dziewięć"};
 
-// A chord symbol's reading as players say it, «F♯m» fis moll, «Am/G» a moll z basem ge, its end, and
-// whether it could be a plain letter or word too («C», «Am», «E7»).
-struct Chord {
-    std::u32string words;
-    size_t end;
-    bool plain;
-};
+// The names of the notes A to H and the words of a chord's numbers 2, 4, 5, 6, 7, 9, 11 and 13.
+constexpr std::array<std::u32string_view, 8> NOTE_NAMES = {U"a", U"be", U"ce", U"de", U"e", U"ef", U"ge", U"ha"};
+constexpr std::array<std::u32string_view, 8> CHORD_NUMBER_WORDS = {
+    U"dwa", U"cztery", U"pięć", U"sześć", U"siedem", U"dziewięć", U"jedenaście", U"trzynaście"};
+constexpr common::ChordList CHORD_LIST = {{U"akord", U"Akord"}, {U"i", U"a", U"lub"}, U".;:!?"};
 
-// A chord's root at `pos`, «F♯» fis, «D♭» des, «G» ge, and its end.
-std::optional<std::pair<std::u32string, size_t>> chord_root_at(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view LETTERS = U"ABCDEFGH";
-    static constexpr std::array<std::u32string_view, 8> NAMES = {U"a", U"be", U"ce", U"de", U"e", U"ef", U"ge", U"ha"};
-    static constexpr std::array<std::u32string_view, 8> SHARPS = {U"ais", U"bis", U"cis", U"dis",
-                                                                  U"eis", U"fis", U"gis", U"his"};
-    static constexpr std::array<std::u32string_view, 8> FLATS = {U"as", U"b",   U"ces", U"des",
-                                                                 U"es", U"fes", U"ges", U"b"};
-    const size_t letter = LETTERS.find(common::char_at(chars, pos));
-    if (letter == std::u32string_view::npos) {
-        return std::nullopt;
-    }
-    const char32_t mark = common::char_at(chars, pos + 1);
-    if (mark == U'♯') {
-        return std::pair{std::u32string(SHARPS[letter]), pos + 2};
-    }
-    if (mark == U'♭') {
-        return std::pair{std::u32string(FLATS[letter]), pos + 2};
-    }
-    return std::pair{std::u32string(NAMES[letter]), pos + 1};
-}
-
-std::optional<Chord> chord_at(std::u32string_view chars, size_t pos) {
-    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 16> KINDS = {{
-        {U"maj7", U" maj siedem"},
-        {U"maj9", U" maj dziewięć"},
-        {U"sus2", U" sus dva"},
-        {U"sus4", U" sus cztery"},
-        {U"add9", U" add dziewięć"},
-        {U"dim7", U" dim siedem"},
-        {U"dim", U" dim"},
-        {U"aug", U" aug"},
-        {U"13", U" trzynaście"},
-        {U"11", U" jedenaście"},
-        {U"9", U" dziewięć"},
-        {U"7", U" siedem"},
-        {U"6", U" sześć"},
-        {U"5", U" pięć"},
-        {U"4", U" cztery"},
-        {U"2", U" dva"},
-    }};
-    std::optional<std::pair<std::u32string, size_t>> root = chord_root_at(chars, pos);
-    if (!root) {
-        return std::nullopt;
-    }
-    Chord chord{std::move(root->first), root->second, root->second == pos + 1};
-    if (common::char_at(chars, chord.end) == 'm' && !common::starts_with(chars, chord.end, U"maj")) {
-        chord.words += U" moll";
-        ++chord.end;
-    }
-    for (const auto & [written, said] : KINDS) {
-        if (common::starts_with(chars, chord.end, written)) {
-            chord.words += said;
-            chord.plain = chord.plain && common::is_ascii_digit(written[0]);
-            chord.end += written.size();
-            break;
-        }
-    }
-    if (common::starts_with(chars, chord.end, U"♭5")) {
-        chord.words += U" z kwintą zmniejszoną";
-        chord.plain = false;
-        chord.end += 2;
-    }
-    if (common::char_at(chars, chord.end) == '/') {
-        const std::optional<std::pair<std::u32string, size_t>> bass = chord_root_at(chars, chord.end + 1);
-        if (!bass) {
-            return std::nullopt;
-        }
-        chord.words += U" z basem " + bass->first;
-        chord.plain = chord.plain && bass->second == chord.end + 2;
-        chord.end = bass->second;
-    }
-    const char32_t after = common::char_at(chars, chord.end);
-    if (common::is_alphanumeric(after) || text::among(U"/♯♭'′", after)) {
-        return std::nullopt;
-    }
-    return chord;
-}
-
-// Chord symbols as players say them: each with a sharp, a flat, a kind or a bass («Cmaj7», «Am/G»),
-// and after a word of chords («akordy C, G i Am») the plain ones too, up to a word that is no chord.
+// Chord symbols as players say them, «Am/G» a moll z basem ge, «Dm7♭5» de moll siedem z kwintą zmniejszoną: each with a
+// sharp, a flat, a kind or a bass («Cmaj7», «F♯m»), and after a word of chords («akordy C, G i Am») the plain ones too.
 std::optional<std::u32string> chords_named(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    bool listed = false;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (text::among(U".;:!?", chars[pos])) {
-            listed = false;
-        }
-        if (!common::is_alphanumeric(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-            continue;
-        }
-        const std::optional<Chord> chord = chord_at(chars, pos);
-        if (chord && (listed || !chord->plain)) {
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, pos - copied)).append(chord->words);
-            copied = chord->end;
-            pos = chord->end - 1;
-            continue;
-        }
-        size_t end = pos;
-        while (end < chars.size() && common::is_alphanumeric(chars[end])) {
-            ++end;
-        }
-        const std::u32string_view word = chars.substr(pos, end - pos);
-        listed = word.substr(0, 5) == U"akord" || word.substr(0, 5) == U"Akord" ||
-                 (listed && (word == U"i" || word == U"a" || word == U"lub"));
-        pos = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::chord_symbols_said(
+        chars, {{U"maj", U"moll", U"dim", U"aug", U"sus", U"add"},
+                U"",
+                U"",
+                U" z basem ",
+                [](char32_t letter, char32_t sign) {
+                    return common::german_note_said(letter, sign, NOTE_NAMES, U"is", U"es");
+                },
+                [](std::u32string_view digits) { return common::chord_number_word(digits, CHORD_NUMBER_WORDS); },
+                U"ABCDEFGH",
+                U"♯♭",
+                U"z kwintą zmniejszoną",
+                false,
+                U"/♯♭'′",
+                &CHORD_LIST});
 }
 
 constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"zero", "jeden", "dwa",    "trzy",  "cztery",

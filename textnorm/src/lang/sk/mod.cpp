@@ -340,124 +340,84 @@ Sk::Sk()
 constexpr std::array<std::u32string_view, 10> ID_DIGITS = {U"nula", U"jeden", U"dva",   U"tri",  U"štyri",
                                                            U"päť",  U"šesť",  U"sedem", U"osem", U"deväť"};
 
-// A chord symbol's reading as players say it, «F♯m» fis mol, «Am/G» á mol s basom gé, its end, and
-// whether it could be a plain letter or word too («C», «Am», «E7»).
-struct Chord {
-    std::u32string words;
-    size_t end;
-    bool plain;
-};
+// The names of the notes A to H and the words of a chord's numbers 2, 4, 5, 6, 7, 9, 11 and 13.
+constexpr std::array<std::u32string_view, 8> NOTE_NAMES = {U"á", U"bé", U"cé", U"dé", U"é", U"ef", U"gé", U"há"};
+constexpr std::array<std::u32string_view, 8> CHORD_NUMBER_WORDS = {U"dva",   U"štyri", U"päť",      U"šesť",
+                                                                   U"sedem", U"deväť", U"jedenásť", U"trinásť"};
+constexpr common::ChordList CHORD_LIST = {{U"akord", U"Akord"}, {U"a", U"alebo"}, U".;:!?"};
 
-// A chord's root at `pos`, «F♯» fis, «D♭» des, «G» gé, and its end.
-std::optional<std::pair<std::u32string, size_t>> chord_root_at(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view LETTERS = U"ABCDEFGH";
-    static constexpr std::array<std::u32string_view, 8> NAMES = {U"á", U"bé", U"cé", U"dé", U"é", U"ef", U"gé", U"há"};
-    static constexpr std::array<std::u32string_view, 8> SHARPS = {U"ais", U"bis", U"cis", U"dis",
-                                                                  U"eis", U"fis", U"gis", U"his"};
-    static constexpr std::array<std::u32string_view, 8> FLATS = {U"as", U"b",   U"ces", U"des",
-                                                                 U"es", U"fes", U"ges", U"b"};
-    const size_t letter = LETTERS.find(common::char_at(chars, pos));
-    if (letter == std::u32string_view::npos) {
-        return std::nullopt;
-    }
-    const char32_t mark = common::char_at(chars, pos + 1);
-    if (mark == U'♯') {
-        return std::pair{std::u32string(SHARPS[letter]), pos + 2};
-    }
-    if (mark == U'♭') {
-        return std::pair{std::u32string(FLATS[letter]), pos + 2};
-    }
-    return std::pair{std::u32string(NAMES[letter]), pos + 1};
-}
-
-std::optional<Chord> chord_at(std::u32string_view chars, size_t pos) {
-    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 16> KINDS = {{
-        {U"maj7", U" maj sedem"},
-        {U"maj9", U" maj deväť"},
-        {U"sus2", U" sus dva"},
-        {U"sus4", U" sus štyri"},
-        {U"add9", U" add deväť"},
-        {U"dim7", U" dim sedem"},
-        {U"dim", U" dim"},
-        {U"aug", U" aug"},
-        {U"13", U" trinásť"},
-        {U"11", U" jedenásť"},
-        {U"9", U" deväť"},
-        {U"7", U" sedem"},
-        {U"6", U" šesť"},
-        {U"5", U" päť"},
-        {U"4", U" štyri"},
-        {U"2", U" dva"},
-    }};
-    std::optional<std::pair<std::u32string, size_t>> root = chord_root_at(chars, pos);
-    if (!root) {
-        return std::nullopt;
-    }
-    Chord chord{std::move(root->first), root->second, root->second == pos + 1};
-    if (common::char_at(chars, chord.end) == 'm' && !common::starts_with(chars, chord.end, U"maj")) {
-        chord.words += U" mol";
-        ++chord.end;
-    }
-    for (const auto & [written, said] : KINDS) {
-        if (common::starts_with(chars, chord.end, written)) {
-            chord.words += said;
-            chord.plain = chord.plain && common::is_ascii_digit(written[0]);
-            chord.end += written.size();
-            break;
-        }
-    }
-    if (common::starts_with(chars, chord.end, U"♭5")) {
-        chord.words += U" so zmenšenou kvintou";
-        chord.plain = false;
-        chord.end += 2;
-    }
-    if (common::char_at(chars, chord.end) == '/') {
-        const std::optional<std::pair<std::u32string, size_t>> bass = chord_root_at(chars, chord.end + 1);
-        if (!bass) {
-            return std::nullopt;
-        }
-        chord.words += U" s basom " + bass->first;
-        chord.plain = chord.plain && bass->second == chord.end + 2;
-        chord.end = bass->second;
-    }
-    const char32_t after = common::char_at(chars, chord.end);
-    if (common::is_alphanumeric(after) || text::among(U"/♯♭'′", after)) {
-        return std::nullopt;
-    }
-    return chord;
-}
-
-// Chord symbols as players say them: each with a sharp, a flat, a kind or a bass («Cmaj7», «Am/G»),
-// and after a word of chords («akordy C, G a Am») the plain ones too, up to a word that is no chord.
+// Chord symbols as players say them, «Am/G» á mol s basom gé, «Dm7♭5» dé mol sedem so zmenšenou kvintou: each with a
+// sharp, a flat, a kind or a bass («Cmaj7», «F♯m»), and after a word of chords («akordy C, G a Am») the plain ones too.
 std::optional<std::u32string> chords_named(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    bool listed = false;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (text::among(U".;:!?", chars[pos])) {
-            listed = false;
-        }
-        if (!common::is_alphanumeric(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-            continue;
-        }
-        const std::optional<Chord> chord = chord_at(chars, pos);
-        if (chord && (listed || !chord->plain)) {
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, pos - copied)).append(chord->words);
-            copied = chord->end;
-            pos = chord->end - 1;
-            continue;
-        }
-        size_t end = pos;
-        while (end < chars.size() && common::is_alphanumeric(chars[end])) {
+    return common::chord_symbols_said(
+        chars, {{U"maj", U"mol", U"dim", U"aug", U"sus", U"add"},
+                U"",
+                U"",
+                U" s basom ",
+                [](char32_t letter, char32_t sign) {
+                    return common::german_note_said(letter, sign, NOTE_NAMES, U"is", U"es");
+                },
+                [](std::u32string_view digits) { return common::chord_number_word(digits, CHORD_NUMBER_WORDS); },
+                U"ABCDEFGH",
+                U"♯♭",
+                U"so zmenšenou kvintou",
+                false,
+                U"/♯♭'′",
+                &CHORD_LIST});
+}
+
+// The text with hours and minutes written short spelled "h" and "min" apart («2h 15m», «2h15m» dve
+// hodiny pätnásť minút, not metres): one or two ASCII digits after no letter or digit, "h", perhaps
+// a blank, one or two digits and "m" before no letter or digit; then perhaps a blank, one or two
+// digits and "s" of seconds.
+std::optional<std::u32string> minutes_after_hours_spelled(std::u32string_view chars) {
+    const auto digits_end = [&](size_t at) {
+        size_t end = at;
+        while (end < chars.size() && end - at < 2 && common::is_ascii_digit(chars[end])) {
             ++end;
         }
-        const std::u32string_view word = chars.substr(pos, end - pos);
-        listed = word.substr(0, 5) == U"akord" || word.substr(0, 5) == U"Akord" ||
-                 (listed && (word == U"a" || word == U"alebo"));
-        pos = end - 1;
+        return end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!common::is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        const size_t hours_end = digits_end(pos);
+        size_t minutes = hours_end + 1;
+        if (common::char_at(chars, hours_end) != U'h' || hours_end == pos) {
+            pos = hours_end;
+            continue;
+        }
+        minutes += common::char_at(chars, minutes) == U' ' ? 1 : 0;
+        const size_t minutes_end = digits_end(minutes);
+        if (minutes_end == minutes || common::char_at(chars, minutes_end) != U'm' ||
+            common::is_alphanumeric(common::char_at(chars, minutes_end + 1))) {
+            pos = hours_end;
+            continue;
+        }
+        // «2h 05m»: the minutes (and the seconds) without their zero.
+        minutes += minutes_end - minutes == 2 && chars[minutes] == U'0' ? 1 : 0;
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, hours_end - copied))
+            .append(U" h ")
+            .append(chars.substr(minutes, minutes_end - minutes))
+            .append(U" min");
+        copied = minutes_end + 1;
+        pos = minutes_end;
+        // «3h 15m 20s»: seconds after them, no decade.
+        size_t seconds = minutes_end + (common::char_at(chars, minutes_end + 1) == U' ' ? 2 : 1);
+        const size_t seconds_end = digits_end(seconds);
+        if (seconds_end > seconds && common::char_at(chars, seconds_end) == U's' &&
+            !common::is_alphanumeric(common::char_at(chars, seconds_end + 1))) {
+            seconds += seconds_end - seconds == 2 && chars[seconds] == U'0' ? 1 : 0;
+            out->append(U" ").append(chars.substr(seconds, seconds_end - seconds)).append(U" s");
+            copied = seconds_end + 1;
+            pos = seconds_end;
+        }
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -653,6 +613,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"UN"});
          },
+         minutes_after_hours_spelled,
          // Skladba trvá 4:35: a track's minutes and seconds, no clock time.
          [](std::u32string_view c) {
              return common::durations_after_words_in(c, {U"trvá", U"dĺžka", U"stopáž"}, {U"min", U"s", U"h", U"hod"},

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 104> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 106> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -77,6 +77,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 104> ABBREVIATIO
     {"max.", "maximálne"},
     {"i.v.", "intravenózne"},
     {"ca.", "cirka"},
+    {"nar.", "narodený"},
+    {"zom.", "zomrel"},
     {"Max.", "Maximálne"},
     {"min.", "minimálne"},
     {"Min.", "Minimálne"},

@@ -16,6 +16,6 @@ bool letters(std::string_view text);
 size_t trailing_letters(std::string_view text);
 
 // Written forms and their words, compared whole and in this order.
-extern const std::array<std::pair<std::string_view, std::string_view>, 104> ABBREVIATIONS;
+extern const std::array<std::pair<std::string_view, std::string_view>, 106> ABBREVIATIONS;
 
 }  // namespace talvex_textnorm::lang::sk::whitelist
