@@ -29351,8 +29351,11 @@ std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view ch
         if (is_alphanumeric(char_at(chars, end))) {
             continue;
         }
-        std::u32string span =
-            said(hours->first, words.hour, words.hours) + U" " + said(minutes->first, words.minute, words.minutes);
+        std::u32string span = said(hours->first, words.hour, words.hours);
+        // (No minutes are said for "1h 00m".)
+        if (minutes->first != U"0") {
+            span += U" " + said(minutes->first, words.minute, words.minutes);
+        }
         if (seconds) {
             span += U" " + said(seconds->first, words.second, words.seconds);
         }

@@ -8502,10 +8502,11 @@ struct ClockSpanWords {
 
 // The text with each span of hours and minutes and perhaps seconds written with glued letters
 // ("05h 35m 17s", "2h 05m") written with its numbers, less their leading zeros, and the words of
-// `words` ("5 timer 35 minutter 17 sekunder", "en time 5 minutter"): one or two ASCII digits and "h" after no letter,
-// digit or mark of a number, a blank, one or two digits below 60 and "m", then perhaps a blank,
-// one or two digits below 60 (perhaps a point or a comma and digits) and "s"; no letter or digit
-// after. Nothing when the text holds none.
+// `words` ("5 timer 35 minutter 17 sekunder", "en time 5 minutter"), no minutes for a zero ("1h
+// 00m" as "en time"): one or two ASCII digits and "h" after no letter, digit or mark of a number,
+// a blank, one or two digits below 60 and "m", then perhaps a blank, one or two digits below 60
+// (perhaps a point or a comma and digits) and "s"; no letter or digit after. Nothing when the
+// text holds none.
 std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view chars, const ClockSpanWords & words);
 
 }  // namespace talvex_textnorm::lang::common
