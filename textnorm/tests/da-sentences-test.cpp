@@ -84,7 +84,7 @@ TEST(DaSentences, DatesAndClockTimes) {
         // d. before a day is den; before a year it stays.
         {"Det sker d. 5. maj, skrevet i København d. 12.3.2024",
          "Det sker den femte maj, skrevet i København den tolvte marts to tusind og fireogtyve"},
-        {"f. 1920, d. 1990", "f. nitten hundrede og tyve, d. nitten hundrede og halvfems"},
+        {"f. 1920, d. 1990", "født nitten hundrede og tyve, død nitten hundrede og halvfems"},
         // After den a day and a month with a slash are a date.
         {"Mødet er den 3/5 kl. 10.", "Mødet er den tredje maj klokken ti."},
         {"Den 1/12 2025 og fredag den 3/5-2026",
@@ -575,7 +575,7 @@ TEST(DaSentences, TravelTimes) {
 TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"Musikken fra 60'erne og 80’erne", "Musikken fra tresserne og firserne"},
-        {"Blixen (f. 1885, d. 1962)", "Blixen (f. atten hundrede og femogfirs, d. nitten hundrede og toogtres)"},
+        {"Blixen (f. 1885, d. 1962)", "Blixen (født atten hundrede og femogfirs, død nitten hundrede og toogtres)"},
         {"Blodtryk 120/80 mmHg og puls 72 bpm.",
          "Blodtryk hundrede og tyve over firs millimeter kviksølv og puls tooghalvfjerds slag i minuttet."},
         {"Blodtrykket var 140/90. Jf. § 5.", "Blodtrykket var hundrede og fyrre over halvfems. jævnfør paragraf fem."},
@@ -1235,6 +1235,32 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "rho er lig med et tusind kilogram per kubikmeter, PLA tohundrede og ti grader celsius ved tres millimeter i "
          "sekundet."},
         {"Stue 214, seng 2, O₂ 4 l/min.", "Stue tohundrede og fjorten, seng to, o to fire liter i minuttet."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+TEST(DaSentences, SkyChessTrainingLabAndRegisters) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A sky position's hours and its signed angle, a chess move alone.
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "RA fem timer femogtredive minutter sytten sekunder, Dec minus fem grader treogtyve minutter otteogtyve "
+         "sekunder."},
+        {"Tiden var 2h 05m 09s, før 1h 1m.", "Tiden var to timer fem minutter ni sekunder, før en time et minut."},
+        {"Med Dxd7+ var partiet afgjort.", "Med dronning slår d syv skak var partiet afgjort."},
+        // A repetition's pace, chainrings, a round of the rounds, lab and training units.
+        {"Dagens pas: 5×1000 m @ 3:45 med 2 min pause.",
+         "Dagens pas: fem gange et tusind meter på tre femogfyrre med to minutter pause."},
+        {"Kadence 90 rpm, gearing 52/36 foran.",
+         "Kadence halvfems omdrejninger i minuttet, gearing tooghalvtreds seksogtredive foran."},
+        {"Efter runde 5/9 fører hun.", "Efter runde fem ud af ni fører hun."},
+        {"Lysebufferen indeholder 2 mM EDTA, FTP'en er 4,2 W/kg.",
+         "Lysebufferen indeholder to millimolær EDTA, FTP'en er fire komma to watt per kilo."},
+        // A register's lives, marriages and leaves.
+        {"Han blev f. 1823 i Aarhus og d. 1901 i København.",
+         "Han blev født atten hundrede og treogtyve i Aarhus og død nitten hundrede og et i København."},
+        {"Karen Hansdatter ⚭ 1870 med Peder Nielsen.",
+         "Karen Hansdatter gift atten hundrede og halvfjerds med Peder Nielsen."},
+        {"Indførslen står på fol. 12r i kirkebogen.", "Indførslen står på folio tolv recto i kirkebogen."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1978,3 +1978,27 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
     };
     check(cases, "de");
 }
+
+TEST(GermanSentences, SkyChessTrainingLabAndRegisters) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A sky position's hours and its signed angle, a chess move alone.
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "RA fünf stunden fünf und dreißig minuten siebzehn sekunden, Dec minus fünf grad drei und zwanzig minuten "
+         "acht und zwanzig sekunden."},
+        {"Die Zeit war 2h 05m 09s, davor 1h 1m.",
+         "Die Zeit war zwei stunden fünf minuten neun sekunden, davor eine stunde eine minute."},
+        {"Mit Dxd7+ war die Partie entschieden.", "Mit Dame schlägt d sieben Schach war die Partie entschieden."},
+        // A repetition's pace, chainrings, lab units and a listing's rooms.
+        {"Heute 5×1000 m @ 3:45 mit 2 min Trabpause.",
+         "Heute fünf mal ein tausend meter in drei minuten fünf und vierzig sekunden mit zwei minuten Trabpause."},
+        {"Trittfrequenz 90 rpm, Übersetzung 52/36 vorne.",
+         "Trittfrequenz neunzig umdrehungen pro minute, Übersetzung zwei und fünfzig sechs und dreißig vorne."},
+        {"Der Lysepuffer enthält 2 mM EDTA.", "Der Lysepuffer enthält zwei millimolar EDTA."},
+        {"Nur 5 Min. zur U-Bahn, 2 Zi., Kü., Bad.", "Nur fünf minuten zur U-Bahn, zwei zimmer, küche, Bad."},
+        // A register's marriages and leaves.
+        {"Maria Müller, geb. Weber, ⚭ 1870 in Köln.",
+         "Maria Müller, geboren Weber, verheiratet achtzehn hundert siebzig in Köln."},
+        {"Der Eintrag steht auf fol. 12r im Kirchenbuch.", "Der Eintrag steht auf folio zwölf recto im Kirchenbuch."},
+    };
+    check(cases, "de");
+}

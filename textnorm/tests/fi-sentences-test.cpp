@@ -1376,4 +1376,25 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
     textnorm_test::check(cases, "fi");
 }
 
+TEST(FiSentences, SkyChessTrainingLabAndRegisters) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A sky position's hours and its signed angle, a chess move alone.
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "RA viisi tuntia kolmekymmentäviisi minuuttia seitsemäntoista sekuntia, Dec miinus viisi astetta "
+         "kaksikymmentäkolme minuuttia kaksikymmentäkahdeksan sekuntia."},
+        {"Aika oli 2h 05m 09s.", "Aika oli kaksi tuntia viisi minuuttia yhdeksän sekuntia."},
+        {"Siirto Dxd7+ ratkaisi pelin.", "Siirto daami lyö d seitsemän shakki ratkaisi pelin."},
+        // A repetition's pace, chainrings, power per weight.
+        {"Treeni: 5×1000 m @ 3:45, palautus 2 min.",
+         "Treeni: viisi kertaa tuhat metriä vauhtiin kolme neljäkymmentäviisi, palautus kaksi minuuttia."},
+        {"Välitys 52/36 edessä.", "Välitys viisikymmentäkaksi kolmekymmentäkuusi edessä."},
+        {"FTP:ni on 280 W eli 4,2 W/kg.",
+         "FTP:ni on kaksisataakahdeksankymmentä wattia eli neljä pilkku kaksi wattia kilogrammaa kohti."},
+        // A register's marriages and leaves.
+        {"Maria Virtanen, ⚭ 1870.", "Maria Virtanen, vihitty tuhatkahdeksansataaseitsemänkymmentä."},
+        {"Merkintä on lehdellä fol. 12r.", "Merkintä on lehdellä folio kaksitoista recto."},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 }  // namespace

@@ -420,7 +420,7 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
          "Hun vant sju seks(fem), seks tre; se Tidsskrift tolv(tre), førtifem til sekstisju."},
         {"Ring +44(0) 20 7946 0000.", "Ring pluss fire fire null to null sju ni fire seks null null null null."},
         {"Jf. Hansen (2019), s. 12 f. og s. 45 ff. Han er f. 1950.",
-         "jamfør Hansen (to tusen og nitten), side tolv og følgende og side førtifem og følgende. Han er f. nitten "
+         "jamfør Hansen (to tusen og nitten), side tolv og følgende og side førtifem og følgende. Han er født nitten "
          "femti."},
         // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
@@ -453,7 +453,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ludvig XIV og Elizabeth II", "Ludvig den fjortende og Elizabeth den andre"},
         {"Musikken fra 60-tallet", "Musikken fra sekstitallet"},
-        {"Hamsun (f. 1859, d. 1952)", "Hamsun (f. atten femtini, d. nitten femtito)"},
+        {"Hamsun (f. 1859, d. 1952)", "Hamsun (født atten femtini, død nitten femtito)"},
         {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
         // A section's number with a point is no decimal nor date.
@@ -1200,6 +1200,29 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"ρ = 1000 kg/m³, PLA 210 °C ved 60 mm/s.",
          "rho er lik tusen kilogram per kubikmeter, PLA to hundre og ti celsiusgrader ved seksti millimeter per "
          "sekund."},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
+TEST(NbSentences, SkyChessTrainingLabAndRegisters) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A sky position's hours and its signed angle, a chess move alone.
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "RA fem timer trettifem minutter sytten sekunder, Dec minus fem grader tjuetre minutter tjueåtte sekunder."},
+        {"Tiden var 2h 05m 09s, før 1h 1m.", "Tiden var to timer fem minutter ni sekunder, før en time ett minutt."},
+        {"Med Dxd7+ var partiet avgjort.", "Med dronning slår d sju sjakk var partiet avgjort."},
+        // A repetition's pace, chainrings, lab and training units.
+        {"Dagens økt: 5×1000 m @ 3:45 med 2 min pause.",
+         "Dagens økt: fem ganger tusen meter på tre førtifem med to minutter pause."},
+        {"Tråkkfrekvens 90 rpm, gir 52/36 foran.",
+         "Tråkkfrekvens nitti omdreininger i minuttet, gir femtito trettiseks foran."},
+        {"Lysebufferen inneholder 2 mM EDTA, FTP-en er 4,2 W/kg.",
+         "Lysebufferen inneholder to millimolar EDTA, FTP-en er fire komma to watt per kilo."},
+        // A register's lives, marriages and leaves.
+        {"Han ble f. 1823 i Bergen og d. 1901 i Oslo.",
+         "Han ble født atten tjuetre i Bergen og død nitten hundre og en i Oslo."},
+        {"Kari Olsdatter ⚭ 1870 med Per Nilsen.", "Kari Olsdatter gift atten sytti med Per Nilsen."},
+        {"Oppføringen står på fol. 12r i kirkeboka.", "Oppføringen står på folio tolv recto i kirkeboka."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1111,4 +1111,26 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, SkyChessTrainingLabAndRegisters) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A sky position's hours and its signed angle, a chess move alone.
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "RA vijf uur vijfendertig minuten zeventien seconden, Dec min vijf graden drieëntwintig minuten achtentwintig "
+         "seconden."},
+        {"De tijd was 2h 05m 09s, daarvoor 1h 1m.",
+         "De tijd was twee uur vijf minuten negen seconden, daarvoor een uur een minuut."},
+        {"Met Dxd7+ was de partij beslist.", "Met dame slaat d zeven schaak was de partij beslist."},
+        // A repetition's pace, lab and training units.
+        {"Training: 5×1000 m @ 3:45 met 2 min rust.",
+         "Training: vijf maal duizend meter in drie minuten en vijfenveertig seconden met twee minuten rust."},
+        {"De lysisbuffer bevat 2 mM EDTA, mijn FTP is 4,2 W/kg.",
+         "De lysisbuffer bevat twee millimolair EDTA, mijn FTP is vier komma twee watt per kilogram."},
+        // A register's marriages and leaves.
+        {"Maria Jansen ⚭ 1870 met Pieter Bakker.", "Maria Jansen getrouwd achttienhonderdzeventig met Pieter Bakker."},
+        {"De inschrijving staat op fol. 12r van het doopboek.",
+         "De inschrijving staat op folio twaalf recto van het doopboek."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 }  // namespace

@@ -1236,4 +1236,25 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
     check(cases, "sv");
 }
 
+TEST(SvText, SkyChessTrainingLabAndRegisters) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A sky position's hours and its signed angle, a chess move alone.
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "RA fem timmar trettiofem minuter sjutton sekunder, Dec minus fem grader tjugotre minuter tjugoåtta "
+         "sekunder."},
+        {"Tiden var 2h 05m 09s, före 1h 1m.", "Tiden var två timmar fem minuter nio sekunder, före en timme en minut."},
+        {"Med Dxd7+ var partiet avgjort.", "Med dam slår d sju schack var partiet avgjort."},
+        // A repetition's pace, chainrings, a round of the rounds, a dilution.
+        {"Dagens pass: 5×1000 m @ 3:45 med 2 min vila.",
+         "Dagens pass: fem gånger tusen meter på tre fyrtiofem med två minuter vila."},
+        {"Kadens 90 rpm, utväxling 52/36 fram.", "Kadens nittio varv per minut, utväxling femtiotvå trettiosex fram."},
+        {"Efter rond 5/9 leder hon.", "Efter rond fem av nio leder hon."},
+        {"Tillsätt antikropp spädd 1:1000.", "Tillsätt antikropp spädd ett till tusen."},
+        // A register's marriages and leaves.
+        {"Anna Persdotter ⚭ 1870 med Erik Nilsson.", "Anna Persdotter gift artonsjuttio med Erik Nilsson."},
+        {"Uppgiften står på fol. 12r i kyrkboken.", "Uppgiften står på folio tolv recto i kyrkboken."},
+    };
+    check(cases, "sv");
+}
+
 }  // namespace

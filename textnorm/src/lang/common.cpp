@@ -29256,3 +29256,177 @@ std::u32string_view chord_number_word(std::u32string_view digits, const std::arr
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> folio_leaves_as(std::u32string_view chars, std::u32string_view folio,
+                                              std::u32string_view recto, std::u32string_view verso) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"ol. "); p != std::u32string_view::npos; p = chars.find(U"ol. ", p + 1)) {
+        if (p == 0 || (chars[p - 1] != 'f' && chars[p - 1] != 'F') || (p > 1 && is_alphanumeric(chars[p - 2]))) {
+            continue;
+        }
+        const size_t digits = p + 4;
+        const size_t end = digit_run_end(chars, digits);
+        const char32_t side = char_at(chars, end);
+        const size_t after = side == 'r' || side == 'v' ? end + 1 : end;
+        if (end == digits || end - digits > 4 || is_alphanumeric(char_at(chars, after))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p - 1, folio);
+        out->append(U" ").append(chars.substr(digits, end - digits));
+        if (after > end) {
+            out->append(U" ").append(side == 'r' ? recto : verso);
+        }
+        copied = after;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> marriage_signs_as(std::u32string_view chars, std::u32string_view married) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'⚭'); p != std::u32string_view::npos; p = chars.find(U'⚭', p + 1)) {
+        insert_at(out, chars, copied, p, p > 0 && is_alphanumeric(chars[p - 1]) ? U" " : U"");
+        out->append(married).append(is_alphanumeric(char_at(chars, p + 1)) ? U" " : U"");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> pace_at_signs_as(std::u32string_view chars, std::u32string_view word,
+                                               std::u32string_view after) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U" @ "); p != std::u32string_view::npos; p = chars.find(U" @ ", p + 1)) {
+        const size_t unit = p >= 2 && chars[p - 1] == 'm' && chars[p - 2] == 'k' ? p - 2 : p - 1;
+        if (p < 3 || chars[p - 1] != 'm' || unit < 2 || chars[unit - 1] != ' ' || !is_ascii_digit(chars[unit - 2])) {
+            continue;
+        }
+        const size_t minutes = p + 3;
+        const size_t colon = digit_run_end(chars, minutes);
+        const size_t end = char_at(chars, colon) == ':' ? digit_run_end(chars, colon + 1) : colon;
+        if (colon == minutes || colon - minutes > 2 || end - colon != 3 || chars[colon + 1] > '5' ||
+            text::among(U":/", char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 1, word);
+        out->append(chars.substr(p + 2, end - p - 2));
+        if (!after.empty()) {
+            out->append(U" ").append(after);
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> signed_angles_glued(std::u32string_view chars, std::u32string_view minus,
+                                                  std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t degree = chars.find(U'°'); degree != std::u32string_view::npos; degree = chars.find(U'°', degree + 1)) {
+        size_t start = degree;
+        while (start > 0 && degree - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t sign = start > 0 ? chars[start - 1] : U'\0';
+        const bool signed_ = text::among(U"−-+", sign);
+        const size_t from = signed_ ? start - 1 : start;
+        if (start == degree || from < copied ||
+            (from > 0 && (is_alphanumeric(chars[from - 1]) || text::among(U".,", chars[from - 1])))) {
+            continue;
+        }
+        // Each part after a blank or none: its digits, then its mark.
+        bool spaced = false;
+        const auto part = [&](size_t at, char32_t mark, bool fraction) -> size_t {
+            const size_t digits = char_at(chars, at) == ' ' ? at + 1 : at;
+            size_t end = digit_run_end(chars, digits);
+            if (fraction && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+                end = digit_run_end(chars, end + 1);
+            }
+            if (end == digits || digit_run_end(chars, digits) - digits > 2 || char_at(chars, end) != mark) {
+                return 0;
+            }
+            spaced = spaced || digits > at;
+            return end + 1;
+        };
+        const size_t minutes_end = part(degree + 1, U'′', false);
+        if (minutes_end == 0) {
+            continue;
+        }
+        const size_t seconds_end = part(minutes_end, U'″', true);
+        const size_t end = seconds_end != 0 ? seconds_end : minutes_end;
+        if ((!spaced && !signed_) || (end < chars.size() && !text::among(U" .,;:!?)", chars[end]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, from, !signed_ ? U"" : sign == '+' ? plus : minus);
+        if (signed_) {
+            out->append(U" ");
+        }
+        for (size_t k = start; k < end; ++k) {
+            if (chars[k] != ' ') {
+                out->push_back(chars[k]);
+            }
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view chars, const ClockSpanWords & words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    // A part's number at `at` before `mark`, less its leading zero, and where the mark ends.
+    const auto part = [&](size_t at, char32_t mark, unsigned below,
+                          bool fraction) -> std::optional<std::pair<std::u32string_view, size_t>> {
+        const size_t whole = digit_run_end(chars, at);
+        size_t end = whole;
+        if (fraction && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        if (whole == at || whole - at > 2 || char_at(chars, end) != mark ||
+            (whole - at == 2 && (chars[at] - '0') * 10 + (chars[at + 1] - '0') >= below)) {
+            return std::nullopt;
+        }
+        const size_t lead = whole - at == 2 && chars[at] == '0' ? at + 1 : at;
+        return std::make_pair(chars.substr(lead, end - lead), end + 1);
+    };
+    const auto said = [](std::u32string_view number, std::u32string_view one, std::u32string_view more) {
+        return number == U"1" ? std::u32string(one) : std::u32string(number) + U" " + std::u32string(more);
+    };
+    for (size_t h = chars.find(U"h "); h != std::u32string_view::npos; h = chars.find(U"h ", h + 1)) {
+        size_t start = h;
+        while (start > 0 && h - start < 2 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == h || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:", chars[start - 1])))) {
+            continue;
+        }
+        const auto hours = part(start, U'h', 100, false);
+        const auto minutes = hours ? part(h + 2, U'm', 60, false) : std::nullopt;
+        if (!minutes) {
+            continue;
+        }
+        const auto seconds =
+            char_at(chars, minutes->second) == ' ' ? part(minutes->second + 1, U's', 60, true) : std::nullopt;
+        const size_t end = seconds ? seconds->second : minutes->second;
+        if (is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        std::u32string span = said(hours->first, words.hour, words.hours);
+        // (No minutes are said for "1h 00m".)
+        if (minutes->first != U"0") {
+            span += U" " + said(minutes->first, words.minute, words.minutes);
+        }
+        if (seconds) {
+            span += U" " + said(seconds->first, words.second, words.seconds);
+        }
+        insert_at(out, chars, copied, start, span);
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

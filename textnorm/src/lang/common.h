@@ -8496,3 +8496,50 @@ std::u32string german_note_said(char32_t letter, char32_t sign, const std::array
 std::u32string_view chord_number_word(std::u32string_view digits, const std::array<std::u32string_view, 8> & words);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each leaf's number after "fol." or "Fol." and a blank written after `folio`, its
+// side glued to it as `recto` or `verso` after a blank ("fol. 12r" as "folio 12 recto"): "fol."
+// after no letter, one to four ASCII digits, perhaps "r" or "v", then no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> folio_leaves_as(std::u32string_view chars, std::u32string_view folio,
+                                              std::u32string_view recto, std::u32string_view verso);
+
+// The text with each marriage sign "⚭" written as `married`, blanks set between it and a letter
+// or digit glued to it ("⚭1870" as "gift 1870"). Nothing when the text holds none.
+std::optional<std::u32string> marriage_signs_as(std::u32string_view chars, std::u32string_view married);
+
+// The text with each "@" between a distance in metres or kilometres and a pace of minutes and
+// seconds ("5×1000 m @ 3:45") written as `word`, and `after` written after the pace ("in 3:45
+// min"), so that it reads as a time taken: a digit, a blank, "m" or "km", " @ ", one or two ASCII
+// digits, ":", two digits below 60, then no digit, colon or slash. Nothing when the text holds none.
+std::optional<std::u32string> pace_at_signs_as(std::u32string_view chars, std::u32string_view word,
+                                               std::u32string_view after = {});
+
+// The text with each angle of degrees, minutes and perhaps seconds written with its marks and
+// blanks between them, or with a sign before it ("−05° 23′ 28″", "+41°16′09″"), written glued
+// with `minus` or `plus` and a blank for its sign ("minus 05°23′28″"), so that it reads as an
+// angle whole: a sign ("−", "-" or "+") after no letter, digit or mark of a number, or none;
+// one to three ASCII digits and "°", perhaps a blank, one or two digits and "′", then perhaps a
+// blank, one or two digits (perhaps a point or a comma and digits) and "″"; then a blank, an
+// ASCII mark that ends a clause or a bracket, or the text's end. Nothing when the text holds none.
+std::optional<std::u32string> signed_angles_glued(std::u32string_view chars, std::u32string_view minus,
+                                                  std::u32string_view plus);
+
+// The words of a span of time for hour_minute_second_marks_as: each unit's words for one, its
+// number in them ("en time"), and its word for more.
+struct ClockSpanWords {
+    std::u32string_view hour, hours, minute, minutes, second, seconds;
+};
+
+// The text with each span of hours and minutes and perhaps seconds written with glued letters
+// ("05h 35m 17s", "2h 05m") written with its numbers, less their leading zeros, and the words of
+// `words` ("5 timer 35 minutter 17 sekunder", "en time 5 minutter"), no minutes for a zero ("1h
+// 00m" as "en time"): one or two ASCII digits and "h" after no letter, digit or mark of a number,
+// a blank, one or two digits below 60 and "m", then perhaps a blank, one or two digits below 60
+// (perhaps a point or a comma and digits) and "s"; no letter or digit after. Nothing when the
+// text holds none.
+std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view chars, const ClockSpanWords & words);
+
+}  // namespace talvex_textnorm::lang::common

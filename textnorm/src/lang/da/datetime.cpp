@@ -382,9 +382,9 @@ void append_year_ranges(std::string_view text, std::vector<Scored> & out) {
 // A year after a word that names one, said by its hundreds: i 1985 is i nitten hundrede og
 // femogfirs.
 void append_year_after_word(std::string_view text, std::vector<Scored> & out) {
-    static constexpr std::string_view WORDS[] = {"i",      "I",      "år",  "året", "siden",  "Siden",   "født",
-                                                 "Født",   "død",    "Død", "indtil", "f.",   "d.",      "opført",
-                                                 "byggeår", "Byggeår", "ca.", "Ca."};
+    static constexpr std::string_view WORDS[] = {"i",       "I",       "år",  "året",   "siden", "Siden", "født",
+                                                 "Født",    "død",     "Død", "indtil", "f.",    "d.",    "opført",
+                                                 "byggeår", "Byggeår", "ca.", "Ca.",    "gift"};
     const size_t blank = text.find(' ');
     if (blank == std::string_view::npos || text.size() != blank + 5 ||
         std::find(std::begin(WORDS), std::end(WORDS), text.substr(0, blank)) == std::end(WORDS)) {
@@ -394,8 +394,12 @@ void append_year_after_word(std::string_view text, std::vector<Scored> & out) {
     if (common::only_ascii_digits(digits) && digits[0] == '1' && digits[1] != '0') {
         if (const std::optional<std::string> words = year(digits)) {
             const std::string_view word = text.substr(0, blank);
-            out.push_back({(word == "ca." || word == "Ca." ? std::string("cirka") : std::string(word)) + " " + *words,
-                           0.0});
+            // f. 1823, d. 1901: a life's years.
+            const std::string spoken = word == "ca." || word == "Ca." ? "cirka"
+                                       : word == "f."                 ? "født"
+                                       : word == "d."                 ? "død"
+                                                                      : std::string(word);
+            out.push_back({spoken + " " + *words, 0.0});
         }
     }
 }

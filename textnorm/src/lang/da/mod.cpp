@@ -38,12 +38,12 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 constexpr std::array<std::string_view, 18> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op.",
     "art.", "Art."};
-constexpr std::array<std::string_view, 54> CROSSING_WORDS = {
+constexpr std::array<std::string_view, 55> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "Version", "century", "Century", "århundrede",
     "Århundrede",
     // Words before a year (i 1985, f. 1920, opført 1998, ca. 1850).
     "i", "år", "året", "siden", "Siden", "født", "Født", "død", "Død", "indtil", "f.", "d.", "opført", "byggeår",
-    "Byggeår", "ca.", "Ca.",
+    "Byggeår", "ca.", "Ca.", "gift",
     // Seats and runways before a number with a letter (sæde 23A, bane 27L).
     "sæde", "Sæde", "plads", "Plads", "bane", "Bane", "landingsbane", "Landingsbane", "RWY", "Rwy",
     // A product code after its name (EAN 5701234567892).

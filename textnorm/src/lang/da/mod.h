@@ -76,7 +76,15 @@ class Danish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// ".308 Win.": a cartridge's calibre, no decimal.
+            {// RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 static constexpr common::ClockSpanWords WORDS = {U"en time",  U"timer",     U"et minut",
+                                                                  U"minutter", U"et sekund", U"sekunder"};
+                 return common::hour_minute_second_marks_as(c, WORDS);
+             },
+             // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+             [](std::u32string_view c) { return common::signed_angles_glued(c, U"minus", U"plus"); },
+             // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
              },
@@ -260,6 +268,16 @@ class Danish : public pipeline::Grammar {
              },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
+             // ⚭ 1870: a marriage's sign.
+             [](std::u32string_view c) { return common::marriage_signs_as(c, U"gift"); },
+             // fol. 12r: a leaf of a register and its side.
+             [](std::u32string_view c) { return common::folio_leaves_as(c, U"folio", U"recto", U"verso"); },
+             // 5×1000 m @ 3:45: a repetition's pace, no clock time.
+             [](std::u32string_view c) { return common::pace_at_signs_as(c, U"på"); },
+             // 52/36: a crankset's chainrings after their word, no fraction.
+             [](std::u32string_view c) {
+                 return common::chainrings_after_words_as(c, {U"gearing", U"klinger", U"krank"}, U" ");
+             },
              // 3/4-takt: a time signature, no slash said.
              [](std::u32string_view c) {
                  return common::time_signatures_said(
@@ -353,10 +371,11 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) { return common::section_points_as(c, U"punkt"); },
              // Karakter 9/10, omgang 52/57: a mark over its scale, a lap of the laps, no fraction.
              [](std::u32string_view c) {
-                 return common::marks_out_of_as(c,
-                                                {U"karakter", U"karakteren", U"bedømmelse", U"bedømmelsen",
-                                                 U"vurdering", U"vurderingen", U"rating", U"score", U"omgang"},
-                                                U"ud af");
+                 return common::marks_out_of_as(
+                     c,
+                     {U"karakter", U"karakteren", U"bedømmelse", U"bedømmelsen", U"vurdering", U"vurderingen",
+                      U"rating", U"score", U"omgang", U"runde"},
+                     U"ud af");
              },
              // afsnit 5/10, del 2/3: an episode of the episodes.
              [](std::u32string_view c) {

@@ -1083,7 +1083,15 @@ public:
         }
         return common::rewrite_in_turn(
             text, std::move(out),
-            {// f/1.4, f/2,8: a lens's aperture, its point a comma.
+            {// RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 static constexpr common::ClockSpanWords WORDS = {U"eine stunde", U"stunden",      U"eine minute",
+                                                                  U"minuten",     U"eine sekunde", U"sekunden"};
+                 return common::hour_minute_second_marks_as(c, WORDS);
+             },
+             // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+             [](std::u32string_view c) { return common::signed_angles_glued(c, U"minus", U"plus"); },
+             // f/1.4, f/2,8: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) { return common::calibres_named(c, common::CALIBRE_MAKERS, {U"Kaliber"}); },
@@ -1147,8 +1155,15 @@ public:
              // 50/34: a crankset's chainrings after their word, no fraction.
              [](std::u32string_view c) {
                  return common::chainrings_after_words_as(
-                     c, {U"kurbel", U"kurbel:", U"kurbelgarnitur", U"kettenblätter", U"kettenblätter:"}, U" ");
+                     c, {U"kurbel", U"kurbel:", U"kurbelgarnitur", U"kettenblätter", U"kettenblätter:", U"übersetzung"},
+                     U" ");
              },
+             // ⚭ 1870: a marriage's sign.
+             [](std::u32string_view c) { return common::marriage_signs_as(c, U"verheiratet"); },
+             // fol. 12r: a leaf of a register and its side.
+             [](std::u32string_view c) { return common::folio_leaves_as(c, U"folio", U"recto", U"verso"); },
+             // 5×1000 m @ 3:45: a repetition's pace, no clock time.
+             [](std::u32string_view c) { return common::pace_at_signs_as(c, U"in", U"min"); },
              // 47.4211° N: decimal degrees, their point a comma.
              [](std::u32string_view c) { return common::sided_angle_points_as(c, U','); },
              // ISO 9001:2015: a standard and its year, no ratio.

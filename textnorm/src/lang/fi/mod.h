@@ -191,7 +191,15 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// ".308 Win.": a cartridge's calibre, no decimal.
+            {// RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 static constexpr common::ClockSpanWords WORDS = {U"yksi tunti", U"tuntia",       U"yksi minuutti",
+                                                                  U"minuuttia",  U"yksi sekunti", U"sekuntia"};
+                 return common::hour_minute_second_marks_as(c, WORDS);
+             },
+             // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+             [](std::u32string_view c) { return common::signed_angles_glued(c, U"miinus", U"plus"); },
+             // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliiperi", U"Kaliiperi"});
              },
@@ -396,6 +404,16 @@ public:
              },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"syntynyt", U"kuollut"); },
+             // ⚭ 1870: a marriage's sign.
+             [](std::u32string_view c) { return common::marriage_signs_as(c, U"vihitty"); },
+             // fol. 12r: a leaf of a register and its side.
+             [](std::u32string_view c) { return common::folio_leaves_as(c, U"folio", U"recto", U"verso"); },
+             // 5×1000 m @ 3:45: a repetition's pace, no clock time.
+             [](std::u32string_view c) { return common::pace_at_signs_as(c, U"vauhtiin"); },
+             // 52/36: a crankset's chainrings after their word, no fraction.
+             [](std::u32string_view c) {
+                 return common::chainrings_after_words_as(c, {U"välitys", U"kammet", U"eturattaat"}, U" ");
+             },
              // 1–0–1: a dose schedule, its doses one by one.
              [](std::u32string_view c) {
                  return common::dose_schedules_said(c,

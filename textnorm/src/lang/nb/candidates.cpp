@@ -47,7 +47,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 127> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 128> CONTEXT_WORDS = {
     "f.", "s.", "nr", "Nr", "kl", "Kl", "kr", "Rs", "A$", "R$", "bl.", "op.", "Op.", "art.", "Art.", "nr.", "Nr.",
     "No.", "no.", "den", "Den", "det", "kl.", "Kl.", "iOS", "ca.", "kr.", "Rs.", "US$", "CA$", "MX$", "Del", "del",
     "Akt", "akt", "Bok", "bok", "Pave", "Kong", "Bind", "bind", "Vol.", "vol.", "Scene", "scene", "Volum", "volum",
@@ -55,6 +55,7 @@ constexpr std::array<std::string_view, 127> CONTEXT_WORDS = {
     "Århundre", "århundre",
     // Words before a year (i 1985, d. 1990, byggeår 1998).
     "i", "I", "år", "året", "siden", "Siden", "født", "d.", "byggeår", "Byggeår", "bygget", "Født", "død", "Død", "Ca.",
+    "gift",
     // Days of the week before a day and a month (lør 14/6).
     "man", "Man", "tir", "Tir", "ons", "Ons", "tor", "Tor", "fre", "Fre", "lør", "Lør", "søn", "Søn",
     // Seats, runways and lines before a number with a letter (sete 23A, buss 5A).

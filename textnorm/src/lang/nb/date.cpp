@@ -306,10 +306,14 @@ Readings parse(std::string_view text) {
     }
     // A year after a word that names one: i 1985 is i nitten åttifem, ca. 1850 cirka atten femti.
     for (const std::string_view word : {"i", "I", "år", "året", "siden", "Siden", "født", "Født", "død", "Død", "f.",
-                                        "d.", "ca.", "Ca.", "byggeår", "Byggeår", "bygget"}) {
+                                        "d.", "ca.", "Ca.", "byggeår", "Byggeår", "bygget", "gift"}) {
         if (text.size() == word.size() + 5 && common::starts_with(text, word) && text[word.size()] == ' ' &&
             text[word.size() + 1] == '1') {
-            const std::string spoken = word == "ca." || word == "Ca." ? "cirka" : std::string(word);
+            // f. 1823, d. 1901: a life's years.
+            const std::string spoken = word == "ca." || word == "Ca." ? "cirka"
+                                       : word == "f."                 ? "født"
+                                       : word == "d."                 ? "død"
+                                                                      : std::string(word);
             for (const Reading & y : year(text.substr(word.size() + 1))) {
                 out.push_back({spoken + " " + y.text, y.weight});
             }

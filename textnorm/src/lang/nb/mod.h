@@ -103,7 +103,15 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// ".308 Win.": a cartridge's calibre, no decimal.
+            {// RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 static constexpr common::ClockSpanWords WORDS = {U"en time",  U"timer",      U"ett minutt",
+                                                                  U"minutter", U"ett sekund", U"sekunder"};
+                 return common::hour_minute_second_marks_as(c, WORDS);
+             },
+             // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+             [](std::u32string_view c) { return common::signed_angles_glued(c, U"minus", U"pluss"); },
+             // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
              },
@@ -308,6 +316,16 @@ class Norwegian : public pipeline::Grammar {
              },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"født", U"død"); },
+             // ⚭ 1870: a marriage's sign.
+             [](std::u32string_view c) { return common::marriage_signs_as(c, U"gift"); },
+             // fol. 12r: a leaf of a register and its side.
+             [](std::u32string_view c) { return common::folio_leaves_as(c, U"folio", U"recto", U"verso"); },
+             // 5×1000 m @ 3:45: a repetition's pace, no clock time.
+             [](std::u32string_view c) { return common::pace_at_signs_as(c, U"på"); },
+             // 52/36: a crankset's chainrings after their word, no fraction.
+             [](std::u32string_view c) {
+                 return common::chainrings_after_words_as(c, {U"gir", U"kranksett", U"krank"}, U" ");
+             },
              // 3/4-takt: a time signature, no slash said.
              [](std::u32string_view c) {
                  return common::time_signatures_said(

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 180> UNITS = {{
+constexpr std::array<Pair, 182> UNITS = {{
     {"uur/week", "uur per week"},
     {"uur/dag", "uur per dag"},
     {"uur/maand", "uur per maand"},
@@ -167,6 +167,8 @@ constexpr std::array<Pair, 180> UNITS = {{
     {"N", "newton"},
     {"eV", "elektronvolt"},
     {"hPa", "hectopascal"},
+    {"W/kg", "watt per kilogram"},
+    {"mM", "millimolair"},
     {"kPa", "kilopascal"},
     {"MPa", "megapascal"},
     {"Pa", "pascal"},

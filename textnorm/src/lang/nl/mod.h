@@ -308,7 +308,15 @@ class Dutch : public pipeline::Grammar {
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         out = common::rewrite_in_turn(
             chars, std::move(out),
-            {// ".308 Win.": a cartridge's calibre, no decimal.
+            {// RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 static constexpr common::ClockSpanWords WORDS = {U"een uur", U"uur",         U"een minuut",
+                                                                  U"minuten", U"een seconde", U"seconden"};
+                 return common::hour_minute_second_marks_as(c, WORDS);
+             },
+             // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+             [](std::u32string_view c) { return common::signed_angles_glued(c, U"min", U"plus"); },
+             // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});
              },
@@ -479,6 +487,12 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) { return common::hour_counts_before_words_as(c, U"uurs"); },
              // (* 1890, † 1945): a life's signs.
              [](std::u32string_view c) { return common::life_signs_as(c, U"geboren", U"overleden"); },
+             // ⚭ 1870: a marriage's sign.
+             [](std::u32string_view c) { return common::marriage_signs_as(c, U"getrouwd"); },
+             // fol. 12r: a leaf of a register and its side.
+             [](std::u32string_view c) { return common::folio_leaves_as(c, U"folio", U"recto", U"verso"); },
+             // 5×1000 m @ 3:45: a repetition's pace, no clock time.
+             [](std::u32string_view c) { return common::pace_at_signs_as(c, U"in", U"min"); },
              // 3/4-takt: a time signature, no slash said.
              [](std::u32string_view c) {
                  return common::time_signatures_said(

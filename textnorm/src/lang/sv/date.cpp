@@ -274,7 +274,7 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
         U"år",        U"året",     U"År",     U"sedan",    U"Sedan",  U"född",    U"Född",    U"föddes",
         U"Föddes",    U"död",      U"Död",    U"dog",      U"f.",     U"d.",      U"ca",      U"Ca",
         U"cirka",     U"Cirka",    U"byggår", U"Byggår",   U"byggt",  U"omkring", U"Omkring", U"byggdes",
-        U"grundades", U"invigdes", U"utkom",  U"släpptes", U"skedde", U"hände"};
+        U"grundades", U"invigdes", U"utkom",  U"släpptes", U"skedde", U"hände",   U"gift"};
     // So is one after kom or ut (kom ut) with no word after it: upplagan kom 1999; and after a
     // verb of a life or a reign with no word or a preposition after it: Karl XII stupade 1718.
     static constexpr std::u32string_view CAME_WORDS[] = {U"kom", U"ut"};

@@ -457,8 +457,9 @@ void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
 // A map's scale or a ratio after its word: skala 1:50 000 is "skala ett till femtiotusen",
 // spädning 1:10 "spädning ett till tio", hävstång 1:100 "hävstång ett till hundra".
 void scale(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr std::u32string_view WORDS[] = {U"skala ",        U"Skala ",        U"spädning ", U"Spädning ",
-                                                    U"förhållandet ", U"Förhållandet ", U"hävstång ", U"Hävstång "};
+    static constexpr std::u32string_view WORDS[] = {U"skala ",        U"Skala ",    U"spädning ",
+                                                    U"Spädning ",     U"spädd ",    U"förhållandet ",
+                                                    U"Förhållandet ", U"hävstång ", U"Hävstång "};
     const size_t colon = digits_end(chars, pos, 3);
     const bool after_word = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word;

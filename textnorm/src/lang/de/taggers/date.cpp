@@ -52,7 +52,7 @@ const text::Table & abbreviations() {
 enum class Year { Whole, Halves, Hundreds };
 
 // The longest word of the year-word table, in characters.
-constexpr size_t LONGEST_YEAR_WORD = 9;
+constexpr size_t LONGEST_YEAR_WORD = 13;
 
 struct YearReading {
     Year    kind;
