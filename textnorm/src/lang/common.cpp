@@ -29391,7 +29391,7 @@ std::optional<std::u32string> hours_minutes_seconds_as(std::u32string_view chars
             const size_t digits = past_blank(chars, end);
             const size_t digits_end = two_digits_end(chars, digits);
             if (digits_end == digits || char_at(chars, digits_end) != letter ||
-                chars[digits] > '5' && digits_end - digits == 2) {
+                (chars[digits] > '5' && digits_end - digits == 2)) {
                 break;
             }
             parts[count++] = chars.substr(digits, digits_end - digits);
