@@ -1500,6 +1500,29 @@ TEST(KnSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, AstronomyLabsHomesTrainingAndArchives) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A declination's spaced angle and its sign, a right ascension and a launch's clock after T.
+        {"ಓರಿಯನ್ ನೀಹಾರಿಕೆ RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "ಓರಿಯನ್ ನೀಹಾರಿಕೆ RA ಐದು ಗಂಟೆ ಮೂವತ್ತೈದು ನಿಮಿಷ ಹದಿನೇಳು ಸೆಕೆಂಡ್, Dec ಋಣ ಐದು ಡಿಗ್ರಿ ಇಪ್ಪತ್ತಮೂರು ನಿಮಿಷ ಇಪ್ಪತ್ತೆಂಟು ಸೆಕೆಂಡ್."},
+        {"T+00:02:30 ರಲ್ಲಿ ಮೊದಲ ಹಂತ ಬೇರ್ಪಟ್ಟಿತು.", "T ಪ್ಲಸ್ ಎರಡು ನಿಮಿಷ ಮೂವತ್ತು ಸೆಕೆಂಡ್ ರಲ್ಲಿ ಮೊದಲ ಹಂತ ಬೇರ್ಪಟ್ಟಿತು."},
+        // Born, died and married marks and their short forms before a date, no January.
+        {"ಅವರು ಜ. 12.3.1845, ಮ. 1.2.1901.",
+         "ಅವರು ಜನನ ಹನ್ನೆರಡು ಮಾರ್ಚ್ ಒಂದು ಸಾವಿರದ ಎಂಟುನೂರ ನಲವತ್ತೈದು, ಮರಣ ಒಂದು ಫೆಬ್ರವರಿ ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಒಂದು."},
+        {"(* 1845, † 1901), ⚭ 1870 ವಿವಾಹ.",
+         "(ಜನನ ಒಂದು ಸಾವಿರದ ಎಂಟುನೂರ ನಲವತ್ತೈದು, ಮರಣ ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಒಂದು), ವಿವಾಹ ಒಂದು ಸಾವಿರದ ಎಂಟುನೂರ ಎಪ್ಪತ್ತು ವಿವಾಹ."},
+        // A file's number after ಸಂ., floors over the ground, a millimolar or microlitre unit, a memory's speed and a
+        // pace after @.
+        {"ದಾಖಲೆ ಸಂ. 123/1887.", "ದಾಖಲೆ ಸಂಖ್ಯೆ ನೂರ ಇಪ್ಪತ್ತಮೂರು ಸ್ಲ್ಯಾಶ್ ಒಂದು ಸಾವಿರದ ಎಂಟುನೂರ ಎಂಬತ್ತೇಳು."},
+        {"3BHK ವಿಲ್ಲಾ, G+1, 2400 sq ft.", "ಮೂರು ಬಿ ಹೆಚ್ ಕೆ ವಿಲ್ಲಾ, ಜಿ ಪ್ಲಸ್ ಒಂದು, ಎರಡು ಸಾವಿರದ ನಾನೂರು ಚದರ ಅಡಿ."},
+        {"2 mM EDTA ದ್ರಾವಣ.", "ಎರಡು ಮಿಲಿಮೋಲಾರ್ EDTA ದ್ರಾವಣ."},
+        {"RAM DDR5-6000 CL30.", "RAM ಡಿ ಡಿ ಆರ್ ಐದು ಆರು ಸಾವಿರ ಸಿ ಎಲ್ ಮೂವತ್ತು."},
+        {"5×1000 m @ 3:45 ವೇಗದಲ್ಲಿ ಓಡಿ.", "ಐದು ಬೈ ಒಂದು ಸಾವಿರ ಮೀಟರ್, ಮೂರು ನಿಮಿಷ ನಲವತ್ತೈದು ಸೆಕೆಂಡ್ ವೇಗದಲ್ಲಿ ಓಡಿ."},
+        {"ಪ್ರಾಕ್ಸಿಮಾ ಸೆಂಟಾರಿ 4.2 ly ದೂರದಲ್ಲಿದೆ.", "ಪ್ರಾಕ್ಸಿಮಾ ಸೆಂಟಾರಿ ನಾಲ್ಕು ದಶಮಾಂಶ ಎರಡು ಜ್ಯೋತಿರ್ವರ್ಷ ದೂರದಲ್ಲಿದೆ."},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace
 
 // Sentences as a newspaper, a recipe, a timetable, a price list or a sports report prints them.

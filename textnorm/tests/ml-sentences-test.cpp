@@ -1461,6 +1461,26 @@ TEST(MlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, AstronomyLabsHomesTrainingAndArchives) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A declination's spaced angle and its sign, a right ascension and a launch's clock after T.
+        {"ഓറിയോൺ നെബുല RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "ഓറിയോൺ നെബുല RA അഞ്ച് മണിക്കൂർ മുപ്പത്തിയഞ്ച് മിനിറ്റ് പതിനേഴ് സെക്കൻഡ്, Dec മൈനസ് അഞ്ച് ഡിഗ്രി ഇരുപത്തിമൂന്ന് മിനിറ്റ് ഇരുപത്തിയെട്ട് "
+         "സെക്കൻഡ്."},
+        {"T+00:02:30 ആയപ്പോൾ ഒന്നാം ഘട്ടം വേർപെട്ടു.", "T പ്ലസ് രണ്ട് മിനിറ്റ് മുപ്പത് സെക്കൻഡ് ആയപ്പോൾ ഒന്നാം ഘട്ടം വേർപെട്ടു."},
+        // Died and married marks before a date or a year.
+        {"(* 1845, † 1901), ⚭ 1870 വിവാഹം.",
+         "(ജനനം ആയിരത്തി എണ്ണൂറ്റി നാൽപ്പത്തിയഞ്ച്, മരണം ആയിരത്തി തൊള്ളായിരത്തി ഒന്ന്), വിവാഹം ആയിരത്തി എണ്ണൂറ്റി എഴുപത് വിവാഹം."},
+        // Floors over the ground, a millimolar or microlitre unit, a memory's speed and a pace after @.
+        {"3BHK വില്ല, G+1, 2400 sq ft.", "മൂന്ന് ബി എച്ച് കെ വില്ല, ജി പ്ലസ് ഒന്ന്, രണ്ടായിരത്തി നാന്നൂറ് ചതുരശ്ര അടി."},
+        {"100 µl ലായനി.", "നൂറ് മൈക്രോലിറ്റർ ലായനി."},
+        {"RAM DDR5-6000 CL30.", "RAM ഡി ഡി ആർ അഞ്ച് ആറായിരം സി എൽ മുപ്പത്."},
+        {"5×1000 m @ 3:45 വേഗത്തിൽ ഓടുക.", "അഞ്ച് ബൈ ആയിരം മീറ്റർ, മൂന്ന് മിനിറ്റ് നാൽപ്പത്തിയഞ്ച് സെക്കൻഡ് വേഗത്തിൽ ഓടുക."},
+        {"പ്രോക്സിമ സെന്റോറി 4.2 ly അകലെയാണ്.", "പ്രോക്സിമ സെന്റോറി നാല് ദശാംശം രണ്ട് പ്രകാശവർഷം അകലെയാണ്."},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace
 
 // Sentences as a newspaper, a recipe, a timetable, a price list or a sports report prints them.

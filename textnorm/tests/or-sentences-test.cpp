@@ -1612,4 +1612,25 @@ TEST(OrSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     check(cases, "or");
 }
 
+TEST(OrSentences, AstronomyLabsHomesTrainingAndArchives) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A declination's spaced angle and its sign, a right ascension and a launch's clock after T.
+        {"ଓରିଅନ୍ ନୀହାରିକା RA 05h 35m 17s, Dec −05° 23′ 28″।",
+         "ଓରିଅନ୍ ନୀହାରିକା RA ପାଞ୍ଚ ଘଣ୍ଟା ପଞ୍ଚତିରିଶ ମିନିଟ୍ ସତର ସେକେଣ୍ଡ, Dec ଋଣ ପାଞ୍ଚ ଡିଗ୍ରୀ ତେଇଶ ମିନିଟ୍ ଅଠାଇଶ ସେକେଣ୍ଡ।"},
+        {"T+00:02:30 ରେ ପ୍ରଥମ ପର୍ଯ୍ୟାୟ ଅଲଗା ହେଲା।", "T ପ୍ଲସ୍ ଦୁଇ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ ରେ ପ୍ରଥମ ପର୍ଯ୍ୟାୟ ଅଲଗା ହେଲା।"},
+        // Born, died and married marks before a year.
+        {"(* 1845, † 1901), ⚭ 1870 ବିବାହ।",
+         "(ଜନ୍ମ ଏକ ହଜାର ଆଠ ଶହ ପଞ୍ଚଚାଳିଶ, ମୃତ୍ୟୁ ଏକ ହଜାର ନଅ ଶହ ଏକ), ବିବାହ ଏକ ହଜାର ଆଠ ଶହ ସତୁରୀ ବିବାହ।"},
+        // Floors over the ground, a millimolar or microlitre unit, a price per square foot, a memory's speed and a pace
+        // after @.
+        {"3BHK ଭିଲା, G+1, 2400 sq ft।", "ତିନି ବି ଏଚ୍ କେ ଭିଲା, ଜି ପ୍ଲସ୍ ଏକ, ଦୁଇ ହଜାର ଚାରି ଶହ ବର୍ଗଫୁଟ।"},
+        {"100 µl ଦ୍ରବଣ।", "ଶହେ ମାଇକ୍ରୋଲିଟର ଦ୍ରବଣ।"},
+        {"ଦାମ ₹ 6,500/ବର୍ଗଫୁଟ।", "ଦାମ ଛଅ ହଜାର ପାଞ୍ଚ ଶହ ଟଙ୍କା ପ୍ରତି ବର୍ଗଫୁଟ।"},
+        {"RAM DDR5-6000 CL30।", "RAM ଡି ଡି ଆର୍ ପାଞ୍ଚ ଛଅ ହଜାର ସି ଏଲ୍ ତିରିଶ।"},
+        {"5×1000 m @ 3:45 ବେଗରେ ଦୌଡ଼ନ୍ତୁ।", "ପାଞ୍ଚ ବାଇ ଏକ ହଜାର ମିଟର, ତିନି ମିନିଟ୍ ପଞ୍ଚଚାଳିଶ ସେକେଣ୍ଡ ବେଗରେ ଦୌଡ଼ନ୍ତୁ।"},
+        {"ପ୍ରକ୍ସିମା ସେଣ୍ଟୌରି 4.2 ly ଦୂରରେ ଅଛି।", "ପ୍ରକ୍ସିମା ସେଣ୍ଟୌରି ଚାରି ଦଶମିକ ଦୁଇ ଆଲୋକବର୍ଷ ଦୂରରେ ଅଛି।"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

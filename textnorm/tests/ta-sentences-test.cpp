@@ -1454,6 +1454,27 @@ TEST(TaSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AstronomyLabsHomesTrainingAndArchives) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A declination's spaced angle and its sign, a right ascension and a launch's clock after T.
+        {"ஓரியன் நெபுலா RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "ஓரியன் நெபுலா RA ஐந்து மணிநேரம் முப்பத்து ஐந்து நிமிடம் பதினேழு விநாடி, Dec மைனஸ் ஐந்து டிகிரி இருபத்து மூன்று நிமிடம் "
+         "இருபத்து எட்டு விநாடி."},
+        {"T+00:02:30 இல் முதல் நிலை பிரிந்தது.", "T பிளஸ் இரண்டு நிமிடம் முப்பது விநாடி இல் முதல் நிலை பிரிந்தது."},
+        // Born, died and married marks before a year.
+        {"(* 1845, † 1901), ⚭ 1870 திருமணம்.",
+         "(பிறப்பு ஆயிரத்து எண்நூற்று நாற்பத்து ஐந்து, இறப்பு ஆயிரத்து தொள்ளாயிரத்து ஒன்று), திருமணம் ஆயிரத்து எண்நூற்று எழுபது "
+         "திருமணம்."},
+        // Floors over the ground, a millimolar or microlitre unit, a memory's speed and a pace after @.
+        {"3BHK வில்லா, G+1, 2400 sq ft.", "மூன்று பி எச் கே வில்லா, ஜி பிளஸ் ஒன்று, இரண்டாயிரத்து நானூறு சதுர அடி."},
+        {"2 mM EDTA கரைசல்.", "இரண்டு மில்லிமோலார் EDTA கரைசல்."},
+        {"RAM DDR5-6000 CL30.", "RAM டி டி ஆர் ஐந்து ஆறாயிரம் சி எல் முப்பது."},
+        {"5×1000 m @ 3:45 வேகத்தில் ஓடவும்.", "ஐந்துக்கு ஆயிரம் மீட்டர், மூன்று நிமிடம் நாற்பத்து ஐந்து விநாடி வேகத்தில் ஓடவும்."},
+        {"பிராக்ஸிமா சென்டாரி 4.2 ly தொலைவில் உள்ளது.", "பிராக்ஸிமா சென்டாரி நான்கு புள்ளி இரண்டு ஒளியாண்டு தொலைவில் உள்ளது."},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace
 
 // Sentences as a newspaper, a recipe, a timetable, a price list or a sports report prints them.

@@ -1587,6 +1587,31 @@ TEST(TeSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     check(cases, "te");
 }
 
+TEST(TeSentences, AstronomyLabsHomesTrainingAndArchives) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A declination's spaced angle and its sign, and a launch's clock after T.
+        {"ఓరియన్ నెబ్యులా Dec −05° 23′ 28″ వద్ద ఉంది.", "ఓరియన్ నెబ్యులా Dec ఋణ ఐదు డిగ్రీలు ఇరవై మూడు నిమిషాలు ఇరవై ఎనిమిది సెకన్లు వద్ద ఉంది."},
+        {"T+00:02:30 వద్ద మొదటి దశ విడిపోయింది, T−01:10 కు ఇంజిన్ మొదలైంది.",
+         "T ప్లస్ రెండు నిమిషాలు ముప్పై సెకన్లు వద్ద మొదటి దశ విడిపోయింది, T మైనస్ ఒక నిమిషం పది సెకన్లు కు ఇంజిన్ మొదలైంది."},
+        // Born, died and married marks and their short forms before a date or a year.
+        {"ఆయన జ. 12.3.1845, మ. 1.2.1901.",
+         "ఆయన జననం పన్నెండు మార్చి వెయ్యి ఎనిమిది వందల నలభై ఐదు, మరణం ఒకటి ఫిబ్రవరి వెయ్యి తొమ్మిది వందల ఒకటి."},
+        {"(* 1845, † 1901), ⚭ 1870 వివాహం జరిగింది.",
+         "(జననం వెయ్యి ఎనిమిది వందల నలభై ఐదు, మరణం వెయ్యి తొమ్మిది వందల ఒకటి), వివాహం వెయ్యి ఎనిమిది వందల డెబ్బై వివాహం జరిగింది."},
+        // A star before a count is no birth, and a clock after @ no pace.
+        {"రేటింగ్ (* 5 నక్షత్రాలు).", "రేటింగ్ (* ఐదు నక్షత్రాలు)."},
+        {"పికప్ 4/12 @ 10:00 కు.", "పికప్ పన్నెండింటిలో నాలుగు @ పది గంటలకు."},
+        // Floors over the ground, a millimolar or microlitre unit, a memory's speed and a pace after @.
+        {"3BHK విల్లా, G+1, 2400 sq ft.", "మూడు బి హెచ్ కె విల్లా, జి ప్లస్ ఒకటి, రెండు వేల నాలుగు వందల చదరపు అడుగులు."},
+        {"2 mM EDTA ద్రావణం.", "రెండు మిల్లీమోలార్ EDTA ద్రావణం."},
+        {"ర్యామ్ DDR5-6000 CL30.", "ర్యామ్ డి డి ఆర్ ఐదు ఆరు వేలు సి ఎల్ ముప్పై."},
+        {"5×1000 m @ 3:45 వేగంతో పరుగెత్తండి.", "ఐదు బై వెయ్యి మీటర్లు, మూడు నిమిషాలు నలభై ఐదు సెకన్లు వేగంతో పరుగెత్తండి."},
+        {"ప్రాక్సిమా సెంటారీ 4.2 ly దూరంలో, భూమి సూర్యుడికి 1 AU దూరంలో ఉంది.",
+         "ప్రాక్సిమా సెంటారీ నాలుగు దశాంశం రెండు కాంతి సంవత్సరాల దూరంలో, భూమి సూర్యుడికి ఒక ఖగోళ ప్రమాణం దూరంలో ఉంది."},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
 
 // Sentences as a newspaper, a recipe, a timetable, a price list or a sports report prints them.

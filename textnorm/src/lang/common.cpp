@@ -29429,4 +29429,268 @@ std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of one or two ASCII digits at `pos`, or `pos` where none stands there.
+size_t two_digits_end(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 2 && is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    return end;
+}
+
+// The end of a blank at `pos`, if one stands there.
+size_t past_blank(std::u32string_view chars, size_t pos) {
+    return char_at(chars, pos) == ' ' ? pos + 1 : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> signed_spaced_angles_glued(std::u32string_view chars, std::u32string_view minus,
+                                                         std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t degree = chars.find(U'°'); degree != std::u32string_view::npos; degree = chars.find(U'°', degree + 1)) {
+        size_t start = degree;
+        while (start > 0 && degree - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == degree || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1])))) {
+            continue;
+        }
+        const size_t minutes = past_blank(chars, degree + 1);
+        const size_t minutes_end = two_digits_end(chars, minutes);
+        if (minutes_end == minutes || char_at(chars, minutes_end) != U'′') {
+            continue;
+        }
+        size_t end = minutes_end + 1;
+        const size_t seconds = past_blank(chars, end);
+        const size_t seconds_end = two_digits_end(chars, seconds);
+        const bool has_seconds = seconds_end > seconds && char_at(chars, seconds_end) == U'″';
+        if (has_seconds) {
+            end = seconds_end + 1;
+        }
+        const char32_t sign = start > 0 ? chars[start - 1] : U' ';
+        const bool signed_angle = (sign == U'−' || sign == '+' || sign == '-') &&
+                                  (start == 1 || !is_alphanumeric(chars[start - 2])) && start - 1 >= copied;
+        const bool spaced = minutes > degree + 1 || (has_seconds && seconds > minutes_end + 1);
+        if (is_alphanumeric(char_at(chars, end)) || !(spaced || signed_angle)) {
+            continue;
+        }
+        insert_at(out, chars, copied, signed_angle ? start - 1 : start, U"");
+        if (signed_angle) {
+            out->append(sign == '+' ? plus : minus).push_back(' ');
+        }
+        out->append(chars.substr(start, degree + 1 - start)).append(chars.substr(minutes, minutes_end + 1 - minutes));
+        if (has_seconds) {
+            out->append(chars.substr(seconds, seconds_end + 1 - seconds));
+        }
+        copied = end;
+        degree = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std::u32string_view minus,
+                                                  std::u32string_view plus, const ClockUnitWords & units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'T'); pos != std::u32string_view::npos; pos = chars.find(U'T', pos + 1)) {
+        const char32_t sign = char_at(chars, pos + 1);
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || !text::among(U"\u2212-+", sign)) {
+            continue;
+        }
+        // Up to three parts of digits parted by colons: hours, minutes, seconds.
+        std::vector<std::u32string_view> parts;
+        size_t end = pos + 2;
+        while (parts.size() < 3) {
+            const size_t part_end = two_digits_end(chars, end);
+            if (part_end == end || (!parts.empty() && part_end - end != 2)) {
+                break;
+            }
+            parts.push_back(chars.substr(end, part_end - end));
+            end = part_end;
+            if (char_at(chars, end) != ':' || parts.size() == 3) {
+                break;
+            }
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        if (parts.size() < 2 || chars[end - 1] == ':' || after == ':' || is_ascii_digit(after) ||
+            is_ascii_letter(after)) {
+            continue;
+        }
+        const size_t first_unit = 3 - parts.size();
+        std::u32string said = U"T ";
+        said.append(sign == '+' ? plus : minus);
+        bool said_part = false;
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const std::u32string_view digits =
+                parts[k].size() == 2 && parts[k][0] == '0' ? parts[k].substr(1) : parts[k];
+            if (digits == U"0" && (said_part || k + 1 < parts.size())) {
+                continue;
+            }
+            said_part = true;
+            said.append(U" ").append(digits).append(U" ");
+            said.append(digits == U"1" ? units.one[first_unit + k] : units.many[first_unit + k]);
+        }
+        if (is_alphanumeric(after)) {
+            said.push_back(' ');
+        }
+        insert_at(out, chars, copied, pos, said);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether a date of day, month and four digits of a year ("12.3.1845", "1/2/1901"), or a year
+// alone (four digits with no digit, colon, or point and digit after them), stands at `pos`.
+bool life_date_at(std::u32string_view chars, size_t pos) {
+    const size_t day_end = two_digits_end(chars, pos);
+    const char32_t mark = char_at(chars, day_end);
+    if (day_end > pos && (mark == '.' || mark == '/')) {
+        const size_t month_end = two_digits_end(chars, day_end + 1);
+        if (month_end > day_end + 1 && char_at(chars, month_end) == mark) {
+            size_t year_end = month_end + 1;
+            while (year_end < chars.size() && year_end - month_end - 1 < 4 && is_ascii_digit(chars[year_end])) {
+                ++year_end;
+            }
+            return year_end == month_end + 5 && !is_ascii_digit(char_at(chars, year_end));
+        }
+    }
+    size_t year_end = pos;
+    while (year_end < chars.size() && year_end - pos < 5 && is_ascii_digit(chars[year_end])) {
+        ++year_end;
+    }
+    const char32_t after = char_at(chars, year_end);
+    return year_end == pos + 4 && after != ':' &&
+           !(text::among(U".,", after) && is_ascii_digit(char_at(chars, year_end + 1)));
+}
+
+}  // namespace
+
+std::optional<std::u32string> life_marks_as(
+    std::u32string_view chars, const std::array<std::u32string_view, 3> & marks,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> abbreviations) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+        if (before != ' ' && before != '(') {
+            continue;
+        }
+        const size_t mark = std::u32string_view(U"*†⚭").find(chars[pos]);
+        if (mark != std::u32string_view::npos) {
+            const bool star_placed = pos == 0 || before == '(' || (pos > 1 && chars[pos - 2] == ',');
+            const size_t after = past_blank(chars, pos + 1);
+            if ((mark > 0 || star_placed) && life_date_at(chars, after)) {
+                insert_at(out, chars, copied, pos, marks[mark]);
+                out->push_back(' ');
+                copied = after;
+                pos = after - 1;
+            }
+            continue;
+        }
+        for (const auto & [written, word] : abbreviations) {
+            if (starts_with(chars, pos, written) && char_at(chars, pos + written.size()) == ' ' &&
+                life_date_at(chars, pos + written.size() + 1)) {
+                insert_at(out, chars, copied, pos, word);
+                copied = pos + written.size();
+                pos = copied - 1;
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hours_minutes_seconds_as(std::u32string_view chars, const ClockUnitWords & units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t h = chars.find(U'h'); h != std::u32string_view::npos; h = chars.find(U'h', h + 1)) {
+        size_t start = h;
+        while (start > 0 && h - start < 2 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == h || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.'))) {
+            continue;
+        }
+        // The hours, then minutes before "m" and seconds before "s", each below 60.
+        std::array<std::u32string_view, 3> parts = {chars.substr(start, h - start)};
+        size_t end = h + 1;
+        size_t count = 1;
+        for (const char32_t letter : {U'm', U's'}) {
+            const size_t digits = past_blank(chars, end);
+            const size_t digits_end = two_digits_end(chars, digits);
+            if (digits_end == digits || char_at(chars, digits_end) != letter ||
+                (chars[digits] > '5' && digits_end - digits == 2)) {
+                break;
+            }
+            parts[count++] = chars.substr(digits, digits_end - digits);
+            end = digits_end + 1;
+        }
+        if (count < 2 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        std::u32string said;
+        for (size_t k = 0; k < count; ++k) {
+            const std::u32string_view digits =
+                parts[k].size() == 2 && parts[k][0] == '0' ? parts[k].substr(1) : parts[k];
+            said.append(k > 0 ? U" " : U"").append(digits).append(U" ");
+            said.append(digits == U"1" ? units.one[k] : units.many[k]);
+        }
+        insert_at(out, chars, copied, start, said);
+        copied = end;
+        h = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> paces_after_at_signs_as(std::u32string_view chars, const ClockUnitWords & units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" @ "); at != std::u32string_view::npos; at = chars.find(U" @ ", at + 1)) {
+        const size_t minutes = at + 3;
+        const size_t colon = two_digits_end(chars, minutes);
+        const size_t end = colon + 3;
+        if (at == 0 || chars[at - 1] != 'm' || colon != minutes + 1 || char_at(chars, colon) != ':' ||
+            two_digits_end(chars, colon + 1) != end || chars[colon + 1] > '5' || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == ':') {
+            continue;
+        }
+        const std::u32string_view minute = chars.substr(minutes, colon - minutes);
+        const std::u32string_view second =
+            chars[colon + 1] == '0' ? chars.substr(colon + 2, 1) : chars.substr(colon + 1, 2);
+        insert_at(out, chars, copied, at, U", ");
+        out->append(minute).append(U" ").append(minute == U"1" ? units.one[1] : units.many[1]);
+        if (second != U"0") {
+            out->append(U" ").append(second).append(U" ").append(second == U"1" ? units.one[2] : units.many[2]);
+        }
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> ground_floors_as(std::u32string_view chars, std::u32string_view ground,
+                                               std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"G+"); pos != std::u32string_view::npos; pos = chars.find(U"G+", pos + 1)) {
+        const size_t end = two_digits_end(chars, pos + 2);
+        if (end == pos + 2 || (pos > 0 && is_alphanumeric(chars[pos - 1])) || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, ground);
+        out->append(U" ").append(plus).append(U" ").append(chars.substr(pos + 2, end - pos - 2));
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

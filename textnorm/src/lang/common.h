@@ -8482,6 +8482,59 @@ std::u32string chord_letter_said(char32_t letter, char32_t sign);
 // note, or one with a number only ("E7"), stays, as does "A/B". Nothing when the text holds none.
 std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, const ChordSayings & sayings);
 
+// The text with each angle written with blanks between its parts ("05° 23′ 28″", "12° 34′") glued
+// as a coordinate reads it ("05°23′28″"), and a sign before one ("−05°23′28″", "+41° 16′") written
+// as `minus` or `plus` and a blank: one to three ASCII digits after no letter, digit, point or
+// comma, "°", a blank if any, one or two digits and "′", then perhaps a blank, one or two digits
+// and "″". Nothing when the text holds none with a blank or a sign.
+std::optional<std::u32string> signed_spaced_angles_glued(std::u32string_view chars, std::u32string_view minus,
+                                                         std::u32string_view plus);
+
+// How a language says hours, minutes and seconds after a count of one and after more.
+struct ClockUnitWords {
+    std::array<std::u32string_view, 3> one;
+    std::array<std::u32string_view, 3> many;
+};
+
+// The text with each clock of a launch after its "T" ("T+00:02:30", "T−01:10") written as `minus`
+// or `plus` and its parts that are not zero with their `units` ("T plus 2 minutes 30 seconds"): "T"
+// after no letter or digit, "−", "-" or "+", then one or two ASCII digits of hours, ":" and two of
+// minutes, perhaps ":" and two of seconds (without them, minutes and seconds), no Latin letter,
+// digit or colon after it; a blank parts it from a letter of another script. Nothing when the
+// text holds none.
+std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std::u32string_view minus,
+                                                  std::u32string_view plus, const ClockUnitWords & units);
+
+// The text with each genealogical mark before a year or a date written as its word of `marks`:
+// "*" born (at the text's start or after "(" or ", "), "†" died and "⚭" married (after a blank,
+// "(" or the start), a blank if any, then a date of day, month and a year of four digits with
+// points or slashes ("12.3.1845") or a year alone (four digits, no digit, colon or point and
+// digit after). Each of `abbreviations` (a written short form and its word, "జ." జననం) after a
+// blank, "(" or the start, before a blank and such a date is written as its word too.
+// Nothing when the text holds none.
+std::optional<std::u32string> life_marks_as(
+    std::u32string_view chars, const std::array<std::u32string_view, 3> & marks,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> abbreviations = {});
+
+// The text with each span of hours and minutes, perhaps with seconds, written short ("05h 35m 17s",
+// "2h 15m") as its numbers with their `units` ("5 hours 35 minutes 17 seconds", a leading zero
+// dropped): one or two ASCII digits after no letter, digit or point, "h", a blank if any, minutes
+// below 60 and "m", then perhaps a blank, seconds below 60 and "s", no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> hours_minutes_seconds_as(std::u32string_view chars, const ClockUnitWords & units);
+
+// The text with each pace after an "@" between blanks ("5×1000 m @ 3:45") written after a comma as
+// its minutes and seconds with their `units` ("5×1000 m, 3 minutes 45 seconds"), no clock: a
+// metre's "m" before the blank, one ASCII digit, ":", two digits below 60 and no letter, digit or
+// colon after them ("4/12 @ 10:00" is a time). Nothing when the text holds none.
+std::optional<std::u32string> paces_after_at_signs_as(std::u32string_view chars, const ClockUnitWords & units);
+
+// The text with each count of floors over the ground ("G+1", "G+12") written as `ground`, a
+// blank, `plus`, a blank and the count: a capital G after no letter or digit, "+", one or two
+// ASCII digits and no letter or digit after them. Nothing when the text holds none.
+std::optional<std::u32string> ground_floors_as(std::u32string_view chars, std::u32string_view ground,
+                                               std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -725,8 +725,8 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 // or a case's numbers: ನಂ. 12/3 is ಹನ್ನೆರಡು ಸ್ಲ್ಯಾಶ್ ಮೂರು, no fraction; after a blood pressure's word it parts two readings,
 // ನೂರ ಇಪ್ಪತ್ತು ಬೈ ಎಂಬತ್ತು, and so do they before mmHg.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ನಂ.",   U"No.",  U"ನಂಬರ್", U"ಸಂಖ್ಯೆ",  U"ಕಾಯ್ದೆ", U"ಕಾನೂನು",
-                                                    U"ಅಧಿನಿಯಮ", U"ಆದೇಶ", U"ನಿಯಮ",  U"ಪ್ರಕರಣ", U"ಕೇಸ್"};
+    static constexpr std::u32string_view WORDS[] = {U"ನಂ.",    U"No.",   U"ನಂಬರ್", U"ಸಂಖ್ಯೆ", U"ಸಂ.",   U"ಕಾಯ್ದೆ",
+                                                    U"ಕಾನೂನು", U"ಅಧಿನಿಯಮ", U"ಆದೇಶ", U"ನಿಯಮ",  U"ಪ್ರಕರಣ", U"ಕೇಸ್"};
     static constexpr std::u32string_view PRESSURE_WORDS[] = {U"ರಕ್ತದೊತ್ತಡ", U"ಬಿಪಿ", U"BP"};
     // Before mmHg the two readings take the unit along: ... ಬೈ ಎಂಬತ್ತು ಮಿಲಿಮೀಟರ್ ಪಾದರಸ.
     constexpr std::u32string_view UNIT = U" mmHg";
@@ -1633,6 +1633,9 @@ std::optional<std::u32string> kn_chord_symbols(std::u32string_view chars) {
 
 }  // namespace
 
+// Hours, minutes and seconds after one and after more, for a clock's parts said with their units.
+constexpr common::ClockUnitWords CLOCK_UNITS{{U"ಗಂಟೆ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್"}, {U"ಗಂಟೆ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್"}};
+
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ಕ್ಕೆ", U"ಗೆ", U"ರಿಂದ"});
     const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
@@ -1925,6 +1928,16 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"ಸಮ"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ಪ್ರತಿ", U"ಗಂಟೆಗೆ"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"ಮೈನಸ್", U"ಪ್ಲಸ್"); },
+            // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
+            [](std::u32string_view c) { return common::countdown_clocks_as(c, U"ಮೈನಸ್", U"ಪ್ಲಸ್", CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::hours_minutes_seconds_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"ಋಣ", U"ಪ್ಲಸ್"); },
+            [](std::u32string_view c) {
+                return common::life_marks_as(c, {U"ಜನನ", U"ಮರಣ", U"ವಿವಾಹ"}, {{U"ಜ.", U"ಜನನ"}, {U"ಮ.", U"ಮರಣ"}});
+            },
+            [](std::u32string_view c) { return common::paces_after_at_signs_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
+            [](std::u32string_view c) { return common::ground_floors_as(c, U"ಜಿ", U"ಪ್ಲಸ್"); },
             [](std::u32string_view c) {
                 return common::win_draw_loss_letters_as(c, {U"ಒಂದು ಗೆಲುವು", U"ಒಂದು ಡ್ರಾ", U"ಒಂದು ಸೋಲು"},
                                                         {U"ಗೆಲುವು", U"ಡ್ರಾ", U"ಸೋಲು"});

@@ -1576,6 +1576,9 @@ std::optional<std::u32string> ml_chord_symbols(std::u32string_view chars) {
 
 }  // namespace
 
+// Hours, minutes and seconds after one and after more, for a clock's parts said with their units.
+constexpr common::ClockUnitWords CLOCK_UNITS{{U"മണിക്കൂർ", U"മിനിറ്റ്", U"സെക്കൻഡ്"}, {U"മണിക്കൂർ", U"മിനിറ്റ്", U"സെക്കൻഡ്"}};
+
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ന്", U"ൽ", U"ഓടെ"});
     const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
@@ -1859,6 +1862,16 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"സമം"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ഓരോ", U"മണിക്കൂറിലും"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"മൈനസ്", U"പ്ലസ്"); },
+            // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
+            [](std::u32string_view c) { return common::countdown_clocks_as(c, U"മൈനസ്", U"പ്ലസ്", CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::hours_minutes_seconds_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"മൈനസ്", U"പ്ലസ്"); },
+            [](std::u32string_view c) {
+                return common::life_marks_as(c, {U"ജനനം", U"മരണം", U"വിവാഹം"});
+            },
+            [](std::u32string_view c) { return common::paces_after_at_signs_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
+            [](std::u32string_view c) { return common::ground_floors_as(c, U"ജി", U"പ്ലസ്"); },
             [](std::u32string_view c) {
                 return common::win_draw_loss_letters_as(c, {U"ഒരു ജയം", U"ഒരു സമനില", U"ഒരു തോൽവി"},
                                                         {U"ജയം", U"സമനില", U"തോൽവി"});

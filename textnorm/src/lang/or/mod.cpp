@@ -1268,6 +1268,9 @@ std::optional<std::u32string> or_chord_symbols(std::u32string_view chars) {
 
 }  // namespace
 
+// Hours, minutes and seconds after one and after more, for a clock's parts said with their units.
+constexpr common::ClockUnitWords CLOCK_UNITS{{U"ଘଣ୍ଟା", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ"}, {U"ଘଣ୍ଟା", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ"}};
+
 std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("or-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
@@ -1614,6 +1617,24 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::launch_countdown_signs_as(c, U"ମାଇନସ୍", U"ପ୍ଲସ୍");
                                     },
+                                    // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
+                                    [](std::u32string_view c) {
+                                        return common::countdown_clocks_as(c, U"ମାଇନସ୍", U"ପ୍ଲସ୍", CLOCK_UNITS);
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::hours_minutes_seconds_as(c, CLOCK_UNITS);
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::signed_spaced_angles_glued(c, U"ଋଣ", U"ପ୍ଲସ୍");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::life_marks_as(c, {U"ଜନ୍ମ", U"ମୃତ୍ୟୁ", U"ବିବାହ"});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::paces_after_at_signs_as(c, CLOCK_UNITS);
+                                    },
+                                    [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
+                                    [](std::u32string_view c) { return common::ground_floors_as(c, U"ଜି", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {
                                         return common::win_draw_loss_letters_as(
                                             c, {U"ଗୋଟିଏ ବିଜୟ", U"ଗୋଟିଏ ଡ୍ର", U"ଗୋଟିଏ ପରାଜୟ"}, {U"ବିଜୟ", U"ଡ୍ର", U"ପରାଜୟ"});

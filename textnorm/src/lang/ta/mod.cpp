@@ -452,6 +452,9 @@ std::optional<std::u32string> ta_chord_symbols(std::u32string_view chars) {
 
 }  // namespace
 
+// Hours, minutes and seconds after one and after more, for a clock's parts said with their units.
+constexpr common::ClockUnitWords CLOCK_UNITS{{U"மணிநேரம்", U"நிமிடம்", U"விநாடி"}, {U"மணிநேரம்", U"நிமிடம்", U"விநாடி"}};
+
 std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"க்கு", U"இல்", U"ஆக"});
     const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
@@ -725,6 +728,16 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) { return common::measure_range_dashes_as(c, U"முதல்"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ஒவ்வொரு", U"மணி நேரத்திற்கும்"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"மைனஸ்", U"பிளஸ்"); },
+            // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
+            [](std::u32string_view c) { return common::countdown_clocks_as(c, U"மைனஸ்", U"பிளஸ்", CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::hours_minutes_seconds_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"மைனஸ்", U"பிளஸ்"); },
+            [](std::u32string_view c) {
+                return common::life_marks_as(c, {U"பிறப்பு", U"இறப்பு", U"திருமணம்"});
+            },
+            [](std::u32string_view c) { return common::paces_after_at_signs_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
+            [](std::u32string_view c) { return common::ground_floors_as(c, U"ஜி", U"பிளஸ்"); },
             [](std::u32string_view c) {
                 return common::win_draw_loss_letters_as(c, {U"ஒரு வெற்றி", U"ஒரு டிரா", U"ஒரு தோல்வி"},
                                                         {U"வெற்றி", U"டிரா", U"தோல்வி"});

@@ -1774,6 +1774,9 @@ std::optional<std::u32string> te_chord_symbols(std::u32string_view chars) {
 
 }  // namespace
 
+// Hours, minutes and seconds after one and after more, for a clock's parts said with their units.
+constexpr common::ClockUnitWords CLOCK_UNITS{{U"గంట", U"నిమిషం", U"సెకను"}, {U"గంటలు", U"నిమిషాలు", U"సెకన్లు"}};
+
 std::optional<std::u32string> Te::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"కు", U"కి", U"లో"});
     const std::u32string_view chars = glued ? std::u32string_view(*glued) : original;
@@ -2053,6 +2056,15 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::equals_after_currency_codes_as(c, U"సమానం"); },
             [](std::u32string_view c) { return common::hours_after_word_slashes_as(c, U"ప్రతి", U"గంటలకు"); },
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"మైనస్", U"ప్లస్"); },
+            // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
+            [](std::u32string_view c) { return common::countdown_clocks_as(c, U"మైనస్", U"ప్లస్", CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"ఋణ", U"ప్లస్"); },
+            [](std::u32string_view c) {
+                return common::life_marks_as(c, {U"జననం", U"మరణం", U"వివాహం"}, {{U"జ.", U"జననం"}, {U"మ.", U"మరణం"}});
+            },
+            [](std::u32string_view c) { return common::paces_after_at_signs_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
+            [](std::u32string_view c) { return common::ground_floors_as(c, U"జి", U"ప్లస్"); },
             [](std::u32string_view c) {
                 return common::win_draw_loss_letters_as(c, {U"ఒక విజయం", U"ఒక డ్రా", U"ఒక ఓటమి"},
                                                         {U"విజయాలు", U"డ్రాలు", U"ఓటములు"});
