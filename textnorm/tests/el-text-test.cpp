@@ -1445,4 +1445,17 @@ TEST(ElText, EverydayTexts) {
     textnorm_test::check(cases, "el");
 }
 
+TEST(ElText, TrainingLaboratoryListingsAndGenealogy) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FTP 280 W, δηλαδή 4,2 W/kg.", "FTP διακόσια ογδόντα βατ, δηλαδή τέσσερα κόμμα δύο βατ ανά κιλό."},
+        // A molar concentration's M before a formula of elements; a million elsewhere.
+        {"0,1 M NaCl, 2 mM EDTA", "μηδέν κόμμα ένα μολ ανά λίτρο NaCl, δύο μιλιμόλ ανά λίτρο EDTA"},
+        {"2 M YouTube, 3 M PCs, 5 M US", "δύο εκατομμύρια YouTube, τρία εκατομμύρια PCs, πέντε εκατομμύρια US"},
+        {"Ο Ιωάννης (γεν. 1823, απεβ. 1901)",
+         "Ο Ιωάννης (γεννήθηκε χίλια οκτακόσια είκοσι τρία, απεβίωσε χίλια εννιακόσια ένα)"},
+        {"Διαμέρισμα 85 τ.μ., 2 υ/δ.", "Διαμέρισμα ογδόντα πέντε τετραγωνικά μέτρα, δύο υπνοδωμάτια."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 }  // namespace

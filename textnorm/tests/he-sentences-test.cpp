@@ -848,4 +848,17 @@ TEST(HeSentences, EverydayTexts) {
     check(cases, "he");
 }
 
+TEST(HeSentences, TrainingLaboratoryAndGenealogy) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FTP של 280 W, כלומר 4.2 W/kg.", "FTP של מאתיים ושמונים וואט, כלומר ארבע נקודה שתיים וואט לקילוגרם."},
+        // A molar concentration's M before a formula of elements; a million elsewhere.
+        {"0.1 M NaCl, 2 mM EDTA", "אפס נקודה אחת מול לליטר NaCl, שני מילימולר EDTA"},
+        {"2 M YouTube", "שני מיליון YouTube"},
+        // One millisecond is feminine, its number after it.
+        {"144 Hz, 1 ms.", "מאה וארבעים וארבעה הרץ, מילישנייה אחת."},
+        {"יעקב כהן (נ. 1823, נפ' 1901)", "יעקב כהן (נולד אלף שמונה מאות ועשרים ושלוש, נפטר אלף תשע מאות ואחת)"},
+    };
+    check(cases, "he");
+}
+
 }  // namespace

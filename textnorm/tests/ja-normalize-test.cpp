@@ -1021,4 +1021,18 @@ TEST(JapaneseNormalize, ReadsSentencesOfNewsRecipesAndTimetables) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsShogiMovesAndUnitsOfTheLaboratory) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A shogi move's mark names its player; before a share it is a minus.
+        {"将棋で▲7六歩△3四歩▲2六歩△同歩と進んだ。", "将棋で先手七六歩後手三四歩先手二六歩後手同歩と進んだ。"},
+        {"前年比▲3%", "前年比マイナス三パーセント"},
+        // A molar concentration's M before a formula of elements; a million elsewhere.
+        {"2 mM EDTA、0.1 M NaCl、2 M H₂SO₄",
+         "二ミリモーラー EDTA、零点一モル毎リットル NaCl、二モル毎リットル H二SO四"},
+        {"2 M YouTube", "二 M YouTube"},
+        {"FTP 280 W、つまり4.2 W/kg。", "FTP 二百八十ワット、つまり四点二ワット毎キログラム。"},
+    };
+    textnorm_test::check(cases, "ja");
+}
+
 }  // namespace

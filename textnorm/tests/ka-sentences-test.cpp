@@ -946,5 +946,17 @@ TEST(KaSentences, SchoolNoticesMenusBankLettersTrainsAndLabels) {
     check(cases, "ka");
 }
 
+TEST(KaSentences, TrainingAndLaboratory) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FTP 280 W, ანუ 4,2 W/kg.", "FTP ორას ოთხმოცი ვატი, ანუ ოთხი მთელი ორი ვატი კილოგრამზე."},
+        // A molar concentration's M before a formula of elements; a million elsewhere.
+        {"0,1 M NaCl, 2 mM EDTA", "ნული მთელი ერთი მოლი ლიტრში NaCl, ორი მილიმოლარი EDTA"},
+        {"2 M YouTube", "ორი M YouTube"},
+        // A race's time with "-ში" after it.
+        {"ნახევარმარათონი 1:35:20-ში.", "ნახევარმარათონი ერთი საათი, ოცდათხუთმეტი წუთი და ოც წამში."},
+        {"მარათონი 2:55:12-ში", "მარათონი ორი საათი, ორმოცდათხუთმეტი წუთი და თორმეტ წამში"},
+    };
+    check(cases, "ka");
+}
 
 }  // namespace

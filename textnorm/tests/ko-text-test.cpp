@@ -1125,4 +1125,16 @@ TEST(KoText, NotEqual) {
     check(cases, "ko");
 }
 
+TEST(KoText, UnitsOfTheLaboratoryAndTitlesAfterNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A unit's letters before a full stop after a number; the title stays before a name.
+        {"모니터 144 Hz, 1 ms.", "모니터 백사십사 헤르츠, 일 밀리초."},
+        {"Ms. 김", "양 김"},
+        // A molar concentration's M before a formula of elements; a million elsewhere.
+        {"2 mM EDTA, 0.1 M NaCl", "이 밀리몰 EDTA, 영점일 몰 퍼 리터 NaCl"},
+        {"2 M YouTube, 3 M PCs", "이 M YouTube, 삼 M PCs"},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

@@ -993,4 +993,15 @@ TEST(TrText, EverydayTexts) {
     textnorm_test::check(cases, "tr");
 }
 
+TEST(TrText, TrainingLaboratoryAndGenealogy) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FTP 280 W, yani 4,2 W/kg.", "FTP iki yüz seksen vat, yani dört virgül iki vat bölü kilogram."},
+        {"Tampona 2 mM EDTA ekleyin.", "Tampona iki milimolar EDTA ekleyin."},
+        // Born and died before their years in brackets.
+        {"Ali (d. 1823, ö. 1901)", "Ali (doğum bin sekiz yüz yirmi üç, ölüm bin dokuz yüz bir)"},
+        {"Ali (d. 1823 – ö. 1901)", "Ali (doğum bin sekiz yüz yirmi üç – ölüm bin dokuz yüz bir)"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 }  // namespace

@@ -126,8 +126,8 @@ TEST(ChineseMeasure, ProposesNumbersWithUnits) {
 
 TEST(ChineseMeasure, UnitTables) {
     namespace measure = taggers::measure;
-    EXPECT_EQ(measure::units_en().rows.size(), 136u);
-    EXPECT_EQ(measure::all_units().rows.size(), 167u);
+    EXPECT_EQ(measure::units_en().rows.size(), 137u);
+    EXPECT_EQ(measure::all_units().rows.size(), 168u);
     const std::u32string firsts = decode_utf8("AGHJKLMNTVWabcdefghklmnoprstvy°µºΩμω′″℃℉㎡人次转");
     EXPECT_EQ(measure::unit_first(), std::vector<char32_t>(firsts.begin(), firsts.end()));
     auto unit = [](const char * key) {

@@ -1070,4 +1070,13 @@ TEST(ChineseNormalize, TextsWithoutAReadingStayAsWritten) {
     EXPECT_EQ(normalize(marks, "zh"), marks);
 }
 
+TEST(ChineseNormalize, ReadsMolarConcentrations) {
+    // A molar concentration's M before a formula of elements; a million elsewhere.
+    const std::pair<const char *, const char *> cases[] = {
+        {"加入2 mM EDTA，0.1 M NaCl", "加入二毫摩尔每升 EDTA，零点一摩尔每升 NaCl"},
+        {"2 M YouTube", "二 M YouTube"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
 }  // namespace

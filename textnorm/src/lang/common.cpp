@@ -29693,4 +29693,56 @@ std::optional<std::u32string> ground_floors_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+bool element_symbol(std::u32string_view symbol) {
+    static constexpr std::u32string_view ELEMENTS =
+        U" H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br Kr"
+        U" Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm"
+        U" Yb Lu Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U Np Pu Am Cm Bk Cf Es Fm Md No"
+        U" Lr Rf Db Sg Bh Hs Mt Ds Rg Cn Nh Fl Mc Lv Ts Og ";
+    return ELEMENTS.find(U" " + std::u32string(symbol) + U" ") != std::u32string_view::npos;
+}
+
+// The end of a formula of two or more real element symbols at `pos`, or `pos`.
+size_t element_formula_end(std::u32string_view chars, size_t pos) {
+    size_t e = pos;
+    size_t symbols = 0;
+    bool plural_s = false;
+    bool capitals_only = true;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        const size_t end = char_at(chars, e + 1) >= 'a' && char_at(chars, e + 1) <= 'z' ? e + 2 : e + 1;
+        if (!element_symbol(chars.substr(e, end - e))) {
+            return pos;
+        }
+        plural_s = chars[end - 1] == 's';
+        capitals_only = capitals_only && end == e + 1;
+        ++symbols;
+        for (e = end;
+             e < chars.size() && (is_ascii_digit(chars[e]) || (chars[e] >= U'\u2080' && chars[e] <= U'\u2089')); ++e) {
+            plural_s = false;
+            capitals_only = false;
+        }
+    }
+    // (Two capitals alone are a name's: "US", "PC".)
+    const bool formula = symbols >= 3 || (symbols == 2 && !capitals_only);
+    return formula && !plural_s && !is_alphanumeric(char_at(chars, e)) ? e : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> molar_signs_before_elements_as(std::u32string_view chars, std::u32string_view unit) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
+        if (chars[pos] != 'M' || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) || chars[pos + 1] != ' ' ||
+            element_formula_end(chars, pos + 2) == pos + 2) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, unit);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

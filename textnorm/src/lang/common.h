@@ -8433,6 +8433,12 @@ namespace talvex_textnorm::lang::common {
 // a blank, then "1:" and two or three ASCII digits not led by 0, no letter, digit or colon after.
 std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start);
 
+// The text with each molar concentration's "M" written as `unit` as molar_signs_as writes it, but
+// only before a formula of two or more element symbols, each a real element's, with ASCII or
+// subscript counts ("0,1 M NaCl", "2 M H₂SO₄"), no letter or digit after it and no plural's "s"
+// at its end: "2 M YouTube" and "3 M PCs" are millions. Nothing when the text holds none.
+std::optional<std::u32string> molar_signs_before_elements_as(std::u32string_view chars, std::u32string_view unit);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

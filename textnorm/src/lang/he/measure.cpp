@@ -55,8 +55,13 @@ std::optional<std::string> small_count(std::string_view text) {
 // than one word.
 std::optional<std::string> one_unit(const Unit & unit) {
     static constexpr std::pair<std::string_view, std::string_view> FEMININE[] = {
-        {"שעות", "שעה"},   {"דקות", "דקה"},           {"שניות", "שנייה"},
-        {"מעלות", "מעלה"}, {"אטמוספרות", "אטמוספרה"}, {"יחידות אסטרונומיות", "יחידה אסטרונומית"}};
+        {"שעות", "שעה"},
+        {"דקות", "דקה"},
+        {"שניות", "שנייה"},
+        {"מילישניות", "מילישנייה"},
+        {"מעלות", "מעלה"},
+        {"אטמוספרות", "אטמוספרה"},
+        {"יחידות אסטרונומיות", "יחידה אסטרונומית"}};
     for (const auto & [plural, singular] : FEMININE) {
         if (unit.name == plural) {
             return std::string(singular) + " אחת";

@@ -237,6 +237,11 @@ std::optional<std::u32string> inverse_units(std::u32string_view chars) {
     return common::inverse_units_as(chars, {{U"mol", U"毎モル"}, {U"s", U"毎秒"}, {U"K", U"毎ケルビン"}}, true);
 }
 
+// A molar concentration's "M" as its unit ("0.1 M NaCl"), no million.
+std::optional<std::u32string> molar_signs(std::u32string_view chars) {
+    return common::molar_signs_before_elements_as(chars, U"mol/L");
+}
+
 // A news dateline's place and agency in lenticular brackets parted by "＝" ("【東京＝共同】"), the
 // sign unsaid: "、" stands for it, no equals.
 std::optional<std::u32string> dateline_agencies(std::u32string_view chars) {
@@ -261,6 +266,36 @@ std::optional<std::u32string> dateline_agencies(std::u32string_view chars) {
     return out;
 }
 
+// A shogi move's side mark before its square and piece or before 同 ("▲7六歩" 先手七六歩, "△同銀"
+// 後手同銀): the player, no minus.
+std::optional<std::u32string> shogi_sides(std::u32string_view chars) {
+    static constexpr std::u32string_view RANKS = U"一二三四五六七八九";
+    static constexpr std::u32string_view PIECES = U"歩香桂銀金角飛玉王と竜龍馬";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 2 < chars.size(); ++i) {
+        const bool first = chars[i] == U'▲' || chars[i] == U'☗';
+        if (!first && chars[i] != U'△' && chars[i] != U'☖') {
+            continue;
+        }
+        const char32_t file = chars[i + 1];
+        const bool square = ((file >= '1' && file <= '9') || (file >= U'１' && file <= U'９')) &&
+                            text::among(RANKS, chars[i + 2]) && text::among(PIECES, common::char_at(chars, i + 3));
+        if (!square && !(file == U'同' && text::among(PIECES, chars[i + 2]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(first ? U"先手" : U"後手");
+        copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A reference code's slash said, no fraction ("JD-2025/14" JD-二千二十五スラッシュ十四).
 std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"スラッシュ");
@@ -275,7 +310,7 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {dois, dateline_agencies,
+            {dois, dateline_agencies, shogi_sides,
              // UN 1203: a dangerous good's number digit by digit (一 二 零 三).
              [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGITS, U"点", 4); },
              // 比率1:16, 縮尺1:87: a ratio after its word (一対十六), no clock.
@@ -385,12 +420,12 @@ public:
              },
              // IP44: a protection's digits one by one (IP四四).
              [](std::u32string_view c) { return common::protection_ratings_said(c, DIGITS, U""); }, teeth_counts,
-             tyre_sizes, times_left, calibres, reference_codes, ion_charges, inverse_units, carbon_equivalents,
-             greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first, heights,
-             listed_number_rows, star_ratings, common::euro_decimal_commas_as_points, common::alternating_volts,
-             showtimes, floors_of_building, floors_after_numbers_apart, runtimes, half_minutes, match_minutes, kelvins,
-             formula_number_apart, international_numbers, zero_led_international_numbers, postal_codes_after_word,
-             short_counts});
+             tyre_sizes, times_left, calibres, reference_codes, ion_charges, inverse_units, molar_signs,
+             carbon_equivalents, greek_deltas, greek_letters, minus_after_terms, common::month_years_year_first,
+             heights, listed_number_rows, star_ratings, common::euro_decimal_commas_as_points,
+             common::alternating_volts, showtimes, floors_of_building, floors_after_numbers_apart, runtimes,
+             half_minutes, match_minutes, kelvins, formula_number_apart, international_numbers,
+             zero_led_international_numbers, postal_codes_after_word, short_counts});
     }
 
     std::string_view                code() const override { return "ja"; }

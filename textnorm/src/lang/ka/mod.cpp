@@ -587,16 +587,20 @@ std::optional<std::pair<size_t, std::string>> race_with_ending(std::u32string_vi
 }
 
 // A time taken of hours, minutes and seconds, "1:03:12" ერთი საათი, სამი წუთი და თორმეტი წამი, tenths
-// too ("1:02:03.4" … სამი წამი და ოთხი მეათედი), perhaps with "-ით" joined to its last word; another
-// ending ("06:42:10-ზე") keeps a clock time, and so does no fraction, "-ით" or race's word by it.
+// too ("1:02:03.4" … სამი წამი და ოთხი მეათედი), perhaps with "-ით" joined to its last word, or "-ში"
+// by a race's word ("მარათონი 2:55:12-ში"); another ending ("06:42:10-ზე") keeps a clock time, and so
+// does no fraction, "-ით" or race's word by it.
 std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
     const std::optional<common::TimeTaken> taken = common::time_taken(chars, start);
-    const bool ending = taken && common::starts_with(chars, taken->end, U"-ით");
+    const auto race_near = [&] {
+        return common::race_stem_near(chars, start, taken->end,
+                                      {U"ფინიშ", U"მარათონ", U"ნახევარმარათონ", U"დრო", U"კმ", U"კილომეტრ", U"რბოლ",
+                                       U"გაიმარჯვ", U"დაასრულ", U"შედეგ", U"რეკორდ", U"ირბინ"});
+    };
+    const bool within = taken && common::starts_with(chars, taken->end, U"-ში") && race_near();
+    const bool ending = taken && (within || common::starts_with(chars, taken->end, U"-ით"));
     if (!taken || (ending && numeric::is_georgian_letter(common::char_at(chars, taken->end + 3))) ||
-        (!ending && taken->fraction.empty() &&
-         !common::race_stem_near(chars, start, taken->end,
-                                 {U"ფინიშ", U"მარათონ", U"დრო", U"კმ", U"კილომეტრ", U"რბოლ", U"გაიმარჯვ", U"დაასრულ",
-                                  U"შედეგ", U"რეკორდ", U"ირბინ"})) ||
+        (!ending && taken->fraction.empty() && !race_near()) ||
         (!ending && common::char_at(chars, taken->end) == '-' &&
          numeric::is_georgian_letter(common::char_at(chars, taken->end + 1)))) {
         return std::nullopt;
@@ -628,9 +632,16 @@ std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view cha
     if (!ending) {
         return std::make_pair(taken->end, words);
     }
-    const size_t last = words.rfind(' ') + 1;
-    return std::make_pair(taken->end + 3,
-                          words.substr(0, last) + graph_utils::glue_suffix(std::string_view(words).substr(last), "ით"));
+    size_t last = words.rfind(' ') + 1;
+    // Before "-ში" the number drops its final ი: "ოც წამში".
+    constexpr std::string_view I = "ი";
+    if (within && common::ends_with(std::string_view(words).substr(0, last - 1), I)) {
+        words.erase(last - 1 - I.size(), I.size());
+        last -= I.size();
+    }
+    return std::make_pair(
+        taken->end + 3,
+        words.substr(0, last) + graph_utils::glue_suffix(std::string_view(words).substr(last), within ? "ში" : "ით"));
 }
 
 // Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pack, a tyre size, a
@@ -1736,6 +1747,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) {
              return common::inverse_units_as(c, {{U"mol", U"მოლზე"}, {U"s", U"წამში"}, {U"K", U"კელვინზე"}});
          },
+         [](std::u32string_view c) { return common::molar_signs_before_elements_as(c, U"mol/l"); },
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(

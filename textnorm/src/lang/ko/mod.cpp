@@ -611,6 +611,11 @@ std::optional<std::u32string> inverse_units(std::u32string_view chars) {
     return common::inverse_units_as(chars, {{U"mol", U"퍼 몰"}, {U"s", U"퍼 초"}, {U"K", U"퍼 켈빈"}}, true);
 }
 
+// A molar concentration's "M" as its unit ("0.1 M NaCl"), no million.
+std::optional<std::u32string> molar_signs(std::u32string_view chars) {
+    return common::molar_signs_before_elements_as(chars, U"mol/L");
+}
+
 // A reference code's slash said, no fraction ("JD-2025/14" JD-이천이십오 슬래시 십사).
 std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"슬래시");
@@ -809,7 +814,7 @@ class Ko : public pipeline::Grammar {
                          return std::u32string(year) + U"년 " + char32_t(U'0' + quarter) + U"분기";
                      });
              },
-             ion_charges, inverse_units, plates,
+             ion_charges, inverse_units, molar_signs, plates,
              [](std::u32string_view c) {
                  // A mark out of a top after a score's word ("점수 650/750" 칠백오십 점 만점에 육백오십 점).
                  return common::marks_out_of_after_words_said(

@@ -162,6 +162,11 @@ std::optional<std::u32string> inverse_units(std::u32string_view chars) {
     return common::inverse_units_as(chars, {{U"mol", U"每摩尔"}, {U"s", U"每秒"}, {U"K", U"每开尔文"}});
 }
 
+// A molar concentration's "M" as its unit ("0.1 M NaCl"), no million.
+std::optional<std::u32string> molar_signs(std::u32string_view chars) {
+    return common::molar_signs_before_elements_as(chars, U"mol/L");
+}
+
 // A reference code's slash said, no fraction ("JD-2025/14" JD-两千零二十五斜杠十四).
 std::optional<std::u32string> reference_codes(std::u32string_view chars) {
     return common::reference_code_slashes_as(chars, U"斜杠");
@@ -402,7 +407,7 @@ class Zh : public pipeline::Grammar {
                  return common::service_codes_said(
                      c, U"星号", U"井号", {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"});
              },
-             reference_codes, ion_charges, inverse_units, carbon_equivalents, greek_deltas, greek_letters,
+             reference_codes, ion_charges, inverse_units, molar_signs, carbon_equivalents, greek_deltas, greek_letters,
              minus_after_terms, common::month_years_year_first, heights, listed_number_rows, star_ratings,
              common::euro_decimal_commas_as_points, common::alternating_volts, showtimes, floors_of_building,
              signed_degree_ranges, runtimes, half_minutes, game_minutes, marked_game_minutes, kelvins,

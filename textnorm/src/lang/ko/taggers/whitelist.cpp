@@ -359,6 +359,15 @@ void weekday_range(Chars chars, size_t start, Spans & result) {
     }
 }
 
+bool names_unit(Chars chars, size_t start, size_t end) {
+    for (const text::PrefixMatch & m : measure::unit_table().prefix_matches(chars, start)) {
+        if (m.end == end) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<HistoricDay> historic_day(Chars chars, size_t start) {
@@ -580,7 +589,12 @@ Spans tag(Chars chars, size_t start) {
             graph_utils::add(result, start + 1, std::move(text), 0);
         }
     }
+    // After a number a title's letters before a full stop are a unit's ("1 ms." 일 밀리초).
+    const bool after_number = start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]);
     for (const text::PrefixMatch & m : table().prefix_matches(chars, start)) {
+        if (after_number && chars[m.end - 1] == '.' && names_unit(chars, start, m.end - 1)) {
+            continue;
+        }
         std::string text;
         graph_utils::name_field(text, sign && m.end == start + 1 ? std::string_view("플러스") : m.row->value);
         graph_utils::add(result, m.end, std::move(text), m.row->weight);
