@@ -1222,4 +1222,34 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     check(cases, "id");
 }
 
+TEST(IdSentences, SkyLabChessAndTrainingTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension in hours, its declination with its sign; a mission's time after launch.
+        {"Nebula Orion terletak pada RA 05h 35m 17s, Dek −05° 23′ 28″.",
+         "Nebula Orion terletak pada RA lima jam tiga puluh lima menit tujuh belas detik, Dek negatif lima derajat "
+         "dua puluh tiga menit dua puluh delapan detik."},
+        {"Hitung mundur: T−10 detik, lalu pada T+00:02:30 tahap pertama terpisah.",
+         "Hitung mundur: T minus sepuluh detik, lalu pada T plus dua menit tiga puluh detik tahap pertama terpisah."},
+        // A drawn game; a lab's molar, millimolar and microlitres.
+        {"Hasil akhir ½–½ setelah 41 langkah.",
+         "Hasil akhir setengah lawan setengah setelah empat puluh satu langkah."},
+        {"Larutkan sampel dalam 0,1 M NaCl dengan pH 7,4.",
+         "Larutkan sampel dalam nol koma satu molar NaCl dengan pH tujuh koma empat."},
+        {"Tambahkan 50 µl antibodi dengan pengenceran 1:1000.",
+         "Tambahkan lima puluh mikroliter antibodi dengan pengenceran satu banding seribu."},
+        {"Buffer mengandung 2 mM EDTA dan 10 mM Tris-HCl.",
+         "Buffer mengandung dua milimolar EDTA dan sepuluh milimolar Tris-HCl."},
+        // An interval's pace after its at sign; hours with seconds are a time taken, but not after pukul.
+        {"Interval 5×1000 m @ 3:45 dengan istirahat 2 menit.",
+         "Interval lima kali seribu meter pada tiga menit empat puluh lima detik dengan istirahat dua menit."},
+        {"Waktu half marathon saya 1:35:20.",
+         "Waktu half marathon saya satu jam tiga puluh lima menit dua puluh detik."},
+        {"Kantor buka pukul 7:05:09 WIB.", "Kantor buka pukul tujuh lewat lima menit sembilan detik W I B."},
+        // A century's ordinal before its era.
+        {"Candi itu dibangun pada abad ke-9 M.", "Candi itu dibangun pada abad kesembilan Masehi."},
+        {"Kota itu dihancurkan pada abad ke-3 SM.", "Kota itu dihancurkan pada abad ketiga sebelum Masehi."},
+    };
+    check(cases, "id");
+}
+
 }  // namespace

@@ -1150,4 +1150,30 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     check(cases, "ms");
 }
 
+TEST(MsSentences, SkyLabChessAndTrainingTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension in hours, its declination with its sign; a mission's time after launch.
+        {"Nebula Orion terletak pada RA 05h 35m 17s, Dek −05° 23′ 28″.",
+         "Nebula Orion terletak pada RA lima jam tiga puluh lima minit tujuh belas saat, Dek negatif lima darjah "
+         "dua puluh tiga minit dua puluh lapan saat."},
+        {"Kira detik: T−10 saat, dan pada T+00:02:30 peringkat pertama terpisah.",
+         "Kira detik: T minus sepuluh saat, dan pada T plus dua minit tiga puluh saat peringkat pertama terpisah."},
+        // A drawn game; a lab's molar, millimolar and microlitres.
+        {"Keputusan akhir ½–½ selepas 41 langkah.",
+         "Keputusan akhir setengah lawan setengah selepas empat puluh satu langkah."},
+        {"Larutkan sampel dalam 0.1 M NaCl dengan pH 7.4.",
+         "Larutkan sampel dalam kosong perpuluhan satu molar NaCl dengan pH tujuh perpuluhan empat."},
+        {"Tambah 50 µl antibodi dengan pencairan 1:1000.",
+         "Tambah lima puluh mikroliter antibodi dengan pencairan satu nisbah seribu."},
+        {"Penimbal mengandungi 2 mM EDTA dan 10 mM Tris-HCl.",
+         "Penimbal mengandungi dua milimolar EDTA dan sepuluh milimolar Tris-HCl."},
+        // An interval's pace after its at sign; hours with seconds are a time taken.
+        {"Selang 5×1000 m @ 3:45 dengan rehat 2 minit.",
+         "Selang lima kali seribu meter pada tiga minit empat puluh lima saat dengan rehat dua minit."},
+        {"Masa separuh maraton saya 1:35:20.",
+         "Masa separuh maraton saya satu jam tiga puluh lima minit dua puluh saat."},
+    };
+    check(cases, "ms");
+}
+
 }  // namespace

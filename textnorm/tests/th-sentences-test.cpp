@@ -1234,4 +1234,23 @@ TEST(ThSentences, NewsRecipesAndTimetables) {
     check(cases, "th");
 }
 
+TEST(ThSentences, SkyLabChessAndTrainingTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension in hours, its declination with its sign; a mission's time after launch.
+        {"เนบิวลาอยู่ที่ RA 05h 35m 17s, Dec −05° 23′ 28″",
+         "เนบิวลาอยู่ที่RAห้าชั่วโมงสามสิบห้านาทีสิบเจ็ดวินาที,Decลบห้าองศายี่สิบสามลิปดายี่สิบแปดฟิลิปดา"},
+        {"นับถอยหลัง T−10 วินาที และที่ T+00:02:30 จรวดท่อนแรกแยกตัว",
+         "นับถอยหลังTลบสิบวินาทีและที่Tบวกสองนาทีสามสิบวินาทีจรวดท่อนแรกแยกตัว"},
+        // A drawn game; a lab's microlitres, millimolar and a centrifuge's times g; watts per kilogram.
+        {"ผลเสมอ ½–½ หลังเดิน 41 ตา", "ผลเสมอครึ่งต่อครึ่งหลังเดินสี่สิบเอ็ดตา"},
+        {"เติมแอนติบอดี 50 µl ที่เจือจาง 1:1000", "เติมแอนติบอดีห้าสิบไมโครลิตรที่เจือจางหนึ่งต่อหนึ่งพัน"},
+        {"บัฟเฟอร์มี EDTA 2 mM", "บัฟเฟอร์มีEDTAสองมิลลิโมลาร์"},
+        {"ปั่นเหวี่ยงที่ 12,000 × g นาน 10 นาที", "ปั่นเหวี่ยงที่หนึ่งหมื่นสองพันคูณgนานสิบนาที"},
+        {"FTP ของผมคือ 280 W หรือ 4.2 W/kg", "FTPของผมคือสองร้อยแปดสิบวัตต์หรือสี่จุดสองวัตต์ต่อกิโลกรัม"},
+        // An interval's pace after its at sign.
+        {"อินเทอร์วัล 5×1000 ม. @ 3:45 พัก 2 นาที", "อินเทอร์วัลห้าคูณหนึ่งพันเมตรที่สามนาทีสี่สิบห้าวินาทีพักสองนาที"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

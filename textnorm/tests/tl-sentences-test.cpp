@@ -1039,4 +1039,27 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     check(cases, "tl");
 }
 
+TEST(TlSentences, SkyLabChessAndTrainingTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension in hours, its declination with its sign; a mission's time after launch.
+        {"Ang Orion Nebula ay nasa RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "Ang Orion Nebula ay nasa RA limang oras tatlumpu't limang minuto labimpitong segundo, Dec minus limang "
+         "digri dalawampu't tatlong minuto dalawampu't walong segundo."},
+        {"Countdown: T−10 s, at sa T+00:02:30 humiwalay ang unang stage.",
+         "Countdown: T minus sampung segundo, at sa T plus dalawang minuto tatlumpung segundo humiwalay ang unang "
+         "stage."},
+        // A drawn game; a molar concentration, no million.
+        {"Tabla ang resulta, ½–½, pagkatapos ng 41 tira.",
+         "Tabla ang resulta, kalahati laban sa kalahati, pagkatapos ng apatnapu't isang tira."},
+        {"Tunawin ang sample sa 0.1 M NaCl, pH 7.4.",
+         "Tunawin ang sample sa wala punto isang molar NaCl, pH pito punto apat."},
+        // An interval's pace after its at sign; hours with seconds are a time taken.
+        {"Interval 5×1000 m @ 3:45, pahinga 2 minuto.",
+         "Interval lima by isang libong metro sa tatlong minuto apatnapu't limang segundo, pahinga dalawang minuto."},
+        {"Ang half marathon ko ay 1:35:20.",
+         "Ang half marathon ko ay isang oras tatlumpu't limang minuto dalawampung segundo."},
+    };
+    check(cases, "tl");
+}
+
 }  // namespace

@@ -1090,4 +1090,20 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, SkyChessAndTrainingTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's declination with its sign; a mission's time after launch.
+        {"Tinh vân nằm ở Dec −05° 23′ 28″.", "Tinh vân nằm ở Dec âm năm độ hai mươi ba phút hai mươi tám giây."},
+        {"Đếm ngược T−10 giây, đến T+00:02:30 tầng một tách ra.",
+         "Đếm ngược T trừ mười giây, đến T cộng hai phút ba mươi giây tầng một tách ra."},
+        // A drawn game; an interval's pace after its at sign.
+        {"Kết quả hòa ½–½ sau 41 nước.", "Kết quả hòa một phần hai một phần hai sau bốn mươi mốt nước."},
+        {"Chạy 5×1000 m @ 3:45, nghỉ 2 phút.",
+         "Chạy năm nhân một nghìn mét ở ba phút bốn mươi lăm giây, nghỉ hai phút."},
+        // Port versions read with chấm.
+        {"Cổng HDMI 2.1 và khe PCIe 4.0.", "Cổng HDMI hai chấm một và khe PCIe bốn chấm không."},
+    };
+    check(cases, "vi");
+}
+
 }  // namespace

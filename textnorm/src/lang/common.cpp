@@ -29745,4 +29745,285 @@ std::optional<std::u32string> molar_signs_before_elements_as(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of one or two ASCII digits at `pos` below `limit`, `pos` when none stand there.
+size_t two_digits_below(std::u32string_view chars, size_t pos, int limit) {
+    size_t end = pos;
+    int value = 0;
+    while (end < chars.size() && end - pos < 2 && is_ascii_digit(chars[end])) {
+        value = value * 10 + static_cast<int>(chars[end] - '0');
+        ++end;
+    }
+    return value < limit ? end : pos;
+}
+
+// The end of a decimal's fraction after a point or a comma at `pos`, `pos` when none stands there.
+size_t fraction_end(std::u32string_view chars, size_t pos) {
+    if (!text::among(U".,", char_at(chars, pos)) || !is_ascii_digit(char_at(chars, pos + 1))) {
+        return pos;
+    }
+    size_t end = pos + 1;
+    while (is_ascii_digit(char_at(chars, end))) {
+        ++end;
+    }
+    return end;
+}
+
+// `pos` past one blank there.
+size_t past_blank(std::u32string_view chars, size_t pos) {
+    return char_at(chars, pos) == U' ' ? pos + 1 : pos;
+}
+
+// The digits from `start` to `end` without their leading zeros, one zero kept.
+std::u32string_view digits_unled(std::u32string_view chars, size_t start, size_t end) {
+    while (start + 1 < end && chars[start] == U'0') {
+        ++start;
+    }
+    return chars.substr(start, end - start);
+}
+
+}  // namespace
+
+std::optional<std::u32string> sky_hours_as(std::u32string_view chars,
+                                           const std::array<std::u32string_view, 3> & units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || (p > 0 && is_alphanumeric(chars[p - 1]))) {
+            continue;
+        }
+        const size_t hours = two_digits_below(chars, p, 100);
+        if (hours == p || char_at(chars, hours) != U'h') {
+            continue;
+        }
+        const size_t minutes_start = past_blank(chars, hours + 1);
+        const size_t minutes = two_digits_below(chars, minutes_start, 60);
+        if (minutes == minutes_start || char_at(chars, minutes) != U'm') {
+            continue;
+        }
+        const size_t seconds_start = past_blank(chars, minutes + 1);
+        const size_t whole_seconds = two_digits_below(chars, seconds_start, 60);
+        const size_t seconds = fraction_end(chars, whole_seconds);
+        if (whole_seconds == seconds_start || char_at(chars, seconds) != U's' ||
+            is_alphanumeric(char_at(chars, seconds + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        out->append(digits_unled(chars, p, hours)).append(U" ").append(units[0]).append(U" ");
+        out->append(digits_unled(chars, minutes_start, minutes)).append(U" ").append(units[1]).append(U" ");
+        out->append(digits_unled(chars, seconds_start, whole_seconds))
+            .append(chars.substr(whole_seconds, seconds - whole_seconds))
+            .append(U" ")
+            .append(units[2]);
+        copied = seconds + 1;
+        p = seconds;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> signed_angles_as(std::u32string_view chars, std::u32string_view minus,
+                                               std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        const bool signed_angle = text::among(U"\u2212-+", chars[p]);
+        if (!(signed_angle || is_ascii_digit(chars[p])) ||
+            (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,:/+-\u2212\u00B0\u2032'", chars[p - 1])))) {
+            continue;
+        }
+        const size_t degrees_start = signed_angle ? p + 1 : p;
+        size_t degrees = degrees_start;
+        while (degrees < chars.size() && degrees - degrees_start < 3 && is_ascii_digit(chars[degrees])) {
+            ++degrees;
+        }
+        if (degrees == degrees_start || char_at(chars, degrees) != U'\u00B0') {
+            continue;
+        }
+        const size_t minutes_start = past_blank(chars, degrees + 1);
+        const size_t minutes = two_digits_below(chars, minutes_start, 60);
+        if (minutes == minutes_start || !text::among(U"\u2032'", char_at(chars, minutes))) {
+            continue;
+        }
+        size_t end = minutes + 1;
+        size_t seconds_start = past_blank(chars, end);
+        const size_t whole_seconds = two_digits_below(chars, seconds_start, 60);
+        const size_t seconds = fraction_end(chars, whole_seconds);
+        const bool has_seconds = whole_seconds > seconds_start && text::among(U"\u2033\"", char_at(chars, seconds));
+        if (has_seconds) {
+            end = seconds + 1;
+        }
+        const bool spaced = minutes_start > degrees + 1 || (has_seconds && seconds_start > minutes + 1);
+        if (is_alphanumeric(char_at(chars, end)) || !(signed_angle || spaced)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        if (signed_angle) {
+            out->append(chars[p] == U'+' ? plus : minus).append(U" ");
+        }
+        out->append(digits_unled(chars, degrees_start, degrees)).append(U"\u00B0");
+        out->append(chars.substr(minutes_start, minutes + 1 - minutes_start));
+        if (has_seconds) {
+            out->append(chars.substr(seconds_start, end - seconds_start));
+        }
+        copied = end;
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> interval_paces_at(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> distances,
+                                                std::u32string_view at, std::u32string_view minutes,
+                                                std::u32string_view seconds) {
+    const auto after_distance = [&](size_t blank) {
+        return std::any_of(distances.begin(), distances.end(), [&](std::u32string_view d) {
+            if (blank < d.size() + 1 || chars.substr(blank - d.size(), d.size()) != d) {
+                return false;
+            }
+            const size_t unit = blank - d.size();
+            const size_t number = chars[unit - 1] == U' ' ? unit - 1 : unit;
+            return number > 0 && is_ascii_digit(chars[number - 1]);
+        });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 2; p + 2 < chars.size(); ++p) {
+        if (chars[p] != U'@' || chars[p - 1] != U' ' || chars[p + 1] != U' ' || !after_distance(p - 1)) {
+            continue;
+        }
+        const size_t minutes_start = p + 2;
+        const size_t minutes_end = two_digits_below(chars, minutes_start, 100);
+        if (minutes_end == minutes_start || char_at(chars, minutes_end) != U':') {
+            continue;
+        }
+        const size_t seconds_end = minutes_end + 3;
+        if (!is_ascii_digit(char_at(chars, minutes_end + 1)) || !is_ascii_digit(char_at(chars, minutes_end + 2)) ||
+            chars[minutes_end + 1] > U'5' || is_alphanumeric(char_at(chars, seconds_end)) ||
+            text::among(U":/", char_at(chars, seconds_end))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, at);
+        out->append(U" ").append(digits_unled(chars, minutes_start, minutes_end)).append(U" ").append(minutes);
+        out->append(U" ").append(digits_unled(chars, minutes_end + 1, seconds_end)).append(U" ").append(seconds);
+        copied = seconds_end;
+        p = seconds_end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> mission_times_as(std::u32string_view chars, std::u32string_view minus,
+                                               std::u32string_view plus,
+                                               const std::array<std::u32string_view, 3> & units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 2 < chars.size(); ++p) {
+        if (chars[p] != U'T' || (p > 0 && is_alphanumeric(chars[p - 1])) || !text::among(U"+-\u2212", chars[p + 1])) {
+            continue;
+        }
+        const std::optional<RaceDuration> race = race_duration(chars, p + 2, U'0', {}, U"");
+        if (!race) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"T ");
+        out->append(chars[p + 1] == U'+' ? plus : minus).append(U" ");
+        append_duration_parts(*out, *race, units);
+        copied = race->end;
+        p = race->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> unclocked_hours_taken(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    const std::array<std::u32string_view, 3> & units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 1 < chars.size(); ++p) {
+        // Not a date's clock time ("14.03.2024 9:05:30") nor one glued to a word or a mark.
+        if (chars[p] < U'1' || chars[p] > U'9' || chars[p + 1] != U':' ||
+            (p > 0 && !text::among(U" (", chars[p - 1])) || (p > 1 && is_ascii_digit(chars[p - 2]))) {
+            continue;
+        }
+        const std::optional<RaceDuration> race = race_duration(chars, p, U'0', {}, U"");
+        if (!race || race->seconds == 0 || !text::among(U" .,;)", char_at(chars, race->end)) ||
+            std::any_of(clock_words.begin(), clock_words.end(), [&](std::u32string_view w) {
+                return word_before_either_case(chars, p, w) ||
+                       (char_at(chars, race->end) == U' ' && starts_with(chars, race->end + 1, w) &&
+                        !is_alphanumeric(char_at(chars, race->end + 1 + w.size())));
+            })) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        append_duration_parts(*out, *race, units);
+        copied = race->end;
+        p = race->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> half_point_draws_as(std::u32string_view chars, std::u32string_view said) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 2 < chars.size(); ++p) {
+        if (chars[p] != U'\u00BD' || !text::among(U"-\u2013:", chars[p + 1]) || chars[p + 2] != U'\u00BD' ||
+            (p > 0 && (is_alphanumeric(chars[p - 1]) || is_vulgar_fraction(chars[p - 1]))) ||
+            is_alphanumeric(char_at(chars, p + 3)) || is_vulgar_fraction(char_at(chars, p + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, said);
+        copied = p + 3;
+        p += 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> element_molar_signs_as(std::u32string_view chars, std::u32string_view unit) {
+    // Two element symbols or more, each perhaps with its count, a small letter or a digit among
+    // them ("US" is no salt).
+    const auto elements_at = [&](size_t pos) {
+        Formula formula{{}, 0, pos};
+        bool marked = false;
+        size_t e = pos;
+        while (e < chars.size() && is_ascii_capital(chars[e])) {
+            const char32_t next = char_at(chars, e + 1);
+            const size_t symbol = next >= 'a' && next <= 'z' ? e + 2 : e + 1;
+            formula.parts.push_back({text::encode_utf8(chars.substr(e, symbol - e)), false});
+            marked = marked || symbol == e + 2;
+            e = symbol;
+            while (is_ascii_digit(char_at(chars, e)) ||
+                   (char_at(chars, e) >= U'\u2080' && char_at(chars, e) <= U'\u2089')) {
+                marked = true;
+                ++e;
+            }
+        }
+        return marked && formula.parts.size() >= 2 && !is_alphanumeric(char_at(chars, e)) && of_elements(formula);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos < chars.size(); ++pos) {
+        if (chars[pos] != U'M' || chars[pos - 1] != U' ' || !is_ascii_digit(chars[pos - 2])) {
+            continue;
+        }
+        bool named = char_at(chars, pos + 1) == U' ' && elements_at(pos + 2);
+        if (!named && !is_alphanumeric(char_at(chars, pos + 1))) {
+            // The formula before the number: "NaCl 0,1 M".
+            size_t number = pos - 1;
+            while (number > 0 && (is_ascii_digit(chars[number - 1]) || text::among(U".,", chars[number - 1]))) {
+                --number;
+            }
+            size_t word = number > 0 && chars[number - 1] == U' ' ? number - 1 : number;
+            while (word > 0 && is_alphanumeric(chars[word - 1])) {
+                --word;
+            }
+            named = word + 1 < number && (word == 0 || !is_alphanumeric(chars[word - 1])) && elements_at(word);
+        }
+        if (named) {
+            insert_at(out, chars, copied, pos, unit);
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -8439,6 +8439,61 @@ std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start);
 // at its end: "2 M YouTube" and "3 M PCs" are millions. Nothing when the text holds none.
 std::optional<std::u32string> molar_signs_before_elements_as(std::u32string_view chars, std::u32string_view unit);
 
+// The text with each right ascension written with its marks ("05h 35m 17s", "5h35m17,4s") as
+// its hours, minutes and seconds, each before its word of `units` ("5 jam 35 menit 17 detik"):
+// one or two ASCII digits and "h", one or two digits below 60 and "m", one or two below 60 (a
+// decimal after a point or a comma) and "s", one blank allowed after each mark, no letter or digit
+// around it. Leading zeros are dropped. Nothing when the text holds none.
+std::optional<std::u32string> sky_hours_as(std::u32string_view chars, const std::array<std::u32string_view, 3> & units);
+
+// The text with each angle written with its marks and a sign or blanks between its parts
+// ("−05° 23′ 28″", "+41°16′09″", a star's declination) written as the sign's word (`minus` or
+// `plus`), a blank and the angle glued, its degrees' leading zeros dropped ("minus 5°23′28″"):
+// perhaps "−", "-" or "+" after no letter, digit or mark, one to three ASCII digits and "°", one
+// blank if any, one or two digits and "′" or "'", then perhaps a blank, one or two digits (a decimal
+// after a point or a comma) and "″" or '"'; no letter or digit after it. Nothing when the text
+// holds none.
+std::optional<std::u32string> signed_angles_as(std::u32string_view chars, std::u32string_view minus,
+                                               std::u32string_view plus);
+
+// The text with the at sign of each interval's pace after its distance ("5×1000 m @ 3:45") written
+// as `at` and the minutes and seconds before their words `minutes` and `seconds` ("1000 m pada 3
+// menit 45 detik"): a digit, perhaps a blank, one of `distances` ("m", "km"), a blank, "@" and a
+// blank, then one or two ASCII digits, a colon and two digits below 60, no letter, digit, colon or
+// slash after them. Nothing when the text holds none.
+std::optional<std::u32string> interval_paces_at(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> distances,
+                                                std::u32string_view at, std::u32string_view minutes,
+                                                std::u32string_view seconds);
+
+// The text with each mission time after a launch's "T" and its sign ("T+00:02:30", "T−01:10:00")
+// written as "T", the sign's word (`minus` or `plus`) and the parts above zero before their words
+// of `units` ("T plus 2 menit 30 detik"): "T" after no letter or digit, "+", "−" or "-", then
+// race_duration with no words. Nothing when the text holds none.
+std::optional<std::u32string> mission_times_as(std::u32string_view chars, std::u32string_view minus,
+                                               std::u32string_view plus,
+                                               const std::array<std::u32string_view, 3> & units);
+
+// The text with each time taken of hours, minutes and seconds whose hour is one digit not led by 0
+// and whose seconds are not zero ("1:35:20", a half marathon's time) written as hours_taken_after
+// writes one: race_duration with no words, at the text's start or after a blank or a bracket and no
+// digit and blank (a date's clock time), before the text's end, a blank or a mark that ends a
+// clause, and none of `clock_words` standing whole just before or after it ("pukul", "WIB").
+// Nothing when the text holds none.
+std::optional<std::u32string> unclocked_hours_taken(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    const std::array<std::u32string_view, 3> & units);
+
+// The text with each drawn game's score of halves ("½–½", "½-½", "½:½") written as `said`: no
+// letter, digit or fraction on either side. Nothing when the text holds none.
+std::optional<std::u32string> half_point_draws_as(std::u32string_view chars, std::u32string_view said);
+
+// The text with each molar concentration's "M" written as `unit` ("0,1 M NaCl", "NaCl 0,1 M" as
+// "0,1 molar NaCl"), no million: an ASCII digit and a blank before it, then a blank and a formula
+// of elements only (chemical_formula, "NaCl", "H2SO4"; no "YouTube"), or no letter or digit after
+// it and such a formula, a blank and the number before it. Nothing when the text holds none.
+std::optional<std::u32string> element_molar_signs_as(std::u32string_view chars, std::u32string_view unit);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -860,10 +860,26 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                  c, {U"liter", U"kg", U"kilo", U"gram", U"bulan", U"tahun", U"hari", U"malam", U"orang", U"porsi"},
                  U"per");
          },
-         // "T−10": a countdown's seconds before a launch.
+         // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
+         [](std::u32string_view c) {
+             return common::mission_times_as(c, U"minus", U"plus", {U"jam", U"menit", U"detik"});
+         },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"detik", U"menit"});
          },
+         // "RA 05h 35m 17s, Dek −05° 23′ 28″": a star's place in hours and in degrees.
+         [](std::u32string_view c) {
+             return common::sky_hours_as(c, {U"jam", U"menit", U"detik"});
+         },
+         [](std::u32string_view c) { return common::signed_angles_as(c, U"negatif", U"plus"); },
+         // "5×1000 m @ 3:45": each interval's pace.
+         [](std::u32string_view c) {
+             return common::interval_paces_at(c, {U"m", U"km"}, U"pada", U"menit", U"detik");
+         },
+         // "0,1 M NaCl": a molar concentration, no million.
+         [](std::u32string_view c) { return common::element_molar_signs_as(c, U"molar"); },
+         // "½–½": a drawn game.
+         [](std::u32string_view c) { return common::half_point_draws_as(c, U"setengah lawan setengah"); },
          // "LOT A1234B": a batch's code letter by letter and digit by digit.
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
@@ -991,6 +1007,14 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                        U"waktu tempuh", U"dalam", U"finis", U"finish", U"mencatat", U"mencatatkan",
                                        U"durasi", U"durasi:", U"berdurasi", U"maraton", U"marathon"},
                                       {U"jam", U"menit", U"detik"})) {
+        out = std::move(taken);
+    }
+    // "waktu saya 1:35:20": hours of one digit with seconds, no "pukul" before, are a time taken.
+    if (std::optional<std::u32string> taken =
+            common::unclocked_hours_taken(out ? *out : chars,
+                                          {U"pukul", U"jam", U"pk.", U"pkl.", U"WIB", U"WITA", U"WIT", U"pagi",
+                                           U"siang", U"sore", U"malam", U"AM", U"PM", U"am", U"pm"},
+                                          {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

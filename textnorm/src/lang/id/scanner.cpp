@@ -723,12 +723,15 @@ void Call::date() {
                 // A year of the Hijra of four digits needs no "tahun" ("1 Ramadan 1446 H").
                 const bool needs_prefix =
                     (era.abbreviation == "H" && number.size() < 4) || era.abbreviation == "M";
-                if ((needs_prefix && prefix.empty()) || (!needs_prefix && prefix == "abad ke-") ||
-                    number.empty() || number.size() > 4 || number[0] == '0') {
+                if ((needs_prefix && prefix.empty()) || number.empty() || number.size() > 4 || number[0] == '0') {
                     break;
                 }
+                // "abad ke-9 M": the century's ordinal, abad kesembilan Masehi.
                 if (const std::optional<std::string> words = number::cardinal(number)) {
-                    tag({{"year", std::string(prefix) + *words + " " + std::string(era.word)}});
+                    const std::string said = prefix != "abad ke-" ? std::string(prefix) + *words
+                                             : *words == "satu"   ? std::string("abad pertama")
+                                                                  : "abad ke" + *words;
+                    tag({{"year", said + " " + std::string(era.word)}});
                 }
                 break;
             }

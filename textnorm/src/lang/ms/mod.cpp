@@ -924,10 +924,26 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
              return common::bare_price_slashes_as(
                  c, {U"liter", U"kg", U"kilo", U"gram", U"bulan", U"tahun", U"hari", U"malam", U"orang"}, U"per");
          },
-         // "T−10": a countdown's seconds before a launch.
+         // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
+         [](std::u32string_view c) {
+             return common::mission_times_as(c, U"minus", U"plus", {U"jam", U"minit", U"saat"});
+         },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"saat", U"minit"});
          },
+         // "RA 05h 35m 17s, Dek −05° 23′ 28″": a star's place in hours and in degrees.
+         [](std::u32string_view c) {
+             return common::sky_hours_as(c, {U"jam", U"minit", U"saat"});
+         },
+         [](std::u32string_view c) { return common::signed_angles_as(c, U"negatif", U"plus"); },
+         // "5×1000 m @ 3:45": each interval's pace.
+         [](std::u32string_view c) {
+             return common::interval_paces_at(c, {U"m", U"km"}, U"pada", U"minit", U"saat");
+         },
+         // "0,1 M NaCl": a molar concentration, no million.
+         [](std::u32string_view c) { return common::element_molar_signs_as(c, U"molar"); },
+         // "½–½": a drawn game.
+         [](std::u32string_view c) { return common::half_point_draws_as(c, U"setengah lawan setengah"); },
          // "LOT A1234B": a batch's code letter by letter and digit by digit.
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
@@ -1016,6 +1032,13 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
                                       {U"dengan masa", U"catatan masa", U"mencatat masa", U"dalam", U"mencatat",
                                        U"durasi", U"durasi:", U"berdurasi", U"maraton", U"marathon"},
                                       {U"jam", U"minit", U"saat"})) {
+        out = std::move(taken);
+    }
+    // "masa saya 1:35:20": hours of one digit with seconds, no "pukul" before, are a time taken.
+    if (std::optional<std::u32string> taken = common::unclocked_hours_taken(
+            out ? *out : chars,
+            {U"pukul", U"jam", U"pkl.", U"pagi", U"tengah", U"petang", U"malam", U"AM", U"PM", U"am", U"pm"},
+            {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }
     // "1:02:03.4": a time taken with a fraction of its seconds.

@@ -3036,7 +3036,8 @@ namespace {
 
 // The text with the slash between a currency's name after a number and a unit it is paid for said
 // ต่อ ("200,000 ปอนด์/สัปดาห์" as "200,000 ปอนด์ต่อสัปดาห์"), and a "×" between blanks before a
-// digit said คูณ ("2.4 ม. × 1.2 ม."). Nothing when the text holds neither.
+// digit or a centrifuge's lone g said คูณ ("2.4 ม. × 1.2 ม.", "12,000 × g"). Nothing when the text
+// holds neither.
 std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) {
     static constexpr std::u32string_view NAMES[] = {U"ดอลลาร์", U"ปอนด์", U"ยูโร", U"เยน", U"หยวน", U"วอน", U"ริงกิต"};
     static constexpr std::u32string_view UNITS[] = {U"สัปดาห์", U"เดือน", U"ปี",   U"วัน", U"คืน",  U"คน",
@@ -3051,8 +3052,10 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
         copied = at + 1;
     };
     for (size_t i = 1; i + 1 < chars.size(); ++i) {
+        const bool lone_g =
+            common::char_at(chars, i + 2) == U'g' && !common::is_alphanumeric(common::char_at(chars, i + 3));
         if (chars[i] == U'×' && chars[i - 1] == U' ' && chars[i + 1] == U' ' && i + 2 < chars.size() &&
-            is_digit(chars[i + 2])) {
+            (is_digit(chars[i + 2]) || lone_g)) {
             replace(i, U"คูณ");
             continue;
         }
@@ -3788,10 +3791,24 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::counted_word_slashes_as(c, {U"ชั่วโมง", U"ชม.", U"วัน", U"สัปดาห์", U"เดือน", U"ปี"}, false,
                                                     U"ต่อ");
          },
-         // "T−10": a countdown's seconds before a launch.
+         // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
+         [](std::u32string_view c) {
+             return common::mission_times_as(c, U"ลบ", U"บวก", {U"ชั่วโมง", U"นาที", U"วินาที"});
+         },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"ลบ", U"บวก", {U"s", U"วินาที", U"นาที"});
          },
+         // "RA 05h 35m 17s, Dec −05° 23′ 28″": a star's place in hours and in degrees.
+         [](std::u32string_view c) {
+             return common::sky_hours_as(c, {U"ชั่วโมง", U"นาที", U"วินาที"});
+         },
+         [](std::u32string_view c) { return common::signed_angles_as(c, U"ลบ", U"บวก"); },
+         // "5×1000 ม. @ 3:45": each interval's pace.
+         [](std::u32string_view c) {
+             return common::interval_paces_at(c, {U"m", U"km", U"ม.", U"กม."}, U"ที่", U"นาที", U"วินาที");
+         },
+         // "½–½": a drawn game.
+         [](std::u32string_view c) { return common::half_point_draws_as(c, U"ครึ่งต่อครึ่ง"); },
          // "LOT A1234B": a batch's code letter by letter and digit by digit.
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(

@@ -740,10 +740,26 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::counted_word_slashes_as(c, {U"oras", U"araw", U"linggo", U"buwan", U"taon"}, false,
                                                     U"kada");
          },
-         // "T−10": a countdown's seconds before a launch.
+         // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
+         [](std::u32string_view c) {
+             return common::mission_times_as(c, U"minus", U"plus", {U"oras", U"minuto", U"segundo"});
+         },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"segundo", U"minuto"});
          },
+         // "RA 05h 35m 17s, Dec −05° 23′ 28″": a star's place in hours and in degrees.
+         [](std::u32string_view c) {
+             return common::sky_hours_as(c, {U"oras", U"minuto", U"segundo"});
+         },
+         [](std::u32string_view c) { return common::signed_angles_as(c, U"minus", U"plus"); },
+         // "5×1000 m @ 3:45": each interval's pace.
+         [](std::u32string_view c) {
+             return common::interval_paces_at(c, {U"m", U"km"}, U"sa", U"minuto", U"segundo");
+         },
+         // "0,1 M NaCl": a molar concentration, no million.
+         [](std::u32string_view c) { return common::element_molar_signs_as(c, U"molar"); },
+         // "½–½": a drawn game.
+         [](std::u32string_view c) { return common::half_point_draws_as(c, U"kalahati laban sa kalahati"); },
          // "LOT A1234B": a batch's code letter by letter and digit by digit.
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
@@ -843,6 +859,11 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
                                        U"nagtapos siya sa", U"Nagtapos siya sa", U"oras na", U"haba", U"haba:",
                                        U"tagal", U"tagal:", U"maraton", U"marathon", U"maraton sa", U"marathon sa"},
                                       {U"oras", U"minuto", U"segundo"})) {
+        out = std::move(taken);
+    }
+    // "ang oras ko ay 1:35:20": hours of one digit with seconds, no "alas" before, are a time taken.
+    if (std::optional<std::u32string> taken = common::unclocked_hours_taken(
+            out ? *out : chars, {U"alas", U"n.u.", U"n.h.", U"ng"}, {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

@@ -483,8 +483,8 @@ void Scan::email(size_t p) const {
 }
 
 // The words a version follows.
-constexpr std::u32string_view VERSION_WORDS[] = {U"phiên bản", U"Phiên bản", U"iOS",   U"Android",
-                                                 U"USB",       U"USB-C",     U"USB-A", U"Bluetooth"};
+constexpr std::u32string_view VERSION_WORDS[] = {U"phiên bản", U"Phiên bản", U"iOS",  U"Android", U"USB",
+                                                 U"USB-C",     U"USB-A",     U"HDMI", U"PCIe",    U"Bluetooth"};
 // A version after its word goes before a decimal of the same digits.
 constexpr int64_t VERSION_PREFERENCE = 20000;
 

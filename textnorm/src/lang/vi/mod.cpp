@@ -1105,10 +1105,21 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          [](std::u32string_view c) {
              return common::counted_word_slashes_as(c, {U"giờ", U"ngày", U"tuần", U"tháng", U"năm"}, false, U"trên");
          },
-         // "T−10": a countdown's seconds before a launch.
+         // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
+         [](std::u32string_view c) {
+             return common::mission_times_as(c, U"trừ", U"cộng", {U"giờ", U"phút", U"giây"});
+         },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"trừ", U"cộng", {U"s", U"giây", U"phút"});
          },
+         // "Dec −05° 23′ 28″": a star's declination.
+         [](std::u32string_view c) { return common::signed_angles_as(c, U"âm", U"cộng"); },
+         // "5×1000 m @ 3:45": each interval's pace.
+         [](std::u32string_view c) {
+             return common::interval_paces_at(c, {U"m", U"km"}, U"ở", U"phút", U"giây");
+         },
+         // "½–½": a drawn game.
+         [](std::u32string_view c) { return common::half_point_draws_as(c, U"một phần hai một phần hai"); },
          // "Số lô A1234B": a batch's code letter by letter and digit by digit.
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(
