@@ -29118,7 +29118,7 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
     const auto number_said = [&](std::u32string_view digits) {
         return sayings.number ? sayings.number(digits) : digits;
     };
-    const auto is_note = [](char32_t c) { return c >= U'A' && c <= U'G'; };
+    const auto is_note = [&](char32_t c) { return text::among(sayings.letters, c); };
     const auto sign_at = [&](size_t at) {
         const char32_t c = char_at(chars, at);
         const char32_t next = char_at(chars, at + 1);
@@ -29135,30 +29135,54 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
         return std::find(std::begin(NUMBERS), std::end(NUMBERS), chars.substr(at, end - at)) != std::end(NUMBERS) ? end
                                                                                                                   : at;
     };
+    const bool gated = sayings.words.size() > 0;
+    // After the symbol read before it and a joiner; a comma after a digit may stand apart by now ("G7 , Am").
+    const auto joined = [&](size_t chain_end, size_t pos) {
+        if (chain_end == std::u32string_view::npos || pos <= chain_end) {
+            return false;
+        }
+        std::u32string_view gap = chars.substr(chain_end, pos - chain_end);
+        if (gap.size() > 1 && gap[0] == U' ' && gap[1] == U',') {
+            gap.remove_prefix(1);
+        }
+        return std::find(sayings.joiners.begin(), sayings.joiners.end(), gap) != sayings.joiners.end();
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
+    size_t chain_end = std::u32string_view::npos;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
         if (!is_note(chars[pos]) || is_alphanumeric(before) || text::among(U".,/", before) ||
-            (before == U' ' && pos > 1 && is_ascii_digit(chars[pos - 2]))) {
+            (before == U' ' && pos > 1 && is_ascii_digit(chars[pos - 2])) ||
+            (gated && !any_word_before(chars, pos, sayings.words) && !joined(chain_end, pos))) {
             continue;
         }
         std::u32string said = sayings.note(chars[pos], sign_at(pos + 1));
-        bool marked = sign_at(pos + 1) != U'\0';
-        size_t p = pos + 1 + (marked ? 1 : 0);
-        for (size_t kind = 0; kind < std::size(KINDS); ++kind) {
-            const std::u32string_view written = KINDS[kind];
-            if (starts_with(chars, p, written) && !(written == U"m" && starts_with(chars, p, U"maj"))) {
-                said.append(U" ").append(sayings.kinds[kind]);
-                p += written.size();
-                marked = true;
-                break;
+        bool marked = gated || sign_at(pos + 1) != U'\0';
+        size_t p = pos + 1 + (sign_at(pos + 1) != U'\0' ? 1 : 0);
+        const size_t root_end = p;
+        if (!sayings.half_diminished.empty() && (starts_with(chars, p, U"m7♭5") || starts_with(chars, p, U"m7b5"))) {
+            said.append(U" ").append(sayings.half_diminished);
+            p += 4;
+            marked = true;
+        } else {
+            for (size_t kind = 0; kind < std::size(KINDS); ++kind) {
+                const std::u32string_view written = KINDS[kind];
+                if (starts_with(chars, p, written) && !(written == U"m" && starts_with(chars, p, U"maj"))) {
+                    said.append(U" ").append(sayings.kinds[kind]);
+                    p += written.size();
+                    marked = true;
+                    break;
+                }
             }
         }
         const size_t number = digits_end(p);
         if (number > p) {
             said.append(U" ").append(number_said(chars.substr(p, number - p)));
             p = number;
+        }
+        if (p == root_end && !sayings.major.empty()) {
+            said.append(U" ").append(sayings.major);
         }
         while (sign_at(p) != U'\0' && is_ascii_digit(char_at(chars, p + 1))) {
             const size_t end = digits_end(p + 1);
@@ -29182,7 +29206,7 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
             out.emplace();
         }
         out->append(chars.substr(copied, pos - copied)).append(said);
-        copied = p;
+        copied = chain_end = p;
         pos = p - 1;
     }
     if (out) {

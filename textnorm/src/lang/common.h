@@ -8448,6 +8448,16 @@ struct ChordSayings {
     std::u32string_view bass;
     std::u32string (*note)(char32_t letter, char32_t sign);
     std::u32string_view (*number)(std::u32string_view digits) = nullptr;
+    // The notes' capitals; "ABCDEFGH" where H is the B natural.
+    std::u32string_view letters = U"ABCDEFG";
+    // Where set, a symbol reads only right after one of `words` or after the symbol read before it
+    // and one of `joiners` (" – "), a bare note too.
+    std::initializer_list<std::u32string_view> words = {};
+    std::initializer_list<std::u32string_view> joiners = {};
+    // Where set, said after a note with no kind nor number ("C" до мажор).
+    std::u32string_view major = {};
+    // Where set, "m7♭5" and "m7b5" said as one kind.
+    std::u32string_view half_diminished = {};
 };
 
 // A note's capital and perhaps its sign ("♯", "#", "♭" or "b") with the English words, "F sharp",
