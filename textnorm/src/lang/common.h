@@ -8473,3 +8473,36 @@ std::u32string chord_letter_said(char32_t letter, char32_t sign);
 std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, const ChordSayings & sayings);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text without the blanks between an angle's parts ("−05° 23′ 28″" as "−05°23′28″"), so that
+// it reads as one: one to three ASCII digits, "°", a blank, one or two digits and "′", then perhaps
+// a blank, one or two digits and "″"; the text's end, a blank or ".,;:)" after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> angle_part_blanks_dropped(std::u32string_view chars);
+
+// The text with the zeros before each angle's degrees dropped ("095°" as "95°", "05°23′"): two or
+// three ASCII digits led by 0 after no letter, digit, point or comma, then "°". Nothing when the
+// text holds none.
+std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars);
+
+// The text with each "@" before the minutes and seconds of a distance run ("5×1000 м @ 3:45")
+// written as `each` and the time with `minutes` and `seconds` after its numbers ("по 3 мин 45 сек"):
+// a digit, a blank and one of `units`, " @ ", one or two ASCII digits, ":" and two up to 59, no
+// letter, digit nor ":" after them. Nothing when the text holds none.
+std::optional<std::u32string> splits_after_distances_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> units,
+                                                        std::u32string_view each, std::u32string_view minutes,
+                                                        std::u32string_view seconds);
+
+// The text with the abbreviations of an archive's reference written as `parts` say them ("ф. 102,
+// оп. 5, д. 123, л. 12 об." as "фонд 102, опись 5, дело 123, лист 12 оборот"): two or more of
+// `parts`, each after no letter, before a blank and ASCII digits (perhaps a letter glued, "127К"),
+// parted by ", "; a blank and one of `after` after a number said too, its point kept where it ends
+// the sentence. Nothing when the text holds none.
+std::optional<std::u32string> archive_references_as(std::u32string_view chars,
+                                                    std::initializer_list<WrittenAndSaid> parts,
+                                                    std::initializer_list<WrittenAndSaid> after);
+
+}  // namespace talvex_textnorm::lang::common

@@ -284,12 +284,13 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
 
 // The times sign of a count of measures, a screen's size or a kit of memory, said "умножить на"
 // already, as "на" or "по": "2 × 50 Вт" два по пятьдесят ватт, "1920×1080" тысяча девятьсот
-// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь; a receipt's "2 × 89,99 ₽" два по
+// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь, "3×10 мин" три по десять; a receipt's "2 × 89,99 ₽"
+// два по
 // ...
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
     const std::optional<std::u32string> counts = common::counts_times_measures_by(
-        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml"}, U" умножить на ", U" равно",
-        U" по ");
+        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml", U"мин", U"сек"},
+        U" умножить на ", U" равно", U" по ");
     return common::rewrite_in_turn(
         chars, counts,
         {[](std::u32string_view c) {
@@ -570,7 +571,37 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::time_signatures_said(
                  c, {U"размер", U"Размер", U"размере", U"размера", U"размером", U"размеры"}, {}, quarters_said);
          },
-         picture_formats_named, chords_named,
+         picture_formats_named, chords_named, common::angle_part_blanks_dropped,
+         [](std::u32string_view c) {
+             // "5×1000 м @ 3:45" по три минуты сорок пять секунд.
+             return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"мин", U"сек");
+         },
+         [](std::u32string_view c) {
+             // "ф. 102, оп. 5, д. 123" фонд, опись, дело.
+             return common::archive_references_as(
+                 c, {{U"ф.", U"фонд"}, {U"оп.", U"опись"}, {U"д.", U"дело"}, {U"л.", U"лист"}, {U"лл.", U"листы"}},
+                 {{U"об.", U"оборот"}});
+         },
+         [](std::u32string_view c) {
+             // "Ветер СЗ 5 м/с" северо-западный.
+             return common::wind_directions_named(c, {U"Ветер", U"ветер", U"Ветер:"},
+                                                  {{U"С", U"северный"},
+                                                   {U"Ю", U"южный"},
+                                                   {U"З", U"западный"},
+                                                   {U"В", U"восточный"},
+                                                   {U"СЗ", U"северо-западный"},
+                                                   {U"СВ", U"северо-восточный"},
+                                                   {U"ЮЗ", U"юго-западный"},
+                                                   {U"ЮВ", U"юго-восточный"},
+                                                   {U"N", U"северный"},
+                                                   {U"S", U"южный"},
+                                                   {U"W", U"западный"},
+                                                   {U"E", U"восточный"},
+                                                   {U"NW", U"северо-западный"},
+                                                   {U"NE", U"северо-восточный"},
+                                                   {U"SW", U"юго-западный"},
+                                                   {U"SE", U"юго-восточный"}});
+         },
          [](std::u32string_view c) {
              return common::metronome_marks_as(c, {{U"♩", U"четверть"}}, U"равно", {true, false});
          },

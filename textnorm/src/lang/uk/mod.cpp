@@ -2677,8 +2677,8 @@ const pipeline::Grammar & grammar() {
 
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
     const std::optional<std::u32string> counts = common::counts_times_measures_by(
-        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml"}, U" помножити на ",
-        U" дорівнює", U" по ");
+        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml", U"хв", U"с"},
+        U" помножити на ", U" дорівнює", U" по ");
     return common::rewrite_in_turn(
         chars, counts,
         {[](std::u32string_view c) {
