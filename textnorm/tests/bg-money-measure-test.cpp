@@ -109,8 +109,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 341u);
-    EXPECT_EQ(measure::units().size(), 59u);
+    EXPECT_EQ(rows, 348u);
+    EXPECT_EQ(measure::units().size(), 61u);
 }
 
 }  // namespace

@@ -29140,14 +29140,33 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
                    ? end
                    : at;
     };
+    const bool gated = sayings.words.size() > 0;
+    // After the symbol read before it and a joiner; a comma after a digit may stand apart by now ("G7 , Am").
+    const auto joined = [&](size_t chain_end, size_t pos) {
+        if (chain_end == std::u32string_view::npos || pos <= chain_end) {
+            return false;
+        }
+        std::u32string_view gap = chars.substr(chain_end, pos - chain_end);
+        if (gap.size() > 1 && gap[0] == U' ' && gap[1] == U',') {
+            gap.remove_prefix(1);
+        }
+        return std::find(sayings.joiners.begin(), sayings.joiners.end(), gap) != sayings.joiners.end();
+    };
     // The chord at `pos` as said and its end, where it reads there.
     const auto chord_at = [&](size_t pos, bool listed) -> std::optional<std::pair<std::u32string, size_t>> {
         std::u32string said = sayings.note(chars[pos], sign_at(pos + 1));
-        bool marked = sign_at(pos + 1) != U'\0';
-        bool plain = !marked;
-        size_t p = pos + 1 + (marked ? 1 : 0);
+        bool marked = gated || sign_at(pos + 1) != U'\0';
+        bool plain = sign_at(pos + 1) == U'\0';
+        size_t p = pos + 1 + (sign_at(pos + 1) != U'\0' ? 1 : 0);
+        const size_t root_end = p;
         std::u32string_view kind;
-        for (size_t at = 0; at < std::size(KINDS); ++at) {
+        if (!sayings.half_diminished.empty() && (starts_with(chars, p, U"m7♭5") || starts_with(chars, p, U"m7b5"))) {
+            said.append(U" ").append(sayings.half_diminished);
+            p += 4;
+            marked = true;
+            plain = false;
+        }
+        for (size_t at = 0; at < std::size(KINDS) && p == root_end; ++at) {
             if (starts_with(chars, p, KINDS[at]) && !(KINDS[at] == U"m" && starts_with(chars, p, U"maj"))) {
                 kind = KINDS[at];
                 said.append(U" ").append(sayings.kinds[at]);
@@ -29163,6 +29182,9 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
             p = number;
         } else if (!sayings.bare_kinds && (kind == U"maj" || kind == U"sus" || kind == U"add")) {
             return std::nullopt;
+        }
+        if (p == root_end && !sayings.major.empty()) {
+            said.append(U" ").append(sayings.major);
         }
         if (!sayings.flat_fifth.empty()) {
             if (starts_with(chars, p, U"♭5")) {
@@ -29198,6 +29220,7 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
     };
     std::optional<std::u32string> out;
     size_t copied = 0;
+    size_t chain_end = std::u32string_view::npos;
     bool listed = false;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
@@ -29205,13 +29228,14 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
             listed = false;
         }
         if (is_note(chars[pos]) && !is_alphanumeric(before) && !text::among(U".,/", before) &&
-            !(before == U' ' && pos > 1 && is_ascii_digit(chars[pos - 2]))) {
+            !(before == U' ' && pos > 1 && is_ascii_digit(chars[pos - 2])) &&
+            !(gated && !any_word_before(chars, pos, sayings.words) && !joined(chain_end, pos))) {
             if (std::optional<std::pair<std::u32string, size_t>> chord = chord_at(pos, listed)) {
                 if (!out) {
                     out.emplace();
                 }
                 out->append(chars.substr(copied, pos - copied)).append(chord->first);
-                copied = chord->second;
+                copied = chain_end = chord->second;
                 pos = chord->second - 1;
                 continue;
             }
@@ -30024,6 +30048,182 @@ std::optional<std::u32string> element_molar_signs_as(std::u32string_view chars, 
         }
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> angle_part_blanks_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    // Where one or two digits and `mark` stand at `at`, the end after the mark; else 0.
+    const auto part_end = [&](size_t at, char32_t mark) -> size_t {
+        const size_t digits = digit_run_end(chars, at);
+        return digits > at && digits - at <= 2 && char_at(chars, digits) == mark ? digits + 1 : 0;
+    };
+    for (size_t pos = chars.find(U"° "); pos != std::u32string_view::npos; pos = chars.find(U"° ", pos + 1)) {
+        const size_t degrees = digit_run_start(chars, pos, 3);
+        const size_t minutes = part_end(pos + 2, U'′');
+        if (degrees == pos || minutes == 0 || is_ascii_digit(char_at(chars, degrees - 1))) {
+            continue;
+        }
+        const size_t seconds = char_at(chars, minutes) == U' ' ? part_end(minutes + 1, U'″') : 0;
+        const size_t end = seconds > 0 ? seconds : minutes;
+        // Only where the angle ends with the text, a blank or a mark of its sentence.
+        if (end < chars.size() && !text::among(U" .,;:)", chars[end])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos + 1 - copied)).append(chars.substr(pos + 2, minutes - pos - 2));
+        if (end > minutes) {
+            out->append(chars.substr(minutes + 1, end - minutes - 1));
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U'°'); pos != std::u32string_view::npos; pos = chars.find(U'°', pos + 1)) {
+        const size_t start = digit_run_start(chars, pos, 3);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (pos - start < 2 || chars[start] != U'0' || is_alphanumeric(before) || text::among(U".,", before)) {
+            continue;
+        }
+        size_t kept = start;
+        while (kept + 1 < pos && chars[kept] == U'0') {
+            ++kept;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        copied = kept;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> splits_after_distances_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> units,
+                                                        std::u32string_view each, std::u32string_view minutes,
+                                                        std::u32string_view seconds) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U" @ "); pos != std::u32string_view::npos; pos = chars.find(U" @ ", pos + 1)) {
+        const bool after_distance = std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
+            return pos >= unit.size() + 2 && chars.substr(pos - unit.size(), unit.size()) == unit &&
+                   chars[pos - unit.size() - 1] == U' ' && is_ascii_digit(chars[pos - unit.size() - 2]);
+        });
+        const size_t minute = pos + 3;
+        const size_t colon = digit_run_end(chars, minute);
+        const size_t end = digit_run_end(chars, colon + 1);
+        if (!after_distance || colon == minute || colon - minute > 2 || char_at(chars, colon) != U':' ||
+            end != colon + 3 || chars[colon + 1] > U'5' || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == U':') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        const size_t second = chars[colon + 1] == U'0' ? colon + 2 : colon + 1;
+        out->append(chars.substr(copied, pos + 1 - copied))
+            .append(each)
+            .append(U" ")
+            .append(chars.substr(minute, colon - minute))
+            .append(U" ")
+            .append(minutes)
+            .append(U" ")
+            .append(chars.substr(second, end - second))
+            .append(U" ")
+            .append(seconds);
+        copied = end;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> archive_references_as(std::u32string_view chars,
+                                                    std::initializer_list<WrittenAndSaid> parts,
+                                                    std::initializer_list<WrittenAndSaid> after) {
+    // The part whose abbreviation, a blank and a number stand at `at`, and the number's end.
+    const auto part_at = [&](size_t at) -> std::pair<const WrittenAndSaid *, size_t> {
+        if (at > 0 && is_alphanumeric(chars[at - 1])) {
+            return {nullptr, 0};
+        }
+        for (const WrittenAndSaid & part : parts) {
+            const size_t digits = at + part.first.size() + 1;
+            if (starts_with(chars, at, part.first) && char_at(chars, digits - 1) == U' ' &&
+                digit_run_end(chars, digits) > digits) {
+                size_t end = digit_run_end(chars, digits);
+                end += is_alphabetic(char_at(chars, end)) && !is_alphanumeric(char_at(chars, end + 1)) ? 1 : 0;
+                return is_alphanumeric(char_at(chars, end)) ? std::pair<const WrittenAndSaid *, size_t>{nullptr, 0}
+                                                            : std::pair{&part, end};
+            }
+        }
+        return {nullptr, 0};
+    };
+    // The end of ", " at `at`, or of " , " as a comma after a digit may stand by now; 0 when none.
+    const auto comma_end = [&](size_t at) -> size_t {
+        return starts_with(chars, at, U", ") ? at + 2 : starts_with(chars, at, U" , ") ? at + 3 : 0;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        auto [first, end] = part_at(pos);
+        if (!first || comma_end(end) == 0 || !part_at(comma_end(end)).first) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied));
+        copied = pos;
+        const WrittenAndSaid * part = first;
+        size_t number_end = end;
+        while (part) {
+            out->append(part->second)
+                .append(chars.substr(copied + part->first.size(), number_end - copied - part->first.size()));
+            copied = number_end;
+            for (const WrittenAndSaid & word : after) {
+                const size_t word_end = number_end + 1 + word.first.size();
+                if (char_at(chars, number_end) == U' ' && starts_with(chars, number_end + 1, word.first) &&
+                    !is_alphanumeric(char_at(chars, word_end))) {
+                    out->append(U" ").append(word.second);
+                    copied = word.first.back() == U'.' && sentence_ends(chars, word_end) ? word_end - 1 : word_end;
+                    break;
+                }
+            }
+            const size_t next = comma_end(copied);
+            if (next == 0) {
+                break;
+            }
+            std::tie(part, number_end) = part_at(next);
+            if (part) {
+                out->append(chars.substr(copied, next - copied));
+                copied = next;
+            }
+        }
+        pos = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::common

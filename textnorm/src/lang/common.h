@@ -8529,6 +8529,14 @@ struct ChordSayings {
     // Where set, a chord with no sign and of no kind but minor ("C", "Am", "E7", "Am/G") reads only
     // in a list after a word of chords ("akordy C, G a Am"); a bass then follows a bare note too.
     const ChordList * list = nullptr;
+    // Where set, a symbol reads only right after one of `words` or after the symbol read before it
+    // and one of `joiners` (" – "), a bare note too.
+    std::initializer_list<std::u32string_view> words = {};
+    std::initializer_list<std::u32string_view> joiners = {};
+    // Where set, said after a note with no kind nor number ("C" до мажор).
+    std::u32string_view major = {};
+    // Where set, "m7♭5" and "m7b5" said as one kind.
+    std::u32string_view half_diminished = {};
 };
 
 // A note's capital and perhaps its sign ("♯", "#", "♭" or "b") with the English words, "F sharp",
@@ -8655,5 +8663,38 @@ struct ClockSpanWords {
 // (perhaps a point or a comma and digits) and "s"; no letter or digit after. Nothing when the
 // text holds none.
 std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view chars, const ClockSpanWords & words);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text without the blanks between an angle's parts ("−05° 23′ 28″" as "−05°23′28″"), so that
+// it reads as one: one to three ASCII digits, "°", a blank, one or two digits and "′", then perhaps
+// a blank, one or two digits and "″"; the text's end, a blank or ".,;:)" after it. Nothing when the
+// text holds none.
+std::optional<std::u32string> angle_part_blanks_dropped(std::u32string_view chars);
+
+// The text with the zeros before each angle's degrees dropped ("095°" as "95°", "05°23′"): two or
+// three ASCII digits led by 0 after no letter, digit, point or comma, then "°". Nothing when the
+// text holds none.
+std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars);
+
+// The text with each "@" before the minutes and seconds of a distance run ("5×1000 м @ 3:45")
+// written as `each` and the time with `minutes` and `seconds` after its numbers ("по 3 мин 45 сек"):
+// a digit, a blank and one of `units`, " @ ", one or two ASCII digits, ":" and two up to 59, no
+// letter, digit nor ":" after them. Nothing when the text holds none.
+std::optional<std::u32string> splits_after_distances_as(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> units,
+                                                        std::u32string_view each, std::u32string_view minutes,
+                                                        std::u32string_view seconds);
+
+// The text with the abbreviations of an archive's reference written as `parts` say them ("ф. 102,
+// оп. 5, д. 123, л. 12 об." as "фонд 102, опись 5, дело 123, лист 12 оборот"): two or more of
+// `parts`, each after no letter, before a blank and ASCII digits (perhaps a letter glued, "127К"),
+// parted by ", "; a blank and one of `after` after a number said too, its point kept where it ends
+// the sentence. Nothing when the text holds none.
+std::optional<std::u32string> archive_references_as(std::u32string_view chars,
+                                                    std::initializer_list<WrittenAndSaid> parts,
+                                                    std::initializer_list<WrittenAndSaid> after);
 
 }  // namespace talvex_textnorm::lang::common

@@ -29,100 +29,43 @@ std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
     return common::picture_formats_as(chars, U"към едно", 1, U".,:/+", false);
 }
 
-// A chord's name at `at` as Bulgarian players say it: "F♯m" фа диез минор, "Am/G" ла минор с бас
-// сол, "Cmaj7" до голям мажорен септакорд; the reading and where the name ends.
-std::optional<std::pair<std::u32string, size_t>> chord_at(std::u32string_view chars, size_t at) {
+// A chord's note as Bulgarian players say it, "F♯" фа диез; H is the B natural.
+std::u32string chord_note_said(char32_t letter, char32_t sign) {
     static constexpr std::u32string_view LETTERS = U"CDEFGABH";
     static constexpr std::array<std::u32string_view, 8> NOTES = {U"до",  U"ре", U"ми", U"фа",
                                                                  U"сол", U"ла", U"си", U"си"};
-    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 9> KINDS = {{
-        {U"m7♭5", U" полуумален септакорд"},
-        {U"m7b5", U" полуумален септакорд"},
-        {U"maj7", U" голям мажорен септакорд"},
-        {U"dim", U" умален"},
-        {U"aug", U" увеличен"},
-        {U"m7", U" минор септакорд"},
-        {U"m", U" минор"},
-        {U"7", U" септакорд"},
-        {U"", U" мажор"},
-    }};
-    const auto note = [&](size_t & i, std::u32string & out) {
-        const size_t letter = LETTERS.find(common::char_at(chars, i));
-        if (letter == std::u32string_view::npos) {
-            return false;
-        }
-        out.append(NOTES[letter]);
-        ++i;
-        const char32_t sign = common::char_at(chars, i);
-        if (sign == U'♯' || sign == U'#' || sign == U'♭' || (sign == U'b' && common::char_at(chars, i + 1) != U'5')) {
-            out.append(sign == U'♯' || sign == U'#' ? U" диез" : U" бемол");
-            ++i;
-        }
-        return true;
-    };
-    std::u32string out;
-    size_t i = at;
-    if (!note(i, out)) {
-        return std::nullopt;
+    std::u32string said(NOTES[LETTERS.find(letter)]);
+    if (sign != U'\0') {
+        said.append(text::among(U"♯#", sign) ? U" диез" : U" бемол");
     }
-    for (const auto & [written, said] : KINDS) {
-        if (chars.substr(i, written.size()) == written) {
-            out.append(said);
-            i += written.size();
-            break;
-        }
-    }
-    if (common::char_at(chars, i) == U'/') {
-        out.append(U" с бас ");
-        ++i;
-        if (!note(i, out)) {
-            return std::nullopt;
-        }
-    }
-    if (common::is_alphanumeric(common::char_at(chars, i)) || common::char_at(chars, i) == U'/') {
-        return std::nullopt;
-    }
-    return std::make_pair(std::move(out), i);
+    return said;
 }
 
-// The text with the chords after "акорд" or "акорди" and those listed after them (", ", " и ",
-// " – ") named as chord_at says them, no letters nor numbers spelled.
+// A chord's number: 7 as the seventh chord, others as written.
+std::u32string_view chord_number_said(std::u32string_view digits) {
+    return digits == U"7" ? U"септакорд" : digits;
+}
+
+// The text with the chords after "акорд" or "акорди" and those listed after them (", ", " и ", " – ") as
+// Bulgarian players say them: "F♯m" фа диез минор, "Am/G" ла минор с бас сол, "Cmaj7" до голям мажорен септакорд.
 std::optional<std::u32string> chords_named(std::u32string_view chars) {
-    static constexpr std::array<std::u32string_view, 8> CHORD_WORDS = {U"акорд",   U"Акорд",   U"акорди",   U"Акорди",
-                                                                       U"акорди:", U"Акорди:", U"акордите", U"акорда"};
-    static constexpr std::array<std::u32string_view, 4> JOINERS = {U", ", U" и ", U" – ", U" - "};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    size_t chain_end = std::u32string_view::npos;
-    for (size_t i = chars.find_first_of(U"CDEFGABH"); i != std::u32string_view::npos;
-         i = chars.find_first_of(U"CDEFGABH", i + 1)) {
-        // A comma after a digit may stand apart by now ("G7 , Am").
-        std::u32string_view gap = chain_end != std::u32string_view::npos && i > chain_end
-                                      ? chars.substr(chain_end, i - chain_end)
-                                      : std::u32string_view(U"x");
-        if (gap.size() > 1 && gap[0] == U' ' && gap[1] == U',') {
-            gap.remove_prefix(1);
-        }
-        const bool listed =
-            std::any_of(JOINERS.begin(), JOINERS.end(), [&](std::u32string_view joiner) { return gap == joiner; });
-        if (!listed && !common::any_word_before(chars, i, CHORD_WORDS)) {
-            continue;
-        }
-        const std::optional<std::pair<std::u32string, size_t>> chord = chord_at(chars, i);
-        if (!chord) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, i - copied)).append(chord->first);
-        copied = chain_end = chord->second;
-        i = chord->second - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::chord_symbols_said(
+        chars, {{U"голям мажорен", U"минор", U"умален", U"увеличен", U"сас", U"адд"},
+                U" диез ",
+                U" бемол ",
+                U" с бас ",
+                chord_note_said,
+                chord_number_said,
+                U"CDEFGABH",
+                U"♯#♭b",
+                {},
+                true,
+                {},
+                nullptr,
+                {U"акорд", U"Акорд", U"акорди", U"Акорди", U"акорди:", U"Акорди:", U"акордите", U"акорда"},
+                {U", ", U" и ", U" – ", U" - "},
+                U"мажор",
+                U"полуумален септакорд"});
 }
 
 std::optional<std::u32string> played_minutes_seconds(std::u32string_view chars) {

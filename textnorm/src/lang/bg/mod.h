@@ -192,6 +192,36 @@ public:
                  return common::hours_after_slashed_words_as(c, {U"ч", U"часа"}, U"за");
              },
              runtime_minutes, played_minutes_seconds, part_numbers, picture_formats_named, chords_named,
+             common::angle_part_blanks_dropped, common::degree_zeros_dropped,
+             [](std::u32string_view c) {
+                 // "5×1000 м @ 3:45" по три минути и четиридесет и пет секунди.
+                 return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"мин", U"сек");
+             },
+             [](std::u32string_view c) {
+                 // "ф. 127К, оп. 5, а.е. 123" фонд, опис, архивна единица.
+                 return common::archive_references_as(
+                     c, {{U"ф.", U"фонд"}, {U"оп.", U"опис"}, {U"а.е.", U"архивна единица"}, {U"л.", U"лист"}}, {});
+             },
+             [](std::u32string_view c) {
+                 // "Вятър СЗ 5 м/с" северозападен.
+                 return common::wind_directions_named(c, {U"Вятър", U"вятър", U"Вятър:"},
+                                                      {{U"С", U"северен"},
+                                                       {U"Ю", U"южен"},
+                                                       {U"З", U"западен"},
+                                                       {U"И", U"източен"},
+                                                       {U"СЗ", U"северозападен"},
+                                                       {U"СИ", U"североизточен"},
+                                                       {U"ЮЗ", U"югозападен"},
+                                                       {U"ЮИ", U"югоизточен"},
+                                                       {U"N", U"северен"},
+                                                       {U"S", U"южен"},
+                                                       {U"W", U"западен"},
+                                                       {U"E", U"източен"},
+                                                       {U"NW", U"северозападен"},
+                                                       {U"NE", U"североизточен"},
+                                                       {U"SW", U"югозападен"},
+                                                       {U"SE", U"югоизточен"}});
+             },
              [](std::u32string_view c) {
                  return common::metronome_marks_as(c, {{U"♩", U"четвъртина"}}, U"е равна на", {true, false});
              },

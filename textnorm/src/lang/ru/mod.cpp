@@ -226,100 +226,43 @@ std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
     return common::picture_formats_as(chars, U"к одному", 1, U".,:/+", false);
 }
 
-// A chord's name at `at` as Russian players say it: "F♯m" фа-диез минор, "Am/G" ля минор с басом
-// соль, "Cmaj7" до большой мажорный септаккорд; the reading and where the name ends.
-std::optional<std::pair<std::u32string, size_t>> chord_at(std::u32string_view chars, size_t at) {
+// A chord's note as Russian players say it, "F♯" фа-диез; H is the B natural.
+std::u32string chord_note_said(char32_t letter, char32_t sign) {
     static constexpr std::u32string_view LETTERS = U"CDEFGABH";
     static constexpr std::array<std::u32string_view, 8> NOTES = {U"до",   U"ре", U"ми", U"фа",
                                                                  U"соль", U"ля", U"си", U"си"};
-    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 9> KINDS = {{
-        {U"m7♭5", U" полууменьшённый септаккорд"},
-        {U"m7b5", U" полууменьшённый септаккорд"},
-        {U"maj7", U" большой мажорный септаккорд"},
-        {U"dim", U" уменьшённый"},
-        {U"aug", U" увеличенный"},
-        {U"m7", U" минор септаккорд"},
-        {U"m", U" минор"},
-        {U"7", U" септаккорд"},
-        {U"", U" мажор"},
-    }};
-    const auto note = [&](size_t & i, std::u32string & out) {
-        const size_t letter = LETTERS.find(common::char_at(chars, i));
-        if (letter == std::u32string_view::npos) {
-            return false;
-        }
-        out.append(NOTES[letter]);
-        ++i;
-        const char32_t sign = common::char_at(chars, i);
-        if (sign == U'♯' || sign == U'#' || sign == U'♭' || (sign == U'b' && common::char_at(chars, i + 1) != U'5')) {
-            out.append(sign == U'♯' || sign == U'#' ? U"-диез" : U"-бемоль");
-            ++i;
-        }
-        return true;
-    };
-    std::u32string out;
-    size_t i = at;
-    if (!note(i, out)) {
-        return std::nullopt;
+    std::u32string said(NOTES[LETTERS.find(letter)]);
+    if (sign != U'\0') {
+        said.append(text::among(U"♯#", sign) ? U"-диез" : U"-бемоль");
     }
-    for (const auto & [written, said] : KINDS) {
-        if (chars.substr(i, written.size()) == written) {
-            out.append(said);
-            i += written.size();
-            break;
-        }
-    }
-    if (common::char_at(chars, i) == U'/') {
-        out.append(U" с басом ");
-        ++i;
-        if (!note(i, out)) {
-            return std::nullopt;
-        }
-    }
-    if (common::is_alphanumeric(common::char_at(chars, i)) || common::char_at(chars, i) == U'/') {
-        return std::nullopt;
-    }
-    return std::make_pair(std::move(out), i);
+    return said;
 }
 
-// The text with the chords after "аккорд" or "аккорды" and those listed after them (", ", " и ",
-// " – ") named as chord_at says them, no letters nor numbers spelled.
+// A chord's number: 7 as the seventh chord, others as written.
+std::u32string_view chord_number_said(std::u32string_view digits) {
+    return digits == U"7" ? U"септаккорд" : digits;
+}
+
+// The text with the chords after "аккорд" or "аккорды" and those listed after them (", ", " и ", " – ") as
+// Russian players say them: "F♯m" фа-диез минор, "Am/G" ля минор с басом соль, "Cmaj7" до большой мажорный септаккорд.
 std::optional<std::u32string> chords_named(std::u32string_view chars) {
-    static constexpr std::array<std::u32string_view, 8> CHORD_WORDS = {
-        U"аккорд", U"Аккорд", U"аккорды", U"Аккорды", U"аккорды:", U"Аккорды:", U"аккордами", U"аккорда"};
-    static constexpr std::array<std::u32string_view, 4> JOINERS = {U", ", U" и ", U" – ", U" - "};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    size_t chain_end = std::u32string_view::npos;
-    for (size_t i = chars.find_first_of(U"CDEFGABH"); i != std::u32string_view::npos;
-         i = chars.find_first_of(U"CDEFGABH", i + 1)) {
-        // A comma after a digit may stand apart by now ("G7 , Am").
-        std::u32string_view gap = chain_end != std::u32string_view::npos && i > chain_end
-                                      ? chars.substr(chain_end, i - chain_end)
-                                      : std::u32string_view(U"x");
-        if (gap.size() > 1 && gap[0] == U' ' && gap[1] == U',') {
-            gap.remove_prefix(1);
-        }
-        const bool listed =
-            std::any_of(JOINERS.begin(), JOINERS.end(), [&](std::u32string_view joiner) { return gap == joiner; });
-        if (!listed && !common::any_word_before(chars, i, CHORD_WORDS)) {
-            continue;
-        }
-        const std::optional<std::pair<std::u32string, size_t>> chord = chord_at(chars, i);
-        if (!chord) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, i - copied)).append(chord->first);
-        copied = chain_end = chord->second;
-        i = chord->second - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::chord_symbols_said(
+        chars, {{U"большой мажорный", U"минор", U"уменьшённый", U"увеличенный", U"сас", U"адд"},
+                U" диез ",
+                U" бемоль ",
+                U" с басом ",
+                chord_note_said,
+                chord_number_said,
+                U"CDEFGABH",
+                U"♯#♭b",
+                {},
+                true,
+                {},
+                nullptr,
+                {U"аккорд", U"Аккорд", U"аккорды", U"Аккорды", U"аккорды:", U"Аккорды:", U"аккордами", U"аккорда"},
+                {U", ", U" и ", U" – ", U" - "},
+                U"мажор",
+                U"полууменьшённый септаккорд"});
 }
 
 // A time signature in quarters as musicians say it: 3/4 три четверти; none for another lower number.
@@ -346,12 +289,13 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
 
 // The times sign of a count of measures, a screen's size or a kit of memory, said "умножить на"
 // already, as "на" or "по": "2 × 50 Вт" два по пятьдесят ватт, "1920×1080" тысяча девятьсот
-// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь; a receipt's "2 × 89,99 ₽" два по
+// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь, "3×10 мин" три по десять; a receipt's "2 × 89,99 ₽"
+// два по
 // ...
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
     const std::optional<std::u32string> counts = common::counts_times_measures_by(
-        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml"}, U" умножить на ", U" равно",
-        U" по ");
+        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml", U"мин", U"сек"},
+        U" умножить на ", U" равно", U" по ");
     return common::rewrite_in_turn(
         chars, counts,
         {[](std::u32string_view c) {
@@ -632,7 +576,37 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::time_signatures_said(
                  c, {U"размер", U"Размер", U"размере", U"размера", U"размером", U"размеры"}, {}, quarters_said);
          },
-         picture_formats_named, chords_named,
+         picture_formats_named, chords_named, common::angle_part_blanks_dropped,
+         [](std::u32string_view c) {
+             // "5×1000 м @ 3:45" по три минуты сорок пять секунд.
+             return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"мин", U"сек");
+         },
+         [](std::u32string_view c) {
+             // "ф. 102, оп. 5, д. 123" фонд, опись, дело.
+             return common::archive_references_as(
+                 c, {{U"ф.", U"фонд"}, {U"оп.", U"опись"}, {U"д.", U"дело"}, {U"л.", U"лист"}, {U"лл.", U"листы"}},
+                 {{U"об.", U"оборот"}});
+         },
+         [](std::u32string_view c) {
+             // "Ветер СЗ 5 м/с" северо-западный.
+             return common::wind_directions_named(c, {U"Ветер", U"ветер", U"Ветер:"},
+                                                  {{U"С", U"северный"},
+                                                   {U"Ю", U"южный"},
+                                                   {U"З", U"западный"},
+                                                   {U"В", U"восточный"},
+                                                   {U"СЗ", U"северо-западный"},
+                                                   {U"СВ", U"северо-восточный"},
+                                                   {U"ЮЗ", U"юго-западный"},
+                                                   {U"ЮВ", U"юго-восточный"},
+                                                   {U"N", U"северный"},
+                                                   {U"S", U"южный"},
+                                                   {U"W", U"западный"},
+                                                   {U"E", U"восточный"},
+                                                   {U"NW", U"северо-западный"},
+                                                   {U"NE", U"северо-восточный"},
+                                                   {U"SW", U"юго-западный"},
+                                                   {U"SE", U"юго-восточный"}});
+         },
          [](std::u32string_view c) {
              return common::metronome_marks_as(c, {{U"♩", U"четверть"}}, U"равно", {true, false});
          },

@@ -376,8 +376,24 @@ bool house_before(std::u32string_view chars, size_t pos) {
     return common::any_word_before(chars, pos, HOUSES);
 }
 
-// The end of a floor and its number at `pos`, "5 эт." or "5/9 эт." (a floor of a house of nine); `pos`
-// when none. The point is left to a sentence that ends there.
+// The words of a floor after a floor of a house's floors ("4/9 этаж", "на 12/25 этаже") and the
+// ordinal's form each asks for.
+constexpr std::array<std::pair<std::u32string_view, unsigned>, 5> FLOOR_WORDS = {
+    {{U" этаж", 0}, {U" этажа", 4}, {U" этажу", 6}, {U" этажом", 7}, {U" этаже", 8}}};
+
+// The floor word of FLOOR_WORDS at `pos`, with no letter after it.
+const std::pair<std::u32string_view, unsigned> * floor_word_at(std::u32string_view chars, size_t pos) {
+    for (const auto & word : FLOOR_WORDS) {
+        if (common::starts_with(chars, pos, word.first) && ends_word(chars, pos + word.first.size())) {
+            return &word;
+        }
+    }
+    return nullptr;
+}
+
+// The end of a floor and its number at `pos`, "5 эт." or "5/9 эт." (a floor of a house of nine), or
+// a floor of the floors before a floor word ("4/9 этаж"); `pos` when none. The point is left to a
+// sentence that ends there.
 size_t floor_end(std::u32string_view chars, size_t pos) {
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/' || chars[pos - 1] == ',' ||
                     chars[pos - 1] == '.')) {
@@ -396,6 +412,10 @@ size_t floor_end(std::u32string_view chars, size_t pos) {
         while (i < chars.size() && i - of < 2 && common::is_ascii_digit(chars[i])) {
             ++i;
         }
+    }
+    if (const auto * word = floor_word_at(chars, i);
+        word && chars.substr(pos, i - pos).find(U'/') != std::u32string_view::npos) {
+        return i + word->first.size();
     }
     // "дом 9 эт." counts the floors of a house, read by house_floors.
     const size_t form = noun_case(chars, pos);
@@ -857,11 +877,16 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
             return "name: \"" + (n == 1 ? std::string("одно") : number::fused_prefix(n)) +
                    (building ? "этажное" : "этажный") + "\"";
         }
-        // "на 5 эт." на пятом этаже.
+        // "на 5 эт." на пятом этаже; "на 12/25 этаже" as its word asks.
+        const auto * word = floor_word_at(chars, start + digits);
         const bool on = noun_case(chars, start) == 4;
         std::string words =
-            number::ordinal(std::stoull(text::encode_utf8(span.substr(0, std::min(slash, digits)))), on ? 8 : 0) +
-            (on ? " этаже" : " этаж");
+            number::ordinal(std::stoull(text::encode_utf8(span.substr(0, std::min(slash, digits)))), word ? word->second
+                                                                                                     : on ? 8
+                                                                                                          : 0) +
+            (word ? text::encode_utf8(word->first)
+             : on ? " этаже"
+                  : " этаж");
         if (slash != std::u32string_view::npos) {
             words +=
                 " из " + number::cardinal(std::stoull(text::encode_utf8(span.substr(slash + 1, digits - slash - 1))),

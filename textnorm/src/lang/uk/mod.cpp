@@ -2677,8 +2677,8 @@ const pipeline::Grammar & grammar() {
 
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
     const std::optional<std::u32string> counts = common::counts_times_measures_by(
-        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml"}, U" помножити на ",
-        U" дорівнює", U" по ");
+        chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml", U"хв", U"с"},
+        U" помножити на ", U" дорівнює", U" по ");
     return common::rewrite_in_turn(
         chars, counts,
         {[](std::u32string_view c) {
@@ -2956,100 +2956,43 @@ std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
     return common::picture_formats_as(chars, U"до одного", 1, U".,:/+", false);
 }
 
-// A chord's name at `at` as Ukrainian players say it: "F♯m" фа-дієз мінор, "Am/G" ля мінор з басом
-// соль, "Cmaj7" до великий мажорний септакорд; the reading and where the name ends.
-std::optional<std::pair<std::u32string, size_t>> chord_at(std::u32string_view chars, size_t at) {
+// A chord's note as Ukrainian players say it, "F♯" фа-дієз; H is the B natural.
+std::u32string chord_note_said(char32_t letter, char32_t sign) {
     static constexpr std::u32string_view LETTERS = U"CDEFGABH";
     static constexpr std::array<std::u32string_view, 8> NOTES = {U"до",   U"ре", U"мі", U"фа",
                                                                  U"соль", U"ля", U"сі", U"сі"};
-    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 9> KINDS = {{
-        {U"m7♭5", U" напівзменшений септакорд"},
-        {U"m7b5", U" напівзменшений септакорд"},
-        {U"maj7", U" великий мажорний септакорд"},
-        {U"dim", U" зменшений"},
-        {U"aug", U" збільшений"},
-        {U"m7", U" мінор септакорд"},
-        {U"m", U" мінор"},
-        {U"7", U" септакорд"},
-        {U"", U" мажор"},
-    }};
-    const auto note = [&](size_t & i, std::u32string & out) {
-        const size_t letter = LETTERS.find(common::char_at(chars, i));
-        if (letter == std::u32string_view::npos) {
-            return false;
-        }
-        out.append(NOTES[letter]);
-        ++i;
-        const char32_t sign = common::char_at(chars, i);
-        if (sign == U'♯' || sign == U'#' || sign == U'♭' || (sign == U'b' && common::char_at(chars, i + 1) != U'5')) {
-            out.append(sign == U'♯' || sign == U'#' ? U"-дієз" : U"-бемоль");
-            ++i;
-        }
-        return true;
-    };
-    std::u32string out;
-    size_t i = at;
-    if (!note(i, out)) {
-        return std::nullopt;
+    std::u32string said(NOTES[LETTERS.find(letter)]);
+    if (sign != U'\0') {
+        said.append(text::among(U"♯#", sign) ? U"-дієз" : U"-бемоль");
     }
-    for (const auto & [written, said] : KINDS) {
-        if (chars.substr(i, written.size()) == written) {
-            out.append(said);
-            i += written.size();
-            break;
-        }
-    }
-    if (common::char_at(chars, i) == U'/') {
-        out.append(U" з басом ");
-        ++i;
-        if (!note(i, out)) {
-            return std::nullopt;
-        }
-    }
-    if (common::is_alphanumeric(common::char_at(chars, i)) || common::char_at(chars, i) == U'/') {
-        return std::nullopt;
-    }
-    return std::make_pair(std::move(out), i);
+    return said;
 }
 
-// The text with the chords after "акорд" or "акорди" and those listed after them (", ", " і ",
-// " – ") named as chord_at says them, no letters nor numbers spelled.
+// A chord's number: 7 as the seventh chord, others as written.
+std::u32string_view chord_number_said(std::u32string_view digits) {
+    return digits == U"7" ? U"септакорд" : digits;
+}
+
+// The text with the chords after "акорд" or "акорди" and those listed after them (", ", " и ", " – ") as
+// Ukrainian players say them: "F♯m" фа-дієз мінор, "Am/G" ля мінор з басом соль, "Cmaj7" до великий мажорний септакорд.
 std::optional<std::u32string> chords_named(std::u32string_view chars) {
-    static constexpr std::array<std::u32string_view, 8> CHORD_WORDS = {U"акорд",   U"Акорд",   U"акорди",   U"Акорди",
-                                                                       U"акорди:", U"Акорди:", U"акордами", U"акорду"};
-    static constexpr std::array<std::u32string_view, 4> JOINERS = {U", ", U" і ", U" – ", U" - "};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    size_t chain_end = std::u32string_view::npos;
-    for (size_t i = chars.find_first_of(U"CDEFGABH"); i != std::u32string_view::npos;
-         i = chars.find_first_of(U"CDEFGABH", i + 1)) {
-        // A comma after a digit may stand apart by now ("G7 , Am").
-        std::u32string_view gap = chain_end != std::u32string_view::npos && i > chain_end
-                                      ? chars.substr(chain_end, i - chain_end)
-                                      : std::u32string_view(U"x");
-        if (gap.size() > 1 && gap[0] == U' ' && gap[1] == U',') {
-            gap.remove_prefix(1);
-        }
-        const bool listed =
-            std::any_of(JOINERS.begin(), JOINERS.end(), [&](std::u32string_view joiner) { return gap == joiner; });
-        if (!listed && !common::any_word_before(chars, i, CHORD_WORDS)) {
-            continue;
-        }
-        const std::optional<std::pair<std::u32string, size_t>> chord = chord_at(chars, i);
-        if (!chord) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, i - copied)).append(chord->first);
-        copied = chain_end = chord->second;
-        i = chord->second - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::chord_symbols_said(
+        chars, {{U"великий мажорний", U"мінор", U"зменшений", U"збільшений", U"сас", U"адд"},
+                U" дієз ",
+                U" бемоль ",
+                U" з басом ",
+                chord_note_said,
+                chord_number_said,
+                U"CDEFGABH",
+                U"♯#♭b",
+                {},
+                true,
+                {},
+                nullptr,
+                {U"акорд", U"Акорд", U"акорди", U"Акорди", U"акорди:", U"Акорди:", U"акордами", U"акорду"},
+                {U", ", U" і ", U" – ", U" - "},
+                U"мажор",
+                U"напівзменшений септакорд"});
 }
 
 // A time signature in quarters as musicians say it: 3/4 три чверті; none for another lower number.

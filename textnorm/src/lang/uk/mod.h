@@ -183,7 +183,37 @@ public:
                  return common::time_signatures_said(
                      c, {U"розмір", U"Розмір", U"розмірі", U"розміру", U"розміром", U"розміри"}, {}, quarters_said);
              },
-             picture_formats_named, chords_named,
+             picture_formats_named, chords_named, common::angle_part_blanks_dropped, common::degree_zeros_dropped,
+             [](std::u32string_view c) {
+                 // "5×1000 м @ 3:45" по три хвилини сорок п'ять секунд.
+                 return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"хв", U"с");
+             },
+             [](std::u32string_view c) {
+                 // "ф. 127, оп. 5, спр. 123" фонд, опис, справа.
+                 return common::archive_references_as(
+                     c, {{U"ф.", U"фонд"}, {U"оп.", U"опис"}, {U"спр.", U"справа"}, {U"арк.", U"аркуш"}},
+                     {{U"зв.", U"зворот"}});
+             },
+             [](std::u32string_view c) {
+                 // "Вітер пн.-зх. 5 м/с" північно-західний.
+                 return common::wind_directions_named(c, {U"Вітер", U"вітер", U"Вітер:"},
+                                                      {{U"пн.", U"північний"},
+                                                       {U"пд.", U"південний"},
+                                                       {U"зх.", U"західний"},
+                                                       {U"сх.", U"східний"},
+                                                       {U"пн.-зх.", U"північно-західний"},
+                                                       {U"пн.-сх.", U"північно-східний"},
+                                                       {U"пд.-зх.", U"південно-західний"},
+                                                       {U"пд.-сх.", U"південно-східний"},
+                                                       {U"N", U"північний"},
+                                                       {U"S", U"південний"},
+                                                       {U"W", U"західний"},
+                                                       {U"E", U"східний"},
+                                                       {U"NW", U"північно-західний"},
+                                                       {U"NE", U"північно-східний"},
+                                                       {U"SW", U"південно-західний"},
+                                                       {U"SE", U"південно-східний"}});
+             },
              [](std::u32string_view c) {
                  return common::metronome_marks_as(c, {{U"♩", U"чверть"}}, U"дорівнює", {true, false});
              },
