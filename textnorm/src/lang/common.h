@@ -8462,4 +8462,16 @@ std::u32string chord_letter_said(char32_t letter, char32_t sign);
 // note, or one with a number only ("E7"), stays, as does "A/B". Nothing when the text holds none.
 std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, const ChordSayings & sayings);
 
+// The text with each marriage sign "⚭" of a family record written as `married` ("⚭ 1870" as
+// "married 1870"), a blank set between the word and a letter or digit glued to the sign. Nothing
+// when the text holds none.
+std::optional<std::u32string> marriage_signs_as(std::u32string_view chars, std::u32string_view married);
+
+// The text with the slash between a counted noun and its unit after a count written as the
+// unit's words in `units` ("10⁶ células/ml" as "10⁶ células por mililitro"): ASCII or superscript
+// digits, a blank, a word of letters, more than four or one of them not ASCII, "/" and a key of `units` whole, no
+// letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> counted_nouns_per_unit_as(std::u32string_view chars,
+                                                        std::initializer_list<WrittenAndSaid> units);
+
 }  // namespace talvex_textnorm::lang::common
