@@ -1680,3 +1680,22 @@ TEST(SpanishText, PrintedSentences) {
     };
     expect_all(cases, std::size(cases));
 }
+
+TEST(SpanishText, RecordsLabsAndSpecs) {
+    const Case cases[] = {
+        // A piece's move alone reads where it takes or checks.
+        {"Tras Dxd7+ las blancas ganaron la calidad.", "Tras dama por d siete jaque las blancas ganaron la calidad."},
+        // A family record's signs of birth, death and marriage.
+        {"María López (* 1823, † 1901).",
+         "María López (nacimiento mil ochocientos veintitrés, fallecimiento mil novecientos uno)."},
+        {"⚭ 1870 en Salamanca.", "matrimonio mil ochocientos setenta en Salamanca."},
+        // A concentration and a count per millilitre; a unit before the slash stays a unit.
+        {"Usar EDTA 2 mM y sembrar 10⁶ células/ml.",
+         "Usar EDTA dos milimolar y sembrar diez elevado a seis células por mililitro."},
+        {"Jarabe de 20 mg/ml.", "Jarabe de veinte miligramos por mililitro."},
+        // A unit per weight and time, a memory's speed.
+        {"VO2máx de 58 ml/kg/min.", "V O dos máx de cincuenta y ocho mililitros por kilogramo por minuto."},
+        {"Memoria DDR5-6000 CL30.", "Memoria DDR5 seis mil CL treinta."},
+    };
+    expect_all(cases, std::size(cases));
+}

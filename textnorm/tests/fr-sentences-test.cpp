@@ -1554,3 +1554,23 @@ TEST(FrenchSentences, PrintedSentences) {
     };
     check(cases, "fr");
 }
+
+TEST(FrenchSentences, RecordsLabsAndSpecs) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A piece's move alone reads where it takes or checks.
+        {"Après Dxd7+ les Blancs ont gagné la qualité.",
+         "Après dame prend d sept échec les Blancs ont gagné la qualité."},
+        // A family record's signs of death and marriage.
+        {"Jean Dupont († 1901).", "Jean Dupont (décès mille neuf cent un)."},
+        {"⚭ 1870 à Lyon.", "mariage mille huit cent soixante-dix à Lyon."},
+        // A concentration and a count per millilitre.
+        {"Utiliser de l'EDTA 2 mM et 10⁶ cellules/ml.",
+         "Utiliser de l'EDTA deux millimolaire et dix puissance six cellules par millilitre."},
+        // Units per weight and per second, a memory's speed.
+        {"FTP de 280 W, soit 4,2 W/kg.",
+         "FTP de deux cent quatre-vingts watts, soit quatre virgule deux watts par kilogramme."},
+        {"Mémoire DDR5-6000, lecture à 7000 Mo/s.",
+         "Mémoire DDR5 six mille, lecture à sept mille mégaoctets par seconde."},
+    };
+    check(cases, "fr");
+}

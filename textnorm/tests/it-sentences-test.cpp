@@ -1525,3 +1525,22 @@ TEST(ItalianSentences, PrintedSentences) {
     };
     check(cases, "it");
 }
+
+TEST(ItalianSentences, RecordsLabsAndSpecs) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A piece's move alone reads where it takes or checks.
+        {"Dopo Dxd7+ il Bianco ha vinto la qualità.",
+         "Dopo donna prende d sette scacco il Bianco ha vinto la qualità."},
+        // A family record's signs of birth, death and marriage.
+        {"Maria Bianchi (* 1823, † 1901).",
+         "Maria Bianchi (nascita mille ottocento ventitré, morte mille novecento uno)."},
+        {"⚭ 1870 a Bologna.", "matrimonio mille ottocento settanta a Bologna."},
+        // A concentration and a count per millilitre.
+        {"Usare EDTA 2 mM e seminare 10⁶ cellule/ml.",
+         "Usare EDTA due millimolare e seminare dieci elevato a sei cellule per millilitro."},
+        // A unit per weight and time, a memory's speed.
+        {"VO2max di 58 ml/kg/min.", "V O due max di cinquantotto millilitri per chilogrammo al minuto."},
+        {"Memoria DDR5-6000 CL30.", "Memoria DDR5 seimila CL trenta."},
+    };
+    check(cases, "it");
+}

@@ -223,8 +223,8 @@ TEST(ItalianUnion, MoneyWeights) {
 
 TEST(ItalianUnion, MeasureReadings) {
     // Two abbreviations of the unit list repeat with the same weight; their larger name stays.
-    EXPECT_EQ(it::taggers::measure::singular().rows.size(), 177u);
-    EXPECT_EQ(it::taggers::measure::plural().rows.size(), 239u);
+    EXPECT_EQ(it::taggers::measure::singular().rows.size(), 180u);
+    EXPECT_EQ(it::taggers::measure::plural().rows.size(), 245u);
     EXPECT_EQ(member_spans("5 m²", 0, MEASURE).back().weight + 100, member_spans("5 m2", 0, MEASURE).back().weight);
     EXPECT_TRUE(member_spans("5\xC2\xA0km", 0, MEASURE).empty());
     // Grouped thousands take their unit as any integer does.

@@ -1481,3 +1481,26 @@ TEST(PortugueseText, PrintedSentences) {
         {"O teste F(2, 57) = 3,1.", "O teste F dois, cinquenta e sete igual a três vírgula um."},
     });
 }
+
+TEST(PortugueseText, RecordsLabsAndSpecs) {
+    expect_normalized({
+        // A piece's move alone reads where it takes or checks.
+        {"Depois de Dxd7+ as brancas ganharam a qualidade.",
+         "Depois de dama toma d sete xeque as brancas ganharam a qualidade."},
+        // A family record's signs of birth, death and marriage.
+        {"Maria Pereira (* 1823, † 1901).",
+         "Maria Pereira (nascimento mil oitocentos e vinte e três, falecimento mil novecentos e um)."},
+        {"⚭ 1870 em Braga.", "casamento mil oitocentos e setenta em Braga."},
+        // A concentration and a count per millilitre; a unit before the slash stays a unit.
+        {"Use 2 mM de EDTA e 10⁶ células/ml.",
+         "Use dois milimolar de EDTA e dez elevado a seis células por mililitro."},
+        {"Vitamina D 25 ng/ml.", "Vitamina D vinte e cinco nanogramas por mililitro."},
+        // Units per weight and per second, a memory's speed.
+        {"FTP de 280 W, ou seja, 4,2 W/kg; 58 ml/kg/min.",
+         "FTP de duzentos e oitenta watts, ou seja, quatro vírgula dois watts por quilo; cinquenta e oito mililitros "
+         "por quilo por minuto."},
+        {"Memória DDR5-6000, leitura de 7000 MB/s.",
+         "Memória DDR5 seis mil, leitura de sete mil megabytes por segundo."},
+        {"Apartamento com 1 suíte e 2 vagas.", "Apartamento com uma suíte e duas vagas."},
+    });
+}

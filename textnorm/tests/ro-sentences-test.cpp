@@ -1331,3 +1331,24 @@ TEST(RoSentences, PrintedSentences) {
     };
     check(cases, "ro");
 }
+
+TEST(RomanianSentences, RecordsLabsAndSpecs) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A piece's move alone reads where it takes or checks.
+        {"După Dxd7+ albul a câștigat calitatea.", "După damă ia d șapte șah albul a câștigat calitatea."},
+        // A family record's signs of birth, death and marriage.
+        {"Maria Ionescu (* 1823, † 1901).",
+         "Maria Ionescu (naștere o mie opt sute douăzeci și trei, deces o mie nouă sute unu)."},
+        {"⚭ 1870 la Iași.", "căsătorie o mie opt sute șaptezeci la Iași."},
+        // A concentration and a count per millilitre.
+        {"Se folosește EDTA 2 mM și 10⁶ celule/ml.",
+         "Se folosește EDTA doi milimolar și zece la puterea șase celule pe mililitru."},
+        // Units per weight and per second, sea miles, a memory's speed.
+        {"FTP de 280 W, adică 4,2 W/kg.",
+         "FTP de două sute optzeci de wați, adică patru virgulă doi wați pe kilogram."},
+        {"Mai sunt 4,5 Mm până în port.", "Mai sunt patru virgulă cinci mile marine până în port."},
+        {"Memorie DDR5-6000, citire de 7000 MB/s.",
+         "Memorie DDR cinci șase mii, citire de șapte mii de megabyți pe secundă."},
+    };
+    check(cases, "ro");
+}

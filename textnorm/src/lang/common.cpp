@@ -30226,4 +30226,34 @@ std::optional<std::u32string> archive_references_as(std::u32string_view chars,
     return out;
 }
 
+std::optional<std::u32string> counted_nouns_per_unit_as(std::u32string_view chars,
+                                                        std::initializer_list<WrittenAndSaid> units) {
+    const auto count_digit = [](char32_t c) {
+        return is_ascii_digit(c) || text::among(U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079", c);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t word = slash;
+        while (word > 0 && is_alphabetic(chars[word - 1])) {
+            --word;
+        }
+        const auto unit = std::find_if(units.begin(), units.end(), [&](const WrittenAndSaid & u) {
+            return starts_with(chars, slash + 1, u.first) &&
+                   !is_alphanumeric(char_at(chars, slash + 1 + u.first.size()));
+        });
+        // A unit's letters ("ng/ml") are no counted noun.
+        const bool noun = slash - word > 4 ||
+                          std::any_of(chars.begin() + word, chars.begin() + slash, [](char32_t c) { return c > 0x7F; });
+        if (!noun || slash - word > 32 || word < 2 || chars[word - 1] != ' ' || !count_digit(chars[word - 2]) ||
+            unit == units.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        out->append(unit->second);
+        copied = slash + 1 + unit->first.size();
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

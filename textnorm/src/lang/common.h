@@ -8494,6 +8494,13 @@ std::optional<std::u32string> half_point_draws_as(std::u32string_view chars, std
 // it and such a formula, a blank and the number before it. Nothing when the text holds none.
 std::optional<std::u32string> element_molar_signs_as(std::u32string_view chars, std::u32string_view unit);
 
+// The text with the slash between a counted noun and its unit after a count written as the
+// unit's words in `units` ("10⁶ células/ml" as "10⁶ células por mililitro"): ASCII or superscript
+// digits, a blank, a word of letters, more than four or one of them not ASCII, "/" and a key of `units` whole, no
+// letter or digit after it. Nothing when the text holds none.
+std::optional<std::u32string> counted_nouns_per_unit_as(std::u32string_view chars,
+                                                        std::initializer_list<WrittenAndSaid> units);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -625,7 +625,17 @@ public:
                                                    {U"€", U"euros"},
                                                    {U"$", U"dollars"},
                                                    {U"£", U"livres"}});
-             }});
+             },
+             // "(* 1823, † 1901)", "⚭ 1870": a family record's signs of birth, death and marriage.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"naissance", U"décès"); },
+             [](std::u32string_view c) { return common::marriage_signs_as(c, U"mariage"); },
+             // "10⁶ cellules/ml": a count per millilitre.
+             [](std::u32string_view c) {
+                 return common::counted_nouns_per_unit_as(
+                     c, {{U"ml", U"par millilitre"}, {U"mL", U"par millilitre"}, {U"µl", U"par microlitre"}});
+             },
+             // "DDR5-6000": the module's speed reads as a number.
+             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); }});
     }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {
         return fr::verbalize(fields);

@@ -867,7 +867,17 @@ class It : public pipeline::Grammar {
                                                    {U"€", U"euro"},
                                                    {U"$", U"dollari"},
                                                    {U"£", U"sterline"}});
-             }});
+             },
+             // "(* 1823, † 1901)", "⚭ 1870": a family record's signs of birth, death and marriage.
+             [](std::u32string_view c) { return common::life_signs_as(c, U"nascita", U"morte"); },
+             [](std::u32string_view c) { return common::marriage_signs_as(c, U"matrimonio"); },
+             // "10⁶ cellule/ml": a count per millilitre.
+             [](std::u32string_view c) {
+                 return common::counted_nouns_per_unit_as(
+                     c, {{U"ml", U"per millilitro"}, {U"mL", U"per millilitro"}, {U"µl", U"per microlitro"}});
+             },
+             // "DDR5-6000": the module's speed reads as a number.
+             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         return it::verbalize(fields);

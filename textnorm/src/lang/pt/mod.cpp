@@ -809,7 +809,17 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                   {U"€", U"euros"},
                   {U"$", U"dólares"},
                   {U"£", U"libras"}});
-         }});
+         },
+         // "(* 1823, † 1901)", "⚭ 1870": a family record's signs of birth, death and marriage.
+         [](std::u32string_view c) { return common::life_signs_as(c, U"nascimento", U"falecimento"); },
+         [](std::u32string_view c) { return common::marriage_signs_as(c, U"casamento"); },
+         // "10⁶ células/ml": a count per millilitre.
+         [](std::u32string_view c) {
+             return common::counted_nouns_per_unit_as(
+                 c, {{U"ml", U"por mililitro"}, {U"mL", U"por mililitro"}, {U"µl", U"por microlitro"}});
+         },
+         // "DDR5-6000": the module's speed reads as a number.
+         [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); }});
 }
 
 bool needs_expand(const tag::Field & field) {

@@ -2153,7 +2153,17 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
                                                {U"€", U"euro"},
                                                {U"$", U"dolari"},
                                                {U"£", U"lire"}});
-         }});
+         },
+         // "(* 1823, † 1901)", "⚭ 1870": a family record's signs of birth, death and marriage.
+         [](std::u32string_view c) { return common::life_signs_as(c, U"naștere", U"deces"); },
+         [](std::u32string_view c) { return common::marriage_signs_as(c, U"căsătorie"); },
+         // "10⁶ celule/ml": a count per millilitre.
+         [](std::u32string_view c) {
+             return common::counted_nouns_per_unit_as(
+                 c, {{U"ml", U"pe mililitru"}, {U"mL", U"pe mililitru"}, {U"µl", U"pe microlitru"}});
+         },
+         // "DDR5-6000": the module's speed reads as a number.
+         [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); }});
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {

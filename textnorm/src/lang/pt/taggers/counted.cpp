@@ -66,14 +66,14 @@ std::optional<std::string> short_millions(std::u32string_view number) {
 }  // namespace
 
 bool is_feminine(std::u32string_view noun) {
-    // Some feminine nouns end otherwise: colher, flor, noite. Greek words in -ema and -grama are
+    // Some feminine nouns end otherwise: colher, flor, noite, suíte. Greek words in -ema and -grama are
     // masculine: problema, tema, programa, gramas.
     return common::feminine_noun(
         noun, noun,
         {U"vez",      U"vezes", U"mão",    U"mãos",  U"foto",   U"fotos", U"moto",   U"colher", U"colheres", U"mulher",
          U"mulheres", U"flor",  U"flores", U"cor",   U"cores",  U"noite", U"noites", U"tarde",  U"tardes",   U"morte",
          U"mortes",   U"parte", U"partes", U"lei",   U"leis",   U"rede",  U"redes",  U"árvore", U"árvores",  U"chave",
-         U"chaves",   U"ponte", U"pontes", U"fonte", U"fontes", U"dose",  U"doses"},
+         U"chaves",   U"ponte", U"pontes", U"fonte", U"fontes", U"dose",  U"doses",  U"suíte",  U"suítes"},
         {U"para", U"cada", U"nada", U"agora", U"outra", U"outras", U"toda", U"todas", U"dia", U"dias", U"mapa",
          U"mapas", U"clima", U"idioma", U"planeta", U"planetas", U"nas", U"pelas"},
         {U"ema", U"emas", U"grama", U"gramas"},
