@@ -29794,11 +29794,6 @@ size_t fraction_end(std::u32string_view chars, size_t pos) {
     return end;
 }
 
-// `pos` past one blank there.
-size_t past_blank(std::u32string_view chars, size_t pos) {
-    return char_at(chars, pos) == U' ' ? pos + 1 : pos;
-}
-
 // The digits from `start` to `end` without their leading zeros, one zero kept.
 std::u32string_view digits_unled(std::u32string_view chars, size_t start, size_t end) {
     while (start + 1 < end && chars[start] == U'0') {
