@@ -1653,4 +1653,27 @@ TEST(BnSentences, SchoolNoticeMenuBankLetterTimetableAndLabel) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, SkyLaunchChessLabAndRecordMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
+        {"কালপুরুষ নীহারিকা RA 05h 35m 17s অবস্থানে।", "কালপুরুষ নীহারিকা RA পাঁচ ঘণ্টা পঁয়ত্রিশ মিনিট সতেরো সেকেন্ড অবস্থানে।"},
+        {"কাউন্টডাউন T−10 s এ থামে, তারপর T+00:02:30 এ ইঞ্জিন বন্ধ হয়।",
+         "কাউন্টডাউন টি মাইনাস দশ সেকেন্ড এ থামে, তারপর টি প্লাস দুই মিনিট ত্রিশ সেকেন্ড এ ইঞ্জিন বন্ধ হয়।"},
+        // Chess moves with the pieces' names, a capture and a check.
+        {"খেলা শুরু হয় 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 দিয়ে।",
+         "খেলা শুরু হয় এক, ই চার, ই পাঁচ; দুই, ঘোড়া এফ তিন, ঘোড়া সি ছয়; তিন, হাতি বি পাঁচ, এ ছয় দিয়ে।"},
+        {"22. Qxd7+ এর পর কালো হেরে যায়।", "বাইশ, মন্ত্রী খায় ডি সাত কিস্তি এর পর কালো হেরে যায়।"},
+        {"সাদা ১৫তম চালে O-O করে।", "সাদা পনেরোতম চালে ছোট ক্যাসলিং করে।"},
+        // Millimoles and microlitres of a lab protocol.
+        {"2 mM EDTA এবং 100 µl বাফার মেশান।", "দুই মিলিমোলার EDTA এবং একশো মাইক্রোলিটার বাফার মেশান।"},
+        // A centrifuge's force and a pace after "@".
+        {"নমুনা 12,000 × g তে 10 min সেন্ট্রিফিউজ করুন।", "নমুনা বারো হাজার গুণ জি তে দশ মিনিট সেন্ট্রিফিউজ করুন।"},
+        {"ইন্টারভাল: 5×1000 m @ 3:45, মাঝে 2 min বিশ্রাম।",
+         "ইন্টারভাল: পাঁচ বাই এক হাজার মিটার পেস তিন মিনিট পঁয়তাল্লিশ সেকেন্ড, মাঝে দুই মিনিট বিশ্রাম।"},
+        // The star, dagger and ring of birth, death and marriage.
+        {"রামচন্দ্র, * 12.3.1845, † 1.2.1901।", "রামচন্দ্র, জন্ম বারো মার্চ আঠারোশো পঁয়তাল্লিশ, মৃত্যু এক ফেব্রুয়ারি উনিশশো এক।"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

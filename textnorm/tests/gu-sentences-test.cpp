@@ -1549,4 +1549,27 @@ TEST(GuSentences, SchoolNoticeMenuBankLetterTimetableAndLabel) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, SkyLaunchChessLabAndRecordMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
+        {"મૃગશીર્ષ નિહારિકા RA 05h 35m 17s પર છે.", "મૃગશીર્ષ નિહારિકા RA પાંચ કલાક પાંત્રીસ મિનિટ સત્તર સેકન્ડ પર છે."},
+        {"કાઉન્ટડાઉન T−10 s પર અટક્યું, પછી T+00:02:30 પર એન્જિન બંધ થયું.",
+         "કાઉન્ટડાઉન ટી માઇનસ દસ સેકન્ડ પર અટક્યું, પછી ટી પ્લસ બે મિનિટ ત્રીસ સેકન્ડ પર એન્જિન બંધ થયું."},
+        // Chess moves with the pieces' names, a capture and a check.
+        {"રમત 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 થી શરૂ થઈ.",
+         "રમત એક, ઈ ચાર, ઈ પાંચ; બે, ઘોડો એફ ત્રણ, ઘોડો સી છ; ત્રણ, ઊંટ બી પાંચ, એ છ થી શરૂ થઈ."},
+        {"22. Qxd7+ પછી કાળો હારી ગયો.", "બાવીસ, વજીર મારે છે ડી સાત શહ પછી કાળો હારી ગયો."},
+        {"સફેદે 15મી ચાલમાં O-O કર્યું.", "સફેદે પંદરમી ચાલમાં નાનું કેસલિંગ કર્યું."},
+        // Millimoles and microlitres of a lab protocol.
+        {"2 mM EDTA અને 100 µl બફર ભેળવો.", "બે મિલિમોલર EDTA અને એકસો માઇક્રોલિટર બફર ભેળવો."},
+        // A centrifuge's force and a pace after "@".
+        {"નમૂનાને 12,000 × g પર 10 min સેન્ટ્રિફ્યુજ કરો.", "નમૂનાને બાર હજાર ગુણ્યા જી પર દસ મિનિટ સેન્ટ્રિફ્યુજ કરો."},
+        {"ઇન્ટરવલ: 5×1000 m @ 3:45, વચ્ચે 2 min આરામ.",
+         "ઇન્ટરવલ: પાંચ બાય એક હજાર મીટર પેસ ત્રણ મિનિટ પિસ્તાલીસ સેકન્ડ, વચ્ચે બે મિનિટ આરામ."},
+        // The star, dagger and ring of birth, death and marriage.
+        {"રામજીભાઈ, * 12.3.1845, † 1.2.1901.", "રામજીભાઈ, જન્મ બાર માર્ચ અઢારસો પિસ્તાલીસ, અવસાન એક ફેબ્રુઆરી ઓગણીસો એક."},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

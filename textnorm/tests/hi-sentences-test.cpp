@@ -1921,4 +1921,28 @@ TEST(HiSentences, SchoolNoticeMenuBankLetterTimetableAndLabel) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, SkyLaunchChessLabAndRecordMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
+        {"ओरायन नीहारिका RA 05h 35m 17s पर स्थित है।", "ओरायन नीहारिका RA पाँच घंटे पैंतीस मिनट सत्रह सेकंड पर स्थित है।"},
+        {"उलटी गिनती T−10 s पर रुकी, फिर T+00:02:30 पर इंजन बंद हुआ।",
+         "उलटी गिनती टी माइनस दस सेकंड पर रुकी, फिर टी प्लस दो मिनट तीस सेकंड पर इंजन बंद हुआ।"},
+        // Chess moves with the pieces' names, a capture and a check.
+        {"1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 से खेल शुरू हुआ।",
+         "एक, ई चार, ई पाँच; दो, घोड़ा एफ़ तीन, घोड़ा सी छह; तीन, ऊँट बी पाँच, ए छह से खेल शुरू हुआ।"},
+        {"22. Qxd7+ के बाद काला हार गया।", "बाईस, वज़ीर मारता है डी सात शह के बाद काला हार गया।"},
+        {"सफ़ेद ने 15वीं चाल में O-O किया।", "सफ़ेद ने पंद्रहवीं चाल में छोटी कैसलिंग किया।"},
+        // Millimoles and microlitres of a lab protocol.
+        {"2 mM EDTA और 100 µl बफ़र मिलाएँ।", "दो मिलीमोलर EDTA और एक सौ माइक्रोलीटर बफ़र मिलाएँ।"},
+        // A centrifuge's force and a pace after "@".
+        {"नमूने को 12,000 × g पर 10 min सेंट्रीफ्यूज करें।", "नमूने को बारह हज़ार गुणा जी पर दस मिनट सेंट्रीफ्यूज करें।"},
+        {"अंतराल: 5×1000 m @ 3:45, बीच में 2 min आराम।",
+         "अंतराल: पाँच बाई एक हज़ार मीटर पेस तीन मिनट पैंतालीस सेकंड, बीच में दो मिनट आराम।"},
+        // The star, dagger and ring of birth, death and marriage.
+        {"रामलाल, * 12.3.1845, † 1.2.1901।", "रामलाल, जन्म बारह मार्च अठारह सौ पैंतालीस, मृत्यु एक फरवरी उन्नीस सौ एक।"},
+        {"⚭ 1870 में रामलाल का विवाह हुआ।", "विवाह अठारह सौ सत्तर में रामलाल का विवाह हुआ।"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

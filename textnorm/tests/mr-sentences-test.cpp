@@ -1646,4 +1646,27 @@ TEST(MrSentences, SchoolNoticeMenuBankLetterTimetableAndLabel) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, SkyLaunchChessLabAndRecordMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
+        {"मृग तेजोमेघ RA 05h 35m 17s येथे आहे.", "मृग तेजोमेघ RA पाच तास पस्तीस मिनिटे सतरा सेकंद येथे आहे."},
+        {"उलटगणती T−10 s ला थांबली, नंतर T+00:02:30 ला इंजिन बंद झाले.",
+         "उलटगणती टी मायनस दहा सेकंद ला थांबली, नंतर टी प्लस दोन मिनिटे तीस सेकंद ला इंजिन बंद झाले."},
+        // Chess moves with the pieces' names, a capture and a check.
+        {"डाव 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 ने सुरू झाला.",
+         "डाव एक, ई चार, ई पाच; दोन, घोडा एफ तीन, घोडा सी सहा; तीन, उंट बी पाच, ए सहा ने सुरू झाला."},
+        {"22. Qxd7+ नंतर काळा हरला.", "बावीस, वजीर मारतो डी सात शह नंतर काळा हरला."},
+        {"पांढऱ्याने 15व्या चालीत O-O केले.", "पांढऱ्याने पंधराव्या चालीत लहान कॅसलिंग केले."},
+        // Millimoles and microlitres of a lab protocol.
+        {"2 mM EDTA आणि 100 µl बफर मिसळा.", "दोन मिलीमोलर EDTA आणि शंभर मायक्रोलीटर बफर मिसळा."},
+        // A centrifuge's force and a pace after "@".
+        {"नमुना 12,000 × g वर 10 min सेंट्रिफ्यूज करा.", "नमुना बारा हजार गुणिले जी वर दहा मिनिटे सेंट्रिफ्यूज करा."},
+        {"मध्यांतर: 5×1000 m @ 3:45, मध्ये 2 min विश्रांती.",
+         "मध्यांतर: पाच बाय एक हजार मीटर पेस तीन मिनिटे पंचेचाळीस सेकंद, मध्ये दोन मिनिटे विश्रांती."},
+        // The star, dagger and ring of birth, death and marriage.
+        {"रामचंद्र, * 12.3.1845, † 1.2.1901.", "रामचंद्र, जन्म बारा मार्च अठराशे पंचेचाळीस, मृत्यू एक फेब्रुवारी एकोणीसशे एक."},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

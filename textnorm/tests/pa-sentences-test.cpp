@@ -1457,4 +1457,27 @@ TEST(PaSentences, SchoolNoticeMenuBankLetterTimetableAndLabel) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, SkyLaunchChessLabAndRecordMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
+        {"ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ RA 05h 35m 17s ਉੱਤੇ ਹੈ।", "ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ RA ਪੰਜ ਘੰਟੇ ਪੈਂਤੀ ਮਿੰਟ ਸਤਾਰਾਂ ਸਕਿੰਟ ਉੱਤੇ ਹੈ।"},
+        {"ਉਲਟੀ ਗਿਣਤੀ T−10 s ਉੱਤੇ ਰੁਕੀ, ਫਿਰ T+00:02:30 ਉੱਤੇ ਇੰਜਣ ਬੰਦ ਹੋਇਆ।",
+         "ਉਲਟੀ ਗਿਣਤੀ ਟੀ ਮਾਈਨਸ ਦਸ ਸਕਿੰਟ ਉੱਤੇ ਰੁਕੀ, ਫਿਰ ਟੀ ਪਲੱਸ ਦੋ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ ਉੱਤੇ ਇੰਜਣ ਬੰਦ ਹੋਇਆ।"},
+        // Chess moves with the pieces' names, a capture and a check.
+        {"ਖੇਡ 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 ਨਾਲ ਸ਼ੁਰੂ ਹੋਈ।",
+         "ਖੇਡ ਇੱਕ, ਈ ਚਾਰ, ਈ ਪੰਜ; ਦੋ, ਘੋੜਾ ਐੱਫ ਤਿੰਨ, ਘੋੜਾ ਸੀ ਛੇ; ਤਿੰਨ, ਊਠ ਬੀ ਪੰਜ, ਏ ਛੇ ਨਾਲ ਸ਼ੁਰੂ ਹੋਈ।"},
+        {"22. Qxd7+ ਤੋਂ ਬਾਅਦ ਕਾਲਾ ਹਾਰ ਗਿਆ।", "ਬਾਈ, ਵਜ਼ੀਰ ਮਾਰਦਾ ਹੈ ਡੀ ਸੱਤ ਸ਼ਹਿ ਤੋਂ ਬਾਅਦ ਕਾਲਾ ਹਾਰ ਗਿਆ।"},
+        {"ਸਫ਼ੈਦ ਨੇ 15ਵੀਂ ਚਾਲ ਵਿੱਚ O-O ਕੀਤਾ।", "ਸਫ਼ੈਦ ਨੇ ਪੰਦਰਵੀਂ ਚਾਲ ਵਿੱਚ ਛੋਟੀ ਕੈਸਲਿੰਗ ਕੀਤਾ।"},
+        // Millimoles and microlitres of a lab protocol.
+        {"2 mM EDTA ਅਤੇ 100 µl ਬਫ਼ਰ ਮਿਲਾਓ।", "ਦੋ ਮਿਲੀਮੋਲਰ EDTA ਅਤੇ ਇੱਕ ਸੌ ਮਾਈਕ੍ਰੋਲਿਟਰ ਬਫ਼ਰ ਮਿਲਾਓ।"},
+        // A centrifuge's force and a pace after "@".
+        {"ਨਮੂਨੇ ਨੂੰ 12,000 × g ਉੱਤੇ 10 min ਸੈਂਟਰੀਫਿਊਜ ਕਰੋ।", "ਨਮੂਨੇ ਨੂੰ ਬਾਰਾਂ ਹਜ਼ਾਰ ਗੁਣਾ ਜੀ ਉੱਤੇ ਦਸ ਮਿੰਟ ਸੈਂਟਰੀਫਿਊਜ ਕਰੋ।"},
+        {"ਅੰਤਰਾਲ: 5×1000 m @ 3:45, ਵਿੱਚ 2 min ਆਰਾਮ।",
+         "ਅੰਤਰਾਲ: ਪੰਜ ਬਾਈ ਇੱਕ ਹਜ਼ਾਰ ਮੀਟਰ ਪੇਸ ਤਿੰਨ ਮਿੰਟ ਪੰਤਾਲੀ ਸਕਿੰਟ, ਵਿੱਚ ਦੋ ਮਿੰਟ ਆਰਾਮ।"},
+        // The star, dagger and ring of birth, death and marriage.
+        {"ਕਰਤਾਰ ਸਿੰਘ, * 12.3.1845, † 1.2.1901।", "ਕਰਤਾਰ ਸਿੰਘ, ਜਨਮ ਬਾਰਾਂ ਮਾਰਚ ਅਠਾਰਾਂ ਸੌ ਪੰਤਾਲੀ, ਮੌਤ ਇੱਕ ਫ਼ਰਵਰੀ ਉੱਨੀ ਸੌ ਇੱਕ।"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -1513,4 +1513,25 @@ TEST(UrSentences, SchoolNoticeMenuBankLetterTimetableAndLabel) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, SkyLaunchChessLabAndRecordMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
+        {"جبار سحابیہ RA 05h 35m 17s پر واقع ہے۔", "جبار سحابیہ RA پانچ گھنٹے پینتیس منٹ سترہ سیکنڈ پر واقع ہے۔"},
+        {"الٹی گنتی T−10 s پر رکی، پھر T+00:02:30 پر انجن بند ہوا۔",
+         "الٹی گنتی ٹی مائنس دس سیکنڈ پر رکی، پھر ٹی پلس دو منٹ تیس سیکنڈ پر انجن بند ہوا۔"},
+        // Chess moves with the pieces' names, a capture and a check.
+        {"کھیل 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 سے شروع ہوا۔",
+         "کھیل ایک, ای چار, ای پانچ; دو, گھوڑا ایف تین, گھوڑا سی چھ; تین, فیل بی پانچ, اے چھ سے شروع ہوا۔"},
+        {"22. Qxd7+ کے بعد سیاہ ہار گیا۔", "بائیس, وزیر مارتا ہے ڈی سات شہ کے بعد سیاہ ہار گیا۔"},
+        {"سفید نے 15ویں چال میں O-O کیا۔", "سفید نے پندرہویں چال میں چھوٹی کیسلنگ کیا۔"},
+        // Millimoles and microlitres of a lab protocol.
+        {"2 mM EDTA اور 100 µl بفر ملائیں۔", "دو ملی مولر EDTA اور ایک سو مائیکرو لیٹر بفر ملائیں۔"},
+        // A centrifuge's force and a pace after "@".
+        {"نمونے کو 12,000 × g پر 10 min سینٹری فیوج کریں۔", "نمونے کو بارہ ہزار ضرب جی پر دس منٹ سینٹری فیوج کریں۔"},
+        {"وقفے: 5×1000 m @ 3:45، درمیان میں 2 min آرام۔",
+         "وقفے: پانچ بائی ایک ہزار میٹر پیس تین منٹ پینتالیس سیکنڈ، درمیان میں دو منٹ آرام۔"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

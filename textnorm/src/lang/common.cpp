@@ -30251,4 +30251,186 @@ std::optional<std::u32string> counted_nouns_per_unit_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> centrifuge_forces_as(std::u32string_view chars, std::u32string_view times,
+                                                   std::u32string_view g_name) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign < chars.size(); ++sign) {
+        if (chars[sign] != U'×' && chars[sign] != 'x') {
+            continue;
+        }
+        const bool spaced = chars[sign - 1] == ' ';
+        const size_t number_end = spaced ? sign - 1 : sign;
+        if (number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        const size_t g = sign + (char_at(chars, sign + 1) == ' ' ? 2 : 1);
+        if (char_at(chars, g) != 'g' || is_alphanumeric(char_at(chars, g + 1)) || (chars[sign] == 'x' && !spaced)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, number_end - copied)).append(U" ").append(times).append(U" ").append(g_name);
+        copied = g + 1;
+        sign = g;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The number of ASCII digits at `pos`, one or two, without a zero before a second digit.
+std::u32string_view unled_digits(std::u32string_view chars, size_t pos, size_t end) {
+    return chars.substr(end - pos == 2 && chars[pos] == '0' ? pos + 1 : pos,
+                        end - pos == 2 && chars[pos] == '0' ? 1 : end - pos);
+}
+
+// The end of one or two ASCII digits at `pos`, `pos` where none or more stand.
+size_t short_number_end(std::u32string_view chars, size_t pos) {
+    const size_t end = digit_run_end(chars, pos);
+    return end - pos >= 1 && end - pos <= 2 ? end : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> sky_coordinates_as(std::u32string_view chars,
+                                                 const std::array<std::u32string_view, 3> & units,
+                                                 std::u32string_view minus, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) {
+            continue;
+        }
+        std::u32string said;
+        size_t end = pos;
+        if (is_ascii_digit(chars[pos])) {
+            // Hours, minutes and seconds of a right ascension, the seconds perhaps with decimals.
+            static constexpr std::u32string_view MARKS = U"hms";
+            size_t p = pos;
+            size_t part = 0;
+            for (; part < 3; ++part) {
+                const size_t number_end = short_number_end(chars, p);
+                size_t mark = number_end;
+                if (part == 2 && char_at(chars, mark) == '.' && is_ascii_digit(char_at(chars, mark + 1))) {
+                    mark = digit_run_end(chars, mark + 1);
+                }
+                if (number_end == p || char_at(chars, mark) != MARKS[part] ||
+                    is_alphanumeric(char_at(chars, mark + 1))) {
+                    break;
+                }
+                said.append(part > 0 ? U" " : U"").append(unled_digits(chars, p, number_end));
+                said.append(chars.substr(number_end, mark - number_end)).append(U" ").append(units[part]);
+                end = mark + 1;
+                p = end + (char_at(chars, end) == ' ' ? 1 : 0);
+            }
+            if (part < 3) {
+                continue;
+            }
+        } else if (text::among(U"−+-", chars[pos])) {
+            // A declination's sign before degrees that minutes follow.
+            const size_t digits = pos + 1;
+            const size_t degrees_end = short_number_end(chars, digits);
+            const size_t minute = degrees_end + 1 + (char_at(chars, degrees_end + 1) == ' ' ? 1 : 0);
+            if (degrees_end == digits || char_at(chars, degrees_end) != U'°' ||
+                !is_ascii_digit(char_at(chars, minute))) {
+                continue;
+            }
+            said.append(chars[pos] == '+' ? plus : minus).append(U" ").append(unled_digits(chars, digits, degrees_end));
+            end = degrees_end;
+        } else {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(said);
+        copied = end;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std::u32string_view t_name,
+                                                  std::u32string_view minus, std::u32string_view plus,
+                                                  const std::array<std::u32string_view, 3> & units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t t = 0; t + 1 < chars.size(); ++t) {
+        if (chars[t] != 'T' || (t > 0 && is_alphanumeric(chars[t - 1])) || !text::among(U"+−-", chars[t + 1])) {
+            continue;
+        }
+        // Two or three numbers of two digits parted by colons.
+        std::array<std::u32string_view, 3> parts;
+        size_t count = 0;
+        size_t p = t + 2;
+        while (count < 3 && digit_run_end(chars, p) == p + 2) {
+            parts[count++] = unled_digits(chars, p, p + 2);
+            p += 2;
+            if (char_at(chars, p) != ':' || count == 3) {
+                break;
+            }
+            ++p;
+        }
+        if (count < 2 || text::among(U":", char_at(chars, p)) || is_ascii_digit(char_at(chars, p))) {
+            continue;
+        }
+        std::u32string said(t_name);
+        said.append(U" ").append(chars[t + 1] == '+' ? plus : minus);
+        bool spoken = false;
+        for (size_t k = 0; k < count; ++k) {
+            const size_t unit = k + 3 - count;
+            if (parts[k] != U"0" || (!spoken && k + 1 == count)) {
+                said.append(U" ").append(parts[k]).append(U" ").append(units[unit]);
+                spoken = true;
+            }
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, t - copied)).append(said);
+        copied = p;
+        t = p - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, std::u32string_view pace,
+                                                std::u32string_view minutes, std::u32string_view seconds) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at + 2 < chars.size(); ++at) {
+        if (chars[at] != '@' || chars[at - 1] != ' ' || chars[at + 1] != ' ') {
+            continue;
+        }
+        // A distance of metres or kilometres before it ("1000 m", "2km"), not a date ("4/12 @ 10:00").
+        size_t p = at - 1;
+        if (p == 0 || chars[p - 1] != 'm') {
+            continue;
+        }
+        --p;
+        p -= p > 0 && chars[p - 1] == 'k' ? 1 : 0;
+        p -= p > 0 && chars[p - 1] == ' ' ? 1 : 0;
+        if (p == 0 || !is_ascii_digit(chars[p - 1])) {
+            continue;
+        }
+        const size_t minutes_end = short_number_end(chars, at + 2);
+        const size_t seconds_end = digit_run_end(chars, minutes_end + 1);
+        if (minutes_end == at + 2 || char_at(chars, minutes_end) != ':' || seconds_end != minutes_end + 3 ||
+            chars[minutes_end + 1] > '5' || text::among(U":/", char_at(chars, seconds_end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(pace).append(U" ");
+        out->append(chars.substr(at + 2, minutes_end - at - 2)).append(U" ").append(minutes).append(U" ");
+        out->append(unled_digits(chars, minutes_end + 1, seconds_end)).append(U" ").append(seconds);
+        copied = seconds_end;
+        at = seconds_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

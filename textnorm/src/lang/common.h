@@ -8424,6 +8424,38 @@ std::optional<std::u32string> ratios_after_names_as(std::u32string_view chars,
                                                     char32_t mark, size_t gap, std::u32string_view to,
                                                     std::u32string_view to_one);
 
+// The text with a centrifuge's force after a number ("12,000 × g", "500 x g") written with
+// `times` and `g_name` for the sign and the letter ("12,000 गुणा जी"): "×" or "x" between blanks,
+// or glued, after an ASCII digit, then a lone "g" before no letter or digit. Nothing when the
+// text holds none.
+std::optional<std::u32string> centrifuge_forces_as(std::u32string_view chars, std::u32string_view times,
+                                                   std::u32string_view g_name);
+
+// The text with a star's right ascension ("05h 35m 17s", "5h35m17.2s") written with the words
+// `hours`, `minutes` and `seconds` and no zero before a number ("5 घंटे 35 मिनट 17 सेकंड"), and
+// a declination's sign ("−", "-" or "+") before degrees with minutes ("−05° 23′", "+41°16′") as `minus` or `plus`
+// and a blank, its zero dropped: each after no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> sky_coordinates_as(std::u32string_view chars,
+                                                 const std::array<std::u32string_view, 3> & units,
+                                                 std::u32string_view minus, std::u32string_view plus);
+
+// The text with a launch's clock after "T" and its sign ("T+00:02:30", "T−01:15") written as
+// `t_name`, the sign's word and the hours, minutes and seconds that are not zero, each number
+// before its word in `units` ("टी प्लस 2 मिनट 30 सेकंड"): "T" after no letter or digit, "+", "−"
+// or "-", then hours, minutes and seconds or minutes and seconds of two digits parted by colons,
+// no digit or colon after them. Nothing when the text holds none.
+std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std::u32string_view t_name,
+                                                  std::u32string_view minus, std::u32string_view plus,
+                                                  const std::array<std::u32string_view, 3> & units);
+
+// The text with a pace after "@" in a training plan ("5×1000 m @ 3:45") written as `pace`, the
+// minutes, `minutes`, the seconds and `seconds` ("पेस 3 मिनट 45 सेकंड"): "@" after a distance in
+// "m" or "km" and a blank, a blank, one or two ASCII digits, ":" and two digits below 60, no digit,
+// colon or slash after them.
+// Nothing when the text holds none.
+std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, std::u32string_view pace,
+                                                std::u32string_view minutes, std::u32string_view seconds);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

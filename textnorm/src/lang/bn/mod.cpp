@@ -1795,6 +1795,19 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                                                             U"প্রতি", U'\u09E6');
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"জনপ্রতি", U'\u09E6'); },
+            // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
+            [](std::u32string_view c) {
+                return common::countdown_clocks_as(c, U"টি", U"মাইনাস", U"প্লাস", {U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"});
+            },
+            [](std::u32string_view c) {
+                return common::sky_coordinates_as(c, {U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"}, U"মাইনাস", U"প্লাস");
+            },
+            // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
+            [](std::u32string_view c) { return common::life_signs_as(c, U"জন্ম", U"মৃত্যু"); },
+            [](std::u32string_view c) { return common::marriage_signs_as(c, U"বিবাহ"); },
+            // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
+            [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"গুণ", U"জি"); },
+            [](std::u32string_view c) { return common::paces_after_at_as(c, U"পেস", U"মিনিট", U"সেকেন্ড"); },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"টি", U"মাইনাস", U"প্লাস"); },
             [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"থেকে কম", U"থেকে বেশি"); },
             [](std::u32string_view c) {

@@ -1269,6 +1269,19 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::counted_words_per_periods_as(c, {U"કલાક", U"h", U"દિવસ"}, U"પ્રતિ", U'\u0AE6');
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"વ્યક્તિ દીઠ", U'\u0AE6'); },
+            // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
+            [](std::u32string_view c) {
+                return common::countdown_clocks_as(c, U"ટી", U"માઇનસ", U"પ્લસ", {U"કલાક", U"મિનિટ", U"સેકન્ડ"});
+            },
+            [](std::u32string_view c) {
+                return common::sky_coordinates_as(c, {U"કલાક", U"મિનિટ", U"સેકન્ડ"}, U"માઇનસ", U"પ્લસ");
+            },
+            // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
+            [](std::u32string_view c) { return common::life_signs_as(c, U"જન્મ", U"અવસાન"); },
+            [](std::u32string_view c) { return common::marriage_signs_as(c, U"લગ્ન"); },
+            // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
+            [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"ગુણ્યા", U"જી"); },
+            [](std::u32string_view c) { return common::paces_after_at_as(c, U"પેસ", U"મિનિટ", U"સેકન્ડ"); },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"ટી", U"માઇનસ", U"પ્લસ"); },
             [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"કરતાં ઓછા", U"કરતાં વધુ"); },
             [](std::u32string_view c) {

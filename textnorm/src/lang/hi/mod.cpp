@@ -1383,6 +1383,19 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                                                             U'\u0966');
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"प्रति व्यक्ति", U'\u0966'); },
+            // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
+            [](std::u32string_view c) {
+                return common::countdown_clocks_as(c, U"टी", U"माइनस", U"प्लस", {U"घंटे", U"मिनट", U"सेकंड"});
+            },
+            [](std::u32string_view c) {
+                return common::sky_coordinates_as(c, {U"घंटे", U"मिनट", U"सेकंड"}, U"माइनस", U"प्लस");
+            },
+            // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
+            [](std::u32string_view c) { return common::life_signs_as(c, U"जन्म", U"मृत्यु"); },
+            [](std::u32string_view c) { return common::marriage_signs_as(c, U"विवाह"); },
+            // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
+            [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"गुणा", U"जी"); },
+            [](std::u32string_view c) { return common::paces_after_at_as(c, U"पेस", U"मिनट", U"सेकंड"); },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"टी", U"माइनस", U"प्लस"); },
             [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"से कम", U"से अधिक"); },
             [](std::u32string_view c) {

@@ -1373,6 +1373,19 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::counted_words_per_periods_as(c, {U"तास", U"तासांत", U"h", U"दिवस"}, U"प्रति", U'\u0966');
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"प्रति व्यक्ती", U'\u0966'); },
+            // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
+            [](std::u32string_view c) {
+                return common::countdown_clocks_as(c, U"टी", U"मायनस", U"प्लस", {U"तास", U"मिनिटे", U"सेकंद"});
+            },
+            [](std::u32string_view c) {
+                return common::sky_coordinates_as(c, {U"तास", U"मिनिटे", U"सेकंद"}, U"मायनस", U"प्लस");
+            },
+            // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
+            [](std::u32string_view c) { return common::life_signs_as(c, U"जन्म", U"मृत्यू"); },
+            [](std::u32string_view c) { return common::marriage_signs_as(c, U"विवाह"); },
+            // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
+            [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"गुणिले", U"जी"); },
+            [](std::u32string_view c) { return common::paces_after_at_as(c, U"पेस", U"मिनिटे", U"सेकंद"); },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"टी", U"मायनस", U"प्लस"); },
             [](std::u32string_view c) {
                 return common::fold_counts_after_words_as(c, {U"दिवसातून", U"रोज", U"दररोज"}, {U"जेवण", U"घ्या", U"घ्याव"},

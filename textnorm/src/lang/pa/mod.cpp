@@ -1284,6 +1284,19 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                 return common::counted_words_per_periods_as(c, {U"ਘੰਟੇ", U"ਘੰਟਾ", U"h", U"ਦਿਨ"}, U"ਪ੍ਰਤੀ", U'\u0A66');
             },
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ਪ੍ਰਤੀ ਵਿਅਕਤੀ", U'\u0A66'); },
+            // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
+            [](std::u32string_view c) {
+                return common::countdown_clocks_as(c, U"ਟੀ", U"ਮਾਈਨਸ", U"ਪਲੱਸ", {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"});
+            },
+            [](std::u32string_view c) {
+                return common::sky_coordinates_as(c, {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"}, U"ਮਾਈਨਸ", U"ਪਲੱਸ");
+            },
+            // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
+            [](std::u32string_view c) { return common::life_signs_as(c, U"ਜਨਮ", U"ਮੌਤ"); },
+            [](std::u32string_view c) { return common::marriage_signs_as(c, U"ਵਿਆਹ"); },
+            // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
+            [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"ਗੁਣਾ", U"ਜੀ"); },
+            [](std::u32string_view c) { return common::paces_after_at_as(c, U"ਪੇਸ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"); },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"ਟੀ", U"ਮਾਈਨਸ", U"ਪਲੱਸ"); },
             [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"ਤੋਂ ਘੱਟ", U"ਤੋਂ ਵੱਧ"); },
             [](std::u32string_view c) {

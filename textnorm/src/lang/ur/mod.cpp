@@ -935,6 +935,19 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
              return common::counted_words_per_periods_as(c, {U"گھنٹے", U"گھنٹہ", U"h", U"دن"}, U"فی", U'\u06F0');
          },
          [](std::u32string_view c) { return common::per_person_marks_as(c, U"فی کس", U'\u06F0'); },
+         // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"ٹی", U"مائنس", U"پلس", {U"گھنٹے", U"منٹ", U"سیکنڈ"});
+         },
+         [](std::u32string_view c) {
+             return common::sky_coordinates_as(c, {U"گھنٹے", U"منٹ", U"سیکنڈ"}, U"مائنس", U"پلس");
+         },
+         // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
+         [](std::u32string_view c) { return common::life_signs_as(c, U"پیدائش", U"وفات"); },
+         [](std::u32string_view c) { return common::marriage_signs_as(c, U"شادی"); },
+         // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
+         [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"ضرب", U"جی"); },
+         [](std::u32string_view c) { return common::paces_after_at_as(c, U"پیس", U"منٹ", U"سیکنڈ"); },
          [](std::u32string_view c) { return common::countdown_marks_as(c, U"ٹی", U"مائنس", U"پلس"); },
          [](std::u32string_view c) {
              return common::fold_counts_after_words_as(c, {U"دن میں", U"روزانہ", U"روز"}, {U"کھان", U"لیں"}, U"گنا",
