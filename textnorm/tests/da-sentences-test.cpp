@@ -1022,6 +1022,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Opsendelse T−10 s, T+30 s og T-34.",
          "Opsendelse T minus ti sekunder, T plus tredive sekunder og T fireogtredive."},
+        {"Opsendelse T+00:02:30 og T−01:10:00.",
+         "Opsendelse T plus to minutter tredive sekunder og T minus en time ti minutter."},
         // A leaflet's batch is spelled.
         {"EXP 09/2027, LOT A1234B.", "EXP september to tusind og syvogtyve, LOT a et to tre fire Be."},
         // A count per a span of time keeps its slash as per; units of a leaflet and a launch.

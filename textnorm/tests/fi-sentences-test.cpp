@@ -1152,6 +1152,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Laukaisu T−10 s, T+30 s ja T-34.",
          "Laukaisu T miinus kymmenen sekuntia, T plus kolmekymmentä sekuntia ja T kolmekymmentäneljä."},
+        {"Laukaisu T+00:02:30 ja T−01:10:00.",
+         "Laukaisu T plus kaksi minuuttia kolmekymmentä sekuntia ja T miinus yksi tunti kymmenen minuuttia."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Erä: 240915.", "LOT Aa yksi kaksi kolme neljä Bee, Erä: kaksi neljä nolla yhdeksän yksi viisi."},
         // A side of the world after the minutes of degrees.

@@ -1230,6 +1230,7 @@ TEST(IdSentences, SkyLabChessAndTrainingTexts) {
          "dua puluh tiga menit dua puluh delapan detik."},
         {"Hitung mundur: T−10 detik, lalu pada T+00:02:30 tahap pertama terpisah.",
          "Hitung mundur: T minus sepuluh detik, lalu pada T plus dua menit tiga puluh detik tahap pertama terpisah."},
+        {"T+2:41", "T plus dua menit empat puluh satu detik"},
         // A drawn game; a lab's molar, millimolar and microlitres.
         {"Hasil akhir ½–½ setelah 41 langkah.",
          "Hasil akhir setengah lawan setengah setelah empat puluh satu langkah."},

@@ -1158,6 +1158,7 @@ TEST(MsSentences, SkyLabChessAndTrainingTexts) {
          "dua puluh tiga minit dua puluh lapan saat."},
         {"Kira detik: T−10 saat, dan pada T+00:02:30 peringkat pertama terpisah.",
          "Kira detik: T minus sepuluh saat, dan pada T plus dua minit tiga puluh saat peringkat pertama terpisah."},
+        {"T+2:41", "T plus dua minit empat puluh satu saat"},
         // A drawn game; a lab's molar, millimolar and microlitres.
         {"Keputusan akhir ½–½ selepas 41 langkah.",
          "Keputusan akhir setengah lawan setengah selepas empat puluh satu langkah."},

@@ -989,6 +989,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Oppskyting T−10 s, T+30 s og T-34.",
          "Oppskyting T minus ti sekunder, T pluss tretti sekunder og T trettifire."},
+        {"Oppskyting T+00:02:30 og T−01:10:00.",
+         "Oppskyting T pluss to minutter tretti sekunder og T minus en time ti minutter."},
         // A leaflet's batch is spelled, its dose per kilo read; a menu's price per person.
         {"EXP 09/2027, LOT A1234B. Dosering 0,5 ml/kg.",
          "EXP september to tusen og tjuesju, LOT a en to tre fire Be. Dosering null komma fem milliliter per kilo."},

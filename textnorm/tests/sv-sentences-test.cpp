@@ -1032,6 +1032,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Uppskjutning T−10 s, T+30 s och T-34.",
          "Uppskjutning T minus tio sekunder, T plus trettio sekunder och T trettiofyra."},
+        {"Uppskjutning T+00:02:30 och T−01:10:00.",
+         "Uppskjutning T plus två minuter trettio sekunder och T minus en timme tio minuter."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Batch: 240915.", "LOT a ett två tre fyra Be, Batch: två fyra noll nio ett fem."},
         // A count per a span of time keeps its slash as per.

@@ -1048,6 +1048,7 @@ TEST(TlSentences, SkyLabChessAndTrainingTexts) {
         {"Countdown: T−10 s, at sa T+00:02:30 humiwalay ang unang stage.",
          "Countdown: T minus sampung segundo, at sa T plus dalawang minuto tatlumpung segundo humiwalay ang unang "
          "stage."},
+        {"T+2:41", "T plus dalawang minuto apatnapu't isang segundo"},
         // A drawn game; a molar concentration, no million.
         {"Tabla ang resulta, ½–½, pagkatapos ng 41 tira.",
          "Tabla ang resulta, kalahati laban sa kalahati, pagkatapos ng apatnapu't isang tira."},

@@ -1096,6 +1096,7 @@ TEST(ViSentences, SkyChessAndTrainingTexts) {
         {"Tinh vân nằm ở Dec −05° 23′ 28″.", "Tinh vân nằm ở Dec âm năm độ hai mươi ba phút hai mươi tám giây."},
         {"Đếm ngược T−10 giây, đến T+00:02:30 tầng một tách ra.",
          "Đếm ngược T trừ mười giây, đến T cộng hai phút ba mươi giây tầng một tách ra."},
+        {"T+2:41", "T cộng hai phút bốn mươi mốt giây"},
         // A drawn game; an interval's pace after its at sign.
         {"Kết quả hòa ½–½ sau 41 nước.", "Kết quả hòa một phần hai một phần hai sau bốn mươi mốt nước."},
         {"Chạy 5×1000 m @ 3:45, nghỉ 2 phút.",

@@ -29398,61 +29398,6 @@ std::optional<std::u32string> signed_angles_glued(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view chars, const ClockSpanWords & words) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    // A part's number at `at` before `mark`, less its leading zero, and where the mark ends.
-    const auto part = [&](size_t at, char32_t mark, unsigned below,
-                          bool fraction) -> std::optional<std::pair<std::u32string_view, size_t>> {
-        const size_t whole = digit_run_end(chars, at);
-        size_t end = whole;
-        if (fraction && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
-            end = digit_run_end(chars, end + 1);
-        }
-        if (whole == at || whole - at > 2 || char_at(chars, end) != mark ||
-            (whole - at == 2 && (chars[at] - '0') * 10 + (chars[at + 1] - '0') >= below)) {
-            return std::nullopt;
-        }
-        const size_t lead = whole - at == 2 && chars[at] == '0' ? at + 1 : at;
-        return std::make_pair(chars.substr(lead, end - lead), end + 1);
-    };
-    const auto said = [](std::u32string_view number, std::u32string_view one, std::u32string_view more) {
-        return number == U"1" ? std::u32string(one) : std::u32string(number) + U" " + std::u32string(more);
-    };
-    for (size_t h = chars.find(U"h "); h != std::u32string_view::npos; h = chars.find(U"h ", h + 1)) {
-        size_t start = h;
-        while (start > 0 && h - start < 2 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        if (start == h || start < copied ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:", chars[start - 1])))) {
-            continue;
-        }
-        const auto hours = part(start, U'h', 100, false);
-        const auto minutes = hours ? part(h + 2, U'm', 60, false) : std::nullopt;
-        if (!minutes) {
-            continue;
-        }
-        const auto seconds =
-            char_at(chars, minutes->second) == ' ' ? part(minutes->second + 1, U's', 60, true) : std::nullopt;
-        const size_t end = seconds ? seconds->second : minutes->second;
-        if (is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        std::u32string span = said(hours->first, words.hour, words.hours);
-        // (No minutes are said for "1h 00m".)
-        if (minutes->first != U"0") {
-            span += U" " + said(minutes->first, words.minute, words.minutes);
-        }
-        if (seconds) {
-            span += U" " + said(seconds->first, words.second, words.seconds);
-        }
-        insert_at(out, chars, copied, start, span);
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // The end of one or two ASCII digits at `pos`, or `pos` where none stands there.
@@ -29518,7 +29463,8 @@ std::optional<std::u32string> signed_spaced_angles_glued(std::u32string_view cha
 }
 
 std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std::u32string_view minus,
-                                                  std::u32string_view plus, const ClockUnitWords & units) {
+                                                  std::u32string_view plus, const ClockUnitWords & units,
+                                                  std::u32string_view t_name) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = chars.find(U'T'); pos != std::u32string_view::npos; pos = chars.find(U'T', pos + 1)) {
@@ -29547,8 +29493,8 @@ std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std
             continue;
         }
         const size_t first_unit = 3 - parts.size();
-        std::u32string said = U"T ";
-        said.append(sign == '+' ? plus : minus);
+        std::u32string said(t_name);
+        said.append(U" ").append(sign == '+' ? plus : minus);
         bool said_part = false;
         for (size_t k = 0; k < parts.size(); ++k) {
             const std::u32string_view digits =
@@ -29629,49 +29575,6 @@ std::optional<std::u32string> life_marks_as(
                 break;
             }
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> hours_minutes_seconds_as(std::u32string_view chars, const ClockUnitWords & units) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t h = chars.find(U'h'); h != std::u32string_view::npos; h = chars.find(U'h', h + 1)) {
-        size_t start = h;
-        while (start > 0 && h - start < 2 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        if (start == h || start < copied ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.'))) {
-            continue;
-        }
-        // The hours, then minutes before "m" and seconds before "s", each below 60.
-        std::array<std::u32string_view, 3> parts = {chars.substr(start, h - start)};
-        size_t end = h + 1;
-        size_t count = 1;
-        for (const char32_t letter : {U'm', U's'}) {
-            const size_t digits = past_blank(chars, end);
-            const size_t digits_end = two_digits_end(chars, digits);
-            if (digits_end == digits || char_at(chars, digits_end) != letter ||
-                (chars[digits] > '5' && digits_end - digits == 2)) {
-                break;
-            }
-            parts[count++] = chars.substr(digits, digits_end - digits);
-            end = digits_end + 1;
-        }
-        if (count < 2 || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        std::u32string said;
-        for (size_t k = 0; k < count; ++k) {
-            const std::u32string_view digits =
-                parts[k].size() == 2 && parts[k][0] == '0' ? parts[k].substr(1) : parts[k];
-            said.append(k > 0 ? U" " : U"").append(digits).append(U" ");
-            said.append(digits == U"1" ? units.one[k] : units.many[k]);
-        }
-        insert_at(out, chars, copied, start, said);
-        copied = end;
-        h = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -29804,39 +29707,60 @@ std::u32string_view digits_unled(std::u32string_view chars, size_t start, size_t
 
 }  // namespace
 
-std::optional<std::u32string> sky_hours_as(std::u32string_view chars,
-                                           const std::array<std::u32string_view, 3> & units) {
+std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view chars, const ClockSpanWords & words,
+                                                          unsigned shape) {
+    const bool spaced = (shape & CLOCK_MARKS_SPACED) != 0;
+    // Where a part may start after a mark's end: after one blank, or glued too where the shape allows.
+    const auto next_part = [&](size_t mark_end) -> std::optional<size_t> {
+        if (char_at(chars, mark_end) == ' ') {
+            return mark_end + 1;
+        }
+        return spaced ? std::nullopt : std::optional<size_t>(mark_end);
+    };
+    const auto said = [](std::u32string_view number, std::u32string_view one, std::u32string_view more) {
+        return number == U"1" ? std::u32string(one) : std::u32string(number) + U" " + std::u32string(more);
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t p = 0; p < chars.size(); ++p) {
-        if (!is_ascii_digit(chars[p]) || (p > 0 && is_alphanumeric(chars[p - 1]))) {
+    for (size_t h = chars.find(U'h'); h != std::u32string_view::npos; h = chars.find(U'h', h + 1)) {
+        size_t start = h;
+        while (start > 0 && h - start < 2 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == h || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:", chars[start - 1])))) {
             continue;
         }
-        const size_t hours = two_digits_below(chars, p, 100);
-        if (hours == p || char_at(chars, hours) != U'h') {
+        const std::optional<size_t> minutes_start = next_part(h + 1);
+        const size_t minutes = minutes_start ? two_digits_below(chars, *minutes_start, 60) : 0;
+        if (!minutes_start || minutes == *minutes_start || char_at(chars, minutes) != U'm') {
             continue;
         }
-        const size_t minutes_start = past_blank(chars, hours + 1);
-        const size_t minutes = two_digits_below(chars, minutes_start, 60);
-        if (minutes == minutes_start || char_at(chars, minutes) != U'm') {
+        size_t end = minutes + 1;
+        const std::optional<size_t> seconds_start = next_part(end);
+        const size_t whole_seconds = seconds_start ? two_digits_below(chars, *seconds_start, 60) : 0;
+        const size_t seconds = seconds_start ? fraction_end(chars, whole_seconds) : 0;
+        const bool has_seconds = seconds_start && whole_seconds > *seconds_start && char_at(chars, seconds) == U's';
+        if (has_seconds) {
+            end = seconds + 1;
+        }
+        if ((!has_seconds && (shape & CLOCK_MARKS_WITH_SECONDS) != 0) || is_alphanumeric(char_at(chars, end))) {
             continue;
         }
-        const size_t seconds_start = past_blank(chars, minutes + 1);
-        const size_t whole_seconds = two_digits_below(chars, seconds_start, 60);
-        const size_t seconds = fraction_end(chars, whole_seconds);
-        if (whole_seconds == seconds_start || char_at(chars, seconds) != U's' ||
-            is_alphanumeric(char_at(chars, seconds + 1))) {
-            continue;
+        std::u32string span = said(digits_unled(chars, start, h), words.hour, words.hours);
+        const std::u32string_view minutes_said = digits_unled(chars, *minutes_start, minutes);
+        if (minutes_said != U"0" || (shape & CLOCK_MARKS_NO_ZERO_MINUTES) == 0) {
+            span += U" " + said(minutes_said, words.minute, words.minutes);
         }
-        insert_at(out, chars, copied, p, U"");
-        out->append(digits_unled(chars, p, hours)).append(U" ").append(units[0]).append(U" ");
-        out->append(digits_unled(chars, minutes_start, minutes)).append(U" ").append(units[1]).append(U" ");
-        out->append(digits_unled(chars, seconds_start, whole_seconds))
-            .append(chars.substr(whole_seconds, seconds - whole_seconds))
-            .append(U" ")
-            .append(units[2]);
-        copied = seconds + 1;
-        p = seconds;
+        if (has_seconds) {
+            const std::u32string_view whole = digits_unled(chars, *seconds_start, whole_seconds);
+            const std::u32string number =
+                std::u32string(whole) + std::u32string(chars.substr(whole_seconds, seconds - whole_seconds));
+            span += U" " + said(number, words.second, words.seconds);
+        }
+        insert_at(out, chars, copied, start, span);
+        copied = end;
+        h = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -29927,28 +29851,6 @@ std::optional<std::u32string> interval_paces_at(std::u32string_view chars,
         out->append(U" ").append(digits_unled(chars, minutes_end + 1, seconds_end)).append(U" ").append(seconds);
         copied = seconds_end;
         p = seconds_end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> mission_times_as(std::u32string_view chars, std::u32string_view minus,
-                                               std::u32string_view plus,
-                                               const std::array<std::u32string_view, 3> & units) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 0; p + 2 < chars.size(); ++p) {
-        if (chars[p] != U'T' || (p > 0 && is_alphanumeric(chars[p - 1])) || !text::among(U"+-\u2212", chars[p + 1])) {
-            continue;
-        }
-        const std::optional<RaceDuration> race = race_duration(chars, p + 2, U'0', {}, U"");
-        if (!race) {
-            continue;
-        }
-        insert_at(out, chars, copied, p, U"T ");
-        out->append(chars[p + 1] == U'+' ? plus : minus).append(U" ");
-        append_duration_parts(*out, *race, units);
-        copied = race->end;
-        p = race->end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -30294,104 +30196,25 @@ size_t short_number_end(std::u32string_view chars, size_t pos) {
 
 }  // namespace
 
-std::optional<std::u32string> sky_coordinates_as(std::u32string_view chars,
-                                                 const std::array<std::u32string_view, 3> & units,
-                                                 std::u32string_view minus, std::u32string_view plus) {
+std::optional<std::u32string> declination_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                   std::u32string_view plus) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) {
+        if (!text::among(U"−+-", chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
             continue;
         }
-        std::u32string said;
-        size_t end = pos;
-        if (is_ascii_digit(chars[pos])) {
-            // Hours, minutes and seconds of a right ascension, the seconds perhaps with decimals.
-            static constexpr std::u32string_view MARKS = U"hms";
-            size_t p = pos;
-            size_t part = 0;
-            for (; part < 3; ++part) {
-                const size_t number_end = short_number_end(chars, p);
-                size_t mark = number_end;
-                if (part == 2 && char_at(chars, mark) == '.' && is_ascii_digit(char_at(chars, mark + 1))) {
-                    mark = digit_run_end(chars, mark + 1);
-                }
-                if (number_end == p || char_at(chars, mark) != MARKS[part] ||
-                    is_alphanumeric(char_at(chars, mark + 1))) {
-                    break;
-                }
-                said.append(part > 0 ? U" " : U"").append(unled_digits(chars, p, number_end));
-                said.append(chars.substr(number_end, mark - number_end)).append(U" ").append(units[part]);
-                end = mark + 1;
-                p = end + (char_at(chars, end) == ' ' ? 1 : 0);
-            }
-            if (part < 3) {
-                continue;
-            }
-        } else if (text::among(U"−+-", chars[pos])) {
-            // A declination's sign before degrees that minutes follow.
-            const size_t digits = pos + 1;
-            const size_t degrees_end = short_number_end(chars, digits);
-            const size_t minute = degrees_end + 1 + (char_at(chars, degrees_end + 1) == ' ' ? 1 : 0);
-            if (degrees_end == digits || char_at(chars, degrees_end) != U'°' ||
-                !is_ascii_digit(char_at(chars, minute))) {
-                continue;
-            }
-            said.append(chars[pos] == '+' ? plus : minus).append(U" ").append(unled_digits(chars, digits, degrees_end));
-            end = degrees_end;
-        } else {
+        const size_t digits = pos + 1;
+        const size_t degrees_end = short_number_end(chars, digits);
+        const size_t minute = degrees_end + 1 + (char_at(chars, degrees_end + 1) == ' ' ? 1 : 0);
+        if (degrees_end == digits || char_at(chars, degrees_end) != U'°' || !is_ascii_digit(char_at(chars, minute))) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos - copied)).append(said);
-        copied = end;
-        pos = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std::u32string_view t_name,
-                                                  std::u32string_view minus, std::u32string_view plus,
-                                                  const std::array<std::u32string_view, 3> & units) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t t = 0; t + 1 < chars.size(); ++t) {
-        if (chars[t] != 'T' || (t > 0 && is_alphanumeric(chars[t - 1])) || !text::among(U"+−-", chars[t + 1])) {
-            continue;
-        }
-        // Two or three numbers of two digits parted by colons.
-        std::array<std::u32string_view, 3> parts;
-        size_t count = 0;
-        size_t p = t + 2;
-        while (count < 3 && digit_run_end(chars, p) == p + 2) {
-            parts[count++] = unled_digits(chars, p, p + 2);
-            p += 2;
-            if (char_at(chars, p) != ':' || count == 3) {
-                break;
-            }
-            ++p;
-        }
-        if (count < 2 || text::among(U":", char_at(chars, p)) || is_ascii_digit(char_at(chars, p))) {
-            continue;
-        }
-        std::u32string said(t_name);
-        said.append(U" ").append(chars[t + 1] == '+' ? plus : minus);
-        bool spoken = false;
-        for (size_t k = 0; k < count; ++k) {
-            const size_t unit = k + 3 - count;
-            if (parts[k] != U"0" || (!spoken && k + 1 == count)) {
-                said.append(U" ").append(parts[k]).append(U" ").append(units[unit]);
-                spoken = true;
-            }
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, t - copied)).append(said);
-        copied = p;
-        t = p - 1;
+        insert_at(out, chars, copied, pos, chars[pos] == '+' ? plus : minus);
+        out->append(U" ").append(unled_digits(chars, digits, degrees_end));
+        copied = degrees_end;
+        pos = degrees_end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

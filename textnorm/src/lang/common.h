@@ -8431,22 +8431,11 @@ std::optional<std::u32string> ratios_after_names_as(std::u32string_view chars,
 std::optional<std::u32string> centrifuge_forces_as(std::u32string_view chars, std::u32string_view times,
                                                    std::u32string_view g_name);
 
-// The text with a star's right ascension ("05h 35m 17s", "5h35m17.2s") written with the words
-// `hours`, `minutes` and `seconds` and no zero before a number ("5 घंटे 35 मिनट 17 सेकंड"), and
-// a declination's sign ("−", "-" or "+") before degrees with minutes ("−05° 23′", "+41°16′") as `minus` or `plus`
-// and a blank, its zero dropped: each after no letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> sky_coordinates_as(std::u32string_view chars,
-                                                 const std::array<std::u32string_view, 3> & units,
-                                                 std::u32string_view minus, std::u32string_view plus);
-
-// The text with a launch's clock after "T" and its sign ("T+00:02:30", "T−01:15") written as
-// `t_name`, the sign's word and the hours, minutes and seconds that are not zero, each number
-// before its word in `units` ("टी प्लस 2 मिनट 30 सेकंड"): "T" after no letter or digit, "+", "−"
-// or "-", then hours, minutes and seconds or minutes and seconds of two digits parted by colons,
-// no digit or colon after them. Nothing when the text holds none.
-std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std::u32string_view t_name,
-                                                  std::u32string_view minus, std::u32string_view plus,
-                                                  const std::array<std::u32string_view, 3> & units);
+// The text with a star's declination's sign ("−", "-" or "+") before degrees with minutes ("−05°
+// 23′", "+41°16′") written as `minus` or `plus` and a blank, its zero dropped: after no letter,
+// digit, point or comma. Nothing when the text holds none.
+std::optional<std::u32string> declination_signs_as(std::u32string_view chars, std::u32string_view minus,
+                                                   std::u32string_view plus);
 
 // The text with a pace after "@" in a training plan ("5×1000 m @ 3:45") written as `pace`, the
 // minutes, `minutes`, the seconds and `seconds` ("पेस 3 मिनट 45 सेकंड"): "@" after a distance in
@@ -8471,13 +8460,6 @@ std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start);
 // at its end: "2 M YouTube" and "3 M PCs" are millions. Nothing when the text holds none.
 std::optional<std::u32string> molar_signs_before_elements_as(std::u32string_view chars, std::u32string_view unit);
 
-// The text with each right ascension written with its marks ("05h 35m 17s", "5h35m17,4s") as
-// its hours, minutes and seconds, each before its word of `units` ("5 jam 35 menit 17 detik"):
-// one or two ASCII digits and "h", one or two digits below 60 and "m", one or two below 60 (a
-// decimal after a point or a comma) and "s", one blank allowed after each mark, no letter or digit
-// around it. Leading zeros are dropped. Nothing when the text holds none.
-std::optional<std::u32string> sky_hours_as(std::u32string_view chars, const std::array<std::u32string_view, 3> & units);
-
 // The text with each angle written with its marks and a sign or blanks between its parts
 // ("−05° 23′ 28″", "+41°16′09″", a star's declination) written as the sign's word (`minus` or
 // `plus`), a blank and the angle glued, its degrees' leading zeros dropped ("minus 5°23′28″"):
@@ -8497,14 +8479,6 @@ std::optional<std::u32string> interval_paces_at(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> distances,
                                                 std::u32string_view at, std::u32string_view minutes,
                                                 std::u32string_view seconds);
-
-// The text with each mission time after a launch's "T" and its sign ("T+00:02:30", "T−01:10:00")
-// written as "T", the sign's word (`minus` or `plus`) and the parts above zero before their words
-// of `units` ("T plus 2 menit 30 detik"): "T" after no letter or digit, "+", "−" or "-", then
-// race_duration with no words. Nothing when the text holds none.
-std::optional<std::u32string> mission_times_as(std::u32string_view chars, std::u32string_view minus,
-                                               std::u32string_view plus,
-                                               const std::array<std::u32string_view, 3> & units);
 
 // The text with each time taken of hours, minutes and seconds whose hour is one digit not led by 0
 // and whose seconds are not zero ("1:35:20", a half marathon's time) written as hours_taken_after
@@ -8604,14 +8578,15 @@ struct ClockUnitWords {
     std::array<std::u32string_view, 3> many;
 };
 
-// The text with each clock of a launch after its "T" ("T+00:02:30", "T−01:10") written as `minus`
-// or `plus` and its parts that are not zero with their `units` ("T plus 2 minutes 30 seconds"): "T"
-// after no letter or digit, "−", "-" or "+", then one or two ASCII digits of hours, ":" and two of
-// minutes, perhaps ":" and two of seconds (without them, minutes and seconds), no Latin letter,
-// digit or colon after it; a blank parts it from a letter of another script. Nothing when the
-// text holds none.
+// The text with each clock of a launch after its "T" ("T+00:02:30", "T−01:10") written as `t_name`,
+// `minus` or `plus` and its parts that are not zero with their `units` ("T plus 2 minutes 30
+// seconds"): "T" after no letter or digit, "−", "-" or "+", then one or two ASCII digits of hours,
+// ":" and two of minutes, perhaps ":" and two of seconds (without them, minutes and seconds), no
+// Latin letter, digit or colon after it; a blank parts it from a letter of another script.
+// Nothing when the text holds none.
 std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std::u32string_view minus,
-                                                  std::u32string_view plus, const ClockUnitWords & units);
+                                                  std::u32string_view plus, const ClockUnitWords & units,
+                                                  std::u32string_view t_name = U"T");
 
 // The text with each genealogical mark before a year or a date written as its word of `marks`:
 // "*" born (at the text's start or after "(" or ", "), "†" died and "⚭" married (after a blank,
@@ -8623,13 +8598,6 @@ std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std
 std::optional<std::u32string> life_marks_as(
     std::u32string_view chars, const std::array<std::u32string_view, 3> & marks,
     std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> abbreviations = {});
-
-// The text with each span of hours and minutes, perhaps with seconds, written short ("05h 35m 17s",
-// "2h 15m") as its numbers with their `units` ("5 hours 35 minutes 17 seconds", a leading zero
-// dropped): one or two ASCII digits after no letter, digit or point, "h", a blank if any, minutes
-// below 60 and "m", then perhaps a blank, seconds below 60 and "s", no letter or digit after it.
-// Nothing when the text holds none.
-std::optional<std::u32string> hours_minutes_seconds_as(std::u32string_view chars, const ClockUnitWords & units);
 
 // The text with each pace after an "@" between blanks ("5×1000 m @ 3:45") written after a comma as
 // its minutes and seconds with their `units` ("5×1000 m, 3 minutes 45 seconds"), no clock: a
@@ -8689,19 +8657,27 @@ std::optional<std::u32string> signed_angles_glued(std::u32string_view chars, std
                                                   std::u32string_view plus);
 
 // The words of a span of time for hour_minute_second_marks_as: each unit's words for one, its
-// number in them ("en time"), and its word for more.
+// number in them ("en time", "1 ghanta"), and its word for more.
 struct ClockSpanWords {
     std::u32string_view hour, hours, minute, minutes, second, seconds;
 };
 
+// The shapes of span that hour_minute_second_marks_as reads, to join with "|".
+enum ClockMarkShape : unsigned {
+    CLOCK_MARKS_SPACED = 1,           // a blank after each mark, "2h15m" left as it is
+    CLOCK_MARKS_WITH_SECONDS = 2,     // seconds needed, "2h 15m" left as it is
+    CLOCK_MARKS_NO_ZERO_MINUTES = 4,  // "1h 00m" said as one hour alone
+};
+
 // The text with each span of hours and minutes and perhaps seconds written with glued letters
-// ("05h 35m 17s", "2h 05m") written with its numbers, less their leading zeros, and the words of
-// `words` ("5 timer 35 minutter 17 sekunder", "en time 5 minutter"), no minutes for a zero ("1h
-// 00m" as "en time"): one or two ASCII digits and "h" after no letter, digit or mark of a number,
-// a blank, one or two digits below 60 and "m", then perhaps a blank, one or two digits below 60
-// (perhaps a point or a comma and digits) and "s"; no letter or digit after. Nothing when the
-// text holds none.
-std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view chars, const ClockSpanWords & words);
+// ("05h 35m 17s", "2h 05m", "5h35m17.2s") written with its numbers, less their leading zeros, and
+// the words of `words` ("5 timer 35 minutter 17 sekunder", "en time 5 minutter"): one or two ASCII
+// digits and "h" after no letter, digit, point, comma or colon, a blank if any, one or two digits
+// below 60 and "m", then perhaps a blank, one or two digits below 60 (perhaps a point or a
+// comma and digits) and "s"; no letter or digit after; narrowed by `shape`. Nothing when the text
+// holds none.
+std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view chars, const ClockSpanWords & words,
+                                                          unsigned shape = 0);
 
 }  // namespace talvex_textnorm::lang::common
 

@@ -1797,11 +1797,15 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"জনপ্রতি", U'\u09E6'); },
             // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
             [](std::u32string_view c) {
-                return common::countdown_clocks_as(c, U"টি", U"মাইনাস", U"প্লাস", {U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"});
+                return common::countdown_clocks_as(
+                    c, U"মাইনাস", U"প্লাস", {{U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"}, {U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"}}, U"টি");
             },
             [](std::u32string_view c) {
-                return common::sky_coordinates_as(c, {U"ঘণ্টা", U"মিনিট", U"সেকেন্ড"}, U"মাইনাস", U"প্লাস");
+                return common::hour_minute_second_marks_as(
+                    c, {U"1 ঘণ্টা", U"ঘণ্টা", U"1 মিনিট", U"মিনিট", U"1 সেকেন্ড", U"সেকেন্ড"},
+                    common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
+            [](std::u32string_view c) { return common::declination_signs_as(c, U"মাইনাস", U"প্লাস"); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"জন্ম", U"মৃত্যু"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"বিবাহ"); },

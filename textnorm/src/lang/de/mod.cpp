@@ -1087,7 +1087,8 @@ public:
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"eine stunde", U"stunden",      U"eine minute",
                                                                   U"minuten",     U"eine sekunde", U"sekunden"};
-                 return common::hour_minute_second_marks_as(c, WORDS);
+                 return common::hour_minute_second_marks_as(
+                     c, WORDS, common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
              },
              // Dec −05° 23′ 28″: a declination's sign and its angle whole.
              [](std::u32string_view c) { return common::signed_angles_glued(c, U"minus", U"plus"); },

@@ -71,6 +71,12 @@ public:
         std::optional<std::u32string> early =
             common::hex_literal_words(chars, {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi",
                                               U"seitsemän", U"kahdeksan", U"yhdeksän"});
+        // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+        if (std::optional<std::u32string> clock = common::countdown_clocks_as(
+                early ? *early : chars, U"miinus", U"plus",
+                {{U"tunti", U"minuutti", U"sekunti"}, {U"tuntia", U"minuuttia", U"sekuntia"}})) {
+            early = std::move(clock);
+        }
         // T−10 s: a launch's countdown, its sign said.
         if (std::optional<std::u32string> countdown =
                 common::countdown_signs_as(early ? *early : chars, U"miinus", U"plus",
@@ -195,7 +201,8 @@ public:
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"yksi tunti", U"tuntia",       U"yksi minuutti",
                                                                   U"minuuttia",  U"yksi sekunti", U"sekuntia"};
-                 return common::hour_minute_second_marks_as(c, WORDS);
+                 return common::hour_minute_second_marks_as(
+                     c, WORDS, common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
              },
              // Dec −05° 23′ 28″: a declination's sign and its angle whole.
              [](std::u32string_view c) { return common::signed_angles_glued(c, U"miinus", U"plus"); },

@@ -1271,11 +1271,15 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"વ્યક્તિ દીઠ", U'\u0AE6'); },
             // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
             [](std::u32string_view c) {
-                return common::countdown_clocks_as(c, U"ટી", U"માઇનસ", U"પ્લસ", {U"કલાક", U"મિનિટ", U"સેકન્ડ"});
+                return common::countdown_clocks_as(c, U"માઇનસ", U"પ્લસ",
+                                                   {{U"કલાક", U"મિનિટ", U"સેકન્ડ"}, {U"કલાક", U"મિનિટ", U"સેકન્ડ"}}, U"ટી");
             },
             [](std::u32string_view c) {
-                return common::sky_coordinates_as(c, {U"કલાક", U"મિનિટ", U"સેકન્ડ"}, U"માઇનસ", U"પ્લસ");
+                return common::hour_minute_second_marks_as(
+                    c, {U"1 કલાક", U"કલાક", U"1 મિનિટ", U"મિનિટ", U"1 સેકન્ડ", U"સેકન્ડ"},
+                    common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
+            [](std::u32string_view c) { return common::declination_signs_as(c, U"માઇનસ", U"પ્લસ"); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"જન્મ", U"અવસાન"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"લગ્ન"); },

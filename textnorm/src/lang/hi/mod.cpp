@@ -1385,11 +1385,15 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"प्रति व्यक्ति", U'\u0966'); },
             // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
             [](std::u32string_view c) {
-                return common::countdown_clocks_as(c, U"टी", U"माइनस", U"प्लस", {U"घंटे", U"मिनट", U"सेकंड"});
+                return common::countdown_clocks_as(c, U"माइनस", U"प्लस",
+                                                   {{U"घंटे", U"मिनट", U"सेकंड"}, {U"घंटे", U"मिनट", U"सेकंड"}}, U"टी");
             },
             [](std::u32string_view c) {
-                return common::sky_coordinates_as(c, {U"घंटे", U"मिनट", U"सेकंड"}, U"माइनस", U"प्लस");
+                return common::hour_minute_second_marks_as(
+                    c, {U"1 घंटे", U"घंटे", U"1 मिनट", U"मिनट", U"1 सेकंड", U"सेकंड"},
+                    common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
+            [](std::u32string_view c) { return common::declination_signs_as(c, U"माइनस", U"प्लस"); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"जन्म", U"मृत्यु"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"विवाह"); },

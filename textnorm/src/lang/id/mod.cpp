@@ -862,14 +862,16 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
          [](std::u32string_view c) {
-             return common::mission_times_as(c, U"minus", U"plus", {U"jam", U"menit", U"detik"});
+             return common::countdown_clocks_as(c, U"minus", U"plus",
+                                                {{U"jam", U"menit", U"detik"}, {U"jam", U"menit", U"detik"}});
          },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"detik", U"menit"});
          },
          // "RA 05h 35m 17s, Dek −05° 23′ 28″": a star's place in hours and in degrees.
          [](std::u32string_view c) {
-             return common::sky_hours_as(c, {U"jam", U"menit", U"detik"});
+             return common::hour_minute_second_marks_as(
+                 c, {U"1 jam", U"jam", U"1 menit", U"menit", U"1 detik", U"detik"}, common::CLOCK_MARKS_WITH_SECONDS);
          },
          [](std::u32string_view c) { return common::signed_angles_as(c, U"negatif", U"plus"); },
          // "5×1000 m @ 3:45": each interval's pace.

@@ -1635,6 +1635,7 @@ std::optional<std::u32string> kn_chord_symbols(std::u32string_view chars) {
 
 // Hours, minutes and seconds after one and after more, for a clock's parts said with their units.
 constexpr common::ClockUnitWords CLOCK_UNITS{{U"ಗಂಟೆ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್"}, {U"ಗಂಟೆ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್"}};
+constexpr common::ClockSpanWords CLOCK_SPAN{U"1 ಗಂಟೆ", U"ಗಂಟೆ", U"1 ನಿಮಿಷ", U"ನಿಮಿಷ", U"1 ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"};
 
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ಕ್ಕೆ", U"ಗೆ", U"ರಿಂದ"});
@@ -1930,7 +1931,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"ಮೈನಸ್", U"ಪ್ಲಸ್"); },
             // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
             [](std::u32string_view c) { return common::countdown_clocks_as(c, U"ಮೈನಸ್", U"ಪ್ಲಸ್", CLOCK_UNITS); },
-            [](std::u32string_view c) { return common::hours_minutes_seconds_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::hour_minute_second_marks_as(c, CLOCK_SPAN); },
             [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"ಋಣ", U"ಪ್ಲಸ್"); },
             [](std::u32string_view c) {
                 return common::life_marks_as(c, {U"ಜನನ", U"ಮರಣ", U"ವಿವಾಹ"}, {{U"ಜ.", U"ಜನನ"}, {U"ಮ.", U"ಮರಣ"}});

@@ -1578,6 +1578,7 @@ std::optional<std::u32string> ml_chord_symbols(std::u32string_view chars) {
 
 // Hours, minutes and seconds after one and after more, for a clock's parts said with their units.
 constexpr common::ClockUnitWords CLOCK_UNITS{{U"മണിക്കൂർ", U"മിനിറ്റ്", U"സെക്കൻഡ്"}, {U"മണിക്കൂർ", U"മിനിറ്റ്", U"സെക്കൻഡ്"}};
+constexpr common::ClockSpanWords CLOCK_SPAN{U"1 മണിക്കൂർ", U"മണിക്കൂർ", U"1 മിനിറ്റ്", U"മിനിറ്റ്", U"1 സെക്കൻഡ്", U"സെക്കൻഡ്"};
 
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"ന്", U"ൽ", U"ഓടെ"});
@@ -1864,7 +1865,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"മൈനസ്", U"പ്ലസ്"); },
             // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
             [](std::u32string_view c) { return common::countdown_clocks_as(c, U"മൈനസ്", U"പ്ലസ്", CLOCK_UNITS); },
-            [](std::u32string_view c) { return common::hours_minutes_seconds_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::hour_minute_second_marks_as(c, CLOCK_SPAN); },
             [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"മൈനസ്", U"പ്ലസ്"); },
             [](std::u32string_view c) {
                 return common::life_marks_as(c, {U"ജനനം", U"മരണം", U"വിവാഹം"});

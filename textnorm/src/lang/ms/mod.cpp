@@ -926,14 +926,16 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          },
          // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
          [](std::u32string_view c) {
-             return common::mission_times_as(c, U"minus", U"plus", {U"jam", U"minit", U"saat"});
+             return common::countdown_clocks_as(c, U"minus", U"plus",
+                                                {{U"jam", U"minit", U"saat"}, {U"jam", U"minit", U"saat"}});
          },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"saat", U"minit"});
          },
          // "RA 05h 35m 17s, Dek −05° 23′ 28″": a star's place in hours and in degrees.
          [](std::u32string_view c) {
-             return common::sky_hours_as(c, {U"jam", U"minit", U"saat"});
+             return common::hour_minute_second_marks_as(c, {U"1 jam", U"jam", U"1 minit", U"minit", U"1 saat", U"saat"},
+                                                        common::CLOCK_MARKS_WITH_SECONDS);
          },
          [](std::u32string_view c) { return common::signed_angles_as(c, U"negatif", U"plus"); },
          // "5×1000 m @ 3:45": each interval's pace.

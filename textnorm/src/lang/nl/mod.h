@@ -312,7 +312,8 @@ class Dutch : public pipeline::Grammar {
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"een uur", U"uur",         U"een minuut",
                                                                   U"minuten", U"een seconde", U"seconden"};
-                 return common::hour_minute_second_marks_as(c, WORDS);
+                 return common::hour_minute_second_marks_as(
+                     c, WORDS, common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
              },
              // Dec −05° 23′ 28″: a declination's sign and its angle whole.
              [](std::u32string_view c) { return common::signed_angles_glued(c, U"min", U"plus"); },

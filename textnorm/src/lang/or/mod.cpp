@@ -1270,6 +1270,7 @@ std::optional<std::u32string> or_chord_symbols(std::u32string_view chars) {
 
 // Hours, minutes and seconds after one and after more, for a clock's parts said with their units.
 constexpr common::ClockUnitWords CLOCK_UNITS{{U"ଘଣ୍ଟା", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ"}, {U"ଘଣ୍ଟା", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ"}};
+constexpr common::ClockSpanWords CLOCK_SPAN{U"1 ଘଣ୍ଟା", U"ଘଣ୍ଟା", U"1 ମିନିଟ୍", U"ମିନିଟ୍", U"1 ସେକେଣ୍ଡ", U"ସେକେଣ୍ଡ"};
 
 std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("or-units.tsv");
@@ -1622,7 +1623,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::countdown_clocks_as(c, U"ମାଇନସ୍", U"ପ୍ଲସ୍", CLOCK_UNITS);
                                     },
                                     [](std::u32string_view c) {
-                                        return common::hours_minutes_seconds_as(c, CLOCK_UNITS);
+                                        return common::hour_minute_second_marks_as(c, CLOCK_SPAN);
                                     },
                                     [](std::u32string_view c) {
                                         return common::signed_spaced_angles_glued(c, U"ଋଣ", U"ପ୍ଲସ୍");

@@ -1286,11 +1286,15 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::per_person_marks_as(c, U"ਪ੍ਰਤੀ ਵਿਅਕਤੀ", U'\u0A66'); },
             // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
             [](std::u32string_view c) {
-                return common::countdown_clocks_as(c, U"ਟੀ", U"ਮਾਈਨਸ", U"ਪਲੱਸ", {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"});
+                return common::countdown_clocks_as(c, U"ਮਾਈਨਸ", U"ਪਲੱਸ",
+                                                   {{U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"}, {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"}}, U"ਟੀ");
             },
             [](std::u32string_view c) {
-                return common::sky_coordinates_as(c, {U"ਘੰਟੇ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"}, U"ਮਾਈਨਸ", U"ਪਲੱਸ");
+                return common::hour_minute_second_marks_as(
+                    c, {U"1 ਘੰਟੇ", U"ਘੰਟੇ", U"1 ਮਿੰਟ", U"ਮਿੰਟ", U"1 ਸਕਿੰਟ", U"ਸਕਿੰਟ"},
+                    common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
+            [](std::u32string_view c) { return common::declination_signs_as(c, U"ਮਾਈਨਸ", U"ਪਲੱਸ"); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"ਜਨਮ", U"ਮੌਤ"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"ਵਿਆਹ"); },

@@ -366,65 +366,6 @@ std::optional<std::u32string> chords_named(std::u32string_view chars) {
                 &CHORD_LIST});
 }
 
-// The text with hours and minutes written short spelled "h" and "min" apart («2h 15m», «2h15m» dve
-// hodiny pätnásť minút, not metres): one or two ASCII digits after no letter or digit, "h", perhaps
-// a blank, one or two digits and "m" before no letter or digit; then perhaps a blank, one or two
-// digits and "s" of seconds.
-std::optional<std::u32string> minutes_after_hours_spelled(std::u32string_view chars) {
-    const auto digits_end = [&](size_t at) {
-        size_t end = at;
-        while (end < chars.size() && end - at < 2 && common::is_ascii_digit(chars[end])) {
-            ++end;
-        }
-        return end;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!common::is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-            continue;
-        }
-        const size_t hours_end = digits_end(pos);
-        size_t minutes = hours_end + 1;
-        if (common::char_at(chars, hours_end) != U'h' || hours_end == pos) {
-            pos = hours_end;
-            continue;
-        }
-        minutes += common::char_at(chars, minutes) == U' ' ? 1 : 0;
-        const size_t minutes_end = digits_end(minutes);
-        if (minutes_end == minutes || common::char_at(chars, minutes_end) != U'm' ||
-            common::is_alphanumeric(common::char_at(chars, minutes_end + 1))) {
-            pos = hours_end;
-            continue;
-        }
-        // «2h 05m»: the minutes (and the seconds) without their zero.
-        minutes += minutes_end - minutes == 2 && chars[minutes] == U'0' ? 1 : 0;
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, hours_end - copied))
-            .append(U" h ")
-            .append(chars.substr(minutes, minutes_end - minutes))
-            .append(U" min");
-        copied = minutes_end + 1;
-        pos = minutes_end;
-        // «3h 15m 20s»: seconds after them, no decade.
-        size_t seconds = minutes_end + (common::char_at(chars, minutes_end + 1) == U' ' ? 2 : 1);
-        const size_t seconds_end = digits_end(seconds);
-        if (seconds_end > seconds && common::char_at(chars, seconds_end) == U's' &&
-            !common::is_alphanumeric(common::char_at(chars, seconds_end + 1))) {
-            seconds += seconds_end - seconds == 2 && chars[seconds] == U'0' ? 1 : 0;
-            out->append(U" ").append(chars.substr(seconds, seconds_end - seconds)).append(U" s");
-            copied = seconds_end + 1;
-            pos = seconds_end;
-        }
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // A railway vehicle's number, «754 001-5» sedemsto päťdesiatštyri nula nula jeden pomlčka päť: its
 // series of three digits as a count, its serial digit by digit and its check digit after a dash.
 std::optional<std::u32string> vehicle_number_said(std::u32string_view series, std::u32string_view serial,
@@ -613,7 +554,10 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) {
              return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"UN"});
          },
-         minutes_after_hours_spelled,
+         // «2h 15m», «2h15m», «3h 15m 20s»: hours and minutes written short, spelled apart, not metres.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(c, {U"1 h", U"h", U"1 min", U"min", U"1 s", U"s"});
+         },
          // Skladba trvá 4:35: a track's minutes and seconds, no clock time.
          [](std::u32string_view c) {
              return common::durations_after_words_in(c, {U"trvá", U"dĺžka", U"stopáž"}, {U"min", U"s", U"h", U"hod"},

@@ -73,6 +73,12 @@ class Swedish : public pipeline::Grammar {
         // 0x80070005: a hex literal digit by digit.
         std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"});
+        // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+        if (std::optional<std::u32string> clock =
+                common::countdown_clocks_as(early ? *early : chars, U"minus", U"plus",
+                                            {{U"timme", U"minut", U"sekund"}, {U"timmar", U"minuter", U"sekunder"}})) {
+            early = std::move(clock);
+        }
         // T−10 s: a launch's countdown, its sign said.
         if (std::optional<std::u32string> countdown =
                 common::countdown_signs_as(early ? *early : chars, U"minus", U"plus",
@@ -95,7 +101,8 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"en timme", U"timmar",    U"en minut",
                                                                   U"minuter",  U"en sekund", U"sekunder"};
-                 return common::hour_minute_second_marks_as(c, WORDS);
+                 return common::hour_minute_second_marks_as(
+                     c, WORDS, common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
              },
              // Dec −05° 23′ 28″: a declination's sign and its angle whole.
              [](std::u32string_view c) { return common::signed_angles_glued(c, U"minus", U"plus"); },

@@ -454,6 +454,7 @@ std::optional<std::u32string> ta_chord_symbols(std::u32string_view chars) {
 
 // Hours, minutes and seconds after one and after more, for a clock's parts said with their units.
 constexpr common::ClockUnitWords CLOCK_UNITS{{U"மணிநேரம்", U"நிமிடம்", U"விநாடி"}, {U"மணிநேரம்", U"நிமிடம்", U"விநாடி"}};
+constexpr common::ClockSpanWords CLOCK_SPAN{U"1 மணிநேரம்", U"மணிநேரம்", U"1 நிமிடம்", U"நிமிடம்", U"1 விநாடி", U"விநாடி"};
 
 std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) const {
     const std::optional<std::u32string> glued = common::endings_after_day_marks_glued(original, {U"க்கு", U"இல்", U"ஆக"});
@@ -730,7 +731,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"மைனஸ்", U"பிளஸ்"); },
             // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
             [](std::u32string_view c) { return common::countdown_clocks_as(c, U"மைனஸ்", U"பிளஸ்", CLOCK_UNITS); },
-            [](std::u32string_view c) { return common::hours_minutes_seconds_as(c, CLOCK_UNITS); },
+            [](std::u32string_view c) { return common::hour_minute_second_marks_as(c, CLOCK_SPAN); },
             [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"மைனஸ்", U"பிளஸ்"); },
             [](std::u32string_view c) {
                 return common::life_marks_as(c, {U"பிறப்பு", U"இறப்பு", U"திருமணம்"});

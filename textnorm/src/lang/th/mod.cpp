@@ -3793,14 +3793,16 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          },
          // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
          [](std::u32string_view c) {
-             return common::mission_times_as(c, U"ลบ", U"บวก", {U"ชั่วโมง", U"นาที", U"วินาที"});
+             return common::countdown_clocks_as(c, U"ลบ", U"บวก",
+                                                {{U"ชั่วโมง", U"นาที", U"วินาที"}, {U"ชั่วโมง", U"นาที", U"วินาที"}});
          },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"ลบ", U"บวก", {U"s", U"วินาที", U"นาที"});
          },
          // "RA 05h 35m 17s, Dec −05° 23′ 28″": a star's place in hours and in degrees.
          [](std::u32string_view c) {
-             return common::sky_hours_as(c, {U"ชั่วโมง", U"นาที", U"วินาที"});
+             return common::hour_minute_second_marks_as(c, {U"1 ชั่วโมง", U"ชั่วโมง", U"1 นาที", U"นาที", U"1 วินาที", U"วินาที"},
+                                                        common::CLOCK_MARKS_WITH_SECONDS);
          },
          [](std::u32string_view c) { return common::signed_angles_as(c, U"ลบ", U"บวก"); },
          // "5×1000 ม. @ 3:45": each interval's pace.

@@ -742,14 +742,17 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
          [](std::u32string_view c) {
-             return common::mission_times_as(c, U"minus", U"plus", {U"oras", U"minuto", U"segundo"});
+             return common::countdown_clocks_as(c, U"minus", U"plus",
+                                                {{U"oras", U"minuto", U"segundo"}, {U"oras", U"minuto", U"segundo"}});
          },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"minus", U"plus", {U"s", U"segundo", U"minuto"});
          },
          // "RA 05h 35m 17s, Dec −05° 23′ 28″": a star's place in hours and in degrees.
          [](std::u32string_view c) {
-             return common::sky_hours_as(c, {U"oras", U"minuto", U"segundo"});
+             return common::hour_minute_second_marks_as(
+                 c, {U"1 oras", U"oras", U"1 minuto", U"minuto", U"1 segundo", U"segundo"},
+                 common::CLOCK_MARKS_WITH_SECONDS);
          },
          [](std::u32string_view c) { return common::signed_angles_as(c, U"minus", U"plus"); },
          // "5×1000 m @ 3:45": each interval's pace.

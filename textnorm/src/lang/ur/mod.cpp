@@ -937,11 +937,15 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::per_person_marks_as(c, U"فی کس", U'\u06F0'); },
          // "T+00:02:30", "RA 05h 35m 17s, Dec −05° 23′": a launch's clock and a star's place.
          [](std::u32string_view c) {
-             return common::countdown_clocks_as(c, U"ٹی", U"مائنس", U"پلس", {U"گھنٹے", U"منٹ", U"سیکنڈ"});
+             return common::countdown_clocks_as(c, U"مائنس", U"پلس",
+                                                {{U"گھنٹے", U"منٹ", U"سیکنڈ"}, {U"گھنٹے", U"منٹ", U"سیکنڈ"}}, U"ٹی");
          },
          [](std::u32string_view c) {
-             return common::sky_coordinates_as(c, {U"گھنٹے", U"منٹ", U"سیکنڈ"}, U"مائنس", U"پلس");
+             return common::hour_minute_second_marks_as(c,
+                                                        {U"1 گھنٹے", U"گھنٹے", U"1 منٹ", U"منٹ", U"1 سیکنڈ", U"سیکنڈ"},
+                                                        common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
          },
+         [](std::u32string_view c) { return common::declination_signs_as(c, U"مائنس", U"پلس"); },
          // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
          [](std::u32string_view c) { return common::life_signs_as(c, U"پیدائش", U"وفات"); },
          [](std::u32string_view c) { return common::marriage_signs_as(c, U"شادی"); },

@@ -1107,7 +1107,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // "T+00:02:30": a mission's time after its launch; "T−10" a countdown's seconds before it.
          [](std::u32string_view c) {
-             return common::mission_times_as(c, U"trừ", U"cộng", {U"giờ", U"phút", U"giây"});
+             return common::countdown_clocks_as(c, U"trừ", U"cộng",
+                                                {{U"giờ", U"phút", U"giây"}, {U"giờ", U"phút", U"giây"}});
          },
          [](std::u32string_view c) {
              return common::countdown_signs_as(c, U"trừ", U"cộng", {U"s", U"giây", U"phút"});
