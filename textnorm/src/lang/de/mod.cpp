@@ -1090,7 +1090,10 @@ public:
                  return common::hour_minute_second_marks_as(c, WORDS);
              },
              // Dec −05° 23′ 28″: a declination's sign and its angle whole.
-             [](std::u32string_view c) { return common::signed_angles_glued(c, U"minus", U"plus"); },
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(
+                     c, {U"minus", U"plus", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+             },
              // f/1.4, f/2,8: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
              // ".308 Win.": a cartridge's calibre, no decimal.

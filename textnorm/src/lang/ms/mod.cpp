@@ -935,7 +935,9 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          [](std::u32string_view c) {
              return common::sky_hours_as(c, {U"jam", U"minit", U"saat"});
          },
-         [](std::u32string_view c) { return common::signed_angles_as(c, U"negatif", U"plus"); },
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"negatif", U"plus"});
+         },
          // "5×1000 m @ 3:45": each interval's pace.
          [](std::u32string_view c) {
              return common::interval_paces_at(c, {U"m", U"km"}, U"pada", U"minit", U"saat");

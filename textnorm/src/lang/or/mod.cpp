@@ -1625,7 +1625,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::hours_minutes_seconds_as(c, CLOCK_UNITS);
                                     },
                                     [](std::u32string_view c) {
-                                        return common::signed_spaced_angles_glued(c, U"ଋଣ", U"ପ୍ଲସ୍");
+                                        return common::signed_angles_as(
+                                            c, {U"ଋଣ", U"ପ୍ଲସ୍", /*zeros_kept=*/true, /*primes_only=*/true});
                                     },
                                     [](std::u32string_view c) {
                                         return common::life_marks_as(c, {U"ଜନ୍ମ", U"ମୃତ୍ୟୁ", U"ବିବାହ"});

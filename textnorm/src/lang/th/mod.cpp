@@ -3802,7 +3802,9 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) {
              return common::sky_hours_as(c, {U"ชั่วโมง", U"นาที", U"วินาที"});
          },
-         [](std::u32string_view c) { return common::signed_angles_as(c, U"ลบ", U"บวก"); },
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"ลบ", U"บวก"});
+         },
          // "5×1000 ม. @ 3:45": each interval's pace.
          [](std::u32string_view c) {
              return common::interval_paces_at(c, {U"m", U"km", U"ม.", U"กม."}, U"ที่", U"นาที", U"วินาที");
