@@ -496,6 +496,9 @@ TEST(SpanishText, Ordinals) {
         // A platform's sections, letters named.
         {"El tren efectúa parada en los sectores A–C.", "El tren efectúa parada en los sectores a a ce."},
         // A coordinate: its degrees, minutes and seconds, and its side.
+        // Blanks between an angle's parts, a sign before it.
+        {"Dec −05° 23′ 28″, +41° 16′.",
+         "Dec menos cinco grados veintitrés minutos veintiocho segundos, más cuarenta y un grados dieciséis minutos."},
         {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.",
          "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "
          "tres grados cuarenta y un minutos oeste, y cuarenta y cinco grados "

@@ -455,6 +455,9 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "Paris, quarante-huit degrés cinquante et une minutes vingt-quatre "
          "secondes nord deux degrés vingt et une minutes est, et quarante-cinq "
          "degrés une minute sud."},
+        // Blanks between an angle's parts, a sign before it.
+        {"Dec −05° 23′ 28″, +41° 16′.",
+         "Dec moins cinq degrés vingt-trois minutes vingt-huit secondes, plus quarante et un degrés seize minutes."},
         {"Chamonix, 45,92° N, 6,87° E ; Brest 4°29′O.",
          "Chamonix, quarante-cinq virgule quatre-vingt-douze degrés nord, six virgule quatre-vingt-sept degrés est; "
          "Brest quatre degrés vingt-neuf minutes ouest."},

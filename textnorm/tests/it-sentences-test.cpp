@@ -442,6 +442,9 @@ TEST(ItalianSentences, Measures) {
         {"Milano, 45,46° N, 9,19° E; Bordighera 7°40′O.",
          "Milano, quarantacinque virgola quarantasei gradi nord, nove virgola diciannove gradi est; Bordighera sette "
          "gradi quaranta primi ovest."},
+        // Blanks between an angle's parts, a sign before it.
+        {"Dec −05° 23′ 28″, +41° 16′.",
+         "Dec meno cinque gradi ventitré primi ventotto secondi, più quarantuno gradi sedici primi."},
         // A side after a blank; a word after the minutes stays a word.
         {"Posizione 45°30′ N 12°15′ E, rotta 45°30′ Nord.",
          "Posizione quarantacinque gradi trenta primi nord dodici gradi quindici primi est, rotta quarantacinque gradi "

@@ -1080,6 +1080,10 @@ TEST(PolishSentences, SlashAndPowerUnits) {
 // one after tens stays "jeden" before a feminine noun.
 TEST(PolishSentences, AnglesAndCoordinates) {
     const std::pair<const char *, const char *> cases[] = {
+        // Blanks between an angle's parts, a sign before it.
+        {"Dec −05° 23′ 28″, +41° 16′.",
+         "Dec minus pięć stopni dwadzieścia trzy minuty dwadzieścia osiem sekund, plus czterdzieści jeden stopni "
+         "szesnaście minut."},
         {"Współrzędne 52°13′N 21°05′E.",
          "Współrzędne pięćdziesiąt dwa stopnie trzynaście minut szerokości geograficznej północnej dwadzieścia jeden "
          "stopni pięć minut długości geograficznej wschodniej."},

@@ -501,6 +501,10 @@ TEST(PortugueseText, ChapterAndVerse) {
         {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.",
          "Lisboa está em UTC mais um, Brasília em UTC "
          "menos três e Londres em GMT mais zero."},
+        // Blanks between an angle's parts, a sign before it.
+        {"Dec −05° 23′ 28″, +41° 16′.",
+         "Dec menos cinco graus vinte e três minutos vinte e oito segundos, mais quarenta e um graus dezesseis "
+         "minutos."},
         {"Brasília, 15°47′38″S 47°52′W, e 45°01′N.",
          "Brasília, quinze graus quarenta e sete minutos trinta e oito "
          "segundos sul quarenta e sete graus cinquenta e dois minutos "

@@ -60,6 +60,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Doză de 0,5 mg/kg/zi la 300 Mb/s.",
          "Doză de zero virgulă cinci miligrame pe kilogram pe zi la trei sute de megabiți pe secundă."},
         // An angle or a coordinate with its minutes.
+        // Blanks between an angle's parts, a sign before it.
+        {"Dec −05° 23′ 28″, +41° 16′.",
+         "Dec minus cinci grade douăzeci și trei de minute douăzeci și opt de secunde, plus patruzeci și unu de grade "
+         "șaisprezece minute."},
         {"Unghiul de 12°34′56″, la 44°25′N și 1°1′1″.",
          "Unghiul de douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, la patruzeci și "
          "patru de grade douăzeci și cinci de minute nord și un grad un minut o secundă."},

@@ -669,6 +669,9 @@ TEST(TrText, SeatsInchesAndConcerts) {
         // A scale after its word, its thousands grouped by a blank; a ratio of small numbers stays one.
         {"Ölçek 1:50 000, 1:25 000 ölçekli, oran 1:2.",
          "Ölçek elli binde bir, yirmi beş binde bir ölçekli, oran bire iki."},
+        // Blanks between an angle's parts, a sign before it.
+        {"Dec −05° 23′ 28″, +41° 16′.",
+         "Dec eksi beş derece yirmi üç dakika yirmi sekiz saniye, artı kırk bir derece on altı dakika."},
         {"İstanbul 41°00′K 28°58′D, 48°51′24″N.",
          "İstanbul kırk bir derece sıfır dakika kuzey enlemi yirmi sekiz derece elli sekiz dakika doğu boylamı, kırk "
          "sekiz derece elli bir dakika yirmi dört saniye kuzey enlemi."},

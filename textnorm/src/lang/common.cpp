@@ -29345,59 +29345,6 @@ std::optional<std::u32string> pace_at_signs_as(std::u32string_view chars, std::u
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> signed_angles_glued(std::u32string_view chars, std::u32string_view minus,
-                                                  std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t degree = chars.find(U'°'); degree != std::u32string_view::npos; degree = chars.find(U'°', degree + 1)) {
-        size_t start = degree;
-        while (start > 0 && degree - start < 3 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        const char32_t sign = start > 0 ? chars[start - 1] : U'\0';
-        const bool signed_ = text::among(U"−-+", sign);
-        const size_t from = signed_ ? start - 1 : start;
-        if (start == degree || from < copied ||
-            (from > 0 && (is_alphanumeric(chars[from - 1]) || text::among(U".,", chars[from - 1])))) {
-            continue;
-        }
-        // Each part after a blank or none: its digits, then its mark.
-        bool spaced = false;
-        const auto part = [&](size_t at, char32_t mark, bool fraction) -> size_t {
-            const size_t digits = char_at(chars, at) == ' ' ? at + 1 : at;
-            size_t end = digit_run_end(chars, digits);
-            if (fraction && text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
-                end = digit_run_end(chars, end + 1);
-            }
-            if (end == digits || digit_run_end(chars, digits) - digits > 2 || char_at(chars, end) != mark) {
-                return 0;
-            }
-            spaced = spaced || digits > at;
-            return end + 1;
-        };
-        const size_t minutes_end = part(degree + 1, U'′', false);
-        if (minutes_end == 0) {
-            continue;
-        }
-        const size_t seconds_end = part(minutes_end, U'″', true);
-        const size_t end = seconds_end != 0 ? seconds_end : minutes_end;
-        if ((!spaced && !signed_) || (end < chars.size() && !text::among(U" .,;:!?)", chars[end]))) {
-            continue;
-        }
-        insert_at(out, chars, copied, from, !signed_ ? U"" : sign == '+' ? plus : minus);
-        if (signed_) {
-            out->append(U" ");
-        }
-        for (size_t k = start; k < end; ++k) {
-            if (chars[k] != ' ') {
-                out->push_back(chars[k]);
-            }
-        }
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // The end of one or two ASCII digits at `pos`, or `pos` where none stands there.
@@ -29415,52 +29362,6 @@ size_t past_blank(std::u32string_view chars, size_t pos) {
 }
 
 }  // namespace
-
-std::optional<std::u32string> signed_spaced_angles_glued(std::u32string_view chars, std::u32string_view minus,
-                                                         std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t degree = chars.find(U'°'); degree != std::u32string_view::npos; degree = chars.find(U'°', degree + 1)) {
-        size_t start = degree;
-        while (start > 0 && degree - start < 3 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        if (start == degree || start < copied ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1])))) {
-            continue;
-        }
-        const size_t minutes = past_blank(chars, degree + 1);
-        const size_t minutes_end = two_digits_end(chars, minutes);
-        if (minutes_end == minutes || char_at(chars, minutes_end) != U'′') {
-            continue;
-        }
-        size_t end = minutes_end + 1;
-        const size_t seconds = past_blank(chars, end);
-        const size_t seconds_end = two_digits_end(chars, seconds);
-        const bool has_seconds = seconds_end > seconds && char_at(chars, seconds_end) == U'″';
-        if (has_seconds) {
-            end = seconds_end + 1;
-        }
-        const char32_t sign = start > 0 ? chars[start - 1] : U' ';
-        const bool signed_angle = (sign == U'−' || sign == '+' || sign == '-') &&
-                                  (start == 1 || !is_alphanumeric(chars[start - 2])) && start - 1 >= copied;
-        const bool spaced = minutes > degree + 1 || (has_seconds && seconds > minutes_end + 1);
-        if (is_alphanumeric(char_at(chars, end)) || !(spaced || signed_angle)) {
-            continue;
-        }
-        insert_at(out, chars, copied, signed_angle ? start - 1 : start, U"");
-        if (signed_angle) {
-            out->append(sign == '+' ? plus : minus).push_back(' ');
-        }
-        out->append(chars.substr(start, degree + 1 - start)).append(chars.substr(minutes, minutes_end + 1 - minutes));
-        if (has_seconds) {
-            out->append(chars.substr(seconds, seconds_end + 1 - seconds));
-        }
-        copied = end;
-        degree = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> countdown_clocks_as(std::u32string_view chars, std::u32string_view minus,
                                                   std::u32string_view plus, const ClockUnitWords & units,
@@ -29765,8 +29666,9 @@ std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> signed_angles_as(std::u32string_view chars, std::u32string_view minus,
-                                               std::u32string_view plus) {
+std::optional<std::u32string> signed_angles_as(std::u32string_view chars, const SignedAngleWords & words) {
+    const std::u32string_view minute_marks = words.primes_only ? U"\u2032" : U"\u2032'";
+    const std::u32string_view second_marks = words.primes_only ? U"\u2033" : U"\u2033\"";
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 0; p < chars.size(); ++p) {
@@ -29785,26 +29687,33 @@ std::optional<std::u32string> signed_angles_as(std::u32string_view chars, std::u
         }
         const size_t minutes_start = past_blank(chars, degrees + 1);
         const size_t minutes = two_digits_below(chars, minutes_start, 60);
-        if (minutes == minutes_start || !text::among(U"\u2032'", char_at(chars, minutes))) {
+        if (minutes == minutes_start || !text::among(minute_marks, char_at(chars, minutes))) {
             continue;
         }
         size_t end = minutes + 1;
         size_t seconds_start = past_blank(chars, end);
         const size_t whole_seconds = two_digits_below(chars, seconds_start, 60);
         const size_t seconds = fraction_end(chars, whole_seconds);
-        const bool has_seconds = whole_seconds > seconds_start && text::among(U"\u2033\"", char_at(chars, seconds));
+        const bool has_seconds = whole_seconds > seconds_start && text::among(second_marks, char_at(chars, seconds));
         if (has_seconds) {
             end = seconds + 1;
         }
         const bool spaced = minutes_start > degrees + 1 || (has_seconds && seconds_start > minutes + 1);
-        if (is_alphanumeric(char_at(chars, end)) || !(signed_angle || spaced)) {
+        const bool sign_said = signed_angle && !words.minus.empty();
+        const bool ended = end == chars.size() ||
+                           (words.ends.empty() ? !is_alphanumeric(chars[end]) : text::among(words.ends, chars[end]));
+        if (!ended || !(sign_said || spaced)) {
             continue;
         }
         insert_at(out, chars, copied, p, U"");
-        if (signed_angle) {
-            out->append(chars[p] == U'+' ? plus : minus).append(U" ");
+        if (sign_said) {
+            out->append(chars[p] == U'+' ? words.plus : words.minus).append(U" ");
+        } else if (signed_angle) {
+            out->push_back(chars[p]);
         }
-        out->append(digits_unled(chars, degrees_start, degrees)).append(U"\u00B0");
+        out->append(words.zeros_kept ? chars.substr(degrees_start, degrees - degrees_start)
+                                     : digits_unled(chars, degrees_start, degrees));
+        out->append(U"\u00B0");
         out->append(chars.substr(minutes_start, minutes + 1 - minutes_start));
         if (has_seconds) {
             out->append(chars.substr(seconds_start, end - seconds_start));
@@ -29950,42 +29859,6 @@ std::optional<std::u32string> element_molar_signs_as(std::u32string_view chars, 
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> angle_part_blanks_dropped(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    // Where one or two digits and `mark` stand at `at`, the end after the mark; else 0.
-    const auto part_end = [&](size_t at, char32_t mark) -> size_t {
-        const size_t digits = digit_run_end(chars, at);
-        return digits > at && digits - at <= 2 && char_at(chars, digits) == mark ? digits + 1 : 0;
-    };
-    for (size_t pos = chars.find(U"° "); pos != std::u32string_view::npos; pos = chars.find(U"° ", pos + 1)) {
-        const size_t degrees = digit_run_start(chars, pos, 3);
-        const size_t minutes = part_end(pos + 2, U'′');
-        if (degrees == pos || minutes == 0 || is_ascii_digit(char_at(chars, degrees - 1))) {
-            continue;
-        }
-        const size_t seconds = char_at(chars, minutes) == U' ' ? part_end(minutes + 1, U'″') : 0;
-        const size_t end = seconds > 0 ? seconds : minutes;
-        // Only where the angle ends with the text, a blank or a mark of its sentence.
-        if (end < chars.size() && !text::among(U" .,;:)", chars[end])) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos + 1 - copied)).append(chars.substr(pos + 2, minutes - pos - 2));
-        if (end > minutes) {
-            out->append(chars.substr(minutes + 1, end - minutes - 1));
-        }
-        copied = end;
-        pos = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
 
 std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars) {
     std::optional<std::u32string> out;

@@ -8460,15 +8460,27 @@ std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start);
 // at its end: "2 M YouTube" and "3 M PCs" are millions. Nothing when the text holds none.
 std::optional<std::u32string> molar_signs_before_elements_as(std::u32string_view chars, std::u32string_view unit);
 
+// How signed_angles_as reads an angle: the words of its sign, or none where the sign stays as
+// written and only an angle with blanks reads.
+struct SignedAngleWords {
+    std::u32string_view minus;
+    std::u32string_view plus;
+    // Whether the degrees keep their leading zeros ("05°").
+    bool zeros_kept = false;
+    // Whether only "′" and "″" mark minutes and seconds, not "'" and '"'.
+    bool primes_only = false;
+    // Where set, the marks that may follow the angle; else any but a letter or digit.
+    std::u32string_view ends = {};
+};
+
 // The text with each angle written with its marks and a sign or blanks between its parts
 // ("−05° 23′ 28″", "+41°16′09″", a star's declination) written as the sign's word (`minus` or
 // `plus`), a blank and the angle glued, its degrees' leading zeros dropped ("minus 5°23′28″"):
 // perhaps "−", "-" or "+" after no letter, digit or mark, one to three ASCII digits and "°", one
-// blank if any, one or two digits and "′" or "'", then perhaps a blank, one or two digits (a decimal
-// after a point or a comma) and "″" or '"'; no letter or digit after it. Nothing when the text
-// holds none.
-std::optional<std::u32string> signed_angles_as(std::u32string_view chars, std::u32string_view minus,
-                                               std::u32string_view plus);
+// blank if any, one or two digits below 60 and "′" or "'", then perhaps a blank, one or two digits
+// below 60 (a decimal after a point or a comma) and "″" or '"'; the text's end or no letter or
+// digit after it. Nothing when the text holds none.
+std::optional<std::u32string> signed_angles_as(std::u32string_view chars, const SignedAngleWords & words);
 
 // The text with the at sign of each interval's pace after its distance ("5×1000 m @ 3:45") written
 // as `at` and the minutes and seconds before their words `minutes` and `seconds` ("1000 m pada 3
@@ -8564,14 +8576,6 @@ std::u32string chord_letter_said(char32_t letter, char32_t sign);
 // note, or one with a number only ("E7"), stays, as does "A/B". Nothing when the text holds none.
 std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, const ChordSayings & sayings);
 
-// The text with each angle written with blanks between its parts ("05° 23′ 28″", "12° 34′") glued
-// as a coordinate reads it ("05°23′28″"), and a sign before one ("−05°23′28″", "+41° 16′") written
-// as `minus` or `plus` and a blank: one to three ASCII digits after no letter, digit, point or
-// comma, "°", a blank if any, one or two digits and "′", then perhaps a blank, one or two digits
-// and "″". Nothing when the text holds none with a blank or a sign.
-std::optional<std::u32string> signed_spaced_angles_glued(std::u32string_view chars, std::u32string_view minus,
-                                                         std::u32string_view plus);
-
 // How a language says hours, minutes and seconds after a count of one and after more.
 struct ClockUnitWords {
     std::array<std::u32string_view, 3> one;
@@ -8646,16 +8650,6 @@ std::optional<std::u32string> marriage_signs_as(std::u32string_view chars, std::
 std::optional<std::u32string> pace_at_signs_as(std::u32string_view chars, std::u32string_view word,
                                                std::u32string_view after = {});
 
-// The text with each angle of degrees, minutes and perhaps seconds written with its marks and
-// blanks between them, or with a sign before it ("−05° 23′ 28″", "+41°16′09″"), written glued
-// with `minus` or `plus` and a blank for its sign ("minus 05°23′28″"), so that it reads as an
-// angle whole: a sign ("−", "-" or "+") after no letter, digit or mark of a number, or none;
-// one to three ASCII digits and "°", perhaps a blank, one or two digits and "′", then perhaps a
-// blank, one or two digits (perhaps a point or a comma and digits) and "″"; then a blank, an
-// ASCII mark that ends a clause or a bracket, or the text's end. Nothing when the text holds none.
-std::optional<std::u32string> signed_angles_glued(std::u32string_view chars, std::u32string_view minus,
-                                                  std::u32string_view plus);
-
 // The words of a span of time for hour_minute_second_marks_as: each unit's words for one, its
 // number in them ("en time", "1 ghanta"), and its word for more.
 struct ClockSpanWords {
@@ -8682,12 +8676,6 @@ std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view ch
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-// The text without the blanks between an angle's parts ("−05° 23′ 28″" as "−05°23′28″"), so that
-// it reads as one: one to three ASCII digits, "°", a blank, one or two digits and "′", then perhaps
-// a blank, one or two digits and "″"; the text's end, a blank or ".,;:)" after it. Nothing when the
-// text holds none.
-std::optional<std::u32string> angle_part_blanks_dropped(std::u32string_view chars);
 
 // The text with the zeros before each angle's degrees dropped ("095°" as "95°", "05°23′"): two or
 // three ASCII digits led by 0 after no letter, digit, point or comma, then "°". Nothing when the

@@ -192,7 +192,10 @@ public:
                  return common::hours_after_slashed_words_as(c, {U"ч", U"часа"}, U"за");
              },
              runtime_minutes, played_minutes_seconds, part_numbers, picture_formats_named, chords_named,
-             common::angle_part_blanks_dropped, common::degree_zeros_dropped,
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:)"});
+             },
+             common::degree_zeros_dropped,
              [](std::u32string_view c) {
                  // "5×1000 м @ 3:45" по три минути и четиридесет и пет секунди.
                  return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"мин", U"сек");

@@ -1091,7 +1091,10 @@ public:
                      c, WORDS, common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
              },
              // Dec −05° 23′ 28″: a declination's sign and its angle whole.
-             [](std::u32string_view c) { return common::signed_angles_glued(c, U"minus", U"plus"); },
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(
+                     c, {U"minus", U"plus", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+             },
              // f/1.4, f/2,8: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"bis"); },
              // ".308 Win.": a cartridge's calibre, no decimal.

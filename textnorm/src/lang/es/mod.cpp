@@ -471,7 +471,12 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// A test statistic's symbol before its sign: "χ²(2) = 8,34" chi cuadrado dos igual a.
+            {// "Dec −05° 23′ 28″": an angle with blanks or a sign reads glued, its sign said.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(
+                     c, {U"menos", U"más", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+             },
+             // A test statistic's symbol before its sign: "χ²(2) = 8,34" chi cuadrado dos igual a.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"chi cuadrado"}, {U"t", U"t"}, {U"F", U"F"}},
                                                         U"igual a", common::StatisticFreedoms::apart, false);

@@ -205,7 +205,10 @@ public:
                      c, WORDS, common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
              },
              // Dec −05° 23′ 28″: a declination's sign and its angle whole.
-             [](std::u32string_view c) { return common::signed_angles_glued(c, U"miinus", U"plus"); },
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(
+                     c, {U"miinus", U"plus", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+             },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliiperi", U"Kaliiperi"});

@@ -307,7 +307,11 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// A test statistic's symbol before its sign: "χ²(2) = 8,34" khi carré deux égale.
+            {// "Dec −05° 23′ 28″": an angle with blanks between its parts reads glued.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+             },
+             // A test statistic's symbol before its sign: "χ²(2) = 8,34" khi carré deux égale.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"khi carré"}, {U"t", U"t"}, {U"F", U"F"}},
                                                         U"égale", common::StatisticFreedoms::apart, false);

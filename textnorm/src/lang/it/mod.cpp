@@ -524,7 +524,11 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// "in 4/4", "tempo 12/8": a time signature, no fraction or date.
+            {// "Dec −05° 23′ 28″": an angle with blanks between its parts reads glued.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+             },
+             // "in 4/4", "tempo 12/8": a time signature, no fraction or date.
              [](std::u32string_view c) {
                  return common::time_signatures_said(c, {U"in", U"In", U"tempo", U"Tempo", U"misura", U"tempo di"}, {},
                                                      beats_said);

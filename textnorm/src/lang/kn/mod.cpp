@@ -1932,7 +1932,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
             [](std::u32string_view c) { return common::countdown_clocks_as(c, U"ಮೈನಸ್", U"ಪ್ಲಸ್", CLOCK_UNITS); },
             [](std::u32string_view c) { return common::hour_minute_second_marks_as(c, CLOCK_SPAN); },
-            [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"ಋಣ", U"ಪ್ಲಸ್"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"ಋಣ", U"ಪ್ಲಸ್", /*zeros_kept=*/true, /*primes_only=*/true});
+            },
             [](std::u32string_view c) {
                 return common::life_marks_as(c, {U"ಜನನ", U"ಮರಣ", U"ವಿವಾಹ"}, {{U"ಜ.", U"ಜನನ"}, {U"ಮ.", U"ಮರಣ"}});
             },

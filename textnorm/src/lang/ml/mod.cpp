@@ -1866,7 +1866,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
             [](std::u32string_view c) { return common::countdown_clocks_as(c, U"മൈനസ്", U"പ്ലസ്", CLOCK_UNITS); },
             [](std::u32string_view c) { return common::hour_minute_second_marks_as(c, CLOCK_SPAN); },
-            [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"മൈനസ്", U"പ്ലസ്"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"മൈനസ്", U"പ്ലസ്", /*zeros_kept=*/true, /*primes_only=*/true});
+            },
             [](std::u32string_view c) {
                 return common::life_marks_as(c, {U"ജനനം", U"മരണം", U"വിവാഹം"});
             },

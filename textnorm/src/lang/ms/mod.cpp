@@ -937,7 +937,9 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
              return common::hour_minute_second_marks_as(c, {U"1 jam", U"jam", U"1 minit", U"minit", U"1 saat", U"saat"},
                                                         common::CLOCK_MARKS_WITH_SECONDS);
          },
-         [](std::u32string_view c) { return common::signed_angles_as(c, U"negatif", U"plus"); },
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"negatif", U"plus"});
+         },
          // "5×1000 m @ 3:45": each interval's pace.
          [](std::u32string_view c) {
              return common::interval_paces_at(c, {U"m", U"km"}, U"pada", U"minit", U"saat");

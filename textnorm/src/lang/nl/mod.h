@@ -316,7 +316,10 @@ class Dutch : public pipeline::Grammar {
                      c, WORDS, common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
              },
              // Dec −05° 23′ 28″: a declination's sign and its angle whole.
-             [](std::u32string_view c) { return common::signed_angles_glued(c, U"min", U"plus"); },
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(
+                     c, {U"min", U"plus", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+             },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kaliber", U"Kaliber"});

@@ -1626,7 +1626,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::hour_minute_second_marks_as(c, CLOCK_SPAN);
                                     },
                                     [](std::u32string_view c) {
-                                        return common::signed_spaced_angles_glued(c, U"ଋଣ", U"ପ୍ଲସ୍");
+                                        return common::signed_angles_as(
+                                            c, {U"ଋଣ", U"ପ୍ଲସ୍", /*zeros_kept=*/true, /*primes_only=*/true});
                                     },
                                     [](std::u32string_view c) {
                                         return common::life_marks_as(c, {U"ଜନ୍ମ", U"ମୃତ୍ୟୁ", U"ବିବାହ"});

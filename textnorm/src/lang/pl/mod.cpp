@@ -887,6 +887,11 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             // "Dec −05° 23′ 28″": an angle with blanks or a sign reads glued, its sign said.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(
+                     c, {U"minus", U"plus", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+             },
              [](std::u32string_view c) { return common::picture_formats_as(c, U"do jednego", 1, U".,:", true); },
              // «metrum 4/4», «w takcie 6/8»: a time signature, no fraction.
              [](std::u32string_view c) {

@@ -449,7 +449,12 @@ std::optional<std::u32string> law_letters(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {// A test statistic's symbol before its sign: "χ²(2) = 8,34" qui-quadrado dois igual a.
+        {// "Dec −05° 23′ 28″": an angle with blanks or a sign reads glued, its sign said.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(
+                 c, {U"menos", U"mais", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+         },
+         // A test statistic's symbol before its sign: "χ²(2) = 8,34" qui-quadrado dois igual a.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(c, {{U"χ²", U"qui-quadrado"}, {U"t", U"t"}, {U"F", U"F"}},
                                                     U"igual a", common::StatisticFreedoms::apart, false);

@@ -1766,7 +1766,12 @@ std::optional<std::u32string> note_parts_said(const common::TimeSignature & sign
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {// A test statistic's symbol before its sign: "χ²(2) = 8,34" hi pătrat doi egal cu.
+        {// "Dec −05° 23′ 28″": an angle with blanks or a sign reads glued, its sign said.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(
+                 c, {U"minus", U"plus", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+         },
+         // A test statistic's symbol before its sign: "χ²(2) = 8,34" hi pătrat doi egal cu.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(c, {{U"χ²", U"hi pătrat"}, {U"t", U"t"}, {U"F", U"F"}}, U"egal cu",
                                                     common::StatisticFreedoms::apart, false);

@@ -576,7 +576,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::time_signatures_said(
                  c, {U"размер", U"Размер", U"размере", U"размера", U"размером", U"размеры"}, {}, quarters_said);
          },
-         picture_formats_named, chords_named, common::angle_part_blanks_dropped,
+         picture_formats_named, chords_named,
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:)"});
+         },
          [](std::u32string_view c) {
              // "5×1000 м @ 3:45" по три минуты сорок пять секунд.
              return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"мин", U"сек");

@@ -732,7 +732,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
             [](std::u32string_view c) { return common::countdown_clocks_as(c, U"மைனஸ்", U"பிளஸ்", CLOCK_UNITS); },
             [](std::u32string_view c) { return common::hour_minute_second_marks_as(c, CLOCK_SPAN); },
-            [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"மைனஸ்", U"பிளஸ்"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"மைனஸ்", U"பிளஸ்", /*zeros_kept=*/true, /*primes_only=*/true});
+            },
             [](std::u32string_view c) {
                 return common::life_marks_as(c, {U"பிறப்பு", U"இறப்பு", U"திருமணம்"});
             },

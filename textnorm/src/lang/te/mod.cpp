@@ -2058,7 +2058,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::launch_countdown_signs_as(c, U"మైనస్", U"ప్లస్"); },
             // T+00:02:30: a launch's clock, its parts that are not zero said with their units.
             [](std::u32string_view c) { return common::countdown_clocks_as(c, U"మైనస్", U"ప్లస్", CLOCK_UNITS); },
-            [](std::u32string_view c) { return common::signed_spaced_angles_glued(c, U"ఋణ", U"ప్లస్"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"ఋణ", U"ప్లస్", /*zeros_kept=*/true, /*primes_only=*/true});
+            },
             [](std::u32string_view c) {
                 return common::life_marks_as(c, {U"జననం", U"మరణం", U"వివాహం"}, {{U"జ.", U"జననం"}, {U"మ.", U"మరణం"}});
             },

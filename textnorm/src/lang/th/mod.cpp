@@ -3804,7 +3804,9 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
              return common::hour_minute_second_marks_as(c, {U"1 ชั่วโมง", U"ชั่วโมง", U"1 นาที", U"นาที", U"1 วินาที", U"วินาที"},
                                                         common::CLOCK_MARKS_WITH_SECONDS);
          },
-         [](std::u32string_view c) { return common::signed_angles_as(c, U"ลบ", U"บวก"); },
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"ลบ", U"บวก"});
+         },
          // "5×1000 ม. @ 3:45": each interval's pace.
          [](std::u32string_view c) {
              return common::interval_paces_at(c, {U"m", U"km", U"ม.", U"กม."}, U"ที่", U"นาที", U"วินาที");

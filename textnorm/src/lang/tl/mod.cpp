@@ -754,7 +754,9 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
                  c, {U"1 oras", U"oras", U"1 minuto", U"minuto", U"1 segundo", U"segundo"},
                  common::CLOCK_MARKS_WITH_SECONDS);
          },
-         [](std::u32string_view c) { return common::signed_angles_as(c, U"minus", U"plus"); },
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"minus", U"plus"});
+         },
          // "5×1000 m @ 3:45": each interval's pace.
          [](std::u32string_view c) {
              return common::interval_paces_at(c, {U"m", U"km"}, U"sa", U"minuto", U"segundo");

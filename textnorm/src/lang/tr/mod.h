@@ -211,7 +211,12 @@ class Turkish : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {// ".308 Win.": a cartridge's calibre, no decimal.
+            {// "Dec −05° 23′ 28″": an angle with blanks or a sign reads glued, its sign said.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(
+                     c, {U"eksi", U"artı", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
+             },
+             // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kalibre", U"Kalibre"});
              },

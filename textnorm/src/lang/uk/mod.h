@@ -183,7 +183,11 @@ public:
                  return common::time_signatures_said(
                      c, {U"розмір", U"Розмір", U"розмірі", U"розміру", U"розміром", U"розміри"}, {}, quarters_said);
              },
-             picture_formats_named, chords_named, common::angle_part_blanks_dropped, common::degree_zeros_dropped,
+             picture_formats_named, chords_named,
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:)"});
+             },
+             common::degree_zeros_dropped,
              [](std::u32string_view c) {
                  // "5×1000 м @ 3:45" по три хвилини сорок п'ять секунд.
                  return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"хв", U"с");

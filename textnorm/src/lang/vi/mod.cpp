@@ -1114,7 +1114,9 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::countdown_signs_as(c, U"trừ", U"cộng", {U"s", U"giây", U"phút"});
          },
          // "Dec −05° 23′ 28″": a star's declination.
-         [](std::u32string_view c) { return common::signed_angles_as(c, U"âm", U"cộng"); },
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"âm", U"cộng"});
+         },
          // "5×1000 m @ 3:45": each interval's pace.
          [](std::u32string_view c) {
              return common::interval_paces_at(c, {U"m", U"km"}, U"ở", U"phút", U"giây");
