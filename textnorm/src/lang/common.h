@@ -8470,9 +8470,9 @@ struct PaceAtWords {
 
 // The text with each pace after "@" in a training plan ("5×1000 m @ 3:45") written as `words` say
 // ("1000 m pada 3 menit 45 detik", "1000 m, 3 minutes 45 seconds", "1000 m in 3:45 min"): one of
-// `distances`, a blank, "@" and a blank, then one or two ASCII digits, ":" and two digits below 60,
-// no digit or colon after them, nor a letter or a slash unless `words` allow it. Nothing when the
-// text holds none.
+// `distances`, a blank, "@" and a blank, then one or two ASCII digits (one where `one_digit_minutes`),
+// ":" and two digits below 60, no digit or colon after them, nor a letter or a slash unless `words`
+// allow it. Nothing when the text holds none.
 std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const PaceAtWords & words,
                                                 std::initializer_list<std::u32string_view> distances = {U"m", U"km"});
 
