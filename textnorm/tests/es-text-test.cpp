@@ -1692,6 +1692,10 @@ TEST(SpanishText, RecordsLabsAndSpecs) {
         {"María López (* 1823, † 1901).",
          "María López (nacimiento mil ochocientos veintitrés, fallecimiento mil novecientos uno)."},
         {"⚭ 1870 en Salamanca.", "matrimonio mil ochocientos setenta en Salamanca."},
+        // A repetition's pace after "@", no clock time.
+        {"Series: 5×1000 m @ 3:45.", "Series: cinco por mil metros a tres minutos cuarenta y cinco segundos."},
+        {"10×400 m @ 1:01, 2 km @ 4:00.",
+         "diez por cuatrocientos metros a un minuto un segundo, dos kilómetros a cuatro minutos."},
         // A concentration and a count per millilitre; a unit before the slash stays a unit.
         {"Usar EDTA 2 mM y sembrar 10⁶ células/ml.",
          "Usar EDTA dos milimolar y sembrar diez elevado a seis células por mililitro."},

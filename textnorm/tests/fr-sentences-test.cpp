@@ -1566,6 +1566,10 @@ TEST(FrenchSentences, RecordsLabsAndSpecs) {
         // A family record's signs of death and marriage.
         {"Jean Dupont († 1901).", "Jean Dupont (décès mille neuf cent un)."},
         {"⚭ 1870 à Lyon.", "mariage mille huit cent soixante-dix à Lyon."},
+        // A repetition's pace after "@", no clock time.
+        {"Séries de 5×1000 m @ 3:45.", "Séries de cinq par mille mètres à trois minutes quarante-cinq secondes."},
+        {"10×400 m @ 1:01, 2 km @ 4:00.",
+         "dix par quatre cents mètres à une minute une seconde, deux kilomètres à quatre minutes."},
         // A concentration and a count per millilitre.
         {"Utiliser de l'EDTA 2 mM et 10⁶ cellules/ml.",
          "Utiliser de l'EDTA deux millimolaire et dix puissance six cellules par millilitre."},

@@ -1538,6 +1538,10 @@ TEST(ItalianSentences, RecordsLabsAndSpecs) {
         {"Maria Bianchi (* 1823, † 1901).",
          "Maria Bianchi (nascita mille ottocento ventitré, morte mille novecento uno)."},
         {"⚭ 1870 a Bologna.", "matrimonio mille ottocento settanta a Bologna."},
+        // A repetition's pace after "@", no clock time.
+        {"Ripetute: 5×1000 m @ 3:45.", "Ripetute: cinque per mille metri a tre minuti quarantacinque secondi."},
+        {"10×400 m @ 1:01, 2 km @ 4:00.",
+         "dieci per quattrocento metri a un minuto un secondo, due chilometri a quattro minuti."},
         // A concentration and a count per millilitre.
         {"Usare EDTA 2 mM e seminare 10⁶ cellule/ml.",
          "Usare EDTA due millimolare e seminare dieci elevato a sei cellule per millilitro."},

@@ -1495,6 +1495,10 @@ TEST(PortugueseText, RecordsLabsAndSpecs) {
         {"Maria Pereira (* 1823, † 1901).",
          "Maria Pereira (nascimento mil oitocentos e vinte e três, falecimento mil novecentos e um)."},
         {"⚭ 1870 em Braga.", "casamento mil oitocentos e setenta em Braga."},
+        // A repetition's pace after "@", no clock time.
+        {"Séries: 5×1000 m @ 3:45.", "Séries: cinco por mil metros a três minutos quarenta e cinco segundos."},
+        {"10×400 m @ 1:01, 2 km @ 4:00.",
+         "dez por quatrocentos metros a um minuto um segundo, dois quilômetros a quatro minutos."},
         // A concentration and a count per millilitre; a unit before the slash stays a unit.
         {"Use 2 mM de EDTA e 10⁶ células/ml.",
          "Use dois milimolar de EDTA e dez elevado a seis células por mililitro."},

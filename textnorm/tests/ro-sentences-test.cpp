@@ -1344,6 +1344,11 @@ TEST(RomanianSentences, RecordsLabsAndSpecs) {
         {"Maria Ionescu (* 1823, † 1901).",
          "Maria Ionescu (naștere o mie opt sute douăzeci și trei, deces o mie nouă sute unu)."},
         {"⚭ 1870 la Iași.", "căsătorie o mie opt sute șaptezeci la Iași."},
+        // A repetition's pace after "@", no clock time.
+        {"Serii de 5×1000 m @ 3:45.",
+         "Serii de cinci ori o mie de metri la trei minute patruzeci și cinci de secunde."},
+        {"10×400 m @ 1:01, 2 km @ 4:00.",
+         "zece ori patru sute de metri la un minut o secundă, doi kilometri la patru minute."},
         // A concentration and a count per millilitre.
         {"Se folosește EDTA 2 mM și 10⁶ celule/ml.",
          "Se folosește EDTA doi milimolar și zece la puterea șase celule pe mililitru."},

@@ -29319,32 +29319,6 @@ std::optional<std::u32string> marriage_signs_as(std::u32string_view chars, std::
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> pace_at_signs_as(std::u32string_view chars, std::u32string_view word,
-                                               std::u32string_view after) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U" @ "); p != std::u32string_view::npos; p = chars.find(U" @ ", p + 1)) {
-        const size_t unit = p >= 2 && chars[p - 1] == 'm' && chars[p - 2] == 'k' ? p - 2 : p - 1;
-        if (p < 3 || chars[p - 1] != 'm' || unit < 2 || chars[unit - 1] != ' ' || !is_ascii_digit(chars[unit - 2])) {
-            continue;
-        }
-        const size_t minutes = p + 3;
-        const size_t colon = digit_run_end(chars, minutes);
-        const size_t end = char_at(chars, colon) == ':' ? digit_run_end(chars, colon + 1) : colon;
-        if (colon == minutes || colon - minutes > 2 || end - colon != 3 || chars[colon + 1] > '5' ||
-            text::among(U":/", char_at(chars, end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, p + 1, word);
-        out->append(chars.substr(p + 2, end - p - 2));
-        if (!after.empty()) {
-            out->append(U" ").append(after);
-        }
-        copied = end;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 namespace {
 
 // The end of one or two ASCII digits at `pos`, or `pos` where none stands there.
@@ -29476,31 +29450,6 @@ std::optional<std::u32string> life_marks_as(
                 break;
             }
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> paces_after_at_signs_as(std::u32string_view chars, const ClockUnitWords & units) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U" @ "); at != std::u32string_view::npos; at = chars.find(U" @ ", at + 1)) {
-        const size_t minutes = at + 3;
-        const size_t colon = two_digits_end(chars, minutes);
-        const size_t end = colon + 3;
-        if (at == 0 || chars[at - 1] != 'm' || colon != minutes + 1 || char_at(chars, colon) != ':' ||
-            two_digits_end(chars, colon + 1) != end || chars[colon + 1] > '5' || is_alphanumeric(char_at(chars, end)) ||
-            char_at(chars, end) == ':') {
-            continue;
-        }
-        const std::u32string_view minute = chars.substr(minutes, colon - minutes);
-        const std::u32string_view second =
-            chars[colon + 1] == '0' ? chars.substr(colon + 2, 1) : chars.substr(colon + 1, 2);
-        insert_at(out, chars, copied, at, U", ");
-        out->append(minute).append(U" ").append(minute == U"1" ? units.one[1] : units.many[1]);
-        if (second != U"0") {
-            out->append(U" ").append(second).append(U" ").append(second == U"1" ? units.one[2] : units.many[2]);
-        }
-        copied = end;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -29724,46 +29673,6 @@ std::optional<std::u32string> signed_angles_as(std::u32string_view chars, const 
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> interval_paces_at(std::u32string_view chars,
-                                                std::initializer_list<std::u32string_view> distances,
-                                                std::u32string_view at, std::u32string_view minutes,
-                                                std::u32string_view seconds) {
-    const auto after_distance = [&](size_t blank) {
-        return std::any_of(distances.begin(), distances.end(), [&](std::u32string_view d) {
-            if (blank < d.size() + 1 || chars.substr(blank - d.size(), d.size()) != d) {
-                return false;
-            }
-            const size_t unit = blank - d.size();
-            const size_t number = chars[unit - 1] == U' ' ? unit - 1 : unit;
-            return number > 0 && is_ascii_digit(chars[number - 1]);
-        });
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 2; p + 2 < chars.size(); ++p) {
-        if (chars[p] != U'@' || chars[p - 1] != U' ' || chars[p + 1] != U' ' || !after_distance(p - 1)) {
-            continue;
-        }
-        const size_t minutes_start = p + 2;
-        const size_t minutes_end = two_digits_below(chars, minutes_start, 100);
-        if (minutes_end == minutes_start || char_at(chars, minutes_end) != U':') {
-            continue;
-        }
-        const size_t seconds_end = minutes_end + 3;
-        if (!is_ascii_digit(char_at(chars, minutes_end + 1)) || !is_ascii_digit(char_at(chars, minutes_end + 2)) ||
-            chars[minutes_end + 1] > U'5' || is_alphanumeric(char_at(chars, seconds_end)) ||
-            text::among(U":/", char_at(chars, seconds_end))) {
-            continue;
-        }
-        insert_at(out, chars, copied, p, at);
-        out->append(U" ").append(digits_unled(chars, minutes_start, minutes_end)).append(U" ").append(minutes);
-        out->append(U" ").append(digits_unled(chars, minutes_end + 1, seconds_end)).append(U" ").append(seconds);
-        copied = seconds_end;
-        p = seconds_end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> unclocked_hours_taken(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> clock_words,
                                                     const std::array<std::u32string_view, 3> & units) {
@@ -29878,48 +29787,6 @@ std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars) {
         }
         out->append(chars.substr(copied, start - copied));
         copied = kept;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-std::optional<std::u32string> splits_after_distances_as(std::u32string_view chars,
-                                                        std::initializer_list<std::u32string_view> units,
-                                                        std::u32string_view each, std::u32string_view minutes,
-                                                        std::u32string_view seconds) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(U" @ "); pos != std::u32string_view::npos; pos = chars.find(U" @ ", pos + 1)) {
-        const bool after_distance = std::any_of(units.begin(), units.end(), [&](std::u32string_view unit) {
-            return pos >= unit.size() + 2 && chars.substr(pos - unit.size(), unit.size()) == unit &&
-                   chars[pos - unit.size() - 1] == U' ' && is_ascii_digit(chars[pos - unit.size() - 2]);
-        });
-        const size_t minute = pos + 3;
-        const size_t colon = digit_run_end(chars, minute);
-        const size_t end = digit_run_end(chars, colon + 1);
-        if (!after_distance || colon == minute || colon - minute > 2 || char_at(chars, colon) != U':' ||
-            end != colon + 3 || chars[colon + 1] > U'5' || is_alphanumeric(char_at(chars, end)) ||
-            char_at(chars, end) == U':') {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        const size_t second = chars[colon + 1] == U'0' ? colon + 2 : colon + 1;
-        out->append(chars.substr(copied, pos + 1 - copied))
-            .append(each)
-            .append(U" ")
-            .append(chars.substr(minute, colon - minute))
-            .append(U" ")
-            .append(minutes)
-            .append(U" ")
-            .append(chars.substr(second, end - second))
-            .append(U" ")
-            .append(seconds);
-        copied = end;
-        pos = end - 1;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -30092,39 +29959,60 @@ std::optional<std::u32string> declination_signs_as(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, std::u32string_view pace,
-                                                std::u32string_view minutes, std::u32string_view seconds) {
+std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const PaceAtWords & words,
+                                                std::initializer_list<std::u32string_view> distances) {
+    // Whether one of `distances` ends at `blank`, after a number as `words.number` asks.
+    const auto after_distance = [&](size_t blank) {
+        return std::any_of(distances.begin(), distances.end(), [&](std::u32string_view d) {
+            if (blank < d.size() || chars.substr(blank - d.size(), d.size()) != d) {
+                return false;
+            }
+            const size_t unit = blank - d.size();
+            const bool spaced = unit > 0 && chars[unit - 1] == ' ';
+            if (words.number == PaceNumber::unchecked) {
+                return true;
+            }
+            if (words.number == PaceNumber::spaced && !spaced) {
+                return false;
+            }
+            const size_t number = spaced ? unit - 1 : unit;
+            return number > 0 && is_ascii_digit(chars[number - 1]);
+        });
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t at = 1; at + 2 < chars.size(); ++at) {
-        if (chars[at] != '@' || chars[at - 1] != ' ' || chars[at + 1] != ' ') {
+    for (size_t blank = chars.find(U" @ "); blank != std::u32string_view::npos; blank = chars.find(U" @ ", blank + 1)) {
+        const size_t minutes_start = blank + 3;
+        const size_t colon = digit_run_end(chars, minutes_start);
+        const size_t end = digit_run_end(chars, colon + 1);
+        const char32_t next = char_at(chars, end);
+        if (!after_distance(blank) || colon == minutes_start ||
+            colon - minutes_start > (words.one_digit_minutes ? 1 : 2) || char_at(chars, colon) != ':' ||
+            end != colon + 3 || chars[colon + 1] > '5' || next == ':' || (next == '/' && !words.slash_after) ||
+            (is_alphanumeric(next) && !words.letter_after)) {
             continue;
         }
-        // A distance of metres or kilometres before it ("1000 m", "2km"), not a date ("4/12 @ 10:00").
-        size_t p = at - 1;
-        if (p == 0 || chars[p - 1] != 'm') {
-            continue;
+        if (words.at.empty()) {
+            insert_at(out, chars, copied, blank, U", ");
+        } else {
+            insert_at(out, chars, copied, blank + 1, words.at);
+            out->append(U" ");
         }
-        --p;
-        p -= p > 0 && chars[p - 1] == 'k' ? 1 : 0;
-        p -= p > 0 && chars[p - 1] == ' ' ? 1 : 0;
-        if (p == 0 || !is_ascii_digit(chars[p - 1])) {
-            continue;
+        if (words.minutes.empty()) {
+            out->append(chars.substr(minutes_start, end - minutes_start));
+            out->append(words.after.empty() ? U"" : U" ").append(words.after);
+        } else {
+            const std::u32string_view minute = words.minutes_unled ? digits_unled(chars, minutes_start, colon)
+                                                                   : chars.substr(minutes_start, colon - minutes_start);
+            const std::u32string_view second = digits_unled(chars, colon + 1, end);
+            out->append(minute).append(U" ").append(minute == U"1" && !words.minute.empty() ? words.minute
+                                                                                            : words.minutes);
+            if (second != U"0" || !words.zero_seconds_dropped) {
+                out->append(U" ").append(second).append(U" ");
+                out->append(second == U"1" && !words.second.empty() ? words.second : words.seconds);
+            }
         }
-        const size_t minutes_end = short_number_end(chars, at + 2);
-        const size_t seconds_end = digit_run_end(chars, minutes_end + 1);
-        if (minutes_end == at + 2 || char_at(chars, minutes_end) != ':' || seconds_end != minutes_end + 3 ||
-            chars[minutes_end + 1] > '5' || text::among(U":/", char_at(chars, seconds_end))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, at - copied)).append(pace).append(U" ");
-        out->append(chars.substr(at + 2, minutes_end - at - 2)).append(U" ").append(minutes).append(U" ");
-        out->append(unled_digits(chars, minutes_end + 1, seconds_end)).append(U" ").append(seconds);
-        copied = seconds_end;
-        at = seconds_end;
+        copied = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -8437,13 +8437,33 @@ std::optional<std::u32string> centrifuge_forces_as(std::u32string_view chars, st
 std::optional<std::u32string> declination_signs_as(std::u32string_view chars, std::u32string_view minus,
                                                    std::u32string_view plus);
 
-// The text with a pace after "@" in a training plan ("5×1000 m @ 3:45") written as `pace`, the
-// minutes, `minutes`, the seconds and `seconds` ("पेस 3 मिनट 45 सेकंड"): "@" after a distance in
-// "m" or "km" and a blank, a blank, one or two ASCII digits, ":" and two digits below 60, no digit,
-// colon or slash after them.
-// Nothing when the text holds none.
-std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, std::u32string_view pace,
-                                                std::u32string_view minutes, std::u32string_view seconds);
+// What stands before the distance of a pace after "@": its number glued or after a blank ("1000 m",
+// "2km"), its number after a blank only, or anything.
+enum class PaceNumber { glued_or_spaced, spaced, unchecked };
+
+// How paces_after_at_as says a pace and which it takes.
+struct PaceAtWords {
+    // Said for "@"; when empty, a comma stands for the blank and "@".
+    std::u32string_view at;
+    // Said after the minutes and the seconds, and after 1 where that differs; when empty, the clock
+    // stays as written with `after` after it ("in 3:45 min").
+    std::u32string_view minutes, seconds, minute, second, after;
+    PaceNumber number = PaceNumber::glued_or_spaced;
+    bool one_digit_minutes = false;
+    bool minutes_unled = false;
+    bool zero_seconds_dropped = false;
+    // Whether a letter or a slash may follow the seconds.
+    bool letter_after = false;
+    bool slash_after = false;
+};
+
+// The text with each pace after "@" in a training plan ("5×1000 m @ 3:45") written as `words` say
+// ("1000 m pada 3 menit 45 detik", "1000 m, 3 minutes 45 seconds", "1000 m in 3:45 min"): one of
+// `distances`, a blank, "@" and a blank, then one or two ASCII digits (one where `one_digit_minutes`),
+// ":" and two digits below 60, no digit or colon after them, nor a letter or a slash unless `words`
+// allow it. Nothing when the text holds none.
+std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const PaceAtWords & words,
+                                                std::initializer_list<std::u32string_view> distances = {U"m", U"km"});
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -8481,16 +8501,6 @@ struct SignedAngleWords {
 // below 60 (a decimal after a point or a comma) and "″" or '"'; the text's end or no letter or
 // digit after it. Nothing when the text holds none.
 std::optional<std::u32string> signed_angles_as(std::u32string_view chars, const SignedAngleWords & words);
-
-// The text with the at sign of each interval's pace after its distance ("5×1000 m @ 3:45") written
-// as `at` and the minutes and seconds before their words `minutes` and `seconds` ("1000 m pada 3
-// menit 45 detik"): a digit, perhaps a blank, one of `distances` ("m", "km"), a blank, "@" and a
-// blank, then one or two ASCII digits, a colon and two digits below 60, no letter, digit, colon or
-// slash after them. Nothing when the text holds none.
-std::optional<std::u32string> interval_paces_at(std::u32string_view chars,
-                                                std::initializer_list<std::u32string_view> distances,
-                                                std::u32string_view at, std::u32string_view minutes,
-                                                std::u32string_view seconds);
 
 // The text with each time taken of hours, minutes and seconds whose hour is one digit not led by 0
 // and whose seconds are not zero ("1:35:20", a half marathon's time) written as hours_taken_after
@@ -8603,12 +8613,6 @@ std::optional<std::u32string> life_marks_as(
     std::u32string_view chars, const std::array<std::u32string_view, 3> & marks,
     std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> abbreviations = {});
 
-// The text with each pace after an "@" between blanks ("5×1000 m @ 3:45") written after a comma as
-// its minutes and seconds with their `units` ("5×1000 m, 3 minutes 45 seconds"), no clock: a
-// metre's "m" before the blank, one ASCII digit, ":", two digits below 60 and no letter, digit or
-// colon after them ("4/12 @ 10:00" is a time). Nothing when the text holds none.
-std::optional<std::u32string> paces_after_at_signs_as(std::u32string_view chars, const ClockUnitWords & units);
-
 // The text with each count of floors over the ground ("G+1", "G+12") written as `ground`, a
 // blank, `plus`, a blank and the count: a capital G after no letter or digit, "+", one or two
 // ASCII digits and no letter or digit after them. Nothing when the text holds none.
@@ -8643,13 +8647,6 @@ std::optional<std::u32string> folio_leaves_as(std::u32string_view chars, std::u3
 // or digit glued to it ("⚭1870" as "gift 1870"). Nothing when the text holds none.
 std::optional<std::u32string> marriage_signs_as(std::u32string_view chars, std::u32string_view married);
 
-// The text with each "@" between a distance in metres or kilometres and a pace of minutes and
-// seconds ("5×1000 m @ 3:45") written as `word`, and `after` written after the pace ("in 3:45
-// min"), so that it reads as a time taken: a digit, a blank, "m" or "km", " @ ", one or two ASCII
-// digits, ":", two digits below 60, then no digit, colon or slash. Nothing when the text holds none.
-std::optional<std::u32string> pace_at_signs_as(std::u32string_view chars, std::u32string_view word,
-                                               std::u32string_view after = {});
-
 // The words of a span of time for hour_minute_second_marks_as: each unit's words for one, its
 // number in them ("en time", "1 ghanta"), and its word for more.
 struct ClockSpanWords {
@@ -8681,15 +8678,6 @@ namespace talvex_textnorm::lang::common {
 // three ASCII digits led by 0 after no letter, digit, point or comma, then "°". Nothing when the
 // text holds none.
 std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars);
-
-// The text with each "@" before the minutes and seconds of a distance run ("5×1000 м @ 3:45")
-// written as `each` and the time with `minutes` and `seconds` after its numbers ("по 3 мин 45 сек"):
-// a digit, a blank and one of `units`, " @ ", one or two ASCII digits, ":" and two up to 59, no
-// letter, digit nor ":" after them. Nothing when the text holds none.
-std::optional<std::u32string> splits_after_distances_as(std::u32string_view chars,
-                                                        std::initializer_list<std::u32string_view> units,
-                                                        std::u32string_view each, std::u32string_view minutes,
-                                                        std::u32string_view seconds);
 
 // The text with the abbreviations of an archive's reference written as `parts` say them ("ф. 102,
 // оп. 5, д. 123, л. 12 об." as "фонд 102, опись 5, дело 123, лист 12 оборот"): two or more of

@@ -198,7 +198,13 @@ public:
              common::degree_zeros_dropped,
              [](std::u32string_view c) {
                  // "5×1000 м @ 3:45" по три минути и четиридесет и пет секунди.
-                 return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"мин", U"сек");
+                 common::PaceAtWords pace;
+                 pace.at = U"по";
+                 pace.minutes = U"мин";
+                 pace.seconds = U"сек";
+                 pace.number = common::PaceNumber::spaced;
+                 pace.slash_after = true;
+                 return common::paces_after_at_as(c, pace, {U"м", U"км"});
              },
              [](std::u32string_view c) {
                  // "ф. 127К, оп. 5, а.е. 123" фонд, опис, архивна единица.

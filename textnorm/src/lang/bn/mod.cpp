@@ -1811,7 +1811,14 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"বিবাহ"); },
             // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
             [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"গুণ", U"জি"); },
-            [](std::u32string_view c) { return common::paces_after_at_as(c, U"পেস", U"মিনিট", U"সেকেন্ড"); },
+            [](std::u32string_view c) {
+                common::PaceAtWords pace;
+                pace.at = U"পেস";
+                pace.minutes = U"মিনিট";
+                pace.seconds = U"সেকেন্ড";
+                pace.letter_after = true;
+                return common::paces_after_at_as(c, pace);
+            },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"টি", U"মাইনাস", U"প্লাস"); },
             [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"থেকে কম", U"থেকে বেশি"); },
             [](std::u32string_view c) {

@@ -841,6 +841,18 @@ public:
              // "(* 1823, † 1901)", "⚭ 1870": a family record's signs of birth, death and marriage.
              [](std::u32string_view c) { return common::life_signs_as(c, U"nacimiento", U"fallecimiento"); },
              [](std::u32string_view c) { return common::marriage_signs_as(c, U"matrimonio"); },
+             // "5×1000 m @ 3:45": a repetition's pace, no clock time.
+             [](std::u32string_view c) {
+                 common::PaceAtWords pace;
+                 pace.at = U"a";
+                 pace.minutes = U"minutos";
+                 pace.seconds = U"segundos";
+                 pace.minute = U"minuto";
+                 pace.second = U"segundo";
+                 pace.minutes_unled = true;
+                 pace.zero_seconds_dropped = true;
+                 return common::paces_after_at_as(c, pace);
+             },
              // "10⁶ células/ml": a count per millilitre.
              [](std::u32string_view c) {
                  return common::counted_nouns_per_unit_as(

@@ -419,7 +419,13 @@ public:
              // fol. 12r: a leaf of a register and its side.
              [](std::u32string_view c) { return common::folio_leaves_as(c, U"folio", U"recto", U"verso"); },
              // 5×1000 m @ 3:45: a repetition's pace, no clock time.
-             [](std::u32string_view c) { return common::pace_at_signs_as(c, U"vauhtiin"); },
+             [](std::u32string_view c) {
+                 common::PaceAtWords pace;
+                 pace.at = U"vauhtiin";
+                 pace.number = common::PaceNumber::spaced;
+                 pace.letter_after = true;
+                 return common::paces_after_at_as(c, pace);
+             },
              // 52/36: a crankset's chainrings after their word, no fraction.
              [](std::u32string_view c) {
                  return common::chainrings_after_words_as(c, {U"välitys", U"kammet", U"eturattaat"}, U" ");

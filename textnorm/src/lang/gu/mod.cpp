@@ -1285,7 +1285,14 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"લગ્ન"); },
             // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
             [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"ગુણ્યા", U"જી"); },
-            [](std::u32string_view c) { return common::paces_after_at_as(c, U"પેસ", U"મિનિટ", U"સેકન્ડ"); },
+            [](std::u32string_view c) {
+                common::PaceAtWords pace;
+                pace.at = U"પેસ";
+                pace.minutes = U"મિનિટ";
+                pace.seconds = U"સેકન્ડ";
+                pace.letter_after = true;
+                return common::paces_after_at_as(c, pace);
+            },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"ટી", U"માઇનસ", U"પ્લસ"); },
             [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"કરતાં ઓછા", U"કરતાં વધુ"); },
             [](std::u32string_view c) {

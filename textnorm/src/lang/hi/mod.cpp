@@ -1399,7 +1399,14 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"विवाह"); },
             // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
             [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"गुणा", U"जी"); },
-            [](std::u32string_view c) { return common::paces_after_at_as(c, U"पेस", U"मिनट", U"सेकंड"); },
+            [](std::u32string_view c) {
+                common::PaceAtWords pace;
+                pace.at = U"पेस";
+                pace.minutes = U"मिनट";
+                pace.seconds = U"सेकंड";
+                pace.letter_after = true;
+                return common::paces_after_at_as(c, pace);
+            },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"टी", U"माइनस", U"प्लस"); },
             [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"से कम", U"से अधिक"); },
             [](std::u32string_view c) {

@@ -878,7 +878,12 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          },
          // "5×1000 m @ 3:45": each interval's pace.
          [](std::u32string_view c) {
-             return common::interval_paces_at(c, {U"m", U"km"}, U"pada", U"menit", U"detik");
+             common::PaceAtWords pace;
+             pace.at = U"pada";
+             pace.minutes = U"menit";
+             pace.seconds = U"detik";
+             pace.minutes_unled = true;
+             return common::paces_after_at_as(c, pace);
          },
          // "0,1 M NaCl": a molar concentration, no million.
          [](std::u32string_view c) { return common::element_molar_signs_as(c, U"molar"); },

@@ -1389,7 +1389,14 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"विवाह"); },
             // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
             [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"गुणिले", U"जी"); },
-            [](std::u32string_view c) { return common::paces_after_at_as(c, U"पेस", U"मिनिटे", U"सेकंद"); },
+            [](std::u32string_view c) {
+                common::PaceAtWords pace;
+                pace.at = U"पेस";
+                pace.minutes = U"मिनिटे";
+                pace.seconds = U"सेकंद";
+                pace.letter_after = true;
+                return common::paces_after_at_as(c, pace);
+            },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"टी", U"मायनस", U"प्लस"); },
             [](std::u32string_view c) {
                 return common::fold_counts_after_words_as(c, {U"दिवसातून", U"रोज", U"दररोज"}, {U"जेवण", U"घ्या", U"घ्याव"},

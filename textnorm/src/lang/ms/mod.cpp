@@ -942,7 +942,12 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          },
          // "5×1000 m @ 3:45": each interval's pace.
          [](std::u32string_view c) {
-             return common::interval_paces_at(c, {U"m", U"km"}, U"pada", U"minit", U"saat");
+             common::PaceAtWords pace;
+             pace.at = U"pada";
+             pace.minutes = U"minit";
+             pace.seconds = U"saat";
+             pace.minutes_unled = true;
+             return common::paces_after_at_as(c, pace);
          },
          // "0,1 M NaCl": a molar concentration, no million.
          [](std::u32string_view c) { return common::element_molar_signs_as(c, U"molar"); },

@@ -496,7 +496,14 @@ class Dutch : public pipeline::Grammar {
              // fol. 12r: a leaf of a register and its side.
              [](std::u32string_view c) { return common::folio_leaves_as(c, U"folio", U"recto", U"verso"); },
              // 5×1000 m @ 3:45: a repetition's pace, no clock time.
-             [](std::u32string_view c) { return common::pace_at_signs_as(c, U"in", U"min"); },
+             [](std::u32string_view c) {
+                 common::PaceAtWords pace;
+                 pace.at = U"in";
+                 pace.after = U"min";
+                 pace.number = common::PaceNumber::spaced;
+                 pace.letter_after = true;
+                 return common::paces_after_at_as(c, pace);
+             },
              // 3/4-takt: a time signature, no slash said.
              [](std::u32string_view c) {
                  return common::time_signatures_said(

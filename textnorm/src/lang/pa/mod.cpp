@@ -1300,7 +1300,14 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"ਵਿਆਹ"); },
             // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
             [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"ਗੁਣਾ", U"ਜੀ"); },
-            [](std::u32string_view c) { return common::paces_after_at_as(c, U"ਪੇਸ", U"ਮਿੰਟ", U"ਸਕਿੰਟ"); },
+            [](std::u32string_view c) {
+                common::PaceAtWords pace;
+                pace.at = U"ਪੇਸ";
+                pace.minutes = U"ਮਿੰਟ";
+                pace.seconds = U"ਸਕਿੰਟ";
+                pace.letter_after = true;
+                return common::paces_after_at_as(c, pace);
+            },
             [](std::u32string_view c) { return common::countdown_marks_as(c, U"ਟੀ", U"ਮਾਈਨਸ", U"ਪਲੱਸ"); },
             [](std::u32string_view c) { return common::comparisons_after_measures_as(c, U"ਤੋਂ ਘੱਟ", U"ਤੋਂ ਵੱਧ"); },
             [](std::u32string_view c) {

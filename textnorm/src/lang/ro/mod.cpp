@@ -2162,6 +2162,18 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          // "(* 1823, † 1901)", "⚭ 1870": a family record's signs of birth, death and marriage.
          [](std::u32string_view c) { return common::life_signs_as(c, U"naștere", U"deces"); },
          [](std::u32string_view c) { return common::marriage_signs_as(c, U"căsătorie"); },
+         // "5×1000 m @ 3:45": a repetition's pace, no clock time.
+         [](std::u32string_view c) {
+             common::PaceAtWords pace;
+             pace.at = U"la";
+             pace.minutes = U"minute";
+             pace.seconds = U"secunde";
+             pace.minute = U"minut";
+             pace.second = U"secundă";
+             pace.minutes_unled = true;
+             pace.zero_seconds_dropped = true;
+             return common::paces_after_at_as(c, pace);
+         },
          // "10⁶ celule/ml": a count per millilitre.
          [](std::u32string_view c) {
              return common::counted_nouns_per_unit_as(

@@ -582,7 +582,13 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) {
              // "5×1000 м @ 3:45" по три минуты сорок пять секунд.
-             return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"мин", U"сек");
+             common::PaceAtWords pace;
+             pace.at = U"по";
+             pace.minutes = U"мин";
+             pace.seconds = U"сек";
+             pace.number = common::PaceNumber::spaced;
+             pace.slash_after = true;
+             return common::paces_after_at_as(c, pace, {U"м", U"км"});
          },
          [](std::u32string_view c) {
              // "ф. 102, оп. 5, д. 123" фонд, опись, дело.

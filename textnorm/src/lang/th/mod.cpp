@@ -3809,7 +3809,12 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          },
          // "5×1000 ม. @ 3:45": each interval's pace.
          [](std::u32string_view c) {
-             return common::interval_paces_at(c, {U"m", U"km", U"ม.", U"กม."}, U"ที่", U"นาที", U"วินาที");
+             common::PaceAtWords pace;
+             pace.at = U"ที่";
+             pace.minutes = U"นาที";
+             pace.seconds = U"วินาที";
+             pace.minutes_unled = true;
+             return common::paces_after_at_as(c, pace, {U"m", U"km", U"ม.", U"กม."});
          },
          // "½–½": a drawn game.
          [](std::u32string_view c) { return common::half_point_draws_as(c, U"ครึ่งต่อครึ่ง"); },

@@ -759,7 +759,12 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          },
          // "5×1000 m @ 3:45": each interval's pace.
          [](std::u32string_view c) {
-             return common::interval_paces_at(c, {U"m", U"km"}, U"sa", U"minuto", U"segundo");
+             common::PaceAtWords pace;
+             pace.at = U"sa";
+             pace.minutes = U"minuto";
+             pace.seconds = U"segundo";
+             pace.minutes_unled = true;
+             return common::paces_after_at_as(c, pace);
          },
          // "0,1 M NaCl": a molar concentration, no million.
          [](std::u32string_view c) { return common::element_molar_signs_as(c, U"molar"); },

@@ -190,7 +190,13 @@ public:
              common::degree_zeros_dropped,
              [](std::u32string_view c) {
                  // "5×1000 м @ 3:45" по три хвилини сорок п'ять секунд.
-                 return common::splits_after_distances_as(c, {U"м", U"км"}, U"по", U"хв", U"с");
+                 common::PaceAtWords pace;
+                 pace.at = U"по";
+                 pace.minutes = U"хв";
+                 pace.seconds = U"с";
+                 pace.number = common::PaceNumber::spaced;
+                 pace.slash_after = true;
+                 return common::paces_after_at_as(c, pace, {U"м", U"км"});
              },
              [](std::u32string_view c) {
                  // "ф. 127, оп. 5, спр. 123" фонд, опис, справа.

@@ -951,7 +951,14 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::marriage_signs_as(c, U"شادی"); },
          // "12,000 × g", "5×1000 m @ 3:45": a centrifuge's force and a pace.
          [](std::u32string_view c) { return common::centrifuge_forces_as(c, U"ضرب", U"جی"); },
-         [](std::u32string_view c) { return common::paces_after_at_as(c, U"پیس", U"منٹ", U"سیکنڈ"); },
+         [](std::u32string_view c) {
+             common::PaceAtWords pace;
+             pace.at = U"پیس";
+             pace.minutes = U"منٹ";
+             pace.seconds = U"سیکنڈ";
+             pace.letter_after = true;
+             return common::paces_after_at_as(c, pace);
+         },
          [](std::u32string_view c) { return common::countdown_marks_as(c, U"ٹی", U"مائنس", U"پلس"); },
          [](std::u32string_view c) {
              return common::fold_counts_after_words_as(c, {U"دن میں", U"روزانہ", U"روز"}, {U"کھان", U"لیں"}, U"گنا",

@@ -1119,7 +1119,12 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          // "5×1000 m @ 3:45": each interval's pace.
          [](std::u32string_view c) {
-             return common::interval_paces_at(c, {U"m", U"km"}, U"ở", U"phút", U"giây");
+             common::PaceAtWords pace;
+             pace.at = U"ở";
+             pace.minutes = U"phút";
+             pace.seconds = U"giây";
+             pace.minutes_unled = true;
+             return common::paces_after_at_as(c, pace);
          },
          // "½–½": a drawn game.
          [](std::u32string_view c) { return common::half_point_draws_as(c, U"một phần hai một phần hai"); },
