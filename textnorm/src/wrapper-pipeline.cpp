@@ -1107,6 +1107,11 @@ Rewrite chess_moves(std::string_view text, std::string_view code) {
     if (std::optional<std::u32string> moves = lang::common::chess_moves_named(out ? *out : chars, *words)) {
         out = std::move(moves);
     }
+    std::optional<std::u32string> draws =
+        words->draw.empty() ? std::nullopt : lang::common::half_point_draws_as(out ? *out : chars, words->draw);
+    if (draws) {
+        out = std::move(draws);
+    }
     return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 

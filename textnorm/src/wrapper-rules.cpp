@@ -12792,14 +12792,9 @@ Rewrite en_drawn_games(std::string_view text) {
     if (text.find("\u00BD") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "½–½": a drawn game's score, a half point each.
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        if (c.compare(i, 3, U"\u00BD\u2013\u00BD") != 0 && c.compare(i, 3, U"\u00BD-\u00BD") != 0) {
-            return i;
-        }
-        out += "one half to one half";
-        return i + 3;
-    });
+    const std::optional<std::u32string> out =
+        lang::common::half_point_draws_as(text::decode_utf8(text), U"one half to one half");
+    return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 
 Rewrite en_arc_minutes(std::string_view text) {

@@ -1294,6 +1294,7 @@ TEST(BgText, SchoolNoticesMenusBankLettersTrainsAndLabels) {
          "нанограма на милилитър."},
         // A molar concentration before its formula; a million stays a million.
         {"Разтвор 0,1 M NaOH, бюджет 5 M USD.", "Разтвор нула цяло и едно мола на литър NaOH, бюджет пет милиона USD."},
+        {"It got 2 M YouTube views from 5 M US users.", "It got два милиона YouTube views from пет милиона US users."},
         {"Плътност 1,05 g/cm³ и 7,8 г/см³.",
          "Плътност едно цяло и нула пет грама на кубичен сантиметър и седем цяло и осем грама на кубичен сантиметър."},
         // A video's frame rate after "@"; an address keeps its sign's name.

@@ -1236,6 +1236,9 @@ TEST(IdSentences, SkyLabChessAndTrainingTexts) {
          "Hasil akhir setengah lawan setengah setelah empat puluh satu langkah."},
         {"Larutkan sampel dalam 0,1 M NaCl dengan pH 7,4.",
          "Larutkan sampel dalam nol koma satu molar NaCl dengan pH tujuh koma empat."},
+        {"Spin at 12,000 x g in 0.5 M NaOH, 1 M HCl or 2 M H2SO4; they had 3 M PCs.",
+         "Spin at dua belas koma nol nol nol kali g in nol titik lima molar NaOH, satu molar HCl or dua M H dua SO "
+         "empat; they had tiga M PCs."},
         {"Tambahkan 50 µl antibodi dengan pengenceran 1:1000.",
          "Tambahkan lima puluh mikroliter antibodi dengan pengenceran satu banding seribu."},
         {"Buffer mengandung 2 mM EDTA dan 10 mM Tris-HCl.",

@@ -1030,6 +1030,7 @@ TEST(JapaneseNormalize, ReadsShogiMovesAndUnitsOfTheLaboratory) {
         {"2 mM EDTA、0.1 M NaCl、2 M H₂SO₄",
          "二ミリモーラー EDTA、零点一モル毎リットル NaCl、二モル毎リットル H二SO四"},
         {"2 M YouTube", "二 M YouTube"},
+        {"Розчин 0,5 М HCl, бюджет 5 M USD.", "Розчин 零,五モル毎リットル HCl, бюджет 五 M USD."},
         {"FTP 280 W、つまり4.2 W/kg。", "FTP 二百八十ワット、つまり四点二ワット毎キログラム。"},
     };
     textnorm_test::check(cases, "ja");

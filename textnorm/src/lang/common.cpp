@@ -18046,44 +18046,6 @@ std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
     });
 }
 
-namespace {
-
-// Whether a chemical formula opens at `pos` and ends before no letter or digit: an ASCII capital,
-// then letters, digits or subscript digits, one of them a small letter or a digit ("NaOH", "HCl",
-// "H₂SO₄", no "USD").
-bool formula_opens_at(std::u32string_view chars, size_t pos) {
-    if (pos >= chars.size() || chars[pos] < 'A' || chars[pos] > 'Z') {
-        return false;
-    }
-    bool marked = false;
-    size_t end = pos + 1;
-    for (; end < chars.size() && end - pos < 16; ++end) {
-        const char32_t c = chars[end];
-        const bool subscript = c >= U'\u2080' && c <= U'\u2089';
-        if (!is_ascii_letter(c) && !is_ascii_digit(c) && !subscript) {
-            break;
-        }
-        marked = marked || subscript || is_ascii_digit(c) || (c >= 'a' && c <= 'z');
-    }
-    return marked && (end == chars.size() || !is_alphanumeric(chars[end]));
-}
-
-}  // namespace
-
-std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32string_view unit) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
-        if ((chars[pos] != 'M' && chars[pos] != U'М') || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
-            chars[pos + 1] != ' ' || !formula_opens_at(chars, pos + 2)) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, unit);
-        copied = pos + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 std::optional<std::u32string> lone_pointed_day_months_named(std::u32string_view chars,
                                                             const std::array<std::u32string_view, 12> & months) {
     std::optional<std::u32string> out;
@@ -26238,13 +26200,6 @@ std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const
         if (is_alphanumeric(before) || text::among(U".,-/:", before)) {
             continue;
         }
-        if (!words.draw.empty() && chars[pos] == U'½' && text::among(U"-–", char_at(chars, pos + 1)) &&
-            char_at(chars, pos + 2) == U'½' && !is_alphanumeric(char_at(chars, pos + 3))) {
-            insert_at(out, chars, copied, pos, words.draw);
-            copied = pos + 3;
-            pos = copied - 1;
-            continue;
-        }
         std::u32string said;
         const size_t castled = chars[pos] == 'O' || starts_with(chars, pos, U"0-0-0")
                                    ? chess_move_end(chars, pos, true, words, said)
@@ -29472,58 +29427,6 @@ std::optional<std::u32string> ground_floors_as(std::u32string_view chars, std::u
 
 namespace {
 
-bool element_symbol(std::u32string_view symbol) {
-    static constexpr std::u32string_view ELEMENTS =
-        U" H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br Kr"
-        U" Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho Er Tm"
-        U" Yb Lu Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U Np Pu Am Cm Bk Cf Es Fm Md No"
-        U" Lr Rf Db Sg Bh Hs Mt Ds Rg Cn Nh Fl Mc Lv Ts Og ";
-    return ELEMENTS.find(U" " + std::u32string(symbol) + U" ") != std::u32string_view::npos;
-}
-
-// The end of a formula of two or more real element symbols at `pos`, or `pos`.
-size_t element_formula_end(std::u32string_view chars, size_t pos) {
-    size_t e = pos;
-    size_t symbols = 0;
-    bool plural_s = false;
-    bool capitals_only = true;
-    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
-        const size_t end = char_at(chars, e + 1) >= 'a' && char_at(chars, e + 1) <= 'z' ? e + 2 : e + 1;
-        if (!element_symbol(chars.substr(e, end - e))) {
-            return pos;
-        }
-        plural_s = chars[end - 1] == 's';
-        capitals_only = capitals_only && end == e + 1;
-        ++symbols;
-        for (e = end;
-             e < chars.size() && (is_ascii_digit(chars[e]) || (chars[e] >= U'\u2080' && chars[e] <= U'\u2089')); ++e) {
-            plural_s = false;
-            capitals_only = false;
-        }
-    }
-    // (Two capitals alone are a name's: "US", "PC".)
-    const bool formula = symbols >= 3 || (symbols == 2 && !capitals_only);
-    return formula && !plural_s && !is_alphanumeric(char_at(chars, e)) ? e : pos;
-}
-
-}  // namespace
-
-std::optional<std::u32string> molar_signs_before_elements_as(std::u32string_view chars, std::u32string_view unit) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 2; pos + 2 < chars.size(); ++pos) {
-        if (chars[pos] != 'M' || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) || chars[pos + 1] != ' ' ||
-            element_formula_end(chars, pos + 2) == pos + 2) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, unit);
-        copied = pos + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-namespace {
-
 // The end of one or two ASCII digits at `pos` below `limit`, `pos` when none stand there.
 size_t two_digits_below(std::u32string_view chars, size_t pos, int limit) {
     size_t end = pos;
@@ -29717,35 +29620,39 @@ std::optional<std::u32string> half_point_draws_as(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> element_molar_signs_as(std::u32string_view chars, std::u32string_view unit) {
+std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32string_view unit, bool formula_before) {
     // Two element symbols or more, each perhaps with its count, a small letter or a digit among
-    // them ("US" is no salt).
+    // them ("US" is no salt) and no plural's "s" at the end ("PCs").
     const auto elements_at = [&](size_t pos) {
         Formula formula{{}, 0, pos};
         bool marked = false;
+        bool plural = false;
         size_t e = pos;
         while (e < chars.size() && is_ascii_capital(chars[e])) {
             const char32_t next = char_at(chars, e + 1);
             const size_t symbol = next >= 'a' && next <= 'z' ? e + 2 : e + 1;
             formula.parts.push_back({text::encode_utf8(chars.substr(e, symbol - e)), false});
             marked = marked || symbol == e + 2;
+            plural = next == 's';
             e = symbol;
             while (is_ascii_digit(char_at(chars, e)) ||
                    (char_at(chars, e) >= U'\u2080' && char_at(chars, e) <= U'\u2089')) {
                 marked = true;
+                plural = false;
                 ++e;
             }
         }
-        return marked && formula.parts.size() >= 2 && !is_alphanumeric(char_at(chars, e)) && of_elements(formula);
+        return marked && !plural && formula.parts.size() >= 2 && !is_alphanumeric(char_at(chars, e)) &&
+               of_elements(formula);
     };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 2; pos < chars.size(); ++pos) {
-        if (chars[pos] != U'M' || chars[pos - 1] != U' ' || !is_ascii_digit(chars[pos - 2])) {
+        if ((chars[pos] != U'M' && chars[pos] != U'М') || chars[pos - 1] != U' ' || !is_ascii_digit(chars[pos - 2])) {
             continue;
         }
         bool named = char_at(chars, pos + 1) == U' ' && elements_at(pos + 2);
-        if (!named && !is_alphanumeric(char_at(chars, pos + 1))) {
+        if (!named && formula_before && !is_alphanumeric(char_at(chars, pos + 1))) {
             // The formula before the number: "NaCl 0,1 M".
             size_t number = pos - 1;
             while (number > 0 && (is_ascii_digit(chars[number - 1]) || text::among(U".,", chars[number - 1]))) {

@@ -5475,12 +5475,6 @@ std::optional<std::u32string> slashed_ordinals_as(std::u32string_view chars, std
 std::optional<std::u32string> memory_pairs_by(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> units, std::u32string_view by);
 
-// The text with each molar concentration's "M" (ASCII or Cyrillic) written as `unit` ("0,1 M NaOH"
-// as "0,1 mol/L NaOH"), not a million: a digit and a blank before it, then a blank and a formula,
-// an ASCII capital and letters or digits, subscript digits too, one of them a small letter or a
-// digit. Nothing when the text holds none.
-std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32string_view unit);
-
 // The text with each day and month of two digits each closed by points and standing alone
 // ("01.02. నుండి", "ab 24.12.") written as the day and the name `months` gives its month ("1
 // ఫిబ్రవరి నుండి"), so that no decimal or digits are heard: ASCII digits of a day (01 to 31) after
@@ -7488,7 +7482,8 @@ struct ChessWords {
     // notation after them ("KФЛСКKQRBN").
     std::u32string_view piece_letters;
     std::array<std::u32string_view, 5> pieces;  // their names, in that order
-    std::u32string_view takes, check, mate, short_castle, long_castle, draw;
+    std::u32string_view takes, check, mate, short_castle, long_castle;
+    std::u32string_view draw;  // a drawn game "½–½", as half_point_draws_as says it
     // What follows a move's number, what parts a turn's two moves, and what ends a turn.
     std::u32string_view after_number = U", ", between = U", ", turn_end = U";";
     // The king's letters where they are more than one ("Кр"), and the names of the files a to h
@@ -7505,8 +7500,8 @@ struct ChessWords {
 // The text with a chess game's moves after their numbers read as players say them ("1. e4 e5 2.
 // Cf3 Cc6" as "1, e 4, e 5; 2, cavalier f 3, cavalier c 6", with the joints of `words`): a piece's
 // letter as its name, a capture's "x" as `takes`, "+" and "#" as `check` and `mate`; castling
-// "O-O", "O-O-O" (or with zeros after a move's number, and "0-0-0" anywhere) as its words, and a
-// drawn game "½–½" as `draw` (if given). Nothing when the text holds none.
+// "O-O", "O-O-O" (or with zeros after a move's number, and "0-0-0" anywhere) as its words. Nothing
+// when the text holds none.
 std::optional<std::u32string> chess_moves_named(std::u32string_view chars, const ChessWords & words);
 
 // The text with each share of a total after one of `labels` and a blank (as shares_after_labels_as
@@ -8474,12 +8469,6 @@ namespace talvex_textnorm::lang::common {
 // a blank, then "1:" and two or three ASCII digits not led by 0, no letter, digit or colon after.
 std::optional<ColonRatio> gauge_scale(std::u32string_view chars, size_t start);
 
-// The text with each molar concentration's "M" written as `unit` as molar_signs_as writes it, but
-// only before a formula of two or more element symbols, each a real element's, with ASCII or
-// subscript counts ("0,1 M NaCl", "2 M H₂SO₄"), no letter or digit after it and no plural's "s"
-// at its end: "2 M YouTube" and "3 M PCs" are millions. Nothing when the text holds none.
-std::optional<std::u32string> molar_signs_before_elements_as(std::u32string_view chars, std::u32string_view unit);
-
 // How signed_angles_as reads an angle: the words of its sign, or none where the sign stays as
 // written and only an angle with blanks reads.
 struct SignedAngleWords {
@@ -8516,11 +8505,15 @@ std::optional<std::u32string> unclocked_hours_taken(std::u32string_view chars,
 // letter, digit or fraction on either side. Nothing when the text holds none.
 std::optional<std::u32string> half_point_draws_as(std::u32string_view chars, std::u32string_view said);
 
-// The text with each molar concentration's "M" written as `unit` ("0,1 M NaCl", "NaCl 0,1 M" as
-// "0,1 molar NaCl"), no million: an ASCII digit and a blank before it, then a blank and a formula
-// of elements only (chemical_formula, "NaCl", "H2SO4"; no "YouTube"), or no letter or digit after
-// it and such a formula, a blank and the number before it. Nothing when the text holds none.
-std::optional<std::u32string> element_molar_signs_as(std::u32string_view chars, std::u32string_view unit);
+// The text with each molar concentration's "M" (ASCII or Cyrillic) written as `unit` ("0,1 M NaCl"
+// as "0,1 mol/L NaCl"), no million: an ASCII digit and a blank before it, then a blank and a
+// formula of two or more element symbols, each a real element's, with ASCII or subscript counts, a
+// small letter or a digit among them, no plural's "s" at its end and no letter or digit after it
+// ("2 M YouTube", "3 M PCs", "5 M US" are millions). Where `formula_before`, also an "M" with no
+// letter or digit after it and such a formula, a blank and the number before it ("NaCl 0,1 M").
+// Nothing when the text holds none.
+std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32string_view unit,
+                                             bool formula_before = false);
 
 // The text with the slash between a counted noun and its unit after a count written as the
 // unit's words in `units` ("10⁶ células/ml" as "10⁶ células por mililitro"): ASCII or superscript

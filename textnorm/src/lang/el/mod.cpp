@@ -365,7 +365,7 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
              return common::inverse_units_as(
                  c, {{U"mol", U"ανά μολ"}, {U"s", U"ανά δευτερόλεπτο"}, {U"K", U"ανά κέλβιν"}});
          },
-         [](std::u32string_view c) { return common::molar_signs_before_elements_as(c, U"mol/l"); },
+         [](std::u32string_view c) { return common::molar_signs_as(c, U"mol/l"); },
          [](std::u32string_view c) {
              // A tracking or card number in groups of four, digit by digit ("1234 5678 9012").
              return common::digit_groups_said(

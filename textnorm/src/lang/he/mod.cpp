@@ -2346,7 +2346,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) {
              return common::inverse_units_as(c, {{U"mol", U"למול"}, {U"s", U"לשנייה"}, {U"K", U"לקלווין"}});
          },
-         [](std::u32string_view c) { return common::molar_signs_before_elements_as(c, U"mol/l"); },
+         [](std::u32string_view c) { return common::molar_signs_as(c, U"mol/l"); },
          [](std::u32string_view c) {
              return common::pace_unit_as_per_km(c, {U" לק\"מ", U" לק״מ"}, '0');
          },

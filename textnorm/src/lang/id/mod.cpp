@@ -886,7 +886,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
              return common::paces_after_at_as(c, pace);
          },
          // "0,1 M NaCl": a molar concentration, no million.
-         [](std::u32string_view c) { return common::element_molar_signs_as(c, U"molar"); },
+         [](std::u32string_view c) { return common::molar_signs_as(c, U"molar", true); },
          // "½–½": a drawn game.
          [](std::u32string_view c) { return common::half_point_draws_as(c, U"setengah lawan setengah"); },
          // "LOT A1234B": a batch's code letter by letter and digit by digit.

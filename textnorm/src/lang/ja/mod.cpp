@@ -239,7 +239,7 @@ std::optional<std::u32string> inverse_units(std::u32string_view chars) {
 
 // A molar concentration's "M" as its unit ("0.1 M NaCl"), no million.
 std::optional<std::u32string> molar_signs(std::u32string_view chars) {
-    return common::molar_signs_before_elements_as(chars, U"mol/L");
+    return common::molar_signs_as(chars, U"mol/L");
 }
 
 // A news dateline's place and agency in lenticular brackets parted by "＝" ("【東京＝共同】"), the

@@ -1747,7 +1747,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) {
              return common::inverse_units_as(c, {{U"mol", U"მოლზე"}, {U"s", U"წამში"}, {U"K", U"კელვინზე"}});
          },
-         [](std::u32string_view c) { return common::molar_signs_before_elements_as(c, U"mol/l"); },
+         [](std::u32string_view c) { return common::molar_signs_as(c, U"mol/l"); },
          [](std::u32string_view c) { return common::dose_schedule_dashes_as(c, U"-"); },
          [](std::u32string_view c) {
              return common::batch_codes_after_words_said(

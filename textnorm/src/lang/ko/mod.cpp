@@ -613,7 +613,7 @@ std::optional<std::u32string> inverse_units(std::u32string_view chars) {
 
 // A molar concentration's "M" as its unit ("0.1 M NaCl"), no million.
 std::optional<std::u32string> molar_signs(std::u32string_view chars) {
-    return common::molar_signs_before_elements_as(chars, U"mol/L");
+    return common::molar_signs_as(chars, U"mol/L");
 }
 
 // A reference code's slash said, no fraction ("JD-2025/14" JD-이천이십오 슬래시 십사).
