@@ -289,9 +289,8 @@ std::optional<std::u32string> part_numbers(std::u32string_view chars) {
 
 // The times sign of a count of measures, a screen's size or a kit of memory, said "умножить на"
 // already, as "на" or "по": "2 × 50 Вт" два по пятьдесят ватт, "1920×1080" тысяча девятьсот
-// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь, "3×10 мин" три по десять; a receipt's "2 × 89,99 ₽"
-// два по
-// ...
+// двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь, "3×10 мин" три по десять; a receipt's
+// "2 × 89,99 ₽" два по and the amount.
 std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
     const std::optional<std::u32string> counts = common::counts_times_measures_by(
         chars, {U"г", U"кг", U"л", U"мл", U"Вт", U"кВт", U"W", U"g", U"kg", U"l", U"ml", U"мин", U"сек"},
