@@ -29215,6 +29215,15 @@ std::optional<std::u32string> chord_symbols_said(std::u32string_view chars, cons
     return out;
 }
 
+std::u32string solfege_note_said(char32_t letter, char32_t sign, const std::array<std::u32string_view, 8> & names,
+                                 std::u32string_view sharp, std::u32string_view flat) {
+    std::u32string said(names[std::u32string_view(U"CDEFGABH").find(letter)]);
+    if (sign != U'\0') {
+        said.append(text::among(U"♯#", sign) ? sharp : flat);
+    }
+    return said;
+}
+
 std::u32string german_note_said(char32_t letter, char32_t sign, const std::array<std::u32string_view, 8> & names,
                                 std::u32string_view sharp_end, std::u32string_view flat_end) {
     const std::u32string lower(1, letter - U'A' + U'a');
@@ -29864,6 +29873,19 @@ std::optional<std::u32string> declination_signs_as(std::u32string_view chars, st
         pos = degrees_end - 1;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+PaceAtWords unit_paces(const ClockUnitWords & units) {
+    PaceAtWords pace;
+    pace.minutes = units.many[1];
+    pace.seconds = units.many[2];
+    pace.minute = units.one[1];
+    pace.second = units.one[2];
+    pace.number = PaceNumber::unchecked;
+    pace.one_digit_minutes = true;
+    pace.zero_seconds_dropped = true;
+    pace.slash_after = true;
+    return pace;
 }
 
 std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const PaceAtWords & words,

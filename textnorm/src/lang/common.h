@@ -8585,6 +8585,11 @@ struct ClockUnitWords {
     std::array<std::u32string_view, 3> many;
 };
 
+// The words of a pace after "@" (paces_after_at_as) said with a clock's `units`, as the Dravidian and
+// Odia grammars read it: one-digit minutes after any distance, zero seconds unsaid, a slash allowed
+// after them.
+PaceAtWords unit_paces(const ClockUnitWords & units);
+
 // The text with each clock of a launch after its "T" ("T+00:02:30", "T−01:10") written as `t_name`,
 // `minus` or `plus` and its parts that are not zero with their `units` ("T plus 2 minutes 30
 // seconds"): "T" after no letter or digit, "−", "-" or "+", then one or two ASCII digits of hours,
@@ -8615,6 +8620,11 @@ std::optional<std::u32string> ground_floors_as(std::u32string_view chars, std::u
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
+
+// A chord's note by its solfège name, for ChordSayings: its name from `names` (in the order C, D, E,
+// F, G, A, B, H; "до"), then `sharp` after "♯" or "#" and `flat` after a flat ("-диез", " бемол").
+std::u32string solfege_note_said(char32_t letter, char32_t sign, const std::array<std::u32string_view, 8> & names,
+                                 std::u32string_view sharp, std::u32string_view flat);
 
 // A chord's note in the German use, for ChordSayings: its name from `names` (A to H, "gé"), with
 // "♯" its letter and `sharp_end` ("fis"), with "♭" its letter and `flat_end` ("des", "as", "es"),

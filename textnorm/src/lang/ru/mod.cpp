@@ -228,14 +228,9 @@ std::optional<std::u32string> picture_formats_named(std::u32string_view chars) {
 
 // A chord's note as Russian players say it, "F♯" фа-диез; H is the B natural.
 std::u32string chord_note_said(char32_t letter, char32_t sign) {
-    static constexpr std::u32string_view LETTERS = U"CDEFGABH";
     static constexpr std::array<std::u32string_view, 8> NOTES = {U"до",   U"ре", U"ми", U"фа",
                                                                  U"соль", U"ля", U"си", U"си"};
-    std::u32string said(NOTES[LETTERS.find(letter)]);
-    if (sign != U'\0') {
-        said.append(text::among(U"♯#", sign) ? U"-диез" : U"-бемоль");
-    }
-    return said;
+    return common::solfege_note_said(letter, sign, NOTES, U"-диез", U"-бемоль");
 }
 
 // A chord's number: 7 as the seventh chord, others as written.

@@ -738,18 +738,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::life_marks_as(c, {U"பிறப்பு", U"இறப்பு", U"திருமணம்"});
             },
-            [](std::u32string_view c) {
-                common::PaceAtWords pace;
-                pace.minutes = CLOCK_UNITS.many[1];
-                pace.seconds = CLOCK_UNITS.many[2];
-                pace.minute = CLOCK_UNITS.one[1];
-                pace.second = CLOCK_UNITS.one[2];
-                pace.number = common::PaceNumber::unchecked;
-                pace.one_digit_minutes = true;
-                pace.zero_seconds_dropped = true;
-                pace.slash_after = true;
-                return common::paces_after_at_as(c, pace);
-            },
+            [](std::u32string_view c) { return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS)); },
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
             [](std::u32string_view c) { return common::ground_floors_as(c, U"ஜி", U"பிளஸ்"); },
             [](std::u32string_view c) {
