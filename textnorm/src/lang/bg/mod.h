@@ -182,7 +182,18 @@ public:
              // "f(x) = 2x − 1" еф от хикс.
              [](std::u32string_view c) { return common::function_values_as(c, U"от"); }, match_scores_on,
              common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
+             // "T+00:02:30" плюс две минути и тридесет секунди: a launch's clock, its zero parts unsaid.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"минус", U"плюс",
+                                                    {{U"ч", U"мин", U"сек"}, {U"ч", U"мин", U"сек"}});
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
+             // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(
+                     c, {U"един час", U"ч", U"една минута", U"мин", U"една секунда", U"сек"},
+                     common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
              [](std::u32string_view c) {
                  // "Вход 12 лв./8 лв." дванадесет лева, осем лева.
                  return common::amount_slashes_as(c, {U"лв.", U"лв", U"€", U"$"}, U", ");

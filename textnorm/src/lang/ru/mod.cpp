@@ -559,7 +559,17 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "Вход 1200 ₽/800 ₽" тысяча двести рублей, восемьсот рублей.
              return common::amount_slashes_as(c, {U"₽", U"руб.", U"р.", U"€", U"$"}, U", ");
          },
+         // "T+00:02:30" тэ плюс две минуты тридцать секунд: a launch's clock, its zero parts unsaid.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"минус", U"плюс", {{U"ч", U"мин", U"сек"}, {U"ч", U"мин", U"сек"}});
+         },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
+         // "RA 5h35m17s": a right ascension's hours, minutes and seconds.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(
+                 c, {U"один час", U"ч", U"одна минута", U"мин", U"одна секунда", U"сек"},
+                 common::CLOCK_MARKS_NO_ZERO_MINUTES);
+         },
          [](std::u32string_view c) {
              // "8 таблеток/24 ч": a count over a span of hours.
              return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");

@@ -168,7 +168,18 @@ public:
              // "f(x) = 2x − 1" еф від ікс.
              [](std::u32string_view c) { return common::function_values_as(c, U"від"); },
              common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
+             // "T+00:02:30" плюс дві хвилини тридцять секунд: a launch's clock, its zero parts unsaid.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"мінус", U"плюс",
+                                                    {{U"год", U"хв", U"с"}, {U"год", U"хв", U"с"}});
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"мінус", U"плюс"); },
+             // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(
+                     c, {U"одна година", U"год", U"одна хвилина", U"хв", U"одна секунда", U"с"},
+                     common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
              [](std::u32string_view c) {
                  // "Вхід 200 грн/150 грн" двісті гривень, сто п'ятдесят гривень.
                  return common::amount_slashes_as(c, {U"грн", U"грн.", U"₴", U"€", U"$"}, U", ");
