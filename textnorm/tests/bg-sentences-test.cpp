@@ -1601,4 +1601,21 @@ TEST(BgText, SkyRunsArchivesAndLabs) {
     check(cases, "bg");
 }
 
+TEST(BgText, SlopesWiringAndSpeeds) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A range of angles with the degree sign on both ends says it once.
+        {"Склонове с наклон 30°–35°, гребен 40,5°-45°.",
+         "Склонове с наклон от тридесет до тридесет и пет градуса, гребен от четиридесет цяло и пет до четиридесет и "
+         "пет градуса."},
+        // Either mains frequency; a capacitor's capacitance and voltage each with its unit.
+        {"Мрежа 230 V, 50/60 Hz, кондензатор 4,7 µF/25 V и 100 µF/16 V, резистор 10 kΩ.",
+         "Мрежа двеста и тридесет волта, петдесет или шестдесет херца, кондензатор четири цяло и седем микрофарада, "
+         "двадесет и пет волта и сто микрофарада, шестнадесет волта, резистор десет килоома."},
+        // A capital "V" and a number without a point is a name, no version.
+        {"Скорост V1 145 възела, двигател V8, програма v2 и V2.1.",
+         "Скорост V едно сто четиридесет и пет възела, двигател V осем, програма версия две и версия две точка едно."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace

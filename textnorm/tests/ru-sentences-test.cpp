@@ -2393,4 +2393,18 @@ TEST(RuText, SkyRunsArchivesListingsAndLabs) {
     check(cases, "ru");
 }
 
+TEST(RuText, SlopesWiringAndSpeeds) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A range of angles with the degree sign on both ends says it once.
+        {"Склоны крутизной 30°–35°, гребень 40,5°-45°.",
+         "Склоны крутизной от тридцати до тридцати пяти градусов, гребень от сорока целых пяти десятых до сорока пяти "
+         "градусов."},
+        // Either mains frequency; a capacitor's capacitance and voltage each with its unit.
+        {"Сеть 230 В, 50/60 Гц, конденсатор 4,7 мкФ/25 В и 100 мкФ/16 В, резистор 10 кОм.",
+         "Сеть двести тридцать вольт, пятьдесят или шестьдесят герц, конденсатор четыре целых семь десятых "
+         "микрофарады, двадцать пять вольт и сто микрофарад, шестнадцать вольт, резистор десять килоом."},
+    };
+    check(cases, "ru");
+}
+
 }  // namespace

@@ -1834,4 +1834,18 @@ TEST(UkText, SkyRunsArchivesAndLabs) {
     check(cases, "uk");
 }
 
+TEST(UkText, SlopesWiringAndSpeeds) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A range of angles with the degree sign on both ends says it once.
+        {"Схили крутизною 30°–35°, гребінь 40,5°-45°.",
+         "Схили крутизною від тридцяти до тридцяти п'яти градусів, гребінь від сорока цілих п'яти десятих до сорока "
+         "п'яти градусів."},
+        // Either mains frequency; a capacitor's capacitance and voltage each with its unit.
+        {"Мережа 230 В, 50/60 Гц, конденсатор 4,7 мкФ/25 В і 100 мкФ/16 В, резистор 10 кОм.",
+         "Мережа двісті тридцять вольт, п'ятдесят або шістдесят герц, конденсатор чотири цілих сім десятих "
+         "мікрофарада, двадцять п'ять вольт і сто мікрофарад, шістнадцять вольт, резистор десять кілоом."},
+    };
+    check(cases, "uk");
+}
+
 }  // namespace

@@ -584,6 +584,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) {
              return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:)"});
          },
+         // "30°–35°": a range of slopes, one unit said.
+         common::degree_range_first_signs_dropped,
+         // "50/60 Гц": either mains frequency.
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"или", U"Гц"); },
          [](std::u32string_view c) {
              // "5×1000 м @ 3:45" по три минуты сорок пять секунд.
              common::PaceAtWords pace;
@@ -650,8 +654,9 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) {
              // "96 кГц/24 бит" девяносто шесть килогерц, двадцать четыре бита; "230 В/16 А", "40 А/30 мА",
-             // "5 м/3 мин" a stop's depth and time.
-             return common::unit_slashes_before_counts_as(c, {U"кГц", U"kHz", U"В", U"V", U"А", U"A", U"м"}, U", ");
+             // "4,7 мкФ/25 В" a capacitor's; "5 м/3 мин" a stop's depth and time.
+             return common::unit_slashes_before_counts_as(
+                 c, {U"кГц", U"kHz", U"В", U"V", U"А", U"A", U"м", U"мкФ", U"µF", U"μF"}, U", ");
          },
          [](std::u32string_view c) {
              // "Система 5.1" пять точка один, "7.1-канальный", no decimal.
