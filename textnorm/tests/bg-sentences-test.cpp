@@ -1614,6 +1614,9 @@ TEST(BgText, SlopesWiringAndSpeeds) {
         // A capital "V" and a number without a point is a name, no version.
         {"Скорост V1 145 възела, двигател V8, програма v2 и V2.1.",
          "Скорост V едно сто четиридесет и пет възела, двигател V осем, програма версия две и версия две точка едно."},
+        // A watch's rate in seconds a day agrees with its count.
+        {"Точност ±2 с/ден, след регулиране 1 с/ден.",
+         "Точност плюс-минус две секунди на ден, след регулиране една секунда на ден."},
     };
     check(cases, "bg");
 }
