@@ -109,7 +109,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 348u);
+    EXPECT_EQ(rows, 349u);
     EXPECT_EQ(measure::units().size(), 61u);
 }
 

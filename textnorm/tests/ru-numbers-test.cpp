@@ -176,7 +176,7 @@ TEST(RuNumberWords, CountsAgreeWithTheNoun) {
 TEST(RuVocabulary, TablesHoldEveryRowWithItsForms) {
     EXPECT_EQ(units::major_currencies().size(), 94u);
     EXPECT_EQ(units::minor_currencies().size(), 62u);
-    EXPECT_EQ(units::unit_nouns().size(), 410u);
+    EXPECT_EQ(units::unit_nouns().size(), 413u);
     const units::Noun * usa = units::find(units::major_currencies(), "долл. США");
     ASSERT_NE(usa, nullptr);
     EXPECT_EQ(usa->form(units::Form::One), "доллар сэ ш а");

@@ -13255,16 +13255,17 @@ std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, std::u32string_view word) {
+std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, std::u32string_view word,
+                                                     std::u32string_view unit) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
         const size_t start = digit_run_start(chars, p, 4);
         const size_t end = digit_run_end(chars, p + 1);
-        const size_t unit = char_at(chars, end) == ' ' ? end + 1 : end;
+        const size_t unit_at = char_at(chars, end) == ' ' ? end + 1 : end;
         const bool led = start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,/", chars[start - 1]));
         if (p - start < 2 || p - start > 3 || end - p < 3 || end - p > 4 || start < copied || led ||
-            !starts_with(chars, unit, U"Hz") || is_alphanumeric(char_at(chars, unit + 2))) {
+            !starts_with(chars, unit_at, unit) || is_alphanumeric(char_at(chars, unit_at + unit.size()))) {
             continue;
         }
         insert_at(out, chars, copied, p, U" ");
@@ -29942,6 +29943,41 @@ std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const
             }
         }
         copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_view chars) {
+    // The end of ASCII digits from `pos`, perhaps with a point or a comma and more digits.
+    const auto number_end = [&](size_t pos) {
+        const size_t whole = digit_run_end(chars, pos);
+        if (whole > pos && text::among(U".,", char_at(chars, whole)) && is_ascii_digit(char_at(chars, whole + 1))) {
+            return digit_run_end(chars, whole + 1);
+        }
+        return whole;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'°'); sign != std::u32string_view::npos; sign = chars.find(U'°', sign + 1)) {
+        if (sign == 0 || !is_ascii_digit(chars[sign - 1]) || !text::among(U"\u2013-", char_at(chars, sign + 1))) {
+            continue;
+        }
+        size_t start = sign;
+        while (start > 0 && (is_ascii_digit(chars[start - 1]) || text::among(U".,", chars[start - 1]))) {
+            --start;
+        }
+        const size_t second_end = number_end(sign + 2);
+        if (start < copied || number_end(start) != sign || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+            second_end == sign + 2 || char_at(chars, second_end) != U'°') {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U"");
+        copied = sign + 1;
+        sign = second_end;
     }
     return with_rest(std::move(out), chars, copied);
 }

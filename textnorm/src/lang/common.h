@@ -4379,9 +4379,10 @@ std::optional<std::u32string> odds_colons_as(std::u32string_view chars,
 
 // The text with the slash between two mains frequencies written as `word` between blanks ("50/60
 // Hz" as "50 eller 60 Hz"): two or three ASCII digits each side, after no letter, digit, point,
-// comma or slash, then perhaps a blank and "Hz" with no letter or digit after. Nothing when it
+// comma or slash, then perhaps a blank and `unit` with no letter or digit after. Nothing when it
 // holds none.
-std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, std::u32string_view word);
+std::optional<std::u32string> slashed_frequencies_as(std::u32string_view chars, std::u32string_view word,
+                                                     std::u32string_view unit = U"Hz");
 
 // The text with blanks about a slash glued between two prices ("12 €/6 €" and "€12/€6" as "12 € / 6
 // €" and "€12 / €6"), so that each reads as an amount: "€", "$" or "£" with ASCII digits before
@@ -8690,5 +8691,15 @@ std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars);
 std::optional<std::u32string> archive_references_as(std::u32string_view chars,
                                                     std::initializer_list<WrittenAndSaid> parts,
                                                     std::initializer_list<WrittenAndSaid> after);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the degree sign dropped before the dash of each range of angles that writes it on
+// both ends ("30°–35°" as "30–35°"), so that the range reads with one unit: ASCII digits (perhaps
+// a point or a comma and digits) after no letter, digit or mark of a number, "°", a glued "–" or
+// "-", such digits and "°". Nothing when the text holds none.
+std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

@@ -182,7 +182,18 @@ public:
              // "f(x) = 2x − 1" еф от хикс.
              [](std::u32string_view c) { return common::function_values_as(c, U"от"); }, match_scores_on,
              common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
+             // "T+00:02:30" плюс две минути и тридесет секунди: a launch's clock, its zero parts unsaid.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"минус", U"плюс",
+                                                    {{U"ч", U"мин", U"сек"}, {U"ч", U"мин", U"сек"}});
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
+             // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(
+                     c, {U"един час", U"ч", U"една минута", U"мин", U"една секунда", U"сек"},
+                     common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
              [](std::u32string_view c) {
                  // "Вход 12 лв./8 лв." дванадесет лева, осем лева.
                  return common::amount_slashes_as(c, {U"лв.", U"лв", U"€", U"$"}, U", ");
@@ -196,6 +207,10 @@ public:
                  return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:)"});
              },
              common::degree_zeros_dropped,
+             // "30°–35°": a range of slopes, one unit said.
+             common::degree_range_first_signs_dropped,
+             // "50/60 Гц": either mains frequency.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"или"); },
              [](std::u32string_view c) {
                  // "5×1000 м @ 3:45" по три минути и четиридесет и пет секунди.
                  common::PaceAtWords pace;
@@ -323,8 +338,10 @@ public:
                  return common::day_month_ranges_padded_apart(c, {U"от", U"От"}, {U"до"});
              },
              [](std::u32string_view c) {
-                 // "230 V/16 A" двеста и тридесет волта, шестнадесет ампера; "5 м/3 мин" a stop's depth and time.
-                 return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м"}, U", ");
+                 // "230 V/16 A" двеста и тридесет волта, шестнадесет ампера; "4,7 µF/25 V" a capacitor's; "5 м/3 мин" a
+                 // stop's depth and time.
+                 return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м", U"мкФ", U"µF", U"μF"},
+                                                              U", ");
              },
              common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },

@@ -107,7 +107,8 @@ void dotted(std::vector<Reading> & out, std::string_view text) {
     std::string_view body = text;
     const bool version = drop_version_mark(body);
     const size_t dots = size_t(std::count(body.begin(), body.end(), '.'));
-    if ((!version && dots < 2) || (!version && number(text, NEUTER))) {
+    // "V1" with no point is a name (a takeoff speed, a rocket), "v1" and "V1.2" versions.
+    if ((!version && dots < 2) || (!version && number(text, NEUTER)) || (text[0] == 'V' && dots == 0)) {
         return;
     }
     if (const std::optional<std::string> words = points(body)) {

@@ -559,7 +559,17 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              // "Вход 1200 ₽/800 ₽" тысяча двести рублей, восемьсот рублей.
              return common::amount_slashes_as(c, {U"₽", U"руб.", U"р.", U"€", U"$"}, U", ");
          },
+         // "T+00:02:30" тэ плюс две минуты тридцать секунд: a launch's clock, its zero parts unsaid.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"минус", U"плюс", {{U"ч", U"мин", U"сек"}, {U"ч", U"мин", U"сек"}});
+         },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"минус", U"плюс"); },
+         // "RA 5h35m17s": a right ascension's hours, minutes and seconds.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(
+                 c, {U"один час", U"ч", U"одна минута", U"мин", U"одна секунда", U"сек"},
+                 common::CLOCK_MARKS_NO_ZERO_MINUTES);
+         },
          [](std::u32string_view c) {
              // "8 таблеток/24 ч": a count over a span of hours.
              return common::hours_after_slashed_words_as(c, {U"ч", U"час", U"часа", U"часов"}, U"за");
@@ -574,6 +584,10 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) {
              return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:)"});
          },
+         // "30°–35°": a range of slopes, one unit said.
+         common::degree_range_first_signs_dropped,
+         // "50/60 Гц": either mains frequency.
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"или", U"Гц"); },
          [](std::u32string_view c) {
              // "5×1000 м @ 3:45" по три минуты сорок пять секунд.
              common::PaceAtWords pace;
@@ -640,8 +654,9 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          },
          [](std::u32string_view c) {
              // "96 кГц/24 бит" девяносто шесть килогерц, двадцать четыре бита; "230 В/16 А", "40 А/30 мА",
-             // "5 м/3 мин" a stop's depth and time.
-             return common::unit_slashes_before_counts_as(c, {U"кГц", U"kHz", U"В", U"V", U"А", U"A", U"м"}, U", ");
+             // "4,7 мкФ/25 В" a capacitor's; "5 м/3 мин" a stop's depth and time.
+             return common::unit_slashes_before_counts_as(
+                 c, {U"кГц", U"kHz", U"В", U"V", U"А", U"A", U"м", U"мкФ", U"µF", U"μF"}, U", ");
          },
          [](std::u32string_view c) {
              // "Система 5.1" пять точка один, "7.1-канальный", no decimal.

@@ -1065,14 +1065,14 @@ bool genitive_before_years(std::u32string_view chars, size_t end, std::string_vi
     return n % 10 >= 2 && n % 10 <= 4 && n % 100 / 10 != 1;
 }
 
-// The unit of a whole measure of one to three digits, "180 °C" or "21 %", or null.
-const measure::Unit * whole_measure(std::string_view written) {
+// The unit of a whole measure of one to `most` digits, "180 °C" or "21 %", or null.
+const measure::Unit * whole_measure(std::string_view written, size_t most = 3) {
     const size_t digits = std::min(written.find_first_not_of("0123456789"), written.size());
     std::string_view key = written.substr(digits);
     if (common::starts_with(key, " ")) {
         key.remove_prefix(1);
     }
-    return digits > 0 && digits <= 3 ? measure::find_unit(key) : nullptr;
+    return digits > 0 && digits <= most ? measure::find_unit(key) : nullptr;
 }
 
 // The locative after "при" of a signed whole temperature or a range of two: «+20 °C» плюс двадцяти
@@ -2315,7 +2315,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                       : common::starts_with(written, "+") ? "плюс "
                                                                           : "";
         written.remove_prefix(sign == "плюс " ? 1 : 0);
-        const measure::Unit * unit = whole_measure(written);
+        // «до 3000 м» до трьох тисяч метрів: a unit after four to six digits tells no year.
+        const measure::Unit * unit = whole_measure(written, 6);
         const std::string_view digits = written.substr(0, written.find_first_not_of("0123456789"));
         const bool governed = unit != nullptr && (!price || unit->one != "відсоток");
         const std::optional<std::string> words =

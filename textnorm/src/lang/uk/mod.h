@@ -168,7 +168,18 @@ public:
              // "f(x) = 2x − 1" еф від ікс.
              [](std::u32string_view c) { return common::function_values_as(c, U"від"); },
              common::times_before_capital_words_dropped, common::dollar_grouping_commas_dropped,
+             // "T+00:02:30" плюс дві хвилини тридцять секунд: a launch's clock, its zero parts unsaid.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"мінус", U"плюс",
+                                                    {{U"год", U"хв", U"с"}, {U"год", U"хв", U"с"}});
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"мінус", U"плюс"); },
+             // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(
+                     c, {U"одна година", U"год", U"одна хвилина", U"хв", U"одна секунда", U"с"},
+                     common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
              [](std::u32string_view c) {
                  // "Вхід 200 грн/150 грн" двісті гривень, сто п'ятдесят гривень.
                  return common::amount_slashes_as(c, {U"грн", U"грн.", U"₴", U"€", U"$"}, U", ");
@@ -188,6 +199,10 @@ public:
                  return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:)"});
              },
              common::degree_zeros_dropped,
+             // "30°–35°": a range of slopes, one unit said.
+             common::degree_range_first_signs_dropped,
+             // "50/60 Гц": either mains frequency.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"або", U"Гц"); },
              [](std::u32string_view c) {
                  // "5×1000 м @ 3:45" по три хвилини сорок п'ять секунд.
                  common::PaceAtWords pace;
@@ -292,8 +307,10 @@ public:
                                                               {U"по", U"до"});
              },
              [](std::u32string_view c) {
-                 // "230 В/16 А" двісті тридцять вольт, шістнадцять ампер; "5 м/3 хв" a stop's depth and time.
-                 return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м"}, U", ");
+                 // "230 В/16 А" двісті тридцять вольт, шістнадцять ампер; "4,7 мкФ/25 В" a capacitor's; "5 м/3 хв" a
+                 // stop's depth and time.
+                 return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м", U"мкФ", U"µF", U"μF"},
+                                                              U", ");
              },
              [](std::u32string_view c) { return common::plus_before_fractions_as(c, U"плюс"); },
              common::day_month_range_points_spaced, common::date_range_points_dropped, common::spaced_date_ranges,
