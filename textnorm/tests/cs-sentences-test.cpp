@@ -1552,6 +1552,13 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "pomlčka tři jezdily od roku tisíc devět set sedmdesát jedna."},
         // a tempo by its quarter note
         {"Tempo ♩ = 120, ve 4/4 taktu.", "Tempo čtvrťová nota rovná se sto dvacet, ve čtyřčtvrťovém taktu."},
+        // a star's right ascension and declination, a launch's clock
+        {"Hvězda RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "Hvězda RA pět hodin třicet pět minut sedmnáct sekund, Dec mínus pět stupňů dvacet tři minut dvacet osm "
+         "vteřin."},
+        {"Dec +41° 16′ 09″", "Dec plus čtyřicet jedna stupňů šestnáct minut devět vteřin"},
+        {"Oddělení v T+00:02:30, start v T−01:10:00.",
+         "Oddělení v T plus dvě minuty třicet sekund, start v T mínus jedna hodina deset minut."},
     };
     textnorm_test::check(cases, "cs");
 }

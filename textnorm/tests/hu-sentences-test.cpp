@@ -1089,6 +1089,15 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "H nulla egy a nyolcvanhéthez és TT, egy a nyolcvanhéthez modellek, a vonat egy óra harminc perckor indul."},
         // a tempo by its quarter note
         {"Tempó ♩ = 120, 4/4-es ütem.", "Tempó negyedhang egyenlő százhúsz, négynegyedes ütem."},
+        // a star's right ascension and declination, a launch's clock, a file's number over its year
+        {"Csillag RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "Csillag RA öt óra harmincöt perc tizenhét másodperc, Dec mínusz öt fok huszonhárom perc huszonnyolc "
+         "másodperc."},
+        {"Dec +41° 16′ 09″", "Dec plusz negyvenegy fok tizenhat perc kilenc másodperc"},
+        {"Leválás: T+00:02:30, indítás: T−01:10:00.",
+         "Leválás: T plusz két perc harminc másodperc, indítás: T mínusz egy óra tíz perc."},
+        {"Irat sz. 123/1887, Nr. 123/1887.",
+         "Irat szám százhuszonhárom per ezernyolcszáznyolcvanhét, Nr. százhuszonhárom per ezernyolcszáznyolcvanhét."},
     });
 }
 

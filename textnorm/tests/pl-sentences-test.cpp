@@ -1773,6 +1773,12 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "trzydzieści."},
         // a tempo by its quarter note
         {"Tempo ♩ = 120, metrum 4/4.", "Tempo ćwierćnuta równa się sto dwadzieścia, metrum cztery czwarte."},
+        // a star's right ascension and declination, a launch's clock
+        {"Gwiazda RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "Gwiazda RA pięć godzin trzydzieści pięć minut siedemnaście sekund, Dec minus pięć stopni dwadzieścia trzy "
+         "minuty dwadzieścia osiem sekund."},
+        {"Separacja w T+00:02:30, start w T−01:10:00.",
+         "Separacja w T plus dwie minuty trzydzieści sekund, start w T minus jedna godzina dziesięć minut."},
     };
     check(cases, "pl");
 }

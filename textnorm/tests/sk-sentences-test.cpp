@@ -1406,6 +1406,13 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Makety H nula jedna ku osemdesiatim siedmim a TT, jedna ku osemdesiatim siedmim, vlak o jednej tridsať."},
         // a tempo by its quarter note
         {"Tempo ♩ = 120, v 4/4 takte.", "Tempo štvrťová nota rovná sa sto dvadsať, v štvorštvrťovom takte."},
+        // a star's right ascension and declination, a launch's clock
+        {"Hviezda RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "Hviezda RA päť hodín tridsaťpäť minút sedemnásť sekúnd, Dec mínus päť stupňov dvadsaťtri minút dvadsaťosem "
+         "sekúnd."},
+        {"Dec +41° 16′ 09″", "Dec plus štyridsaťjeden stupňov šestnásť minút deväť sekúnd"},
+        {"Oddelenie v T+00:02:30, štart v T−01:10:00.",
+         "Oddelenie v T plus dve minúty tridsať sekúnd, štart v T mínus jedna hodina desať minút."},
     };
     check(cases, "sk");
 }

@@ -629,6 +629,20 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"mínus", U"plus", {{U"h", U"min", U"sec"}, {U"h", U"min", U"sec"}});
+         },
+         // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(
+                 c, {U"1 h", U"h", U"1 min", U"min", U"1 sec", U"sec"},
+                 common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
+         },
+         // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"mínus", U"plus", false, /*primes_only=*/true, U" .,;:!?)"});
+         },
          // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
          [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },

@@ -1230,6 +1230,26 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"mínusz", U"plusz",
+                                                    {{U"óra", U"perc", U"másodperc"}, {U"óra", U"perc", U"másodperc"}});
+             },
+             // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 static constexpr common::ClockSpanWords WORDS = {U"egy óra", U"óra",           U"egy perc",
+                                                                  U"perc",    U"egy másodperc", U"másodperc"};
+                 return common::hour_minute_second_marks_as(
+                     c, WORDS, common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
+             // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {U"mínusz", U"plusz", false, /*primes_only=*/true, U" .,;:!?)"});
+             },
+             // Nr. 123/1887: a file's number over its year, "per", no fraction.
+             [](std::u32string_view c) {
+                 return common::slashed_references_after_labels_said(c, {U"Nr.", U"sz."}, {}, U" ", U"per");
+             },
              [](std::u32string_view c) { return common::picture_formats_as(c, U"az egyhez", 1, U".,:", true); },
              chords_named,
              [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iksz", FRET_WORDS, true); },

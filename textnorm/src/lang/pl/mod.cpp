@@ -887,6 +887,16 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"minus", U"plus", {{U"h", U"min", U"s"}, {U"h", U"min", U"s"}});
+             },
+             // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(
+                     c, {U"1 h", U"h", U"1 min", U"min", U"1 s", U"s"},
+                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
              // "Dec −05° 23′ 28″": an angle with blanks or a sign reads glued, its sign said.
              [](std::u32string_view c) {
                  return common::signed_angles_as(

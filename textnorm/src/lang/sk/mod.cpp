@@ -457,6 +457,14 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"mínus", U"plus", {{U"h", U"min", U"sek"}, {U"h", U"min", U"sek"}});
+         },
+         // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"mínus", U"plus", false, /*primes_only=*/true, U" .,;:!?)"});
+         },
          [](std::u32string_view c) { return common::picture_formats_as(c, U"ku jednej", 1, U".,:", true); },
          [](std::u32string_view c) { return common::time_signatures_said(c, {}, {U" takt"}, bar_adjective); },
          chords_named, [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", ID_DIGITS, true); },
