@@ -1779,6 +1779,12 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "minuty dwadzieścia osiem sekund."},
         {"Separacja w T+00:02:30, start w T−01:10:00.",
          "Separacja w T plus dwie minuty trzydzieści sekund, start w T minus jedna godzina dziesięć minut."},
+        // a capacitor's rating and its voltage, two mains frequencies, a heading with its leading zero
+        {"Elektrolit 4,7 µF/25 V i 100 nF/50 V, sieć 230 V, 50/60 Hz.",
+         "Elektrolit cztery przecinek siedem mikrofarada, dwadzieścia pięć woltów i sto nanofaradów, pięćdziesiąt "
+         "woltów, sieć dwieście trzydzieści woltów, pięćdziesiąt lub sześćdziesiąt herców."},
+        {"Kurs 090°, wiatr 240° 15 kt.",
+         "Kurs dziewięćdziesiąt stopni, wiatr dwieście czterdzieści stopni piętnaście węzłów."},
     };
     check(cases, "pl");
 }

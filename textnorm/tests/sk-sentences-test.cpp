@@ -1413,6 +1413,11 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Dec +41° 16′ 09″", "Dec plus štyridsaťjeden stupňov šestnásť minút deväť sekúnd"},
         {"Oddelenie v T+00:02:30, štart v T−01:10:00.",
          "Oddelenie v T plus dve minúty tridsať sekúnd, štart v T mínus jedna hodina desať minút."},
+        // a capacitor's rating and its voltage, two mains frequencies, a heading with its leading zero
+        {"Elektrolyt 4,7 µF/25 V a 100 nF/50 V, sieť 230 V, 50/60 Hz.",
+         "Elektrolyt štyri celé sedem desatín mikrofaradu, dvadsaťpäť voltov a sto nanofaradov, päťdesiat voltov, "
+         "sieť dvesto tridsať voltov, päťdesiat alebo šesťdesiat hertzov."},
+        {"Kurz 090°, vietor 240° 15 kt.", "Kurz deväťdesiat stupňov, vietor dvesto štyridsať stupňov pätnásť uzlov."},
     };
     check(cases, "sk");
 }

@@ -1274,6 +1274,14 @@ public:
                  return common::chainrings_after_words_as(
                      c, {U"hajtókar", U"hajtókar:", U"lánckerék", U"lánckerekek", U"lánctányér"}, U" ");
              },
+             // 4,7 µF/25 V: a capacitor's capacity and its voltage.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"µF", U"μF", U"nF", U"pF", U"mF"}, {U"V"}, U",.", U", ");
+             },
+             // 50/60 Hz: two mains frequencies, no fraction.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"vagy"); },
+             // Kurz 090°: a heading's degrees without their leading zero.
+             common::degree_zeros_dropped,
              // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.",
