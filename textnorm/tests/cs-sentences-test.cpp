@@ -1563,6 +1563,10 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Elektrolyt 4,7 µF/25 V a 100 nF/50 V, síť 230 V, 50/60 Hz.",
          "Elektrolyt čtyři celé sedm mikrofaradu, dvacet pět voltů a sto nanofaradů, padesát voltů, síť dvě stě "
          "třicet voltů, padesát nebo šedesát hertzů."},
+        // a watch's hours of power and its seconds a day, no haléře
+        {"Rezerva chodu 70 h, přesnost ±2 s/den.",
+         "Rezerva chodu sedmdesát hodin, přesnost plus mínus dvě sekundy za den."},
+        {"Výdrž 40 h.", "Výdrž čtyřicet hodin."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -1103,6 +1103,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "négy egész hét tized mikrofarad, huszonöt volt és száz nanofarad, ötven volt kondenzátor, hálózat "
          "kétszázharminc volt, ötven vagy hatvan hertz."},
         {"Irány 090°, szél 240° 15 kt.", "Irány kilencven fok, szél kétszáznegyven fok tizenöt csomó."},
+        // a watch's seconds a day
+        {"Pontosság ±2 mp/nap.", "Pontosság plusz-mínusz két másodperc per nap."},
     });
 }
 

@@ -1785,6 +1785,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "woltów, sieć dwieście trzydzieści woltów, pięćdziesiąt lub sześćdziesiąt herców."},
         {"Kurs 090°, wiatr 240° 15 kt.",
          "Kurs dziewięćdziesiąt stopni, wiatr dwieście czterdzieści stopni piętnaście węzłów."},
+        // a watch's seconds a day
+        {"Dokładność ±2 s/dobę, rezerwa chodu 70 h.",
+         "Dokładność plus minus dwie sekundy na dobę, rezerwa chodu siedemdziesiąt godzin."},
     };
     check(cases, "pl");
 }

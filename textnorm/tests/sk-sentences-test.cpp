@@ -1418,6 +1418,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Elektrolyt štyri celé sedem desatín mikrofaradu, dvadsaťpäť voltov a sto nanofaradov, päťdesiat voltov, "
          "sieť dvesto tridsať voltov, päťdesiat alebo šesťdesiat hertzov."},
         {"Kurz 090°, vietor 240° 15 kt.", "Kurz deväťdesiat stupňov, vietor dvesto štyridsať stupňov pätnásť uzlov."},
+        // a watch's seconds a day
+        {"Presnosť ±2 s/deň, odchýlka 5 s za deň.",
+         "Presnosť plus-mínus dve sekundy za deň, odchýlka päť sekúnd za deň."},
     };
     check(cases, "sk");
 }

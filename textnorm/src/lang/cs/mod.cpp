@@ -694,6 +694,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::chainrings_after_words_as(
                  c, {U"kliky", U"kliky:", U"převodník", U"převodníky", U"převodníky:"}, U" ");
          },
+         // ±2 s/den: a watch's seconds a day.
+         [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"den"}, U"za"); },
          // 4,7 µF/25 V: a capacitor's capacity and its voltage.
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"µF", U"μF", U"nF", U"pF", U"mF"}, {U"V"}, U",.", U", ");

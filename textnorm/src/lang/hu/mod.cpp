@@ -1274,6 +1274,8 @@ public:
                  return common::chainrings_after_words_as(
                      c, {U"hajtókar", U"hajtókar:", U"lánckerék", U"lánckerekek", U"lánctányér"}, U" ");
              },
+             // ±2 s/den: a watch's seconds a day.
+             [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"nap"}, U"per"); },
              // 4,7 µF/25 V: a capacitor's capacity and its voltage.
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"µF", U"μF", U"nF", U"pF", U"mF"}, {U"V"}, U",.", U", ");

@@ -932,6 +932,10 @@ public:
                      },
                      false, false);
              },
+             // ±2 s/den: a watch's seconds a day.
+             [](std::u32string_view c) {
+                 return common::unit_slashes_before_words_as(c, {U"dobę", U"dzień"}, U"na");
+             },
              // 4,7 µF/25 V: a capacitor's capacity and its voltage.
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"µF", U"μF", U"nF", U"pF", U"mF"}, {U"V"}, U",.", U", ");

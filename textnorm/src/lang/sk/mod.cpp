@@ -497,6 +497,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::chainrings_after_words_as(
                  c, {U"kľuky", U"kľuky:", U"prevodník", U"prevodníky", U"prevodníky:"}, U" ");
          },
+         // ±2 s/den: a watch's seconds a day.
+         [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"deň"}, U"za"); },
          // 4,7 µF/25 V: a capacitor's capacity and its voltage.
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"µF", U"μF", U"nF", U"pF", U"mF"}, {U"V"}, U",.", U", ");
