@@ -1567,6 +1567,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Rezerva chodu 70 h, přesnost ±2 s/den.",
          "Rezerva chodu sedmdesát hodin, přesnost plus mínus dvě sekundy za den."},
         {"Výdrž 40 h.", "Výdrž čtyřicet hodin."},
+        // a wort's degrees Plato
+        {"Extrakt 12 °P, mladina 2 °P.", "Extrakt dvanáct stupňů Plata, mladina dva stupně Plata."},
     };
     textnorm_test::check(cases, "cs");
 }

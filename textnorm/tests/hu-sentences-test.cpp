@@ -1105,6 +1105,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Irány 090°, szél 240° 15 kt.", "Irány kilencven fok, szél kétszáznegyven fok tizenöt csomó."},
         // a watch's seconds a day
         {"Pontosság ±2 mp/nap.", "Pontosság plusz-mínusz két másodperc per nap."},
+        // a wort's degrees Plato
+        {"Extrakt 12 °P, 2 °P, 12 °P-os sör.", "Extrakt tizenkét Plato-fok, két Plato-fok, tizenkét Plato-fokos sör."},
     });
 }
 

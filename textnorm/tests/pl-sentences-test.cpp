@@ -1788,6 +1788,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         // a watch's seconds a day
         {"Dokładność ±2 s/dobę, rezerwa chodu 70 h.",
          "Dokładność plus minus dwie sekundy na dobę, rezerwa chodu siedemdziesiąt godzin."},
+        // a wort's degrees Balling and Plato
+        {"Ekstrakt 12 °Blg, czyli 12 °P, i 2 °P.",
+         "Ekstrakt dwanaście stopni Ballinga, czyli dwanaście stopni Plato, i dwa stopnie Plato."},
     };
     check(cases, "pl");
 }

@@ -1421,6 +1421,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // a watch's seconds a day
         {"Presnosť ±2 s/deň, odchýlka 5 s za deň.",
          "Presnosť plus-mínus dve sekundy za deň, odchýlka päť sekúnd za deň."},
+        // a wort's degrees Plato
+        {"Extrakt 12 °P, mladina 2 °P.", "Extrakt dvanásť stupňov Plata, mladina dva stupne Plata."},
     };
     check(cases, "sk");
 }

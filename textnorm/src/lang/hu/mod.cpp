@@ -360,11 +360,12 @@ constexpr std::string_view NUMBER_NOUNS[] = {"négyzet", "harmad",   "negyed", "
                                              "kilenced", "tized",   "huszad", "egység", "egyetem"};
 
 // Whether `text` starts with a lower-case word that a number stands before as its noun; in a
-// measure the unit "volt" is one, and so are the degrees Celsius and Fahrenheit.
+// measure the unit "volt" is one, and so are the degrees Celsius, Fahrenheit and Plato.
 bool noun_starts(std::string_view text, bool measure) {
     const std::string_view word = text.substr(0, text.find_first_of(" ,.;:!?)\""));
     // A unit named after a person keeps its capital: "két Celsius-fok".
-    if (measure && (common::starts_with(word, "Celsius") || common::starts_with(word, "Fahrenheit"))) {
+    if (measure && (common::starts_with(word, "Celsius") || common::starts_with(word, "Fahrenheit") ||
+                    common::starts_with(word, "Plato"))) {
         return true;
     }
     // So is an abbreviation of capitals: "két CD", "két TEU".
