@@ -1569,6 +1569,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Výdrž 40 h.", "Výdrž čtyřicet hodin."},
         // a wort's degrees Plato
         {"Extrakt 12 °P, mladina 2 °P.", "Extrakt dvanáct stupňů Plata, mladina dva stupně Plata."},
+        // a range of angles with its sign twice, a standing wave ratio
+        {"Svahy 30°–35°, lano 60 m.", "Svahy třicet až třicet pět stupňů, lano šedesát metrů."},
+        {"PSV 1:1,5, vysílač 5 W.", "PSV jedna ku jedna celá pět, vysílač pět wattů."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -1107,6 +1107,10 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Pontosság ±2 mp/nap.", "Pontosság plusz-mínusz két másodperc per nap."},
         // a wort's degrees Plato
         {"Extrakt 12 °P, 2 °P, 12 °P-os sör.", "Extrakt tizenkét Plato-fok, két Plato-fok, tizenkét Plato-fokos sör."},
+        // a range of angles with its sign twice; a current's suffix
+        {"30°–35°-os lejtők, 30°–35° között.", "harminc-harmincöt fokos lejtők, harminc-harmincöt fok között."},
+        {"30 mA-es áramvédő és 16 A-es kismegszakító.",
+         "harminc milliamperes áramvédő és tizenhat amperes kismegszakító."},
     });
 }
 

@@ -1791,6 +1791,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         // a wort's degrees Balling and Plato
         {"Ekstrakt 12 °Blg, czyli 12 °P, i 2 °P.",
          "Ekstrakt dwanaście stopni Ballinga, czyli dwanaście stopni Plato, i dwa stopnie Plato."},
+        // a range of angles with its sign twice, a standing wave ratio
+        {"Stoki 30°–35°, lina 60 m.", "Stoki trzydzieści do trzydziestu pięciu stopni, lina sześćdziesiąt metrów."},
+        {"WFS 1:1,5, SWR 1:1.2.", "WFS jeden do jednego przecinek pięciu, SWR jeden do jednego przecinek dwóch."},
     };
     check(cases, "pl");
 }

@@ -1423,6 +1423,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Presnosť plus-mínus dve sekundy za deň, odchýlka päť sekúnd za deň."},
         // a wort's degrees Plato
         {"Extrakt 12 °P, mladina 2 °P.", "Extrakt dvanásť stupňov Plata, mladina dva stupne Plata."},
+        // a range of angles with its sign twice, a standing wave ratio
+        {"Svahy 30°–35°, lano 60 m.", "Svahy tridsať až tridsaťpäť stupňov, lano šesťdesiat metrov."},
+        {"PSV 1:1,5, ČSV 1:1.2.", "PSV jeden ku jedna celá päť desatín, ČSV jeden ku jedna celá dve desatiny."},
     };
     check(cases, "sk");
 }
