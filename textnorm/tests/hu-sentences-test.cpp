@@ -1097,7 +1097,7 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Leválás: T+00:02:30, indítás: T−01:10:00.",
          "Leválás: T plusz két perc harminc másodperc, indítás: T mínusz egy óra tíz perc."},
         {"Irat sz. 123/1887, Nr. 123/1887.",
-         "Irat szám százhuszonhárom per ezernyolcszáznyolcvanhét, Nr. százhuszonhárom per ezernyolcszáznyolcvanhét."},
+         "Irat szám százhuszonhárom per ezernyolcszáznyolcvanhét, szám százhuszonhárom per ezernyolcszáznyolcvanhét."},
         // a capacitor's rating and its voltage, two mains frequencies, a heading with its leading zero
         {"4,7 µF/25 V és 100 nF/50 V kondenzátor, hálózat 230 V, 50/60 Hz.",
          "négy egész hét tized mikrofarad, huszonöt volt és száz nanofarad, ötven volt kondenzátor, hálózat "
