@@ -1552,6 +1552,26 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "pomlčka tři jezdily od roku tisíc devět set sedmdesát jedna."},
         // a tempo by its quarter note
         {"Tempo ♩ = 120, ve 4/4 taktu.", "Tempo čtvrťová nota rovná se sto dvacet, ve čtyřčtvrťovém taktu."},
+        // a star's right ascension and declination, a launch's clock
+        {"Hvězda RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "Hvězda RA pět hodin třicet pět minut sedmnáct sekund, Dec mínus pět stupňů dvacet tři minut dvacet osm "
+         "vteřin."},
+        {"Dec +41° 16′ 09″", "Dec plus čtyřicet jedna stupňů šestnáct minut devět vteřin"},
+        {"Oddělení v T+00:02:30, start v T−01:10:00.",
+         "Oddělení v T plus dvě minuty třicet sekund, start v T mínus jedna hodina deset minut."},
+        // a capacitor's rating and its voltage, two mains frequencies
+        {"Elektrolyt 4,7 µF/25 V a 100 nF/50 V, síť 230 V, 50/60 Hz.",
+         "Elektrolyt čtyři celé sedm mikrofaradu, dvacet pět voltů a sto nanofaradů, padesát voltů, síť dvě stě "
+         "třicet voltů, padesát nebo šedesát hertzů."},
+        // a watch's hours of power and its seconds a day, no haléře
+        {"Rezerva chodu 70 h, přesnost ±2 s/den.",
+         "Rezerva chodu sedmdesát hodin, přesnost plus mínus dvě sekundy za den."},
+        {"Výdrž 40 h.", "Výdrž čtyřicet hodin."},
+        // a wort's degrees Plato
+        {"Extrakt 12 °P, mladina 2 °P.", "Extrakt dvanáct stupňů Plata, mladina dva stupně Plata."},
+        // a range of angles with its sign twice, a standing wave ratio
+        {"Svahy 30°–35°, lano 60 m.", "Svahy třicet až třicet pět stupňů, lano šedesát metrů."},
+        {"PSV 1:1,5, vysílač 5 W.", "PSV jedna ku jedna celá pět, vysílač pět wattů."},
     };
     textnorm_test::check(cases, "cs");
 }

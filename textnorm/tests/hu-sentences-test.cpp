@@ -1089,6 +1089,28 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "H nulla egy a nyolcvanhéthez és TT, egy a nyolcvanhéthez modellek, a vonat egy óra harminc perckor indul."},
         // a tempo by its quarter note
         {"Tempó ♩ = 120, 4/4-es ütem.", "Tempó negyedhang egyenlő százhúsz, négynegyedes ütem."},
+        // a star's right ascension and declination, a launch's clock, a file's number over its year
+        {"Csillag RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "Csillag RA öt óra harmincöt perc tizenhét másodperc, Dec mínusz öt fok huszonhárom perc huszonnyolc "
+         "másodperc."},
+        {"Dec +41° 16′ 09″", "Dec plusz negyvenegy fok tizenhat perc kilenc másodperc"},
+        {"Leválás: T+00:02:30, indítás: T−01:10:00.",
+         "Leválás: T plusz két perc harminc másodperc, indítás: T mínusz egy óra tíz perc."},
+        {"Irat sz. 123/1887, Nr. 123/1887.",
+         "Irat szám százhuszonhárom per ezernyolcszáznyolcvanhét, szám százhuszonhárom per ezernyolcszáznyolcvanhét."},
+        // a capacitor's rating and its voltage, two mains frequencies, a heading with its leading zero
+        {"4,7 µF/25 V és 100 nF/50 V kondenzátor, hálózat 230 V, 50/60 Hz.",
+         "négy egész hét tized mikrofarad, huszonöt volt és száz nanofarad, ötven volt kondenzátor, hálózat "
+         "kétszázharminc volt, ötven vagy hatvan hertz."},
+        {"Irány 090°, szél 240° 15 kt.", "Irány kilencven fok, szél kétszáznegyven fok tizenöt csomó."},
+        // a watch's seconds a day
+        {"Pontosság ±2 mp/nap.", "Pontosság plusz-mínusz két másodperc per nap."},
+        // a wort's degrees Plato
+        {"Extrakt 12 °P, 2 °P, 12 °P-os sör.", "Extrakt tizenkét Plato-fok, két Plato-fok, tizenkét Plato-fokos sör."},
+        // a range of angles with its sign twice; a current's suffix
+        {"30°–35°-os lejtők, 30°–35° között.", "harminc-harmincöt fokos lejtők, harminc-harmincöt fok között."},
+        {"30 mA-es áramvédő és 16 A-es kismegszakító.",
+         "harminc milliamperes áramvédő és tizenhat amperes kismegszakító."},
     });
 }
 

@@ -20,7 +20,7 @@ namespace q = lang::pl::quantities;
 
 TEST(PolishQuantities, TablesAndIndexes) {
     ASSERT_EQ(q::currencies().size(), 48u);
-    ASSERT_EQ(q::units().size(), 204u);
+    ASSERT_EQ(q::units().size(), 206u);
     EXPECT_EQ(q::currencies()[0][0], "zł");
     EXPECT_EQ(q::currencies()[1][0], "PLN");
     EXPECT_EQ(q::units()[0][0], "km");

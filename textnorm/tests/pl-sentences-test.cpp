@@ -1773,6 +1773,27 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "trzydzieści."},
         // a tempo by its quarter note
         {"Tempo ♩ = 120, metrum 4/4.", "Tempo ćwierćnuta równa się sto dwadzieścia, metrum cztery czwarte."},
+        // a star's right ascension and declination, a launch's clock
+        {"Gwiazda RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "Gwiazda RA pięć godzin trzydzieści pięć minut siedemnaście sekund, Dec minus pięć stopni dwadzieścia trzy "
+         "minuty dwadzieścia osiem sekund."},
+        {"Separacja w T+00:02:30, start w T−01:10:00.",
+         "Separacja w T plus dwie minuty trzydzieści sekund, start w T minus jedna godzina dziesięć minut."},
+        // a capacitor's rating and its voltage, two mains frequencies, a heading with its leading zero
+        {"Elektrolit 4,7 µF/25 V i 100 nF/50 V, sieć 230 V, 50/60 Hz.",
+         "Elektrolit cztery przecinek siedem mikrofarada, dwadzieścia pięć woltów i sto nanofaradów, pięćdziesiąt "
+         "woltów, sieć dwieście trzydzieści woltów, pięćdziesiąt lub sześćdziesiąt herców."},
+        {"Kurs 090°, wiatr 240° 15 kt.",
+         "Kurs dziewięćdziesiąt stopni, wiatr dwieście czterdzieści stopni piętnaście węzłów."},
+        // a watch's seconds a day
+        {"Dokładność ±2 s/dobę, rezerwa chodu 70 h.",
+         "Dokładność plus minus dwie sekundy na dobę, rezerwa chodu siedemdziesiąt godzin."},
+        // a wort's degrees Balling and Plato
+        {"Ekstrakt 12 °Blg, czyli 12 °P, i 2 °P.",
+         "Ekstrakt dwanaście stopni Ballinga, czyli dwanaście stopni Plato, i dwa stopnie Plato."},
+        // a range of angles with its sign twice, a standing wave ratio
+        {"Stoki 30°–35°, lina 60 m.", "Stoki trzydzieści do trzydziestu pięciu stopni, lina sześćdziesiąt metrów."},
+        {"WFS 1:1,5, SWR 1:1.2.", "WFS jeden do jednego przecinek pięciu, SWR jeden do jednego przecinek dwóch."},
     };
     check(cases, "pl");
 }

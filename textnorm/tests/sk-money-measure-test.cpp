@@ -64,12 +64,12 @@ TEST(SkMoneyTables, RowsBucketsAndWords) {
 }
 
 TEST(SkMoneyTables, LinesWithTooFewFieldsAreSkipped) {
-    EXPECT_EQ(measure::units().size(), 137u);
+    EXPECT_EQ(measure::units().size(), 138u);
     size_t markers = 0;
     for (const money::Noun & unit : measure::units()) {
         markers += money::split_markers(unit.markers).size();
     }
-    EXPECT_EQ(markers, 182u);
+    EXPECT_EQ(markers, 183u);
     std::vector<std::string> m_bucket;
     for (const money::ScaleMarker & s : measure::unit_suffixes()['m']) {
         m_bucket.push_back(s.marker);

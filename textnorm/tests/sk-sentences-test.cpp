@@ -1406,6 +1406,26 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Makety H nula jedna ku osemdesiatim siedmim a TT, jedna ku osemdesiatim siedmim, vlak o jednej tridsať."},
         // a tempo by its quarter note
         {"Tempo ♩ = 120, v 4/4 takte.", "Tempo štvrťová nota rovná sa sto dvadsať, v štvorštvrťovom takte."},
+        // a star's right ascension and declination, a launch's clock
+        {"Hviezda RA 05h 35m 17s, Dec −05° 23′ 28″.",
+         "Hviezda RA päť hodín tridsaťpäť minút sedemnásť sekúnd, Dec mínus päť stupňov dvadsaťtri minút dvadsaťosem "
+         "sekúnd."},
+        {"Dec +41° 16′ 09″", "Dec plus štyridsaťjeden stupňov šestnásť minút deväť sekúnd"},
+        {"Oddelenie v T+00:02:30, štart v T−01:10:00.",
+         "Oddelenie v T plus dve minúty tridsať sekúnd, štart v T mínus jedna hodina desať minút."},
+        // a capacitor's rating and its voltage, two mains frequencies, a heading with its leading zero
+        {"Elektrolyt 4,7 µF/25 V a 100 nF/50 V, sieť 230 V, 50/60 Hz.",
+         "Elektrolyt štyri celé sedem desatín mikrofaradu, dvadsaťpäť voltov a sto nanofaradov, päťdesiat voltov, "
+         "sieť dvesto tridsať voltov, päťdesiat alebo šesťdesiat hertzov."},
+        {"Kurz 090°, vietor 240° 15 kt.", "Kurz deväťdesiat stupňov, vietor dvesto štyridsať stupňov pätnásť uzlov."},
+        // a watch's seconds a day
+        {"Presnosť ±2 s/deň, odchýlka 5 s za deň.",
+         "Presnosť plus-mínus dve sekundy za deň, odchýlka päť sekúnd za deň."},
+        // a wort's degrees Plato
+        {"Extrakt 12 °P, mladina 2 °P.", "Extrakt dvanásť stupňov Plata, mladina dva stupne Plata."},
+        // a range of angles with its sign twice, a standing wave ratio
+        {"Svahy 30°–35°, lano 60 m.", "Svahy tridsať až tridsaťpäť stupňov, lano šesťdesiat metrov."},
+        {"PSV 1:1,5, ČSV 1:1.2.", "PSV jeden ku jedna celá päť desatín, ČSV jeden ku jedna celá dve desatiny."},
     };
     check(cases, "sk");
 }

@@ -10005,12 +10005,12 @@ std::optional<std::u32string> times_after_counted_word(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero) {
+std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero, char32_t sign) {
     const auto digit = [&](size_t at) { return at < chars.size() && digit_value(chars[at], zero) >= 0; };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos + 2 < chars.size(); ++pos) {
-        if (chars[pos] != '%' || !digit(pos - 1) || (chars[pos + 1] != '-' && chars[pos + 1] != U'–')) {
+        if (chars[pos] != sign || !digit(pos - 1) || (chars[pos + 1] != '-' && chars[pos + 1] != U'–')) {
             continue;
         }
         size_t at = pos + 2;
@@ -10022,7 +10022,7 @@ std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, 
                 ++at;
             }
         }
-        if (at > pos + 2 && char_at(chars, at) == '%') {
+        if (at > pos + 2 && char_at(chars, at) == sign) {
             insert_at(out, chars, copied, pos, U"");
             copied = pos + 1;
         }
@@ -29978,6 +29978,35 @@ std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_vi
         insert_at(out, chars, copied, sign, U"");
         copied = sign + 1;
         sign = second_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> decimal_ratios_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        size_t start = colon;
+        while (start > 0 && colon - start < 2 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == colon || (start > 0 && is_ascii_digit(chars[start - 1])) ||
+            !any_word_before(chars, start, words)) {
+            continue;
+        }
+        const size_t whole_end = two_digits_end(chars, colon + 1);
+        const char32_t mark = char_at(chars, whole_end);
+        const size_t end = two_digits_end(chars, whole_end + 1);
+        const char32_t after = char_at(chars, end);
+        if (whole_end == colon + 1 || (mark != ',' && mark != '.') || end == whole_end + 1 || is_alphanumeric(after) ||
+            ((after == ',' || after == '.') && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon, U" ");
+        out->append(word).append(U" ");
+        copied = colon + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

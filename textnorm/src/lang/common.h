@@ -3664,8 +3664,9 @@ std::optional<std::u32string> times_after_counted_word(std::u32string_view chars
 // hyphen or an en dash and no blank ("5%-20%" as "5-20%", "2.5%–3.5%" as "2.5–3.5%"), as a range
 // before one sign reads: a digit before the first sign, then after the dash digits, perhaps a
 // point and more digits, and the second sign; the digits ASCII or of the script whose zero is
-// `zero`. Nothing when it holds none.
-std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero);
+// `zero`; with `sign`, that sign in place of the percent sign ("30°–35°" as "30–35°"). Nothing when
+// it holds none.
+std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero, char32_t sign = U'%');
 
 // The text with a blank for the hyphen between a decimal and a word of letters that are not
 // ASCII ("6.5-इंच" as "6.5 इंच", "2.5-ਲੀਟਰ"): digits, a point and digits, ASCII or of the script
@@ -8691,6 +8692,15 @@ std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars);
 std::optional<std::u32string> archive_references_as(std::u32string_view chars,
                                                     std::initializer_list<WrittenAndSaid> parts,
                                                     std::initializer_list<WrittenAndSaid> after);
+
+// The text with the colon of each ratio whose second term is a decimal ("SWR 1:1,5", a standing
+// wave ratio) after one of `words` and a blank written as `word` between blanks ("SWR 1 ku 1,5"),
+// so that no clock nor list reads: one or two ASCII digits after no digit, ":", one or two digits,
+// a point or a comma and one or two digits, then no letter or digit, nor a point or a comma and a
+// digit. Nothing when the text holds none.
+std::optional<std::u32string> decimal_ratios_after_words_as(std::u32string_view chars,
+                                                            std::initializer_list<std::u32string_view> words,
+                                                            std::u32string_view word);
 
 }  // namespace talvex_textnorm::lang::common
 

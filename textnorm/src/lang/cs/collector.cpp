@@ -1006,12 +1006,12 @@ std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_vie
     return left ? std::optional<std::string>(*left + " " + *numbers::cardinal(s.substr(colon + 1))) : std::nullopt;
 }
 
-// Whether a punctuation mark, a conjunction, "do" or the end of the text follows `end`, where the
-// preposition "s" cannot stand: «5 s.», «6,5 s a» and «10 s do startu» are seconds.
+// Whether a punctuation mark, a conjunction, "do", "za" or the end of the text follows `end`, where the
+// preposition "s" cannot stand: «5 s.», «6,5 s a», «10 s do startu» and «2 s za den» are seconds.
 bool mark_after(std::u32string_view chars, size_t end) {
     const std::u32string_view next = common::word_after(chars, end);
     return end == chars.size() || std::u32string_view(U".,;:!?)").find(chars[end]) != std::u32string_view::npos ||
-           next == U"a" || next == U"nebo" || next == U"až" || next == U"do";
+           next == U"a" || next == U"nebo" || next == U"až" || next == U"do" || next == U"za";
 }
 
 // Whether hours stand before `start` and a blank: "2h ", "2 h ".
@@ -2554,8 +2554,15 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     // «40 h týdně»: a rate of hours, not haléře.
     const std::u32string_view rate = common::word_after(span.chars, end);
-    const bool hours_per = digit && common::ends_with(view, " h") &&
-                           (rate == U"denně" || rate == U"týdně" || rate == U"měsíčně" || rate == U"ročně");
+    // «rezerva chodu 70 h», «Výdrž 40 h.»: a watch's or a battery's hours.
+    static constexpr std::u32string_view HOURS_NOUNS[] = {U"chodu", U"výdrž", U"výdrže"};
+    const bool hours_per =
+        digit && ((common::ends_with(view, " h") &&
+                   (rate == U"denně" || rate == U"týdně" || rate == U"měsíčně" || rate == U"ročně")) ||
+                  ((common::ends_with(view, " h") || common::ends_with(view, " h.")) &&
+                   std::any_of(std::begin(HOURS_NOUNS), std::end(HOURS_NOUNS), [&](std::u32string_view noun) {
+                       return common::word_before_either_case(span.chars, start, noun);
+                   })));
     // «160 h»: a hundred haléře or more would be written in koruny, so these are hours.
     const std::string_view unpointed = common::ends_with(view, " h.") ? view.substr(0, view.size() - 1) : view;
     // «Fond 1 750 h» too: thousands grouped with a blank.

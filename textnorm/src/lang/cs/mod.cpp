@@ -629,6 +629,20 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"mínus", U"plus", {{U"h", U"min", U"sec"}, {U"h", U"min", U"sec"}});
+         },
+         // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(
+                 c, {U"1 h", U"h", U"1 min", U"min", U"1 sec", U"sec"},
+                 common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
+         },
+         // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"mínus", U"plus", false, /*primes_only=*/true, U" .,;:!?)"});
+         },
          // "ΔT = 15 K", "λ = 532 nm": a formula's Greek letters by their names.
          [](std::u32string_view c) { return common::formula_deltas_named(c, U"delta"); },
          [](std::u32string_view c) { return common::lone_greek_letters_named(c, GREEK_NAMES); },
@@ -680,6 +694,20 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
              return common::chainrings_after_words_as(
                  c, {U"kliky", U"kliky:", U"převodník", U"převodníky", U"převodníky:"}, U" ");
          },
+         // PSV 1:1,5: a standing wave ratio, no clock.
+         [](std::u32string_view c) {
+             return common::decimal_ratios_after_words_as(c, {U"PSV", U"ČSV", U"SWR"}, U"ku");
+         },
+         // 30°–35°: a range of angles, its sign once.
+         [](std::u32string_view c) { return common::percent_range_one_sign(c, U'0', U'°'); },
+         // ±2 s/den: a watch's seconds a day.
+         [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"den"}, U"za"); },
+         // 4,7 µF/25 V: a capacitor's capacity and its voltage.
+         [](std::u32string_view c) {
+             return common::measure_slashes_as(c, {U"µF", U"μF", U"nF", U"pF", U"mF"}, {U"V"}, U",.", U", ");
+         },
+         // 50/60 Hz: two mains frequencies, no fraction.
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"nebo"); },
          // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.", U", ");

@@ -360,11 +360,12 @@ constexpr std::string_view NUMBER_NOUNS[] = {"négyzet", "harmad",   "negyed", "
                                              "kilenced", "tized",   "huszad", "egység", "egyetem"};
 
 // Whether `text` starts with a lower-case word that a number stands before as its noun; in a
-// measure the unit "volt" is one, and so are the degrees Celsius and Fahrenheit.
+// measure the unit "volt" is one, and so are the degrees Celsius, Fahrenheit and Plato.
 bool noun_starts(std::string_view text, bool measure) {
     const std::string_view word = text.substr(0, text.find_first_of(" ,.;:!?)\""));
     // A unit named after a person keeps its capital: "két Celsius-fok".
-    if (measure && (common::starts_with(word, "Celsius") || common::starts_with(word, "Fahrenheit"))) {
+    if (measure && (common::starts_with(word, "Celsius") || common::starts_with(word, "Fahrenheit") ||
+                    common::starts_with(word, "Plato"))) {
         return true;
     }
     // So is an abbreviation of capitals: "két CD", "két TEU".
@@ -1230,6 +1231,26 @@ public:
             : apertures ? apertures
                         : spaced,
             {common::kda_scores_apart,
+             // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"mínusz", U"plusz",
+                                                    {{U"óra", U"perc", U"másodperc"}, {U"óra", U"perc", U"másodperc"}});
+             },
+             // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 static constexpr common::ClockSpanWords WORDS = {U"egy óra", U"óra",           U"egy perc",
+                                                                  U"perc",    U"egy másodperc", U"másodperc"};
+                 return common::hour_minute_second_marks_as(
+                     c, WORDS, common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
+             // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {U"mínusz", U"plusz", false, /*primes_only=*/true, U" .,;:!?)"});
+             },
+             // Nr. 123/1887: a file's number over its year, "per", no fraction.
+             [](std::u32string_view c) {
+                 return common::slashed_references_after_labels_said(c, {U"Nr.", U"sz."}, {}, U" ", U"per");
+             },
              [](std::u32string_view c) { return common::picture_formats_as(c, U"az egyhez", 1, U".,:", true); },
              chords_named,
              [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iksz", FRET_WORDS, true); },
@@ -1254,6 +1275,18 @@ public:
                  return common::chainrings_after_words_as(
                      c, {U"hajtókar", U"hajtókar:", U"lánckerék", U"lánckerekek", U"lánctányér"}, U" ");
              },
+             // 30°–35°: a range of angles, its sign once.
+             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'0', U'°'); },
+             // ±2 s/den: a watch's seconds a day.
+             [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"nap"}, U"per"); },
+             // 4,7 µF/25 V: a capacitor's capacity and its voltage.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"µF", U"μF", U"nF", U"pF", U"mF"}, {U"V"}, U",.", U", ");
+             },
+             // 50/60 Hz: two mains frequencies, no fraction.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"vagy"); },
+             // Kurz 090°: a heading's degrees without their leading zero.
+             common::degree_zeros_dropped,
              // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.",

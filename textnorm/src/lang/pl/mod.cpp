@@ -887,6 +887,16 @@ public:
         return common::rewrite_in_turn(
             written, out ? std::move(out) : std::move(spaced),
             {common::kda_scores_apart,
+             // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"minus", U"plus", {{U"h", U"min", U"s"}, {U"h", U"min", U"s"}});
+             },
+             // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(
+                     c, {U"1 h", U"h", U"1 min", U"min", U"1 s", U"s"},
+                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
              // "Dec −05° 23′ 28″": an angle with blanks or a sign reads glued, its sign said.
              [](std::u32string_view c) {
                  return common::signed_angles_as(
@@ -922,6 +932,24 @@ public:
                      },
                      false, false);
              },
+             // PSV 1:1,5: a standing wave ratio, no clock.
+             [](std::u32string_view c) {
+                 return common::decimal_ratios_after_words_as(c, {U"WFS", U"SWR"}, U"do");
+             },
+             // 30°–35°: a range of angles, its sign once.
+             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'0', U'°'); },
+             // ±2 s/den: a watch's seconds a day.
+             [](std::u32string_view c) {
+                 return common::unit_slashes_before_words_as(c, {U"dobę", U"dzień"}, U"na");
+             },
+             // 4,7 µF/25 V: a capacitor's capacity and its voltage.
+             [](std::u32string_view c) {
+                 return common::measure_slashes_as(c, {U"µF", U"μF", U"nF", U"pF", U"mF"}, {U"V"}, U",.", U", ");
+             },
+             // 50/60 Hz: two mains frequencies, no fraction.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"lub"); },
+             // Kurz 090°: a heading's degrees without their leading zero.
+             common::degree_zeros_dropped,
              // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
              [](std::u32string_view c) {
                  return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.",

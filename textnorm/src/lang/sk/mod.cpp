@@ -457,6 +457,14 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
         : minus ? std::move(minus)
                 : std::move(spaced),
         {common::kda_scores_apart,
+         // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"mínus", U"plus", {{U"h", U"min", U"sek"}, {U"h", U"min", U"sek"}});
+         },
+         // Dec −05° 23′ 28″: a declination's sign and its angle whole.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"mínus", U"plus", false, /*primes_only=*/true, U" .,;:!?)"});
+         },
          [](std::u32string_view c) { return common::picture_formats_as(c, U"ku jednej", 1, U".,:", true); },
          [](std::u32string_view c) { return common::time_signatures_said(c, {}, {U" takt"}, bar_adjective); },
          chords_named, [](std::u32string_view c) { return common::guitar_grips_apart(c, U"iks", ID_DIGITS, true); },
@@ -489,6 +497,22 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::chainrings_after_words_as(
                  c, {U"kľuky", U"kľuky:", U"prevodník", U"prevodníky", U"prevodníky:"}, U" ");
          },
+         // PSV 1:1,5: a standing wave ratio, no clock.
+         [](std::u32string_view c) {
+             return common::decimal_ratios_after_words_as(c, {U"PSV", U"ČSV", U"SWR"}, U"ku");
+         },
+         // 30°–35°: a range of angles, its sign once.
+         [](std::u32string_view c) { return common::percent_range_one_sign(c, U'0', U'°'); },
+         // ±2 s/den: a watch's seconds a day.
+         [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"deň"}, U"za"); },
+         // 4,7 µF/25 V: a capacitor's capacity and its voltage.
+         [](std::u32string_view c) {
+             return common::measure_slashes_as(c, {U"µF", U"μF", U"nF", U"pF", U"mF"}, {U"V"}, U",.", U", ");
+         },
+         // 50/60 Hz: two mains frequencies, no fraction.
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"alebo"); },
+         // Kurz 090°: a heading's degrees without their leading zero.
+         common::degree_zeros_dropped,
          // 230 V/16 A, FI 40 A/30 mA: two electric ratings, each with its unit.
          [](std::u32string_view c) {
              return common::measure_slashes_as(c, {U"V", U"kV", U"A", U"mA"}, {U"V", U"kV", U"A", U"mA"}, U",.", U", ");

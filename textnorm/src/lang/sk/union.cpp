@@ -290,9 +290,10 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             continue;
         }
         ++considered;
-        // "5 s" is seconds only before a mark, a conjunction, "do" or the end: before another word "s" is the
-        // preposition («10,2 s a 8,95 m», «s Petrom»); «10 s do štartu».
-        static constexpr std::array<std::u32string_view, 6> CONJUNCTIONS = {U"a", U"aj", U"i", U"alebo", U"či", U"do"};
+        // "5 s" is seconds only before a mark, a conjunction, "do", "za" or the end: before another word "s" is
+        // the preposition («10,2 s a 8,95 m», «s Petrom»); «10 s do štartu», «2 s za deň».
+        static constexpr std::array<std::u32string_view, 7> CONJUNCTIONS = {U"a",  U"aj", U"i", U"alebo",
+                                                                            U"či", U"do", U"za"};
         const bool conjunction_after =
             std::find(CONJUNCTIONS.begin(), CONJUNCTIONS.end(), common::word_after(chars, i + 1)) != CONJUNCTIONS.end();
         if (unreadable(numbers) || (i + 1 < n && text::is_lattice_space(chars[i + 1]) &&
