@@ -764,6 +764,8 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Start bei T−10 s, Abtrennung bei T+30 s, der T-34.",
          "Start bei T minus zehn sekunden, Abtrennung bei T plus dreißig sekunden, der T vier und dreißig."},
+        {"Start bei T+00:02:30 und T−01:10:00.",
+         "Start bei T plus zwei Minuten dreißig Sekunden und T minus eine Stunde zehn Minuten."},
         // A count per a span of time keeps its slash as pro; a number before the slash stays.
         {"Max. 8 Tabletten/24 h, 2 Kapseln/12 Std., Seite 3/24.",
          "maximal acht Tabletten pro vier und zwanzig stunden, zwei Kapseln pro zwölf stunden, Seite drei vier und "

@@ -897,6 +897,11 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Lancering T−10 s, T+30 s en T-34.",
          "Lancering T min tien seconden, T plus dertig seconden en T vierendertig."},
+        {"Lancering T+00:02:30 en T−01:10:00.",
+         "Lancering T plus twee minuten dertig seconden en T min een uur tien minuten."},
+        // A file's number is of a count, no fraction.
+        {"Dossier Nr. 123/1887 en nr. 12/40.",
+         "Dossier nummer honderddrieëntwintig van achttienhonderdzevenentachtig en nummer twaalf van veertig."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Partij: 240915.", "LOT a een twee drie vier Bee, Partij: twee vier nul negen een vijf."},
         // A count per a span of time keeps its slash as per.

@@ -1034,6 +1034,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Uppskjutning T minus tio sekunder, T plus trettio sekunder och T trettiofyra."},
         {"Uppskjutning T+00:02:30 och T−01:10:00.",
          "Uppskjutning T plus två minuter trettio sekunder och T minus en timme tio minuter."},
+        // A file's number is of a count, no fraction.
+        {"Akt Nr. 123/1887 och nr. 12/40.", "Akt nummer hundratjugotre av tusen åttahundraåttiosju och nummer tolv av fyrtio."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Batch: 240915.", "LOT a ett två tre fyra Be, Batch: två fyra noll nio ett fem."},
         // A count per a span of time keeps its slash as per.

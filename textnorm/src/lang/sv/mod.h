@@ -122,6 +122,8 @@ class Swedish : public pipeline::Grammar {
                  return common::short_labels_before_numbers_named(
                      c, {{U"Kat.", U"katalognummer"}, {U"Inv.", U"inventarienummer"}, {U"H.", U"höjd"}});
              },
+             // Nr. 123/1887: a file's number and the count it is of, no fraction.
+             [](std::u32string_view c) { return common::shares_after_labels_as(c, {U"Nr.", U"nr.", U"Nr", U"nr"}, U"av"); },
              // f/1.4: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"till"); },
              // f(x) = 2x − 1: a function's value, "f av x".
