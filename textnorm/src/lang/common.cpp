@@ -25928,7 +25928,7 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
 
 std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> labels,
-                                                     std::u32string_view of) {
+                                                     std::u32string_view of, bool point_digit_refused) {
     // The end of a number grouped by points, commas or blanks or not at `from`, and its value.
     const auto grouped_at = [&](size_t from) {
         size_t end = digit_run_end(chars, from);
@@ -25958,8 +25958,10 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
         }
         const auto [total_end, total] = grouped_at(points_end + 1);
         const char32_t unit = char_at(chars, char_at(chars, total_end) == ' ' ? total_end + 1 : total_end);
+        const bool point_digit =
+            text::among(U".,", char_at(chars, total_end)) && is_ascii_digit(char_at(chars, total_end + 1));
         if (total >= points && !code_goes_on_at(chars, total_end) && !is_alphabetic(char_at(chars, total_end)) &&
-            !(unit >= 'A' && unit <= 'Z')) {
+            !(unit >= 'A' && unit <= 'Z') && !(point_digit_refused && point_digit)) {
             insert_at(out, chars, copied, points_end, U" ");
             out->append(of).push_back(' ');
             copied = points_end + 1;
@@ -29942,6 +29944,52 @@ std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const
             }
         }
         copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'°'); sign != std::u32string_view::npos; sign = chars.find(U'°', sign + 1)) {
+        const char32_t dash = char_at(chars, sign + 1);
+        const size_t second = digit_run_end(chars, sign + 2);
+        if ((dash != U'–' && dash != '-') || second == sign + 2 || char_at(chars, second) != U'°') {
+            continue;
+        }
+        size_t start = sign;
+        while (start > copied &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
+            --start;
+        }
+        if (start == sign || !is_ascii_digit(chars[start]) || !is_ascii_digit(chars[sign - 1]) ||
+            (start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U"");
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> steel_grades_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> words,
+                                              std::u32string_view letter) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 3 < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || digit_run_end(chars, at) != at + 3 || chars[at + 3] != 'L' ||
+            is_alphanumeric(char_at(chars, at + 4)) || !any_word_before(chars, at, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 3, U" ");
+        out->append(letter);
+        copied = at + 4;
+        at += 3;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -122,9 +122,22 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : chars, U'.')) {
             out = std::move(dollars);
         }
+        // SWR 1:1,5: a standing wave ratio, no clock.
+        if (std::optional<std::u32string> ratios =
+                common::ratio_colons_beside_words_as(out ? *out : chars, {U"SWR", U"VSWR"}, 2, U" op ")) {
+            out = std::move(ratios);
+        }
+        // Koers 090°: a heading's degrees without its leading zero.
+        if (std::optional<std::u32string> degrees = common::degree_zeros_dropped(out ? *out : chars)) {
+            out = std::move(degrees);
+        }
+        // 30°–35°: a range of degrees read as one.
+        if (std::optional<std::u32string> ranges = common::degree_range_first_signs_dropped(out ? *out : chars)) {
+            out = std::move(ranges);
+        }
         // Nr. 123/1887: a file's number and the count it is of, no fraction.
         if (std::optional<std::u32string> shares =
-                common::shares_after_labels_as(out ? *out : chars, {U"Nr.", U"nr.", U"Nr", U"nr"}, U"van")) {
+                common::shares_after_labels_as(out ? *out : chars, {U"Nr.", U"nr.", U"Nr", U"nr"}, U"van", true)) {
             out = std::move(shares);
         }
         // sectie A–C: a span of letters.
