@@ -1024,6 +1024,13 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Opsendelse T minus ti sekunder, T plus tredive sekunder og T fireogtredive."},
         {"Opsendelse T+00:02:30 og T−01:10:00.",
          "Opsendelse T plus to minutter tredive sekunder og T minus en time ti minutter."},
+        // A heading keeps no leading zero, a speed in knots its unit, a standing wave ratio its colon as a ratio.
+        {"Kurs 090°, V1 145 kt, SWR 1:1,5.",
+         "Kurs halvfems grader, v et et hundrede og femogfyrre knob, SWR et til en komma fem."},
+        // A steel's grade is no litre; a file's number keeps its slash.
+        {"Stål 316L, sag nr. 123/1887.",
+         "Stål trehundrede og seksten æl, sag nummer hundrede og treogtyve skråstreg tusind ottehundrede og "
+         "syvogfirs."},
         // A leaflet's batch is spelled.
         {"EXP 09/2027, LOT A1234B.", "EXP september to tusind og syvogtyve, LOT a et to tre fire Be."},
         // A count per a span of time keeps its slash as per; units of a leaflet and a launch.

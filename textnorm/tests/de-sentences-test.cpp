@@ -764,6 +764,14 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Start bei T−10 s, Abtrennung bei T+30 s, der T-34.",
          "Start bei T minus zehn sekunden, Abtrennung bei T plus dreißig sekunden, der T vier und dreißig."},
+        {"Start bei T+00:02:30 und T−01:10:00.",
+         "Start bei T plus zwei Minuten dreißig Sekunden und T minus eine Stunde zehn Minuten."},
+        // A heading keeps no leading zero, a speed in knots its unit, a standing wave ratio its colon as a ratio.
+        {"Kurs 090°, V1 145 kt, SWR 1:1,5.",
+         "Kurs null neunzig grad, V eins ein hundert fünf und vierzig knoten, SWR eins zu eins komma fünf."},
+        // A steel's grade is no litre; a range of degrees reads as one.
+        {"Edelstahl 316L, Hangneigung 30°–35°.",
+         "Edelstahl drei hundert sechzehn El, Hangneigung dreißig bis fünf und dreißig grad."},
         // A count per a span of time keeps its slash as pro; a number before the slash stays.
         {"Max. 8 Tabletten/24 h, 2 Kapseln/12 Std., Seite 3/24.",
          "maximal acht Tabletten pro vier und zwanzig stunden, zwei Kapseln pro zwölf stunden, Seite drei vier und "

@@ -1154,6 +1154,15 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Laukaisu T miinus kymmenen sekuntia, T plus kolmekymmentä sekuntia ja T kolmekymmentäneljä."},
         {"Laukaisu T+00:02:30 ja T−01:10:00.",
          "Laukaisu T plus kaksi minuuttia kolmekymmentä sekuntia ja T miinus yksi tunti kymmenen minuuttia."},
+        // A heading keeps no leading zero, a speed in knots its unit, a V-speed its own number; ratios take the
+        // illative.
+        {"Suunta 090°, V1 145 kt, uuttosuhde 1:16, SWR 1:2.",
+         "Suunta yhdeksänkymmentä astetta, V yksi sataneljäkymmentäviisi solmua, uuttosuhde yksi kuuteentoista, SWR "
+         "yksi "
+         "kahteen."},
+        // A steel's grade is no litre; a range of degrees reads as one.
+        {"Teräs 316L, jyrkkyys on 30°–35°.",
+         "Teräs kolmesataakuusitoista äl, jyrkkyys on kolmestakymmenestä kolmeenkymmeneenviiteen astetta."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Erä: 240915.", "LOT Aa yksi kaksi kolme neljä Bee, Erä: kaksi neljä nolla yhdeksän yksi viisi."},
         // A side of the world after the minutes of degrees.

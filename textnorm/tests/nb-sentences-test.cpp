@@ -991,6 +991,14 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Oppskyting T minus ti sekunder, T pluss tretti sekunder og T trettifire."},
         {"Oppskyting T+00:02:30 og T−01:10:00.",
          "Oppskyting T pluss to minutter tretti sekunder og T minus en time ti minutter."},
+        // A heading keeps no leading zero, a speed in knots its unit, a standing wave ratio its colon as a ratio.
+        {"Kurs 090°, V1 145 kt, SWR 1:1,5.",
+         "Kurs nitti grader, V en hundre og førtifem knop, SWR en til en komma fem."},
+        // A steel's grade is no litre; a range of degrees reads as one; a file's number keeps its slash.
+        {"Stål 316L, bratthenger på 30°–35°, sak nr. 123/1887.",
+         "Stål tre hundre og seksten ell, bratthenger på tretti til trettifem grader, sak nummer hundre og tjuetre "
+         "skråstrek "
+         "tusen åtte hundre og åttisju."},
         // A leaflet's batch is spelled, its dose per kilo read; a menu's price per person.
         {"EXP 09/2027, LOT A1234B. Dosering 0,5 ml/kg.",
          "EXP september to tusen og tjuesju, LOT a en to tre fire Be. Dosering null komma fem milliliter per kilo."},

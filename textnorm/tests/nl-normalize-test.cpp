@@ -897,6 +897,16 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A launch's countdown says its sign; a tank's name stays a number.
         {"Lancering T−10 s, T+30 s en T-34.",
          "Lancering T min tien seconden, T plus dertig seconden en T vierendertig."},
+        {"Lancering T+00:02:30 en T−01:10:00.",
+         "Lancering T plus twee minuten dertig seconden en T min een uur tien minuten."},
+        // A heading keeps no leading zero, a speed in knots its unit, a standing wave ratio its colon as a ratio.
+        {"Koers 090°, V1 145 kt, SWR 1:1,5.",
+         "Koers negentig graden, V een honderdvijfenveertig knopen, SWR een op een komma vijf."},
+        // A range of degrees reads as one.
+        {"Hellingen van 30°–35°.", "Hellingen van dertig tot vijfendertig graden."},
+        // A file's number is of a count, no fraction.
+        {"Dossier Nr. 123/1887 en nr. 12/40.",
+         "Dossier nummer honderddrieëntwintig van achttienhonderdzevenentachtig en nummer twaalf van veertig."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Partij: 240915.", "LOT a een twee drie vier Bee, Partij: twee vier nul negen een vijf."},
         // A count per a span of time keeps its slash as per.

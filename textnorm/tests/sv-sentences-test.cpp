@@ -1034,6 +1034,17 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Uppskjutning T minus tio sekunder, T plus trettio sekunder och T trettiofyra."},
         {"Uppskjutning T+00:02:30 och T−01:10:00.",
          "Uppskjutning T plus två minuter trettio sekunder och T minus en timme tio minuter."},
+        // A heading keeps no leading zero, a standing wave ratio its colon as a ratio.
+        {"Kurs 090°, V1 145 kt, SWR 1:1,5.",
+         "Kurs nittio grader, V ett hundrafyrtiofem knop, SWR ett till ett komma fem."},
+        // A steel's grade is no litre; a range of degrees reads as one; a number before a date is no share.
+        {"Stål 316L, sluttningar på 30°–35°, nr. 12/15.10.2026.",
+         "Stål trehundrasexton ell, sluttningar på trettio till trettiofem grader, nummer tolv snedstreck femton punkt "
+         "tio "
+         "punkt tvåtusen tjugosex."},
+        // A file's number is of a count, no fraction.
+        {"Akt Nr. 123/1887 och nr. 12/40.",
+         "Akt nummer hundratjugotre av tusen åttahundraåttiosju och nummer tolv av fyrtio."},
         // A leaflet's batch is spelled.
         {"LOT A1234B, Batch: 240915.", "LOT a ett två tre fyra Be, Batch: två fyra noll nio ett fem."},
         // A count per a span of time keeps its slash as per.

@@ -25929,7 +25929,7 @@ std::optional<std::u32string> slashed_references_after_labels_said(std::u32strin
 
 std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> labels,
-                                                     std::u32string_view of) {
+                                                     std::u32string_view of, bool point_digit_refused) {
     // The end of a number grouped by points, commas or blanks or not at `from`, and its value.
     const auto grouped_at = [&](size_t from) {
         size_t end = digit_run_end(chars, from);
@@ -25959,8 +25959,10 @@ std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
         }
         const auto [total_end, total] = grouped_at(points_end + 1);
         const char32_t unit = char_at(chars, char_at(chars, total_end) == ' ' ? total_end + 1 : total_end);
+        const bool point_digit =
+            text::among(U".,", char_at(chars, total_end)) && is_ascii_digit(char_at(chars, total_end + 1));
         if (total >= points && !code_goes_on_at(chars, total_end) && !is_alphabetic(char_at(chars, total_end)) &&
-            !(unit >= 'A' && unit <= 'Z')) {
+            !(unit >= 'A' && unit <= 'Z') && !(point_digit_refused && point_digit)) {
             insert_at(out, chars, copied, points_end, U" ");
             out->append(of).push_back(' ');
             copied = points_end + 1;
@@ -30007,6 +30009,28 @@ std::optional<std::u32string> decimal_ratios_after_words_as(std::u32string_view 
         insert_at(out, chars, copied, colon, U" ");
         out->append(word).append(U" ");
         copied = colon + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> steel_grades_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> words,
+                                              std::u32string_view letter) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at + 3 < chars.size(); ++at) {
+        if (!is_ascii_digit(chars[at]) || digit_run_end(chars, at) != at + 3 || chars[at + 3] != 'L' ||
+            is_alphanumeric(char_at(chars, at + 4)) || !any_word_before(chars, at, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, at + 3, U" ");
+        out->append(letter);
+        copied = at + 4;
+        at += 3;
     }
     return with_rest(std::move(out), chars, copied);
 }

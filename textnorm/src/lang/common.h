@@ -7417,11 +7417,12 @@ std::optional<std::u32string> words_after_labelled_numbers_as(std::u32string_vie
 // dari 2,000"), so that no fraction nor date reads it: ASCII digits not led by 0, grouped in threes by points,
 // commas or blanks (no-break ones too) or not, the slash and a number no smaller, no letter, digit
 // or slash after it, nor a blank and a capital (a phone's memory, "HP 8/128 GB"). A label counts
-// after no ASCII letter or digit, so that one glued to a Thai word counts too. Nothing when the
-// text holds none.
+// after no ASCII letter or digit, so that one glued to a Thai word counts too. Where
+// `point_digit_refused`, nor a point or a comma and a digit after it (a date's day, "nr. 12/15.10.2026").
+// Nothing when the text holds none.
 std::optional<std::u32string> shares_after_labels_as(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> labels,
-                                                     std::u32string_view of);
+                                                     std::u32string_view of, bool point_digit_refused = false);
 
 // The text with each flight's number that one of `words` follows written as its words, the
 // airline's code as written and the digits one by one in `digits` ("W6 2201 járat" as "W6 kettő
@@ -8711,5 +8712,16 @@ namespace talvex_textnorm::lang::common {
 // a point or a comma and digits) after no letter, digit or mark of a number, "°", a glued "–" or
 // "-", such digits and "°". Nothing when the text holds none.
 std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each steel's grade after one of `words` and a blank ("Edelstahl 316L") written with
+// its letter apart as `letter` ("316 el"), so that no litre is heard: three ASCII digits, "L" and
+// no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> steel_grades_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> words,
+                                              std::u32string_view letter);
 
 }  // namespace talvex_textnorm::lang::common

@@ -714,6 +714,12 @@ public:
         // 0x80070005: a hex literal digit by digit.
         std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"});
+        // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+        if (std::optional<std::u32string> clock =
+                common::countdown_clocks_as(early ? *early : chars, U"minus", U"plus",
+                                            {{U"Stunde", U"Minute", U"Sekunde"}, {U"Stunden", U"Minuten", U"Sekunden"}})) {
+            early = std::move(clock);
+        }
         // T−10 s: a launch's countdown, its sign said before the minus reads as a hyphen.
         if (std::optional<std::u32string> countdown =
                 common::countdown_signs_as(early ? *early : chars, U"minus", U"plus",
@@ -734,6 +740,10 @@ public:
     // the taggers read both as the hyphen.
     std::optional<std::u32string> number_rewrites(std::u32string_view text) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(text, U"gleich", U"minus", true);
+        // 30°–35°: a range of degrees read as one.
+        if (std::optional<std::u32string> ranges = common::degree_range_first_signs_dropped(out ? *out : text)) {
+            out = std::move(ranges);
+        }
         // x² + 3x − 4: a minus sign between a formula's terms.
         if (std::optional<std::u32string> minus = common::spaced_minus_signs_as(out ? *out : text, U"minus")) {
             out = std::move(minus);
@@ -773,6 +783,16 @@ public:
         // 9.8/10: a rating written with a point.
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : text)) {
             out = std::move(ratings);
+        }
+        // SWR 1:1,5: a standing wave ratio, no clock.
+        if (std::optional<std::u32string> ratios =
+                common::ratio_colons_beside_words_as(out ? *out : text, {U"SWR", U"VSWR"}, 2, U" zu ")) {
+            out = std::move(ratios);
+        }
+        // Edelstahl 316L: a steel's grade, no litre.
+        if (std::optional<std::u32string> steels =
+                common::steel_grades_as(out ? *out : text, {U"Edelstahl", U"Stahl", U"AISI"}, U"El")) {
+            out = std::move(steels);
         }
         // −3…+5 °C: a range written with an ellipsis.
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : text, U"bis")) {

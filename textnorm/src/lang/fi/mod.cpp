@@ -160,8 +160,9 @@ constexpr std::array<std::u32string_view, 2> CLOCK_VERBS = {U"on", U"oli"};
 constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
 // Words after which a colon pair is a ratio, its second number in the illative: laimennus 1:10
 // is laimennus yksi kymmeneen.
-constexpr std::array<std::string_view, 8> RATIO_WORDS = {"laimennus",  "suhteessa",     "suhde", "seos",
-                                                         "mittakaava", "mittakaavassa", "vipu",  "vipuvaikutus"};
+constexpr std::array<std::string_view, 10> RATIO_WORDS = {
+    "laimennus",     "suhteessa", "suhde",        "seos",       "mittakaava",
+    "mittakaavassa", "vipu",      "vipuvaikutus", "uuttosuhde", "sWR"};
 // Words after which a date tells when a thing happens, its day in the essive: vietetään 6.12. is
 // vietetään kuudentena joulukuuta.
 constexpr std::array<std::string_view, 45> EVENT_WORDS = {"toimitetaan", "toimitettiin",

@@ -197,7 +197,15 @@ public:
         // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
         return common::rewrite_in_turn(
             chars, std::move(out),
-            {// RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+            {// Suunta 090°: a heading's degrees without its leading zero.
+             common::degree_zeros_dropped,
+             // Teräs 316L: a steel's grade, no litre.
+             [](std::u32string_view c) {
+                 return common::steel_grades_as(c, {U"teräs", U"Teräs", U"terästä", U"teräksestä", U"AISI"}, U"äl");
+             },
+             // 30°–35°: a range of degrees read as one.
+             common::degree_range_first_signs_dropped,
+             // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"yksi tunti", U"tuntia",       U"yksi minuutti",
                                                                   U"minuuttia",  U"yksi sekunti", U"sekuntia"};

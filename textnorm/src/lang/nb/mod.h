@@ -109,7 +109,23 @@ class Norwegian : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+            {// SWR 1:1,5: a standing wave ratio, no clock.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_beside_words_as(c, {U"SWR", U"VSWR"}, 2, U" til ");
+             },
+             // Kurs 090°: a heading's degrees without its leading zero.
+             common::degree_zeros_dropped,
+             // Nr. 123/1887: a file's number and its year, no fraction.
+             [](std::u32string_view c) {
+                 return common::shares_after_labels_as(c, {U"Nr.", U"nr.", U"Nr", U"nr"}, U"skråstrek", true);
+             },
+             // Stål 316L: a steel's grade, no litre.
+             [](std::u32string_view c) {
+                 return common::steel_grades_as(c, {U"stål", U"Stål", U"AISI"}, U"ell");
+             },
+             // 30°–35°: a range of degrees read as one.
+             common::degree_range_first_signs_dropped,
+             // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"en time",  U"timer",      U"ett minutt",
                                                                   U"minutter", U"ett sekund", U"sekunder"};

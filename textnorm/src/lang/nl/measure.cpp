@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 182> UNITS = {{
+constexpr std::array<Pair, 183> UNITS = {{
     {"uur/week", "uur per week"},
     {"uur/dag", "uur per dag"},
     {"uur/maand", "uur per maand"},
@@ -128,6 +128,7 @@ constexpr std::array<Pair, 182> UNITS = {{
     {"ft", "voet"},
     {"mi", "mijl"},
     {"kn", "knopen"},
+    {"kt", "knopen"},
     {"Bft", "beaufort"},
     {"NM", "zeemijl"},
     {"bpm", "slagen per minuut"},

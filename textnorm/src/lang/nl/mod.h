@@ -90,6 +90,12 @@ class Dutch : public pipeline::Grammar {
         // 0x80070005: a hex literal digit by digit.
         std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
+        // T+00:02:30: a launch's clock, its parts that are not zero with their units.
+        if (std::optional<std::u32string> clock =
+                common::countdown_clocks_as(early ? *early : chars, U"min", U"plus",
+                                            {{U"uur", U"minuut", U"seconde"}, {U"uur", U"minuten", U"seconden"}})) {
+            early = std::move(clock);
+        }
         // T−10 s: a launch's countdown, its sign said.
         if (std::optional<std::u32string> countdown =
                 common::countdown_signs_as(early ? *early : chars, U"min", U"plus",
@@ -115,6 +121,24 @@ class Dutch : public pipeline::Grammar {
         // $67,432.10: dollars written with grouping commas and a decimal point.
         if (std::optional<std::u32string> dollars = common::dollar_decimal_points_as_commas(out ? *out : chars, U'.')) {
             out = std::move(dollars);
+        }
+        // SWR 1:1,5: a standing wave ratio, no clock.
+        if (std::optional<std::u32string> ratios =
+                common::ratio_colons_beside_words_as(out ? *out : chars, {U"SWR", U"VSWR"}, 2, U" op ")) {
+            out = std::move(ratios);
+        }
+        // Koers 090°: a heading's degrees without its leading zero.
+        if (std::optional<std::u32string> degrees = common::degree_zeros_dropped(out ? *out : chars)) {
+            out = std::move(degrees);
+        }
+        // 30°–35°: a range of degrees read as one.
+        if (std::optional<std::u32string> ranges = common::degree_range_first_signs_dropped(out ? *out : chars)) {
+            out = std::move(ranges);
+        }
+        // Nr. 123/1887: a file's number and the count it is of, no fraction.
+        if (std::optional<std::u32string> shares =
+                common::shares_after_labels_as(out ? *out : chars, {U"Nr.", U"nr.", U"Nr", U"nr"}, U"van", true)) {
+            out = std::move(shares);
         }
         // sectie A–C: a span of letters.
         if (std::optional<std::u32string> letters = common::letter_ranges_as(out ? *out : chars, nullptr, U"tot")) {

@@ -97,7 +97,19 @@ class Swedish : public pipeline::Grammar {
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {// RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+            {// SWR 1:1,5: a standing wave ratio, no clock.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_beside_words_as(c, {U"SWR", U"VSWR"}, 2, U" till ");
+             },
+             // Kurs 090°: a heading's degrees without its leading zero.
+             common::degree_zeros_dropped,
+             // Stål 316L: a steel's grade, no litre.
+             [](std::u32string_view c) {
+                 return common::steel_grades_as(c, {U"stål", U"Stål", U"rostfritt", U"AISI"}, U"ell");
+             },
+             // 30°–35°: a range of degrees read as one.
+             common::degree_range_first_signs_dropped,
+             // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"en timme", U"timmar",    U"en minut",
                                                                   U"minuter",  U"en sekund", U"sekunder"};
@@ -121,6 +133,10 @@ class Swedish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::short_labels_before_numbers_named(
                      c, {{U"Kat.", U"katalognummer"}, {U"Inv.", U"inventarienummer"}, {U"H.", U"höjd"}});
+             },
+             // Nr. 123/1887: a file's number and the count it is of, no fraction.
+             [](std::u32string_view c) {
+                 return common::shares_after_labels_as(c, {U"Nr.", U"nr.", U"Nr", U"nr"}, U"av", true);
              },
              // f/1.4: a lens's aperture, its point a comma.
              [](std::u32string_view c) { return common::apertures(c, U',', U"till"); },
