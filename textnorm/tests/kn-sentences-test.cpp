@@ -2035,3 +2035,13 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     };
     check(cases, "kn");
 }
+
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(KnSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% ಎಥನಾಲ್ (v/v), 2% ಅಗರೋಸ್ (w/v); 10⁶ ಕೋಶಗಳು/ml.",
+         "ಎಪ್ಪತ್ತು ಶೇಕಡಾ ಎಥನಾಲ್ (ವಾಲ್ಯೂಮ್ ಪರ್ ವಾಲ್ಯೂಮ್), ಎರಡು ಶೇಕಡಾ ಅಗರೋಸ್ (ವೇಟ್ ಪರ್ ವಾಲ್ಯೂಮ್); ಹತ್ತು ಟು ದಿ ಪವರ್ ಆರು ಕೋಶಗಳು "
+         "ಮಿಲಿಲೀಟರ್‌ಗೆ."},
+    };
+    check(cases, "kn");
+}

@@ -1911,3 +1911,13 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     };
     check(cases, "ml");
 }
+
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(MlSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% എഥനോൾ (v/v), 2% അഗറോസ് (w/v); 10⁶ കോശങ്ങൾ/ml.",
+         "എഴുപത് ശതമാനം എഥനോൾ (വോളിയം പെർ വോളിയം), രണ്ട് ശതമാനം അഗറോസ് (വെയ്റ്റ് പെർ വോളിയം); പത്ത് ഘാതം ആറ് കോശങ്ങൾ പ്രതി "
+         "മില്ലിലിറ്റർ."},
+    };
+    check(cases, "ml");
+}

@@ -1633,4 +1633,13 @@ TEST(OrSentences, AstronomyLabsHomesTrainingAndArchives) {
     check(cases, "or");
 }
 
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(OrSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% ଇଥାନଲ (v/v), 2% ଆଗାରୋଜ (w/v); 10⁶ କୋଷ/ml.",
+         "ସତୁରୀ ପ୍ରତିଶତ ଇଥାନଲ (ଭଲ୍ୟୁମ ପର ଭଲ୍ୟୁମ), ଦୁଇ ପ୍ରତିଶତ ଆଗାରୋଜ (ୱେଟ ପର ଭଲ୍ୟୁମ); ଦଶ ଘାତ ଛଅ କୋଷ ପ୍ରତି ମିଲିଲିଟର."},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

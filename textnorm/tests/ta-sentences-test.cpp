@@ -1902,3 +1902,13 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     };
     check(cases, "ta");
 }
+
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(TaSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% எத்தனால் (v/v), 2% அகரோஸ் (w/v); 10⁶ செல்கள்/ml.",
+         "எழுபது சதவீதம் எத்தனால் (வால்யூம் பெர் வால்யூம்), இரண்டு சதவீதம் அகரோஸ் (வெயிட் பெர் வால்யூம்); பத்து அடுக்கு ஆறு செல்கள் ஒரு "
+         "மில்லிலிட்டருக்கு."},
+    };
+    check(cases, "ta");
+}

@@ -2126,3 +2126,12 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     };
     check(cases, "te");
 }
+
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(TeSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% ఇథనాల్ (v/v), 2% అగరోజ్ (w/v); 10⁶ కణాలు/ml.",
+         "డెబ్బై శాతం ఇథనాల్ (వాల్యూమ్ పర్ వాల్యూమ్), రెండు శాతం అగరోజ్ (వెయిట్ పర్ వాల్యూమ్); పది టు ది పవర్ ఆరు కణాలు మిల్లీలీటరుకు."},
+    };
+    check(cases, "te");
+}

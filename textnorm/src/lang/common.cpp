@@ -29788,7 +29788,7 @@ std::optional<std::u32string> counted_nouns_per_unit_as(std::u32string_view char
     size_t copied = 0;
     for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
         size_t word = slash;
-        while (word > 0 && is_alphabetic(chars[word - 1])) {
+        while (word > 0 && word_letter(chars[word - 1])) {
             --word;
         }
         const auto unit = std::find_if(units.begin(), units.end(), [&](const WrittenAndSaid & u) {
@@ -29942,6 +29942,25 @@ std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const
             }
         }
         copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> solution_shares_as(std::u32string_view chars,
+                                                 std::initializer_list<WrittenAndSaid> shares) {
+    const auto bound = [](char32_t c) { return is_alphanumeric(c) || c == '/'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/', 1); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const size_t start = slash - 1;
+        const auto share = std::find_if(shares.begin(), shares.end(), [&](const WrittenAndSaid & s) {
+            return starts_with(chars, start, s.first) && !bound(char_at(chars, start + s.first.size()));
+        });
+        if (share == shares.end() || (start > 0 && bound(chars[start - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, share->second);
+        copied = start + share->first.size();
     }
     return with_rest(std::move(out), chars, copied);
 }

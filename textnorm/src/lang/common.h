@@ -8517,8 +8517,9 @@ std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32
 
 // The text with the slash between a counted noun and its unit after a count written as the
 // unit's words in `units` ("10⁶ células/ml" as "10⁶ células por mililitro"): ASCII or superscript
-// digits, a blank, a word of letters, more than four or one of them not ASCII, "/" and a key of `units` whole, no
-// letter or digit after it. Nothing when the text holds none.
+// digits, a blank, a word of letters (an Indic virama among them), more than four or one of them
+// not ASCII, "/" and a key of `units` whole, no letter or digit after it. Nothing when the text
+// holds none.
 std::optional<std::u32string> counted_nouns_per_unit_as(std::u32string_view chars,
                                                         std::initializer_list<WrittenAndSaid> units);
 
@@ -8690,5 +8691,11 @@ std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars);
 std::optional<std::u32string> archive_references_as(std::u32string_view chars,
                                                     std::initializer_list<WrittenAndSaid> parts,
                                                     std::initializer_list<WrittenAndSaid> after);
+
+// The text with each solution's share by volume or by weight ("70% ethanol (v/v)") written as
+// `shares` say it: a key of `shares` ("v/v", "w/v") after no letter, digit or slash and before none.
+// Nothing when the text holds none.
+std::optional<std::u32string> solution_shares_as(std::u32string_view chars,
+                                                 std::initializer_list<WrittenAndSaid> shares);
 
 }  // namespace talvex_textnorm::lang::common

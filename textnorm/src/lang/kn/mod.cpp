@@ -1939,6 +1939,18 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::life_marks_as(c, {U"ಜನನ", U"ಮರಣ", U"ವಿವಾಹ"}, {{U"ಜ.", U"ಜನನ"}, {U"ಮ.", U"ಮರಣ"}});
             },
             [](std::u32string_view c) { return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS)); },
+            // "70% ethanol (v/v)": a solution's share by volume or by weight.
+            [](std::u32string_view c) {
+                return common::solution_shares_as(
+                    c, {{U"v/v", U"ವಾಲ್ಯೂಮ್ ಪರ್ ವಾಲ್ಯೂಮ್"}, {U"w/v", U"ವೇಟ್ ಪರ್ ವಾಲ್ಯೂಮ್"}, {U"w/w", U"ವೇಟ್ ಪರ್ ವೇಟ್"}});
+            },
+            // "10⁶ ಕೋಶಗಳು/ml": a count per millilitre.
+            [](std::u32string_view c) {
+                return common::counted_nouns_per_unit_as(c, {{U"ml", U"ಮಿಲಿಲೀಟರ್‌ಗೆ"},
+                                                             {U"mL", U"ಮಿಲಿಲೀಟರ್‌ಗೆ"},
+                                                             {U"µl", U"ಮೈಕ್ರೋಲೀಟರ್‌ಗೆ"},
+                                                             {U"µL", U"ಮೈಕ್ರೋಲೀಟರ್‌ಗೆ"}});
+            },
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
             [](std::u32string_view c) { return common::ground_floors_as(c, U"ಜಿ", U"ಪ್ಲಸ್"); },
             [](std::u32string_view c) {

@@ -1873,6 +1873,18 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::life_marks_as(c, {U"ജനനം", U"മരണം", U"വിവാഹം"});
             },
             [](std::u32string_view c) { return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS)); },
+            // "70% ethanol (v/v)": a solution's share by volume or by weight.
+            [](std::u32string_view c) {
+                return common::solution_shares_as(
+                    c, {{U"v/v", U"വോളിയം പെർ വോളിയം"}, {U"w/v", U"വെയ്റ്റ് പെർ വോളിയം"}, {U"w/w", U"വെയ്റ്റ് പെർ വെയ്റ്റ്"}});
+            },
+            // "10⁶ കോശങ്ങൾ/ml": a count per millilitre.
+            [](std::u32string_view c) {
+                return common::counted_nouns_per_unit_as(c, {{U"ml", U"പ്രതി മില്ലിലിറ്റർ"},
+                                                             {U"mL", U"പ്രതി മില്ലിലിറ്റർ"},
+                                                             {U"µl", U"പ്രതി മൈക്രോലിറ്റർ"},
+                                                             {U"µL", U"പ്രതി മൈക്രോലിറ്റർ"}});
+            },
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
             [](std::u32string_view c) { return common::ground_floors_as(c, U"ജി", U"പ്ലസ്"); },
             [](std::u32string_view c) {

@@ -1635,6 +1635,19 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS));
                                     },
+                                    // "70% ethanol (v/v)": a solution's share by volume or by weight.
+                                    [](std::u32string_view c) {
+                                        return common::solution_shares_as(c, {{U"v/v", U"ଭଲ୍ୟୁମ ପର ଭଲ୍ୟୁମ"},
+                                                                              {U"w/v", U"ୱେଟ ପର ଭଲ୍ୟୁମ"},
+                                                                              {U"w/w", U"ୱେଟ ପର ୱେଟ"}});
+                                    },
+                                    // "10⁶ କୋଷ/ml": a count per millilitre.
+                                    [](std::u32string_view c) {
+                                        return common::counted_nouns_per_unit_as(c, {{U"ml", U"ପ୍ରତି ମିଲିଲିଟର"},
+                                                                                     {U"mL", U"ପ୍ରତି ମିଲିଲିଟର"},
+                                                                                     {U"µl", U"ପ୍ରତି ମାଇକ୍ରୋଲିଟର"},
+                                                                                     {U"µL", U"ପ୍ରତି ମାଇକ୍ରୋଲିଟର"}});
+                                    },
                                     [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
                                     [](std::u32string_view c) { return common::ground_floors_as(c, U"ଜି", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) {

@@ -739,6 +739,18 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::life_marks_as(c, {U"பிறப்பு", U"இறப்பு", U"திருமணம்"});
             },
             [](std::u32string_view c) { return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS)); },
+            // "70% ethanol (v/v)": a solution's share by volume or by weight.
+            [](std::u32string_view c) {
+                return common::solution_shares_as(
+                    c, {{U"v/v", U"வால்யூம் பெர் வால்யூம்"}, {U"w/v", U"வெயிட் பெர் வால்யூம்"}, {U"w/w", U"வெயிட் பெர் வெயிட்"}});
+            },
+            // "10⁶ செல்கள்/ml": a count per millilitre.
+            [](std::u32string_view c) {
+                return common::counted_nouns_per_unit_as(c, {{U"ml", U"ஒரு மில்லிலிட்டருக்கு"},
+                                                             {U"mL", U"ஒரு மில்லிலிட்டருக்கு"},
+                                                             {U"µl", U"ஒரு மைக்ரோலிட்டருக்கு"},
+                                                             {U"µL", U"ஒரு மைக்ரோலிட்டருக்கு"}});
+            },
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
             [](std::u32string_view c) { return common::ground_floors_as(c, U"ஜி", U"பிளஸ்"); },
             [](std::u32string_view c) {

@@ -2065,6 +2065,16 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::life_marks_as(c, {U"జననం", U"మరణం", U"వివాహం"}, {{U"జ.", U"జననం"}, {U"మ.", U"మరణం"}});
             },
             [](std::u32string_view c) { return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS)); },
+            // "70% ethanol (v/v)": a solution's share by volume or by weight.
+            [](std::u32string_view c) {
+                return common::solution_shares_as(
+                    c, {{U"v/v", U"వాల్యూమ్ పర్ వాల్యూమ్"}, {U"w/v", U"వెయిట్ పర్ వాల్యూమ్"}, {U"w/w", U"వెయిట్ పర్ వెయిట్"}});
+            },
+            // "10⁶ కణాలు/ml": a count per millilitre.
+            [](std::u32string_view c) {
+                return common::counted_nouns_per_unit_as(
+                    c, {{U"ml", U"మిల్లీలీటరుకు"}, {U"mL", U"మిల్లీలీటరుకు"}, {U"µl", U"మైక్రోలీటరుకు"}, {U"µL", U"మైక్రోలీటరుకు"}});
+            },
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
             [](std::u32string_view c) { return common::ground_floors_as(c, U"జి", U"ప్లస్"); },
             [](std::u32string_view c) {
