@@ -8698,4 +8698,19 @@ std::optional<std::u32string> archive_references_as(std::u32string_view chars,
 std::optional<std::u32string> solution_shares_as(std::u32string_view chars,
                                                  std::initializer_list<WrittenAndSaid> shares);
 
+// The text with each clock time's "Z" of universal time ("ETA 14:35Z") written as a blank and
+// `zone` ("14:35 UTC"): one or two ASCII digits after no letter, digit, colon or point, ":", two
+// digits, then "Z" before no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone);
+
+// The text with the "L" of each low-carbon stainless steel's grade ("316L", "304L") written as a
+// blank and `l_name`, so that no litre reads: "304", "316" or "317" after no letter, digit, point
+// or comma, then "L" before no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u32string_view l_name);
+
+// The text with the "+" of each signal strength over S9 ("59+10 dB", "S9+20 dB") written as `plus`
+// between blanks: "59" or "S9" after no letter or digit, "+", one or two ASCII digits, perhaps a
+// blank, then "dB" before no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> signal_strengths_over_as(std::u32string_view chars, std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common
