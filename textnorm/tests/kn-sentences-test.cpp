@@ -2035,3 +2035,34 @@ TEST(KnSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     };
     check(cases, "kn");
 }
+
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(KnSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% ಎಥನಾಲ್ (v/v), 2% ಅಗರೋಸ್ (w/v); 10⁶ ಕೋಶಗಳು/ml.",
+         "ಎಪ್ಪತ್ತು ಶೇಕಡಾ ಎಥನಾಲ್ (ವಾಲ್ಯೂಮ್ ಪರ್ ವಾಲ್ಯೂಮ್), ಎರಡು ಶೇಕಡಾ ಅಗರೋಸ್ (ವೇಟ್ ಪರ್ ವಾಲ್ಯೂಮ್); ಹತ್ತು ಟು ದಿ ಪವರ್ ಆರು ಕೋಶಗಳು "
+         "ಮಿಲಿಲೀಟರ್‌ಗೆ."},
+    };
+    check(cases, "kn");
+}
+
+// Texts of flights, watches, brewing, wiring, climbing and radio.
+TEST(KnSentences, FlightsWatchesBrewsMainsClimbsAndSignals) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A clock time in universal time, and a steel grade, no litres.
+        {"ETA 14:35Z, ಗೇಟ್ B42.", "ETA ಹದಿನಾಲ್ಕು ಗಂಟೆ ಮೂವತ್ತೈದು ನಿಮಿಷ ಯು ಟಿ ಸಿ, ಗೇಟ್ ಬಿ ನಲವತ್ತೆರಡು."},
+        {"100 m WR, 316L ಸ್ಟೀಲ್.", "ನೂರು ಮೀಟರ್ WR, ಮುನ್ನೂರ ಹದಿನಾರು ಎಲ್ ಸ್ಟೀಲ್."},
+        // A watch's beats an hour and its rate a day, a beer's degrees Plato and a wine's dosage in grams a litre.
+        {"28 800 A/h, ಅಂದರೆ 4 Hz.", "ಗಂಟೆಗೆ ಇಪ್ಪತ್ತೆಂಟು ಸಾವಿರದ ಎಂಟುನೂರು ಕಂಪನ, ಅಂದರೆ ನಾಲ್ಕು ಹರ್ಟ್ಜ್."},
+        {"ನಿಖರತೆ ±2 s/d.", "ನಿಖರತೆ ಪ್ಲಸ್ ಮೈನಸ್ ದಿನಕ್ಕೆ ಎರಡು ಸೆಕೆಂಡ್."},
+        {"EBC 20, 20 °P.", "EBC ಇಪ್ಪತ್ತು, ಇಪ್ಪತ್ತು ಡಿಗ್ರಿ ಪ್ಲೇಟೋ."},
+        {"ಡೋಸೇಜ್ 6 g/l, pH 3.4.",
+         "ಡೋಸೇಜ್ ಲೀಟರ್‌ಗೆ ಆರು ಗ್ರಾಂ, pH ಮೂರು ದಶಮಾಂಶ "
+         "ನಾಲ್ಕು."},
+        // Mains of either frequency, a climb and a descent, and a signal over S9.
+        {"50/60 Hz.", "ಐವತ್ತು ಅಥವಾ ಅರವತ್ತು ಹರ್ಟ್ಜ್."},
+        {"↑ 850 m ↓ 850 m.", "ಆರೋಹಣ ಎಂಟುನೂರ ಐವತ್ತು ಮೀಟರ್ ಅವರೋಹಣ ಎಂಟುನೂರ ಐವತ್ತು ಮೀಟರ್."},
+        {"ಸಿಗ್ನಲ್ S9+20 dB.", "ಸಿಗ್ನಲ್ ಎಸ್ ಒಂಬತ್ತು ಪ್ಲಸ್ ಇಪ್ಪತ್ತು ಡೆಸಿಬಲ್."},
+    };
+    check(cases, "kn");
+}

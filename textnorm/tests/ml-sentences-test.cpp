@@ -1911,3 +1911,32 @@ TEST(MlSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     };
     check(cases, "ml");
 }
+
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(MlSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% എഥനോൾ (v/v), 2% അഗറോസ് (w/v); 10⁶ കോശങ്ങൾ/ml.",
+         "എഴുപത് ശതമാനം എഥനോൾ (വോളിയം പെർ വോളിയം), രണ്ട് ശതമാനം അഗറോസ് (വെയ്റ്റ് പെർ വോളിയം); പത്ത് ഘാതം ആറ് കോശങ്ങൾ പ്രതി "
+         "മില്ലിലിറ്റർ."},
+    };
+    check(cases, "ml");
+}
+
+// Texts of flights, watches, brewing, wiring, climbing and radio.
+TEST(MlSentences, FlightsWatchesBrewsMainsClimbsAndSignals) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A clock time in universal time, and a steel grade, no litres.
+        {"ETA 14:35Z, ഗേറ്റ് B42.", "ETA പതിനാല് മുപ്പത്തിയഞ്ച് യു ടി സി, ഗേറ്റ് ബി നാൽപ്പത്തിരണ്ട്."},
+        {"100 m WR, 316L സ്റ്റീൽ.", "നൂറ് മീറ്റർ WR, മുന്നൂറ്റി പതിനാറ് എൽ സ്റ്റീൽ."},
+        // A watch's beats an hour and its rate a day, a beer's degrees Plato and a wine's dosage in grams a litre.
+        {"28 800 A/h, അതായത് 4 Hz.", "ഇരുപത്തിയെട്ടായിരത്തി എണ്ണൂറ് കമ്പനങ്ങൾ പ്രതി മണിക്കൂർ, അതായത് നാല് ഹെർട്സ്."},
+        {"കൃത്യത ±2 s/d.", "കൃത്യത പ്ലസ് ഓർ മൈനസ് രണ്ട് സെക്കൻഡ് പ്രതി ദിവസം."},
+        {"EBC 20, 20 °P.", "EBC ഇരുപത്, ഇരുപത് ഡിഗ്രി പ്ലേറ്റോ."},
+        {"ഡോസേജ് 6 g/l, pH 3.4.", "ഡോസേജ് ആറ് ഗ്രാം പ്രതി ലിറ്റർ, pH മൂന്ന് ദശാംശം നാല്."},
+        // Mains of either frequency, a climb and a descent, and a signal over S9.
+        {"50/60 Hz.", "അൻപത് അല്ലെങ്കിൽ അറുപത് ഹെർട്സ്."},
+        {"↑ 850 m ↓ 850 m.", "കയറ്റം എണ്ണൂറ്റി അൻപത് മീറ്റർ ഇറക്കം എണ്ണൂറ്റി അൻപത് മീറ്റർ."},
+        {"സിഗ്നൽ S9+20 dB.", "സിഗ്നൽ എസ് ഒൻപത് പ്ലസ് ഇരുപത് ഡെസിബെൽ."},
+    };
+    check(cases, "ml");
+}

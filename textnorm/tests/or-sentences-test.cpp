@@ -1633,4 +1633,33 @@ TEST(OrSentences, AstronomyLabsHomesTrainingAndArchives) {
     check(cases, "or");
 }
 
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(OrSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% ଇଥାନଲ (v/v), 2% ଆଗାରୋଜ (w/v); 10⁶ କୋଷ/ml.",
+         "ସତୁରୀ ପ୍ରତିଶତ ଇଥାନଲ (ଭଲ୍ୟୁମ ପର ଭଲ୍ୟୁମ), ଦୁଇ ପ୍ରତିଶତ ଆଗାରୋଜ (ୱେଟ ପର ଭଲ୍ୟୁମ); ଦଶ ଘାତ ଛଅ କୋଷ ପ୍ରତି ମିଲିଲିଟର."},
+    };
+    check(cases, "or");
+}
+
+// Texts of flights, watches, brewing, wiring, climbing and radio.
+TEST(OrSentences, FlightsWatchesBrewsMainsClimbsAndSignals) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A clock time in universal time, and a steel grade, no litres.
+        {"ETA 14:35Z, ଗେଟ B42।", "ETA ଚଉଦଟା ପଞ୍ଚତିରିଶ ୟୁ ଟି ସି, ଗେଟ ବି ବୟାଳିଶ।"},
+        {"100 m WR, 316L ଷ୍ଟିଲ।", "ଶହେ ମିଟର WR, ତିନି ଶହ ଷୋଳ ଏଲ୍ ଷ୍ଟିଲ।"},
+        {"5 000 ft କୁ ଚଢନ୍ତୁ, heading 090°।", "ପାଞ୍ଚ ହଜାର ଫୁଟ୍ କୁ ଚଢନ୍ତୁ, heading ନବେ ଡିଗ୍ରୀ।"},
+        // A watch's beats an hour and its rate a day, a beer's degrees Plato and a wine's dosage in grams a litre.
+        {"28 800 A/h, ଅର୍ଥାତ 4 Hz।", "ଅଠାଇଶ ହଜାର ଆଠ ଶହ କମ୍ପନ ପ୍ରତି ଘଣ୍ଟା, ଅର୍ଥାତ ଚାରି ହର୍ଟ୍ଜ୍।"},
+        {"ସଠିକତା ±2 s/d।", "ସଠିକତା ପ୍ଲସ୍ ମାଇନସ୍ ଦୁଇ ସେକେଣ୍ଡ ପ୍ରତି ଦିନ।"},
+        {"EBC 20, 20 °P।", "EBC କୋଡ଼ିଏ, କୋଡ଼ିଏ ଡିଗ୍ରୀ ପ୍ଲେଟୋ।"},
+        {"ଡୋଜେଜ 6 g/l, pH 3.4।", "ଡୋଜେଜ ଛଅ ଗ୍ରାମ ପ୍ରତି ଲିଟର, pH ତିନି ଦଶମିକ ଚାରି।"},
+        // Mains of either frequency, a climb and a descent, and a signal over S9.
+        {"50/60 Hz।", "ପଚାଶ କିମ୍ବା ଷାଠିଏ ହର୍ଟ୍ଜ୍।"},
+        {"↑ 850 m ↓ 850 m।", "ଆରୋହଣ ଆଠ ଶହ ପଚାଶ ମିଟର ଅବରୋହଣ ଆଠ ଶହ ପଚାଶ ମିଟର।"},
+        {"ସିଗନାଲ S9+20 dB।", "ସିଗନାଲ ଏସ୍ ନଅ ପ୍ଲସ୍ କୋଡ଼ିଏ ଡେସିବେଲ୍।"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

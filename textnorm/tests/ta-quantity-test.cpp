@@ -37,7 +37,7 @@ TEST(TaQuantity, UnitsByLastCharacter) {
     EXPECT_EQ(std::vector<std::string_view>(keys.begin(), keys.begin() + 8),
               (std::vector<std::string_view>{"m", "cm", "mm", "km", "dm", "µm", "μm", "nm"}));
     const auto & h = quantity::units_ending_in('h');
-    ASSERT_EQ(h.size(), 24u);
+    ASSERT_EQ(h.size(), 26u);
     EXPECT_EQ(h[0].key, "Wh");
     EXPECT_TRUE(h[0].singular);
     EXPECT_EQ(h[10].key, "Wh");

@@ -1902,3 +1902,32 @@ TEST(TaSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     };
     check(cases, "ta");
 }
+
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(TaSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% எத்தனால் (v/v), 2% அகரோஸ் (w/v); 10⁶ செல்கள்/ml.",
+         "எழுபது சதவீதம் எத்தனால் (வால்யூம் பெர் வால்யூம்), இரண்டு சதவீதம் அகரோஸ் (வெயிட் பெர் வால்யூம்); பத்து அடுக்கு ஆறு செல்கள் ஒரு "
+         "மில்லிலிட்டருக்கு."},
+    };
+    check(cases, "ta");
+}
+
+// Texts of flights, watches, brewing, wiring, climbing and radio.
+TEST(TaSentences, FlightsWatchesBrewsMainsClimbsAndSignals) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A clock time in universal time, and a steel grade, no litres.
+        {"ETA 14:35Z, வாயில் B42.", "ETA பதினான்கு மணி முப்பத்து ஐந்து நிமிடங்கள் யு டி சி, வாயில் பி நாற்பத்து இரண்டு."},
+        {"100 m WR, 316L எஃகு.", "நூறு மீட்டர் WR, முந்நூற்று பதினாறு எல் எஃகு."},
+        // A watch's beats an hour and its rate a day, a beer's degrees Plato and a wine's dosage in grams a litre.
+        {"28 800 A/h, அதாவது 4 Hz.", "மணிக்கு இருபத்து எட்டாயிரத்து எண்நூறு அதிர்வுகள், அதாவது நான்கு ஹெர்ட்ஸ்."},
+        {"துல்லியம் ±2 s/d.", "துல்லியம் பிளஸ் அல்லது மைனஸ் ஒரு நாளுக்கு இரண்டு விநாடி."},
+        {"EBC 20, 20 °P.", "EBC இருபது, இருபது டிகிரி பிளேட்டோ."},
+        {"டோசேஜ் 6 g/l, pH 3.4.", "டோசேஜ் ஒரு லிட்டருக்கு ஆறு கிராம், pH மூன்று புள்ளி நான்கு."},
+        // Mains of either frequency, a climb and a descent, and a signal over S9.
+        {"50/60 Hz.", "ஐம்பது அல்லது அறுபது ஹெர்ட்ஸ்."},
+        {"↑ 850 m ↓ 850 m.", "ஏற்றம் எண்நூற்று ஐம்பது மீட்டர் இறக்கம் எண்நூற்று ஐம்பது மீட்டர்."},
+        {"சமிக்ஞை S9+20 dB.", "சமிக்ஞை எஸ் ஒன்பது பிளஸ் இருபது டெசிபல்."},
+    };
+    check(cases, "ta");
+}

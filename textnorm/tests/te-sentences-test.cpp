@@ -2126,3 +2126,31 @@ TEST(TeSentences, AJobAdvertAVetsNoteAndAMathsHomework) {
     };
     check(cases, "te");
 }
+
+// A lab's solutions by volume or by weight, and a count in each millilitre.
+TEST(TeSentences, LabSolutionsAndCountsPerMillilitre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"70% ఇథనాల్ (v/v), 2% అగరోజ్ (w/v); 10⁶ కణాలు/ml.",
+         "డెబ్బై శాతం ఇథనాల్ (వాల్యూమ్ పర్ వాల్యూమ్), రెండు శాతం అగరోజ్ (వెయిట్ పర్ వాల్యూమ్); పది టు ది పవర్ ఆరు కణాలు మిల్లీలీటరుకు."},
+    };
+    check(cases, "te");
+}
+
+// Texts of flights, watches, brewing, wiring, climbing and radio.
+TEST(TeSentences, FlightsWatchesBrewsMainsClimbsAndSignals) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A clock time in universal time, and a steel grade, no litres.
+        {"ETA 14:35Z, గేట్ B42.", "ETA పద్నాలుగు గంటల ముప్పై ఐదు నిమిషాలు యు టి సి, గేట్ బి నలభై రెండు."},
+        {"100 m WR, 316L స్టీల్.", "వంద మీటర్లు WR, మూడు వందల పదహారు ఎల్ స్టీల్."},
+        // A watch's beats an hour and its rate a day, a beer's degrees Plato and a wine's dosage in grams a litre.
+        {"28 800 A/h, అంటే 4 Hz.", "గంటకు ఇరవై ఎనిమిది వేల ఎనిమిది వందల కంపనాలు, అంటే నాలుగు హెర్ట్జ్."},
+        {"ఖచ్చితత్వం ±2 s/d.", "ఖచ్చితత్వం ప్లస్ మైనస్ రోజుకు రెండు సెకన్లు."},
+        {"EBC 20, 20 °P.", "EBC ఇరవై, ఇరవై డిగ్రీల ప్లేటో."},
+        {"డోసేజ్ 6 g/l, pH 3.4.", "డోసేజ్ లీటరుకు ఆరు గ్రాములు, pH మూడు దశాంశం నాలుగు."},
+        // Mains of either frequency, a climb and a descent, and a signal over S9.
+        {"50/60 Hz.", "యాభై లేదా అరవై హెర్ట్జ్."},
+        {"↑ 850 m ↓ 850 m.", "ఆరోహణ ఎనిమిది వందల యాభై మీటర్లు అవరోహణ ఎనిమిది వందల యాభై మీటర్లు."},
+        {"సిగ్నల్ S9+20 dB.", "సిగ్నల్ ఎస్ తొమ్మిది ప్లస్ ఇరవై డెసిబెల్స్."},
+    };
+    check(cases, "te");
+}

@@ -29791,7 +29791,7 @@ std::optional<std::u32string> counted_nouns_per_unit_as(std::u32string_view char
     size_t copied = 0;
     for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
         size_t word = slash;
-        while (word > 0 && is_alphabetic(chars[word - 1])) {
+        while (word > 0 && word_letter(chars[word - 1])) {
             --word;
         }
         const auto unit = std::find_if(units.begin(), units.end(), [&](const WrittenAndSaid & u) {
@@ -30031,6 +30031,85 @@ std::optional<std::u32string> steel_grades_as(std::u32string_view chars,
         out->append(letter);
         copied = at + 4;
         at += 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> solution_shares_as(std::u32string_view chars,
+                                                 std::initializer_list<WrittenAndSaid> shares) {
+    const auto bound = [](char32_t c) { return is_alphanumeric(c) || c == '/'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/', 1); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const size_t start = slash - 1;
+        const auto share = std::find_if(shares.begin(), shares.end(), [&](const WrittenAndSaid & s) {
+            return starts_with(chars, start, s.first) && !bound(char_at(chars, start + s.first.size()));
+        });
+        if (share == shares.end() || (start > 0 && bound(chars[start - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, share->second);
+        copied = start + share->first.size();
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
+        if (colon == 0 || !is_ascii_digit(chars[colon - 1])) {
+            continue;
+        }
+        const size_t start = colon - (colon > 1 && is_ascii_digit(chars[colon - 2]) ? 2 : 1);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (is_alphanumeric(before) || text::among(U":.", before) || !is_ascii_digit(char_at(chars, colon + 1)) ||
+            !is_ascii_digit(char_at(chars, colon + 2)) || char_at(chars, colon + 3) != 'Z' ||
+            is_alphanumeric(char_at(chars, colon + 4))) {
+            continue;
+        }
+        insert_at(out, chars, copied, colon + 3, U" ");
+        out->append(zone);
+        copied = colon + 4;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u32string_view l_name) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t l = chars.find('L', 3); l != std::u32string_view::npos; l = chars.find('L', l + 1)) {
+        const std::u32string_view grade = chars.substr(l - 3, 3);
+        const char32_t before = l > 3 ? chars[l - 4] : U' ';
+        if ((grade != U"304" && grade != U"316" && grade != U"317") || is_alphanumeric(before) ||
+            text::among(U".,", before) || is_alphanumeric(char_at(chars, l + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, l, U" ");
+        out->append(l_name);
+        copied = l + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> signal_strengths_over_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find('+', 2); sign != std::u32string_view::npos; sign = chars.find('+', sign + 1)) {
+        const std::u32string_view level = chars.substr(sign - 2, 2);
+        size_t end = sign + 1;
+        while (end < chars.size() && end - sign <= 2 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const size_t unit = end + (char_at(chars, end) == ' ');
+        if ((level != U"59" && level != U"S9") || (sign > 2 && is_alphanumeric(chars[sign - 3])) || end == sign + 1 ||
+            is_ascii_digit(char_at(chars, end)) || !starts_with(chars, unit, U"dB") ||
+            is_alphanumeric(char_at(chars, unit + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U" ");
+        out->append(plus).append(U" ");
+        copied = sign + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

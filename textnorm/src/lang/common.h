@@ -8520,8 +8520,9 @@ std::optional<std::u32string> molar_signs_as(std::u32string_view chars, std::u32
 
 // The text with the slash between a counted noun and its unit after a count written as the
 // unit's words in `units` ("10⁶ células/ml" as "10⁶ células por mililitro"): ASCII or superscript
-// digits, a blank, a word of letters, more than four or one of them not ASCII, "/" and a key of `units` whole, no
-// letter or digit after it. Nothing when the text holds none.
+// digits, a blank, a word of letters (an Indic virama among them), more than four or one of them
+// not ASCII, "/" and a key of `units` whole, no letter or digit after it. Nothing when the text
+// holds none.
 std::optional<std::u32string> counted_nouns_per_unit_as(std::u32string_view chars,
                                                         std::initializer_list<WrittenAndSaid> units);
 
@@ -8702,6 +8703,27 @@ std::optional<std::u32string> archive_references_as(std::u32string_view chars,
 std::optional<std::u32string> decimal_ratios_after_words_as(std::u32string_view chars,
                                                             std::initializer_list<std::u32string_view> words,
                                                             std::u32string_view word);
+
+// The text with each solution's share by volume or by weight ("70% ethanol (v/v)") written as
+// `shares` say it: a key of `shares` ("v/v", "w/v") after no letter, digit or slash and before none.
+// Nothing when the text holds none.
+std::optional<std::u32string> solution_shares_as(std::u32string_view chars,
+                                                 std::initializer_list<WrittenAndSaid> shares);
+
+// The text with each clock time's "Z" of universal time ("ETA 14:35Z") written as a blank and
+// `zone` ("14:35 UTC"): one or two ASCII digits after no letter, digit, colon or point, ":", two
+// digits, then "Z" before no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone);
+
+// The text with the "L" of each low-carbon stainless steel's grade ("316L", "304L") written as a
+// blank and `l_name`, so that no litre reads: "304", "316" or "317" after no letter, digit, point
+// or comma, then "L" before no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u32string_view l_name);
+
+// The text with the "+" of each signal strength over S9 ("59+10 dB", "S9+20 dB") written as `plus`
+// between blanks: "59" or "S9" after no letter or digit, "+", one or two ASCII digits, perhaps a
+// blank, then "dB" before no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> signal_strengths_over_as(std::u32string_view chars, std::u32string_view plus);
 
 }  // namespace talvex_textnorm::lang::common
 

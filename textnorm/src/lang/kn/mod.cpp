@@ -1647,6 +1647,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            // "59+10 dB": a signal this much over S9.
+            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"ಪ್ಲಸ್"); },
             [](std::u32string_view c) { return kn_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"ಕ್ವಾರ್ಟರ್ ನೋಟ್"}, {U"♪", U"ಎಯ್ತ್ ನೋಟ್"}}, U"ಸಮ",
@@ -1939,6 +1941,27 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
                 return common::life_marks_as(c, {U"ಜನನ", U"ಮರಣ", U"ವಿವಾಹ"}, {{U"ಜ.", U"ಜನನ"}, {U"ಮ.", U"ಮರಣ"}});
             },
             [](std::u32string_view c) { return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS)); },
+            [](std::u32string_view c) { return common::plato_degrees_as(c, U"ಡಿಗ್ರಿ ಪ್ಲೇಟೋ"); },
+            // "↑ 850 m ↓ 850 m": a climb and a descent.
+            [](std::u32string_view c) {
+                return common::value_arrows_as(c, {U"ಹೆಚ್ಚು", U"ಕಡಿಮೆ", U"ಆರೋಹಣ", U"ಅವರೋಹಣ"});
+            },
+            [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ಅಥವಾ"); },
+            // "316L": a steel's grade, no litres.
+            [](std::u32string_view c) { return common::steel_grades_as(c, U"ಎಲ್"); },
+            [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+            // "70% ethanol (v/v)": a solution's share by volume or by weight.
+            [](std::u32string_view c) {
+                return common::solution_shares_as(
+                    c, {{U"v/v", U"ವಾಲ್ಯೂಮ್ ಪರ್ ವಾಲ್ಯೂಮ್"}, {U"w/v", U"ವೇಟ್ ಪರ್ ವಾಲ್ಯೂಮ್"}, {U"w/w", U"ವೇಟ್ ಪರ್ ವೇಟ್"}});
+            },
+            // "10⁶ ಕೋಶಗಳು/ml": a count per millilitre.
+            [](std::u32string_view c) {
+                return common::counted_nouns_per_unit_as(c, {{U"ml", U"ಮಿಲಿಲೀಟರ್‌ಗೆ"},
+                                                             {U"mL", U"ಮಿಲಿಲೀಟರ್‌ಗೆ"},
+                                                             {U"µl", U"ಮೈಕ್ರೋಲೀಟರ್‌ಗೆ"},
+                                                             {U"µL", U"ಮೈಕ್ರೋಲೀಟರ್‌ಗೆ"}});
+            },
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
             [](std::u32string_view c) { return common::ground_floors_as(c, U"ಜಿ", U"ಪ್ಲಸ್"); },
             [](std::u32string_view c) {

@@ -1590,6 +1590,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            // "59+10 dB": a signal this much over S9.
+            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"പ്ലസ്"); },
             [](std::u32string_view c) { return ml_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"ക്വാർട്ടർ നോട്ട്"}, {U"♪", U"എയ്ത് നോട്ട്"}}, U"സമം",
@@ -1873,6 +1875,27 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
                 return common::life_marks_as(c, {U"ജനനം", U"മരണം", U"വിവാഹം"});
             },
             [](std::u32string_view c) { return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS)); },
+            [](std::u32string_view c) { return common::plato_degrees_as(c, U"ഡിഗ്രി പ്ലേറ്റോ"); },
+            // "↑ 850 m ↓ 850 m": a climb and a descent.
+            [](std::u32string_view c) {
+                return common::value_arrows_as(c, {U"കൂടുതൽ", U"കുറവ്", U"കയറ്റം", U"ഇറക്കം"});
+            },
+            [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"അല്ലെങ്കിൽ"); },
+            // "316L": a steel's grade, no litres.
+            [](std::u32string_view c) { return common::steel_grades_as(c, U"എൽ"); },
+            [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+            // "70% ethanol (v/v)": a solution's share by volume or by weight.
+            [](std::u32string_view c) {
+                return common::solution_shares_as(
+                    c, {{U"v/v", U"വോളിയം പെർ വോളിയം"}, {U"w/v", U"വെയ്റ്റ് പെർ വോളിയം"}, {U"w/w", U"വെയ്റ്റ് പെർ വെയ്റ്റ്"}});
+            },
+            // "10⁶ കോശങ്ങൾ/ml": a count per millilitre.
+            [](std::u32string_view c) {
+                return common::counted_nouns_per_unit_as(c, {{U"ml", U"പ്രതി മില്ലിലിറ്റർ"},
+                                                             {U"mL", U"പ്രതി മില്ലിലിറ്റർ"},
+                                                             {U"µl", U"പ്രതി മൈക്രോലിറ്റർ"},
+                                                             {U"µL", U"പ്രതി മൈക്രോലിറ്റർ"}});
+            },
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
             [](std::u32string_view c) { return common::ground_floors_as(c, U"ജി", U"പ്ലസ്"); },
             [](std::u32string_view c) {

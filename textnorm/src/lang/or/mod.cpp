@@ -1281,7 +1281,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, std::move(paid),
-                                   {[](std::u32string_view c) { return or_chord_symbols(c); },
+                                   {// "59+10 dB": a signal this much over S9.
+                                    [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"ପ୍ଲସ୍"); },
+                                    [](std::u32string_view c) { return or_chord_symbols(c); },
                                     [](std::u32string_view c) {
                                         return common::metronome_marks_as(
                                             c, {{U"♩", U"କ୍ୱାର୍ଟର ନୋଟ"}, {U"♪", U"ଏଟ୍ଥ ନୋଟ"}}, U"ସମାନ", {false, false});
@@ -1634,6 +1636,30 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     },
                                     [](std::u32string_view c) {
                                         return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS));
+                                    },
+                                    [](std::u32string_view c) { return common::plato_degrees_as(c, U"ଡିଗ୍ରୀ ପ୍ଲେଟୋ"); },
+                                    // "↑ 850 m ↓ 850 m": a climb and a descent.
+                                    [](std::u32string_view c) {
+                                        return common::value_arrows_as(c, {U"ଅଧିକ", U"କମ", U"ଆରୋହଣ", U"ଅବରୋହଣ"});
+                                    },
+                                    [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"କିମ୍ବା"); },
+                                    // "090°": a heading's degrees without their leading zero.
+                                    [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
+                                    // "316L": a steel's grade, no litres.
+                                    [](std::u32string_view c) { return common::steel_grades_as(c, U"ଏଲ୍"); },
+                                    [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+                                    // "70% ethanol (v/v)": a solution's share by volume or by weight.
+                                    [](std::u32string_view c) {
+                                        return common::solution_shares_as(c, {{U"v/v", U"ଭଲ୍ୟୁମ ପର ଭଲ୍ୟୁମ"},
+                                                                              {U"w/v", U"ୱେଟ ପର ଭଲ୍ୟୁମ"},
+                                                                              {U"w/w", U"ୱେଟ ପର ୱେଟ"}});
+                                    },
+                                    // "10⁶ କୋଷ/ml": a count per millilitre.
+                                    [](std::u32string_view c) {
+                                        return common::counted_nouns_per_unit_as(c, {{U"ml", U"ପ୍ରତି ମିଲିଲିଟର"},
+                                                                                     {U"mL", U"ପ୍ରତି ମିଲିଲିଟର"},
+                                                                                     {U"µl", U"ପ୍ରତି ମାଇକ୍ରୋଲିଟର"},
+                                                                                     {U"µL", U"ପ୍ରତି ମାଇକ୍ରୋଲିଟର"}});
                                     },
                                     [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
                                     [](std::u32string_view c) { return common::ground_floors_as(c, U"ଜି", U"ପ୍ଲସ୍"); },

@@ -466,6 +466,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            // "59+10 dB": a signal this much over S9.
+            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"பிளஸ்"); },
             [](std::u32string_view c) { return ta_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"குவார்ட்டர் நோட்"}, {U"♪", U"எய்த் நோட்"}}, U"சமம்",
@@ -739,6 +741,27 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
                 return common::life_marks_as(c, {U"பிறப்பு", U"இறப்பு", U"திருமணம்"});
             },
             [](std::u32string_view c) { return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS)); },
+            [](std::u32string_view c) { return common::plato_degrees_as(c, U"டிகிரி பிளேட்டோ"); },
+            // "↑ 850 m ↓ 850 m": a climb and a descent.
+            [](std::u32string_view c) {
+                return common::value_arrows_as(c, {U"அதிகம்", U"குறைவு", U"ஏற்றம்", U"இறக்கம்"});
+            },
+            [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"அல்லது"); },
+            // "316L": a steel's grade, no litres.
+            [](std::u32string_view c) { return common::steel_grades_as(c, U"எல்"); },
+            [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+            // "70% ethanol (v/v)": a solution's share by volume or by weight.
+            [](std::u32string_view c) {
+                return common::solution_shares_as(
+                    c, {{U"v/v", U"வால்யூம் பெர் வால்யூம்"}, {U"w/v", U"வெயிட் பெர் வால்யூம்"}, {U"w/w", U"வெயிட் பெர் வெயிட்"}});
+            },
+            // "10⁶ செல்கள்/ml": a count per millilitre.
+            [](std::u32string_view c) {
+                return common::counted_nouns_per_unit_as(c, {{U"ml", U"ஒரு மில்லிலிட்டருக்கு"},
+                                                             {U"mL", U"ஒரு மில்லிலிட்டருக்கு"},
+                                                             {U"µl", U"ஒரு மைக்ரோலிட்டருக்கு"},
+                                                             {U"µL", U"ஒரு மைக்ரோலிட்டருக்கு"}});
+            },
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
             [](std::u32string_view c) { return common::ground_floors_as(c, U"ஜி", U"பிளஸ்"); },
             [](std::u32string_view c) {

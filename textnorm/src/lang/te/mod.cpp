@@ -1787,6 +1787,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
+            // "59+10 dB": a signal this much over S9.
+            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"ప్లస్"); },
             [](std::u32string_view c) { return te_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"క్వార్టర్ నోట్"}, {U"♪", U"ఎయిత్ నోట్"}}, U"సమానం", {false, false});
@@ -2065,6 +2067,25 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
                 return common::life_marks_as(c, {U"జననం", U"మరణం", U"వివాహం"}, {{U"జ.", U"జననం"}, {U"మ.", U"మరణం"}});
             },
             [](std::u32string_view c) { return common::paces_after_at_as(c, common::unit_paces(CLOCK_UNITS)); },
+            [](std::u32string_view c) { return common::plato_degrees_as(c, U"డిగ్రీల ప్లేటో"); },
+            // "↑ 850 m ↓ 850 m": a climb and a descent.
+            [](std::u32string_view c) {
+                return common::value_arrows_as(c, {U"ఎక్కువ", U"తక్కువ", U"ఆరోహణ", U"అవరోహణ"});
+            },
+            [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"లేదా"); },
+            // "316L": a steel's grade, no litres.
+            [](std::u32string_view c) { return common::steel_grades_as(c, U"ఎల్"); },
+            [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+            // "70% ethanol (v/v)": a solution's share by volume or by weight.
+            [](std::u32string_view c) {
+                return common::solution_shares_as(
+                    c, {{U"v/v", U"వాల్యూమ్ పర్ వాల్యూమ్"}, {U"w/v", U"వెయిట్ పర్ వాల్యూమ్"}, {U"w/w", U"వెయిట్ పర్ వెయిట్"}});
+            },
+            // "10⁶ కణాలు/ml": a count per millilitre.
+            [](std::u32string_view c) {
+                return common::counted_nouns_per_unit_as(
+                    c, {{U"ml", U"మిల్లీలీటరుకు"}, {U"mL", U"మిల్లీలీటరుకు"}, {U"µl", U"మైక్రోలీటరుకు"}, {U"µL", U"మైక్రోలీటరుకు"}});
+            },
             [](std::u32string_view c) { return common::memory_speed_hyphens_as(c, U" "); },
             [](std::u32string_view c) { return common::ground_floors_as(c, U"జి", U"ప్లస్"); },
             [](std::u32string_view c) {
