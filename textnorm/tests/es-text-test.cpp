@@ -1195,6 +1195,8 @@ TEST(SpanishText, EnergyAndTimesSigns) {
         {"1×/día, 3x/día o 2×/semana", "una vez por día, tres veces por día o dos veces por semana"},
         {"A T−10 s y T+30 s; el tanque T-34.",
          "A T menos diez segundos y T más treinta segundos; el tanque T treinta y cuatro."},
+        // A mission's clock after its launch.
+        {"En T+00:02:30 y T+01:00:00.", "En T más dos minutos treinta segundos y T más una hora."},
         {"Use 4 tornillos M6x40 y 2 M8 × 60.", "Use cuatro tornillos M seis por cuarenta y dos M ocho por sesenta."},
     };
     expect_all(cases, std::size(cases));

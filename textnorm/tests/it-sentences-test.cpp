@@ -650,6 +650,13 @@ TEST(ItalianSentences, Measures) {
         // A launch's countdown; a tank's model keeps its number.
         {"A T−10 s e T+30 s; il carro T-34.",
          "A T meno dieci secondi e T più trenta secondi; il carro T trentaquattro."},
+        // A mission's clock after its launch, and a star's right ascension in hours.
+        {"A T+00:02:30 e T+00:21:00.", "A T più due minuti trenta secondi e T più ventuno minuti."},
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″",
+         "RA cinque ore trentacinque minuti diciassette secondi, Dec meno cinque gradi ventitré primi ventotto "
+         "secondi"},
+        {"RA 02h 31m 49s, 05h 30m; 1h 00m",
+         "RA due ore trentuno minuti quarantanove secondi, cinque ore trenta minuti; un'ora"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
          "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},

@@ -313,6 +313,11 @@ TEST(PortugueseText, ScreenSizesAndTimesSigns) {
         {"1×/dia, 3×/dia ou 2x/semana", "uma vez por dia, três vezes por dia ou duas vezes por semana"},
         {"Em T−10 s e T+30 s; o tanque T-34.",
          "Em T menos dez segundos e T mais trinta segundos; o tanque T trinta e quatro."},
+        // A mission's clock after its launch, and a star's right ascension in hours.
+        {"Em T+00:02:30 e T+01:00:00.", "Em T mais dois minutos trinta segundos e T mais uma hora."},
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″",
+         "RA cinco horas trinta e cinco minutos dezessete segundos, Dec menos cinco graus vinte e três minutos vinte "
+         "e oito segundos"},
     });
 }
 
@@ -356,6 +361,9 @@ TEST(PortugueseText, Fractions) {
         {"Ref. n.º 2024/117, processo 123/26",
          "Ref. número dois mil e vinte e quatro barra cento e dezessete, processo "
          "cento e vinte e três barra vinte e seis"},
+        // A year of the nineteenth century after the slash numbers a file too.
+        {"Processo n.º 123/1887 do tribunal.",
+         "Processo número cento e vinte e três barra mil oitocentos e oitenta e sete do tribunal."},
         // Each zero kept after the slash is said; a date stays one.
         {"Fatura n.º 2024/0153, processo 1234/05 e prazo 12/05.",
          "Fatura número dois mil e vinte e quatro barra zero cento e cinquenta e três, processo mil duzentos e "

@@ -822,6 +822,13 @@ TEST(RoSentences, ScreenSizesAndTimesSigns) {
         {"1×/zi, 3×/zi sau 2x/săpt.", "o dată pe zi, trei ori pe zi sau două ori pe săptămână."},
         {"La T−10 s și T+30 s; tancul T-34.",
          "La T minus zece secunde și T plus treizeci de secunde; tancul T treizeci și patru."},
+        // A mission's clock after its launch, and a star's right ascension in hours.
+        {"La T+00:02:30 și T+01:00:00.", "La T plus două minute treizeci de secunde și T plus o oră."},
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″",
+         "RA cinci ore treizeci și cinci de minute șaptesprezece secunde, Dec minus cinci grade douăzeci și trei de "
+         "minute douăzeci și opt de secunde"},
+        {"RA 02h 31m 49s, 05h 30m",
+         "RA două ore treizeci și unu de minute patruzeci și nouă de secunde, cinci ore treizeci de minute"},
     };
     check(cases, "ro");
 }

@@ -634,6 +634,11 @@ public:
                      c, U"asterisco", U"almohadilla",
                      {U"cero", U"uno", U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve"});
              },
+             // "T+00:02:30": a mission's time after its launch.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(
+                     c, U"menos", U"más", {{U"hora", U"minuto", U"segundo"}, {U"horas", U"minutos", U"segundos"}});
+             },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"más"); },
              [](std::u32string_view c) { return common::counts_per_hours_as(c, U"cada"); },
              [](std::u32string_view c) {

@@ -528,6 +528,12 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
              },
+             // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(
+                     c, {U"un'ora", U"ore", U"un minuto", U"minuti", U"un secondo", U"secondi"},
+                     common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
              // "in 4/4", "tempo 12/8": a time signature, no fraction or date.
              [](std::u32string_view c) {
                  return common::time_signatures_said(c, {U"in", U"In", U"tempo", U"Tempo", U"misura", U"tempo di"}, {},
@@ -676,6 +682,11 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) {
                  return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             },
+             // "T+00:02:30": a mission's time after its launch.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"meno", U"più",
+                                                    {{U"ora", U"minuto", U"secondo"}, {U"ore", U"minuti", U"secondi"}});
              },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"meno", U"più"); },
              [](std::u32string_view c) { return common::counts_per_hours_as(c, U"ogni"); },

@@ -454,6 +454,12 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::signed_angles_as(
                  c, {U"menos", U"mais", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
          },
+         // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(
+                 c, {U"uma hora", U"horas", U"um minuto", U"minutos", U"um segundo", U"segundos"},
+                 common::CLOCK_MARKS_WITH_SECONDS);
+         },
          // A test statistic's symbol before its sign: "χ²(2) = 8,34" qui-quadrado dois igual a.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(c, {{U"χ²", U"qui-quadrado"}, {U"t", U"t"}, {U"F", U"F"}},
@@ -617,6 +623,11 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) {
              return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+         },
+         // "T+00:02:30": a mission's time after its launch.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(
+                 c, U"menos", U"mais", {{U"hora", U"minuto", U"segundo"}, {U"horas", U"minutos", U"segundos"}});
          },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"mais"); },
          [](std::u32string_view c) { return common::counts_per_hours_as(c, U"por"); },

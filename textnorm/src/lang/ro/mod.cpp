@@ -1771,6 +1771,11 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::signed_angles_as(
                  c, {U"minus", U"plus", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
          },
+         // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(c, {U"1 h", U"h", U"1 min", U"min", U"1 s", U"s"},
+                                                        common::CLOCK_MARKS_NO_ZERO_MINUTES);
+         },
          // A test statistic's symbol before its sign: "χ²(2) = 8,34" hi pătrat doi egal cu.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(c, {{U"χ²", U"hi pătrat"}, {U"t", U"t"}, {U"F", U"F"}}, U"egal cu",
@@ -1940,6 +1945,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) {
              return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+         },
+         // "T+00:02:30": a mission's time after its launch.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"minus", U"plus", {{U"h", U"min", U"s"}, {U"h", U"min", U"s"}});
          },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"minus", U"plus"); },
          [](std::u32string_view c) { return common::counts_per_hours_as(c, U"la"); },
