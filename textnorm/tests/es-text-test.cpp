@@ -1705,6 +1705,12 @@ TEST(SpanishText, RecordsLabsAndSpecs) {
         // A unit per weight and time, a memory's speed.
         {"VO2máx de 58 ml/kg/min.", "V O dos máx de cincuenta y ocho mililitros por kilogramo por minuto."},
         {"Memoria DDR5-6000 CL30.", "Memoria DDR5 seis mil CL treinta."},
+        // A capacitor's rating, two mains frequencies and a heading's degrees.
+        {"Condensador de 4,7 µF/25 V, fuente de 50/60 Hz, rumbo 090°.",
+         "Condensador de cuatro coma siete microfaradios, veinticinco voltios, fuente de cincuenta o sesenta "
+         "hercios, rumbo noventa grados."},
+        // DX, a distant station, is no Roman numeral.
+        {"CQ DX de EA4ABC.", "CQ DX de EA4ABC."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1578,6 +1578,10 @@ TEST(FrenchSentences, RecordsLabsAndSpecs) {
          "FTP de deux cent quatre-vingts watts, soit quatre virgule deux watts par kilogramme."},
         {"Mémoire DDR5-6000, lecture à 7000 Mo/s.",
          "Mémoire DDR5 six mille, lecture à sept mille mégaoctets par seconde."},
+        // A capacitor's rating and two mains frequencies.
+        {"Condensateur de 4,7 µF/25 V, alimentation 50/60 Hz.",
+         "Condensateur de quatre virgule sept microfarads, vingt-cinq volts, alimentation cinquante ou soixante "
+         "hertz."},
     };
     check(cases, "fr");
 }

@@ -1555,6 +1555,10 @@ TEST(ItalianSentences, RecordsLabsAndSpecs) {
         // A unit per weight and time, a memory's speed.
         {"VO2max di 58 ml/kg/min.", "V O due max di cinquantotto millilitri per chilogrammo al minuto."},
         {"Memoria DDR5-6000 CL30.", "Memoria DDR5 seimila CL trenta."},
+        // A capacitor's rating, two mains frequencies and a heading's degrees.
+        {"Condensatore da 4,7 µF/25 V, alimentatore 50/60 Hz, prua 090°.",
+         "Condensatore da quattro virgola sette microfarad, venticinque volt, alimentatore cinquanta o sessanta "
+         "hertz, prua novanta gradi."},
     };
     check(cases, "it");
 }

@@ -1518,5 +1518,9 @@ TEST(PortugueseText, RecordsLabsAndSpecs) {
         {"Memória DDR5-6000, leitura de 7000 MB/s.",
          "Memória DDR5 seis mil, leitura de sete mil megabytes por segundo."},
         {"Apartamento com 1 suíte e 2 vagas.", "Apartamento com uma suíte e duas vagas."},
+        // A capacitor's rating, two mains frequencies and a heading's degrees.
+        {"Capacitor de 4,7 µF/25 V, fonte de 50/60 Hz, proa 090°.",
+         "Capacitor de quatro vírgula sete microfarads, vinte e cinco volts, fonte de cinquenta ou sessenta hertz, "
+         "proa noventa graus."},
     });
 }

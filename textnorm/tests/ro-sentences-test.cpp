@@ -1365,6 +1365,10 @@ TEST(RomanianSentences, RecordsLabsAndSpecs) {
         {"Mai sunt 4,5 Mm până în port.", "Mai sunt patru virgulă cinci mile marine până în port."},
         {"Memorie DDR5-6000, citire de 7000 MB/s.",
          "Memorie DDR cinci șase mii, citire de șapte mii de megabyți pe secundă."},
+        // A capacitor's rating, two mains frequencies and a heading's degrees.
+        {"Condensator de 4,7 µF/25 V, sursă de 50/60 Hz, cap 090°.",
+         "Condensator de patru virgulă șapte microfarazi, douăzeci și cinci de volți, sursă de cincizeci sau "
+         "șaizeci de hertz, cap nouăzeci de grade."},
     };
     check(cases, "ro");
 }

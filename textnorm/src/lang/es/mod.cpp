@@ -476,6 +476,10 @@ public:
                  return common::signed_angles_as(
                      c, {U"menos", U"más", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
              },
+             // "50/60 Hz": two mains frequencies, no fraction.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
+             // "Rumbo 090°": a heading's degrees without their leading zero.
+             [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
              // A test statistic's symbol before its sign: "χ²(2) = 8,34" chi cuadrado dos igual a.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"chi cuadrado"}, {U"t", U"t"}, {U"F", U"F"}},
@@ -519,8 +523,9 @@ public:
              [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
-                 return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
-                                                   {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
+                 return common::measure_slashes_as(
+                     c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min", U"µF", U"μF", U"nF", U"pF"},
+                     {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
              },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },

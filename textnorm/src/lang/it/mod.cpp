@@ -528,6 +528,10 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
              },
+             // "50/60 Hz": two mains frequencies, no fraction.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
+             // "Prua 090°": a heading's degrees without their leading zero.
+             [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
              // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {
                  return common::hour_minute_second_marks_as(
@@ -580,8 +584,9 @@ class It : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
-                 return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
-                                                   {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
+                 return common::measure_slashes_as(
+                     c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min", U"µF", U"μF", U"nF", U"pF"},
+                     {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
              },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },
