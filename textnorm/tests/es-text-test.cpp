@@ -1711,6 +1711,9 @@ TEST(SpanishText, RecordsLabsAndSpecs) {
          "hercios, rumbo noventa grados."},
         // DX, a distant station, is no Roman numeral.
         {"CQ DX de EA4ABC.", "CQ DX de EA4ABC."},
+        // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
+        {"ETA 14:35Z; vía de 7a+ y grado V+.",
+         "ETA catorce y treinta y cinco zulú; vía de siete a más y grado cinco más."},
     };
     expect_all(cases, std::size(cases));
 }

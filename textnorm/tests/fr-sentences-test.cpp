@@ -1582,6 +1582,9 @@ TEST(FrenchSentences, RecordsLabsAndSpecs) {
         {"Condensateur de 4,7 µF/25 V, alimentation 50/60 Hz.",
          "Condensateur de quatre virgule sept microfarads, vingt-cinq volts, alimentation cinquante ou soixante "
          "hertz."},
+        // A clock in UTC before its zoulou; a climbing grade's plus.
+        {"ETA 14:35Z ; bloc en 7a+ et voie en 6c+.",
+         "ETA quatorze heures trente-cinq zoulou; bloc en sept a plus et voie en six cé plus."},
     };
     check(cases, "fr");
 }

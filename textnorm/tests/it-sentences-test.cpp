@@ -1559,6 +1559,9 @@ TEST(ItalianSentences, RecordsLabsAndSpecs) {
         {"Condensatore da 4,7 µF/25 V, alimentatore 50/60 Hz, prua 090°.",
          "Condensatore da quattro virgola sette microfarad, venticinque volt, alimentatore cinquanta o sessanta "
          "hertz, prua novanta gradi."},
+        // A clock in UTC before its zulu; a climbing grade's plus.
+        {"ETA 14:35Z; blocco di 7a+ e via di 6c+.",
+         "ETA quattordici e trentacinque minuti zulu; blocco di sette a più e via di sei ci più."},
     };
     check(cases, "it");
 }

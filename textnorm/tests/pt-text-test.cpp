@@ -1522,5 +1522,8 @@ TEST(PortugueseText, RecordsLabsAndSpecs) {
         {"Capacitor de 4,7 µF/25 V, fonte de 50/60 Hz, proa 090°.",
          "Capacitor de quatro vírgula sete microfarads, vinte e cinco volts, fonte de cinquenta ou sessenta hertz, "
          "proa noventa graus."},
+        // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
+        {"ETA 14:35Z; via 7a+ e grau UIAA VI+.",
+         "ETA catorze horas e trinta e cinco zulu; via sete a mais e grau UIAA seis mais."},
     });
 }

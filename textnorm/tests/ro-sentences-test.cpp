@@ -1369,6 +1369,9 @@ TEST(RomanianSentences, RecordsLabsAndSpecs) {
         {"Condensator de 4,7 µF/25 V, sursă de 50/60 Hz, cap 090°.",
          "Condensator de patru virgulă șapte microfarazi, douăzeci și cinci de volți, sursă de cincizeci sau "
          "șaizeci de hertz, cap nouăzeci de grade."},
+        // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
+        {"ETA 14:35Z; bloc de 7a+ și grad UIAA VI+.",
+         "ETA paisprezece și treizeci și cinci de minute zulu; bloc de șapte a plus și grad UIAA șase plus."},
     };
     check(cases, "ro");
 }

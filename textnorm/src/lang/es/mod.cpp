@@ -478,6 +478,15 @@ public:
              },
              // "50/60 Hz": two mains frequencies, no fraction.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
+             // "ETA 14:35Z": a clock in UTC before its zulu.
+             [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulú"); },
+             // "7a+": a sport climbing grade's plus.
+             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"más"); },
+             // "UIAA VI+": a climbing grade in Roman numerals, its sign said.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA", U"grado", U"Grado"}, {}, true, true, U"más",
+                                                     U"menos");
+             },
              // "Rumbo 090°": a heading's degrees without their leading zero.
              [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
              // A test statistic's symbol before its sign: "χ²(2) = 8,34" chi cuadrado dos igual a.

@@ -313,6 +313,10 @@ public:
              },
              // "50/60 Hz": two mains frequencies, no fraction.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ou"); },
+             // "ETA 14:35Z": a clock in UTC before its zulu.
+             [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zoulou"); },
+             // "7a+": a sport climbing grade's plus.
+             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
              // A test statistic's symbol before its sign: "χ²(2) = 8,34" khi carré deux égale.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"khi carré"}, {U"t", U"t"}, {U"F", U"F"}},

@@ -1773,6 +1773,15 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          // "50/60 Hz": two mains frequencies, no fraction.
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"sau"); },
+         // "ETA 14:35Z": a clock in UTC before its zulu.
+         [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulu"); },
+         // "7a+": a sport climbing grade's plus.
+         [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
+         // "UIAA VI+": a climbing grade in Roman numerals, its sign said.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA", U"grad", U"gradul", U"Grad"}, {}, true, true, U"plus",
+                                                 U"minus");
+         },
          // "Cap 090°": a heading's degrees without their leading zero.
          [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
          // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
