@@ -1525,5 +1525,7 @@ TEST(PortugueseText, RecordsLabsAndSpecs) {
         // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
         {"ETA 14:35Z; via 7a+ e grau UIAA VI+.",
          "ETA catorze horas e trinta e cinco zulu; via sete a mais e grau UIAA seis mais."},
+        // A standing wave ratio after its letters.
+        {"QRP com 5 W e ROE 1:1,5.", "QRP com cinco watts e ROE um para um vírgula cinco."},
     });
 }

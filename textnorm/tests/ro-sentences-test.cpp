@@ -1372,6 +1372,8 @@ TEST(RomanianSentences, RecordsLabsAndSpecs) {
         // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
         {"ETA 14:35Z; bloc de 7a+ și grad UIAA VI+.",
          "ETA paisprezece și treizeci și cinci de minute zulu; bloc de șapte a plus și grad UIAA șase plus."},
+        // A standing wave ratio after its letters.
+        {"QRP cu 5 W și SWR 1:1,5.", "QRP cu cinci wați și SWR unu la unu virgulă cinci."},
     };
     check(cases, "ro");
 }

@@ -583,8 +583,9 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::guitar_grips_apart(c, U"ics", DIGIT_NAMES, false); },
              // "rapporto 1:16,7": uno a sedici virgola sette, no race time.
              [](std::u32string_view c) {
-                 return common::ratio_colons_as(c, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio"},
-                                                {U"di", U"a", U"in"}, U"a");
+                 return common::ratio_colons_as(
+                     c, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio", U"swr"},
+                     {U"di", U"a", U"in"}, U"a");
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {

@@ -509,7 +509,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          // "relação 1:16,7": um para dezesseis vírgula sete, no race time.
          [](std::u32string_view c) {
              return common::ratio_colons_as(
-                 c, {U"dilu", U"propor", U"escala", U"mistur", U"razão", U"relação", U"rácio", U"ratio"},
+                 c,
+                 {U"dilu", U"propor", U"escala", U"mistur", U"razão", U"relação", U"rácio", U"ratio", U"roe", U"swr"},
                  {U"de", U"em", U"na", U"a"}, U"para");
          },
          [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },

@@ -653,7 +653,7 @@ std::optional<std::pair<size_t, std::string>> sizes(std::u32string_view chars, s
 // unu la zece, no clock time.
 std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, size_t start) {
     const std::optional<common::ColonRatio> r = common::named_ratio(
-        chars, start, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați"}, {U"de", U"la", U"în"});
+        chars, start, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați", U"swr"}, {U"de", U"la", U"în"});
     const std::optional<std::string> left =
         r ? graph_utils::number(text::encode_utf8(r->left), graph_utils::MASCULINE) : std::nullopt;
     const std::optional<std::string> right =
@@ -1826,7 +1826,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::guitar_grips_apart(c, U"ics", DIGIT_NAMES, false); },
          // "raport 1:16,7": unu la șaisprezece virgulă șapte, no race time.
          [](std::u32string_view c) {
-             return common::ratio_colons_as(c, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați"},
+             return common::ratio_colons_as(c, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați", U"swr"},
                                             {U"de", U"la", U"în"}, U"la");
          },
          // "6,022 · 10²³": the middle dot before a power is a product.
