@@ -1564,6 +1564,8 @@ TEST(ItalianSentences, RecordsLabsAndSpecs) {
          "ETA quattordici e trentacinque minuti zulu; blocco di sette a più e via di sei ci più."},
         // A standing wave ratio after its letters.
         {"QRP con 5 W e SWR 1:1,5.", "QRP con cinque watt e SWR uno a uno virgola cinque."},
+        // A transponder's code reads digit by digit.
+        {"QNH 1013, transponder 7700.", "QNH mille tredici, transponder sette sette zero zero."},
     };
     check(cases, "it");
 }

@@ -1527,5 +1527,7 @@ TEST(PortugueseText, RecordsLabsAndSpecs) {
          "ETA catorze horas e trinta e cinco zulu; via sete a mais e grau UIAA seis mais."},
         // A standing wave ratio after its letters.
         {"QRP com 5 W e ROE 1:1,5.", "QRP com cinco watts e ROE um para um vírgula cinco."},
+        // A transponder's code reads digit by digit.
+        {"QNH 1013, transponder 7700.", "QNH mil e treze, transponder sete sete zero zero."},
     });
 }

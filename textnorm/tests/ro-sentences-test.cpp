@@ -1374,6 +1374,8 @@ TEST(RomanianSentences, RecordsLabsAndSpecs) {
          "ETA paisprezece și treizeci și cinci de minute zulu; bloc de șapte a plus și grad UIAA șase plus."},
         // A standing wave ratio after its letters.
         {"QRP cu 5 W și SWR 1:1,5.", "QRP cu cinci wați și SWR unu la unu virgulă cinci."},
+        // A transponder's code reads digit by digit.
+        {"QNH 1013, transponder 7700.", "QNH o mie treisprezece, transponder șapte șapte zero zero."},
     };
     check(cases, "ro");
 }

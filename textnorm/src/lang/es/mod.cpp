@@ -640,7 +640,8 @@ public:
                      c, {U"Ref.", U"ref.", U"Referencia", U"referencia", U"Póliza", U"póliza", U"n.º"}, U" , ");
              },
              [](std::u32string_view c) {
-                 return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+                 return common::code_digits_after_labels_apart(
+                     c, {U"Squawk", U"squawk", U"Transpondedor", U"transpondedor"});
              },
              // "*111#": a service code dialled, its signs said and its digits named, no count.
              [](std::u32string_view c) {

@@ -691,7 +691,8 @@ class It : public pipeline::Grammar {
                      c, {U"Rif.", U"rif.", U"Riferimento", U"riferimento", U"Polizza", U"polizza", U"n."}, U" , ");
              },
              [](std::u32string_view c) {
-                 return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+                 return common::code_digits_after_labels_apart(c,
+                                                               {U"Squawk", U"squawk", U"Transponder", U"transponder"});
              },
              // "T+00:02:30": a mission's time after its launch.
              [](std::u32string_view c) {

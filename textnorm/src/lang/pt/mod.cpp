@@ -636,7 +636,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                                                               U"ponto", 1);
          },
          [](std::u32string_view c) {
-             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"Transponder", U"transponder"});
          },
          // "T+00:02:30": a mission's time after its launch.
          [](std::u32string_view c) {

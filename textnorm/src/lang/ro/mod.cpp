@@ -1958,7 +1958,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"Patch", U"patch"}, U"punct", 1);
          },
          [](std::u32string_view c) {
-             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"Transponder", U"transponder"});
          },
          // "T+00:02:30": a mission's time after its launch.
          [](std::u32string_view c) {
