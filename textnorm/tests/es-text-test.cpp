@@ -1195,6 +1195,8 @@ TEST(SpanishText, EnergyAndTimesSigns) {
         {"1×/día, 3x/día o 2×/semana", "una vez por día, tres veces por día o dos veces por semana"},
         {"A T−10 s y T+30 s; el tanque T-34.",
          "A T menos diez segundos y T más treinta segundos; el tanque T treinta y cuatro."},
+        // A mission's clock after its launch.
+        {"En T+00:02:30 y T+01:00:00.", "En T más dos minutos treinta segundos y T más una hora."},
         {"Use 4 tornillos M6x40 y 2 M8 × 60.", "Use cuatro tornillos M seis por cuarenta y dos M ocho por sesenta."},
     };
     expect_all(cases, std::size(cases));
@@ -1703,6 +1705,17 @@ TEST(SpanishText, RecordsLabsAndSpecs) {
         // A unit per weight and time, a memory's speed.
         {"VO2máx de 58 ml/kg/min.", "V O dos máx de cincuenta y ocho mililitros por kilogramo por minuto."},
         {"Memoria DDR5-6000 CL30.", "Memoria DDR5 seis mil CL treinta."},
+        // A capacitor's rating, two mains frequencies and a heading's degrees.
+        {"Condensador de 4,7 µF/25 V, fuente de 50/60 Hz, rumbo 090°.",
+         "Condensador de cuatro coma siete microfaradios, veinticinco voltios, fuente de cincuenta o sesenta "
+         "hercios, rumbo noventa grados."},
+        // DX, a distant station, is no Roman numeral.
+        {"CQ DX de EA4ABC.", "CQ DX de EA4ABC."},
+        // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
+        {"ETA 14:35Z; vía de 7a+ y grado V+.",
+         "ETA catorce y treinta y cinco zulú; vía de siete a más y grado cinco más."},
+        // A transponder's code reads digit by digit.
+        {"QNH 1013, transpondedor 7700.", "QNH mil trece, transpondedor siete siete cero cero."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1578,6 +1578,13 @@ TEST(FrenchSentences, RecordsLabsAndSpecs) {
          "FTP de deux cent quatre-vingts watts, soit quatre virgule deux watts par kilogramme."},
         {"Mémoire DDR5-6000, lecture à 7000 Mo/s.",
          "Mémoire DDR5 six mille, lecture à sept mille mégaoctets par seconde."},
+        // A capacitor's rating and two mains frequencies.
+        {"Condensateur de 4,7 µF/25 V, alimentation 50/60 Hz.",
+         "Condensateur de quatre virgule sept microfarads, vingt-cinq volts, alimentation cinquante ou soixante "
+         "hertz."},
+        // A clock in UTC before its zoulou; a climbing grade's plus.
+        {"ETA 14:35Z ; bloc en 7a+ et voie en 6c+.",
+         "ETA quatorze heures trente-cinq zoulou; bloc en sept a plus et voie en six cé plus."},
     };
     check(cases, "fr");
 }

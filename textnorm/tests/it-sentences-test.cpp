@@ -650,6 +650,13 @@ TEST(ItalianSentences, Measures) {
         // A launch's countdown; a tank's model keeps its number.
         {"A T−10 s e T+30 s; il carro T-34.",
          "A T meno dieci secondi e T più trenta secondi; il carro T trentaquattro."},
+        // A mission's clock after its launch, and a star's right ascension in hours.
+        {"A T+00:02:30 e T+00:21:00.", "A T più due minuti trenta secondi e T più ventuno minuti."},
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″",
+         "RA cinque ore trentacinque minuti diciassette secondi, Dec meno cinque gradi ventitré primi ventotto "
+         "secondi"},
+        {"RA 02h 31m 49s, 05h 30m; 1h 00m",
+         "RA due ore trentuno minuti quarantanove secondi, cinque ore trenta minuti; un'ora"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
          "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},
@@ -1548,6 +1555,17 @@ TEST(ItalianSentences, RecordsLabsAndSpecs) {
         // A unit per weight and time, a memory's speed.
         {"VO2max di 58 ml/kg/min.", "V O due max di cinquantotto millilitri per chilogrammo al minuto."},
         {"Memoria DDR5-6000 CL30.", "Memoria DDR5 seimila CL trenta."},
+        // A capacitor's rating, two mains frequencies and a heading's degrees.
+        {"Condensatore da 4,7 µF/25 V, alimentatore 50/60 Hz, prua 090°.",
+         "Condensatore da quattro virgola sette microfarad, venticinque volt, alimentatore cinquanta o sessanta "
+         "hertz, prua novanta gradi."},
+        // A clock in UTC before its zulu; a climbing grade's plus.
+        {"ETA 14:35Z; blocco di 7a+ e via di 6c+.",
+         "ETA quattordici e trentacinque minuti zulu; blocco di sette a più e via di sei ci più."},
+        // A standing wave ratio after its letters.
+        {"QRP con 5 W e SWR 1:1,5.", "QRP con cinque watt e SWR uno a uno virgola cinque."},
+        // A transponder's code reads digit by digit.
+        {"QNH 1013, transponder 7700.", "QNH mille tredici, transponder sette sette zero zero."},
     };
     check(cases, "it");
 }

@@ -313,6 +313,11 @@ TEST(PortugueseText, ScreenSizesAndTimesSigns) {
         {"1×/dia, 3×/dia ou 2x/semana", "uma vez por dia, três vezes por dia ou duas vezes por semana"},
         {"Em T−10 s e T+30 s; o tanque T-34.",
          "Em T menos dez segundos e T mais trinta segundos; o tanque T trinta e quatro."},
+        // A mission's clock after its launch, and a star's right ascension in hours.
+        {"Em T+00:02:30 e T+01:00:00.", "Em T mais dois minutos trinta segundos e T mais uma hora."},
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″",
+         "RA cinco horas trinta e cinco minutos dezessete segundos, Dec menos cinco graus vinte e três minutos vinte "
+         "e oito segundos"},
     });
 }
 
@@ -356,6 +361,9 @@ TEST(PortugueseText, Fractions) {
         {"Ref. n.º 2024/117, processo 123/26",
          "Ref. número dois mil e vinte e quatro barra cento e dezessete, processo "
          "cento e vinte e três barra vinte e seis"},
+        // A year of the nineteenth century after the slash numbers a file too.
+        {"Processo n.º 123/1887 do tribunal.",
+         "Processo número cento e vinte e três barra mil oitocentos e oitenta e sete do tribunal."},
         // Each zero kept after the slash is said; a date stays one.
         {"Fatura n.º 2024/0153, processo 1234/05 e prazo 12/05.",
          "Fatura número dois mil e vinte e quatro barra zero cento e cinquenta e três, processo mil duzentos e "
@@ -1510,5 +1518,16 @@ TEST(PortugueseText, RecordsLabsAndSpecs) {
         {"Memória DDR5-6000, leitura de 7000 MB/s.",
          "Memória DDR5 seis mil, leitura de sete mil megabytes por segundo."},
         {"Apartamento com 1 suíte e 2 vagas.", "Apartamento com uma suíte e duas vagas."},
+        // A capacitor's rating, two mains frequencies and a heading's degrees.
+        {"Capacitor de 4,7 µF/25 V, fonte de 50/60 Hz, proa 090°.",
+         "Capacitor de quatro vírgula sete microfarads, vinte e cinco volts, fonte de cinquenta ou sessenta hertz, "
+         "proa noventa graus."},
+        // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
+        {"ETA 14:35Z; via 7a+ e grau UIAA VI+.",
+         "ETA catorze horas e trinta e cinco zulu; via sete a mais e grau UIAA seis mais."},
+        // A standing wave ratio after its letters.
+        {"QRP com 5 W e ROE 1:1,5.", "QRP com cinco watts e ROE um para um vírgula cinco."},
+        // A transponder's code reads digit by digit.
+        {"QNH 1013, transponder 7700.", "QNH mil e treze, transponder sete sete zero zero."},
     });
 }

@@ -822,6 +822,13 @@ TEST(RoSentences, ScreenSizesAndTimesSigns) {
         {"1×/zi, 3×/zi sau 2x/săpt.", "o dată pe zi, trei ori pe zi sau două ori pe săptămână."},
         {"La T−10 s și T+30 s; tancul T-34.",
          "La T minus zece secunde și T plus treizeci de secunde; tancul T treizeci și patru."},
+        // A mission's clock after its launch, and a star's right ascension in hours.
+        {"La T+00:02:30 și T+01:00:00.", "La T plus două minute treizeci de secunde și T plus o oră."},
+        {"RA 05h 35m 17s, Dec −05° 23′ 28″",
+         "RA cinci ore treizeci și cinci de minute șaptesprezece secunde, Dec minus cinci grade douăzeci și trei de "
+         "minute douăzeci și opt de secunde"},
+        {"RA 02h 31m 49s, 05h 30m",
+         "RA două ore treizeci și unu de minute patruzeci și nouă de secunde, cinci ore treizeci de minute"},
     };
     check(cases, "ro");
 }
@@ -1358,6 +1365,17 @@ TEST(RomanianSentences, RecordsLabsAndSpecs) {
         {"Mai sunt 4,5 Mm până în port.", "Mai sunt patru virgulă cinci mile marine până în port."},
         {"Memorie DDR5-6000, citire de 7000 MB/s.",
          "Memorie DDR cinci șase mii, citire de șapte mii de megabyți pe secundă."},
+        // A capacitor's rating, two mains frequencies and a heading's degrees.
+        {"Condensator de 4,7 µF/25 V, sursă de 50/60 Hz, cap 090°.",
+         "Condensator de patru virgulă șapte microfarazi, douăzeci și cinci de volți, sursă de cincizeci sau "
+         "șaizeci de hertz, cap nouăzeci de grade."},
+        // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
+        {"ETA 14:35Z; bloc de 7a+ și grad UIAA VI+.",
+         "ETA paisprezece și treizeci și cinci de minute zulu; bloc de șapte a plus și grad UIAA șase plus."},
+        // A standing wave ratio after its letters.
+        {"QRP cu 5 W și SWR 1:1,5.", "QRP cu cinci wați și SWR unu la unu virgulă cinci."},
+        // A transponder's code reads digit by digit.
+        {"QNH 1013, transponder 7700.", "QNH o mie treisprezece, transponder șapte șapte zero zero."},
     };
     check(cases, "ro");
 }

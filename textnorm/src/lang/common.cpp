@@ -30115,3 +30115,54 @@ std::optional<std::u32string> signal_strengths_over_as(std::u32string_view chars
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> zulu_clocks_as(std::u32string_view chars, std::u32string_view zulu) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t z = chars.find(U'Z'); z != std::u32string_view::npos; z = chars.find(U'Z', z + 1)) {
+        if (z < 5) {
+            continue;
+        }
+        const size_t start = z - 5;
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (start < copied || is_alphanumeric(before) || text::among(U".,:", before) ||
+            two_digits_below(chars, start, 24) != start + 2 || chars[start + 2] != ':' ||
+            two_digits_below(chars, start + 3, 60) != z || is_alphanumeric(char_at(chars, z + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, z, U" ");
+        out->append(zulu);
+        copied = z + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> climbing_grade_pluses_as(std::u32string_view chars,
+                                                       std::optional<std::string> (*letter)(std::string_view),
+                                                       std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'+'); sign != std::u32string_view::npos; sign = chars.find(U'+', sign + 1)) {
+        if (sign < 2) {
+            continue;
+        }
+        const size_t digit = sign - 2;
+        const char32_t before = digit > 0 ? chars[digit - 1] : U' ';
+        const char32_t after = char_at(chars, sign + 1);
+        if (chars[digit] < '1' || chars[digit] > '9' || !text::among(U"abc", chars[sign - 1]) ||
+            is_alphanumeric(before) || text::among(U".,", before) || is_alphanumeric(after) ||
+            text::among(U"+-\u2212", after)) {
+            continue;
+        }
+        const std::string capital(1, static_cast<char>(chars[sign - 1] - 'a' + 'A'));
+        const std::string name = letter(capital).value_or(capital);
+        insert_at(out, chars, copied, digit + 1, U" ");
+        out->append(text::decode_utf8(name)).append(U" ").append(plus);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -8747,3 +8747,21 @@ std::optional<std::u32string> steel_grades_as(std::u32string_view chars,
                                               std::u32string_view letter);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the Z of each clock time in UTC ("ETA 14:35Z") written apart as `zulu` ("14:35
+// zulu"), so that the clock reads: two ASCII digits of an hour below 24 after no letter, digit,
+// point, comma or colon, ":", two digits of minutes below 60 and "Z", then no letter or digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> zulu_clocks_as(std::u32string_view chars, std::u32string_view zulu);
+
+// The text with each sport climbing grade with a plus ("7a+", "6c+") written as its digit, the name
+// `letter` gives its letter and `plus`, apart ("7 a plus"), so that no ordinal or unit is read: a
+// digit from 1 to 9 after no letter, digit, point or comma, "a", "b" or "c", "+", then no letter,
+// digit or sign. Nothing when the text holds none.
+std::optional<std::u32string> climbing_grade_pluses_as(std::u32string_view chars,
+                                                       std::optional<std::string> (*letter)(std::string_view),
+                                                       std::u32string_view plus);
+
+}  // namespace talvex_textnorm::lang::common

@@ -476,6 +476,19 @@ public:
                  return common::signed_angles_as(
                      c, {U"menos", U"más", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
              },
+             // "50/60 Hz": two mains frequencies, no fraction.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
+             // "ETA 14:35Z": a clock in UTC before its zulu.
+             [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulú"); },
+             // "7a+": a sport climbing grade's plus.
+             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"más"); },
+             // "UIAA VI+": a climbing grade in Roman numerals, its sign said.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA", U"grado", U"Grado"}, {}, true, true, U"más",
+                                                     U"menos");
+             },
+             // "Rumbo 090°": a heading's degrees without their leading zero.
+             [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
              // A test statistic's symbol before its sign: "χ²(2) = 8,34" chi cuadrado dos igual a.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"chi cuadrado"}, {U"t", U"t"}, {U"F", U"F"}},
@@ -519,8 +532,9 @@ public:
              [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
-                 return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
-                                                   {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
+                 return common::measure_slashes_as(
+                     c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min", U"µF", U"μF", U"nF", U"pF"},
+                     {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
              },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },
@@ -626,13 +640,19 @@ public:
                      c, {U"Ref.", U"ref.", U"Referencia", U"referencia", U"Póliza", U"póliza", U"n.º"}, U" , ");
              },
              [](std::u32string_view c) {
-                 return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+                 return common::code_digits_after_labels_apart(
+                     c, {U"Squawk", U"squawk", U"Transpondedor", U"transpondedor"});
              },
              // "*111#": a service code dialled, its signs said and its digits named, no count.
              [](std::u32string_view c) {
                  return common::service_codes_said(
                      c, U"asterisco", U"almohadilla",
                      {U"cero", U"uno", U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve"});
+             },
+             // "T+00:02:30": a mission's time after its launch.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(
+                     c, U"menos", U"más", {{U"hora", U"minuto", U"segundo"}, {U"horas", U"minutos", U"segundos"}});
              },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"más"); },
              [](std::u32string_view c) { return common::counts_per_hours_as(c, U"cada"); },

@@ -311,6 +311,12 @@ public:
              [](std::u32string_view c) {
                  return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
              },
+             // "50/60 Hz": two mains frequencies, no fraction.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ou"); },
+             // "ETA 14:35Z": a clock in UTC before its zulu.
+             [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zoulou"); },
+             // "7a+": a sport climbing grade's plus.
+             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
              // A test statistic's symbol before its sign: "χ²(2) = 8,34" khi carré deux égale.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"khi carré"}, {U"t", U"t"}, {U"F", U"F"}},
@@ -353,8 +359,9 @@ public:
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
-                 return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
-                                                   {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
+                 return common::measure_slashes_as(
+                     c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min", U"µF", U"μF", U"nF", U"pF"},
+                     {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
              },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },

@@ -528,6 +528,20 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
              },
+             // "50/60 Hz": two mains frequencies, no fraction.
+             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
+             // "ETA 14:35Z": a clock in UTC before its zulu.
+             [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulu"); },
+             // "7a+": a sport climbing grade's plus.
+             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"più"); },
+             // "Prua 090°": a heading's degrees without their leading zero.
+             [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
+             // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(
+                     c, {U"un'ora", U"ore", U"un minuto", U"minuti", U"un secondo", U"secondi"},
+                     common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
              // "in 4/4", "tempo 12/8": a time signature, no fraction or date.
              [](std::u32string_view c) {
                  return common::time_signatures_said(c, {U"in", U"In", U"tempo", U"Tempo", U"misura", U"tempo di"}, {},
@@ -569,13 +583,15 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::guitar_grips_apart(c, U"ics", DIGIT_NAMES, false); },
              // "rapporto 1:16,7": uno a sedici virgola sette, no race time.
              [](std::u32string_view c) {
-                 return common::ratio_colons_as(c, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio"},
-                                                {U"di", U"a", U"in"}, U"a");
+                 return common::ratio_colons_as(
+                     c, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio", U"swr"},
+                     {U"di", U"a", U"in"}, U"a");
              },
              [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
              [](std::u32string_view c) {
-                 return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
-                                                   {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
+                 return common::measure_slashes_as(
+                     c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min", U"µF", U"μF", U"nF", U"pF"},
+                     {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
              },
              // 37-622: a tyre's ETRTO size, no range.
              [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },
@@ -675,7 +691,13 @@ class It : public pipeline::Grammar {
                      c, {U"Rif.", U"rif.", U"Riferimento", U"riferimento", U"Polizza", U"polizza", U"n."}, U" , ");
              },
              [](std::u32string_view c) {
-                 return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+                 return common::code_digits_after_labels_apart(c,
+                                                               {U"Squawk", U"squawk", U"Transponder", U"transponder"});
+             },
+             // "T+00:02:30": a mission's time after its launch.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"meno", U"più",
+                                                    {{U"ora", U"minuto", U"secondo"}, {U"ore", U"minuti", U"secondi"}});
              },
              [](std::u32string_view c) { return common::countdown_signs_as(c, U"meno", U"più"); },
              [](std::u32string_view c) { return common::counts_per_hours_as(c, U"ogni"); },

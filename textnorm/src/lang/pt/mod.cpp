@@ -454,6 +454,24 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::signed_angles_as(
                  c, {U"menos", U"mais", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
          },
+         // "50/60 Hz": two mains frequencies, no fraction.
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ou"); },
+         // "ETA 14:35Z": a clock in UTC before its zulu.
+         [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulu"); },
+         // "7a+": a sport climbing grade's plus.
+         [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"mais"); },
+         // "UIAA VI+": a climbing grade in Roman numerals, its sign said.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA", U"grau", U"Grau"}, {}, true, true, U"mais", U"menos");
+         },
+         // "Proa 090°": a heading's degrees without their leading zero.
+         [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
+         // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(
+                 c, {U"uma hora", U"horas", U"um minuto", U"minutos", U"um segundo", U"segundos"},
+                 common::CLOCK_MARKS_WITH_SECONDS);
+         },
          // A test statistic's symbol before its sign: "χ²(2) = 8,34" qui-quadrado dois igual a.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(c, {{U"χ²", U"qui-quadrado"}, {U"t", U"t"}, {U"F", U"F"}},
@@ -491,14 +509,16 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          // "relação 1:16,7": um para dezesseis vírgula sete, no race time.
          [](std::u32string_view c) {
              return common::ratio_colons_as(
-                 c, {U"dilu", U"propor", U"escala", U"mistur", U"razão", U"relação", U"rácio", U"ratio"},
+                 c,
+                 {U"dilu", U"propor", U"escala", U"mistur", U"razão", U"relação", U"rácio", U"ratio", U"roe", U"swr"},
                  {U"de", U"em", U"na", U"a"}, U"para");
          },
          [](std::u32string_view c) { return common::tyre_sizes_said(c, U"barra", number_said_alone, letter_name); },
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
          [](std::u32string_view c) {
-             return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
-                                               {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
+             return common::measure_slashes_as(
+                 c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min", U"µF", U"μF", U"nF", U"pF"},
+                 {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
          },
          // 37-622: a tyre's ETRTO size, no range.
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },
@@ -616,7 +636,12 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
                                                               U"ponto", 1);
          },
          [](std::u32string_view c) {
-             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"Transponder", U"transponder"});
+         },
+         // "T+00:02:30": a mission's time after its launch.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(
+                 c, U"menos", U"mais", {{U"hora", U"minuto", U"segundo"}, {U"horas", U"minutos", U"segundos"}});
          },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"menos", U"mais"); },
          [](std::u32string_view c) { return common::counts_per_hours_as(c, U"por"); },

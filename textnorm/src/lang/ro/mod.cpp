@@ -653,7 +653,7 @@ std::optional<std::pair<size_t, std::string>> sizes(std::u32string_view chars, s
 // unu la zece, no clock time.
 std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, size_t start) {
     const std::optional<common::ColonRatio> r = common::named_ratio(
-        chars, start, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați"}, {U"de", U"la", U"în"});
+        chars, start, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați", U"swr"}, {U"de", U"la", U"în"});
     const std::optional<std::string> left =
         r ? graph_utils::number(text::encode_utf8(r->left), graph_utils::MASCULINE) : std::nullopt;
     const std::optional<std::string> right =
@@ -1771,6 +1771,24 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::signed_angles_as(
                  c, {U"minus", U"plus", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
          },
+         // "50/60 Hz": two mains frequencies, no fraction.
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"sau"); },
+         // "ETA 14:35Z": a clock in UTC before its zulu.
+         [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulu"); },
+         // "7a+": a sport climbing grade's plus.
+         [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
+         // "UIAA VI+": a climbing grade in Roman numerals, its sign said.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA", U"grad", U"gradul", U"Grad"}, {}, true, true, U"plus",
+                                                 U"minus");
+         },
+         // "Cap 090°": a heading's degrees without their leading zero.
+         [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
+         // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(c, {U"1 h", U"h", U"1 min", U"min", U"1 s", U"s"},
+                                                        common::CLOCK_MARKS_NO_ZERO_MINUTES);
+         },
          // A test statistic's symbol before its sign: "χ²(2) = 8,34" hi pătrat doi egal cu.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(c, {{U"χ²", U"hi pătrat"}, {U"t", U"t"}, {U"F", U"F"}}, U"egal cu",
@@ -1808,15 +1826,16 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::guitar_grips_apart(c, U"ics", DIGIT_NAMES, false); },
          // "raport 1:16,7": unu la șaisprezece virgulă șapte, no race time.
          [](std::u32string_view c) {
-             return common::ratio_colons_as(c, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați"},
+             return common::ratio_colons_as(c, {U"dilu", U"raport", U"propor", U"scar", U"amestec", U"rați", U"swr"},
                                             {U"de", U"la", U"în"}, U"la");
          },
          // "6,022 · 10²³": the middle dot before a power is a product.
          common::dots_as_times_before_powers,
          [](std::u32string_view c) { return common::isins_spelled(c, letter_name, DIGIT_NAMES); }, calibres_named,
          [](std::u32string_view c) {
-             return common::measure_slashes_as(c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"},
-                                               {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
+             return common::measure_slashes_as(
+                 c, {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min", U"µF", U"μF", U"nF", U"pF"},
+                 {U"V", U"A", U"mA", U"kV", U"kA", U"m", U"min"}, U",.", U" , ");
          },
          // 37-622: a tyre's ETRTO size, no range.
          [](std::u32string_view c) { return common::tyre_etrto_sizes_as(c, U" , "); },
@@ -1939,7 +1958,11 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
              return common::build_numbers_after_words_pointed(c, {U"Build", U"build", U"Patch", U"patch"}, U"punct", 1);
          },
          [](std::u32string_view c) {
-             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk"});
+             return common::code_digits_after_labels_apart(c, {U"Squawk", U"squawk", U"Transponder", U"transponder"});
+         },
+         // "T+00:02:30": a mission's time after its launch.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"minus", U"plus", {{U"h", U"min", U"s"}, {U"h", U"min", U"s"}});
          },
          [](std::u32string_view c) { return common::countdown_signs_as(c, U"minus", U"plus"); },
          [](std::u32string_view c) { return common::counts_per_hours_as(c, U"la"); },

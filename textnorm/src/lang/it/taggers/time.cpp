@@ -112,7 +112,7 @@ bool after_bible_book(std::u32string_view chars, size_t p) {
 }
 
 bool named_ratio(std::u32string_view chars, size_t p) {
-    return common::named_ratio(chars, p, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio"},
+    return common::named_ratio(chars, p, {U"dilui", U"rapport", U"proporzion", U"scala", U"miscel", U"ratio", U"swr"},
                                {U"di", U"in", U"a", U"al"})
         .has_value();
 }

@@ -92,9 +92,11 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
         return std::nullopt;
     }
     // A grouped number before a large denominator, or a year after the slash, numbers an act
-    // (Lei 8.666/93, Lei 14.133/2021, Resolução 4/2020): no fraction.
-    const bool year = written.size() == 4 && (written.substr(0, 2) == U"19" || written.substr(0, 2) == U"20") &&
-                      written != U"2000";
+    // (Lei 8.666/93, Lei 14.133/2021, Resolução 4/2020, n.º 123/1887): no fraction.
+    const bool year =
+        written.size() == 4 &&
+        (written.substr(0, 2) == U"18" || written.substr(0, 2) == U"19" || written.substr(0, 2) == U"20") &&
+        written != U"2000";
     const bool grouped = std::find(numerator.begin(), numerator.end(), U'.') != numerator.end() && written.size() > 1 &&
                          written != U"10" && written != U"100" && written != U"1000";
     // A number over a smaller one of two digits or more numbers a case or a file (n.º 2024/117,

@@ -8,7 +8,8 @@ namespace talvex_textnorm::lang::pt::taggers::ratio {
 
 void Ratio::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     const std::optional<common::ColonRatio> ratio = common::named_ratio(
-        chars, pos, {U"dilu", U"propor", U"escala", U"mistur", U"razão", U"relação", U"rácio", U"ratio"},
+        chars, pos,
+        {U"dilu", U"propor", U"escala", U"mistur", U"razão", U"relação", U"rácio", U"ratio", U"roe", U"swr"},
         {U"de", U"em", U"na", U"a"});
     const std::optional<cardinal::Words> left = ratio ? cardinal::graph_digits(ratio->left) : std::nullopt;
     const std::optional<cardinal::Words> right = left ? cardinal::graph_digits(ratio->right) : std::nullopt;
