@@ -332,6 +332,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_watch_calibers);
         r = then(std::move(r), text, en_specific_gravities);
         r = then(std::move(r), text, en_signal_reports);
+        r = then(std::move(r), text, en_metar_winds);
         r = then(std::move(r), text, en_age_groups);
         r = then(std::move(r), text, en_gazetteer_words);
         r = then(std::move(r), text, en_drawn_numbers);

@@ -12887,22 +12887,9 @@ Rewrite en_phase_marks(std::string_view text) {
     if (text.find('~') == std::string_view::npos) {
         return std::nullopt;
     }
-    // "3~400 V", "1~ 230 V", "3N~400 V": a supply's phases before its voltage ("3~5 V" is a range).
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        if ((c[i] != '1' && c[i] != '3') || !starts_free_number(c, i)) {
-            return i;
-        }
-        const size_t mark = c.compare(i + 1, 1, U"N") == 0 ? i + 2 : i + 1;
-        const size_t volts = c.compare(mark, 1, U"~") == 0 ? one_blank_past(c, mark + 1) : mark;
-        const size_t volts_end = short_run_end(c, volts, 3);
-        const size_t unit = one_blank_past(c, volts_end);
-        if (volts == mark || volts_end != volts + 3 || c[volts] == '0' || c.compare(unit, 1, U"V") != 0 ||
-            word_at(c, unit + 1)) {
-            return i;
-        }
-        out += c[i] == '3' ? "three-phase " : "single-phase ";
-        return volts;
-    });
+    const std::optional<std::u32string> out =
+        lang::common::phase_marks_as(text::decode_utf8(text), U"three-phase", U"single-phase");
+    return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
 }
 
 Rewrite en_watch_calibers(std::string_view text) {
@@ -13007,6 +12994,38 @@ Rewrite en_tolerance_slashes(std::string_view text) {
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + ", ";
         return end + 1;
+    });
+}
+
+Rewrite en_metar_winds(std::string_view text) {
+    if (text.find("KT") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // A weather report's wind, "24015G25KT": its direction and speed digit by digit, "two four zero
+    // at one five gusting two five knots"; "00000KT" calm.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"zero", "one", "two",   "three", "four",
+                                                                "five", "six", "seven", "eight", "nine"};
+    const auto spelled = [&](const std::u32string & c, size_t k, size_t end) {
+        std::string words;
+        for (size_t d = k; d < end; ++d) {
+            words += (d > k ? " " : "") + std::string(DIGITS[c[d] - '0']);
+        }
+        return words;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_word(c, i) || short_run_end(c, i, 5) != i + 5) {
+            return i;
+        }
+        const size_t gust = c.compare(i + 5, 1, U"G") == 0 ? short_run_end(c, i + 6, 2) : i + 5;
+        const size_t knots = gust == i + 8 || gust == i + 5 ? gust : i;
+        if (knots == i || c.compare(knots, 2, U"KT") != 0 || word_at(c, knots + 2) || ascii_digit_at(c, knots + 2)) {
+            return i;
+        }
+        const bool calm = c.compare(i, 5, U"00000") == 0;
+        out += calm ? "calm" : spelled(c, i, i + 3) + " at " + spelled(c, i + 3, i + 5);
+        out += gust > i + 5 ? " gusting " + spelled(c, i + 6, gust) : "";
+        out += calm ? "" : " knots";
+        return knots + 2;
     });
 }
 
