@@ -327,6 +327,12 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_drawn_games);
         r = then(std::move(r), text, en_arc_minutes);
         r = then(std::move(r), text, en_buffer_strengths);
+        r = then(std::move(r), text, en_meridiem_letters);
+        r = then(std::move(r), text, en_phase_marks);
+        r = then(std::move(r), text, en_watch_calibers);
+        r = then(std::move(r), text, en_specific_gravities);
+        r = then(std::move(r), text, en_signal_reports);
+        r = then(std::move(r), text, en_metar_winds);
         r = then(std::move(r), text, en_age_groups);
         r = then(std::move(r), text, en_gazetteer_words);
         r = then(std::move(r), text, en_drawn_numbers);
@@ -1265,6 +1271,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_television_channels);
         r = then(std::move(r), text, en_carats);
         r = then(std::move(r), text, en_electrical_ratings);
+        r = then(std::move(r), text, en_tolerance_slashes);
         r = then(std::move(r), text, en_bicycle_gears);
         r = then(std::move(r), text, en_calibres);
         r = then(std::move(r), text, en_day_month_range_hyphens);

@@ -5964,8 +5964,9 @@ Rewrite en_knots(std::string_view text) {
     }
     // "reduce speed to 280 kt", "Wind SW 25 kt gusting 40 kt": knots where a speed is spoken of
     // ("a 15 kt warhead" is left to the table).
-    static constexpr std::u32string_view SPOKEN_OF[] = {U"speed", U"wind", U"Wind", U"gust",   U"cruis",
-                                                        U"knot",  U"kts",  U"FL",   U"descen", U"climb"};
+    static constexpr std::u32string_view SPOKEN_OF[] = {U"speed", U"wind", U"Wind",   U"gust",  U"cruis",   U"knot",
+                                                        U"kts",   U"FL",   U"descen", U"climb", U"V1",      U"VR",
+                                                        U"V2",    U"Vref", U"IAS",    U"TAS",   U"airspeed"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const size_t number_end = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
         if (c.compare(i, 2, U"kt") != 0 || word_at(c, i + 2) || number_end == 0 || !ascii_digit_at(c, number_end - 1) ||
@@ -6259,7 +6260,9 @@ Rewrite en_knitting_stitches(std::string_view text) {
         const size_t comma = c.compare(end, 2, U", ") == 0 ? end + 2 : one_blank_past(c, end);
         const size_t next = c.compare(comma, 1, U"*") == 0 ? comma + 1 : comma;
         const char32_t other = c[i] == 'k' ? 'p' : 'k';
-        const bool paired = stitch_at(next, other) || last_stitch_end > 0;
+        static constexpr std::u32string_view NAMED[] = {U"ssk", U"ssp", U"yo",  U"kfb", U"pfb",  U"psso", U"sl1",
+                                                        U"M1",  U"M1L", U"M1R", U"skp", U"sk2p", U"s2kp"};
+        const bool paired = stitch_at(next, other) || listed(NAMED, word_starting_at(c, next)) || last_stitch_end > 0;
         if (!together && !paired) {
             return i;
         }
@@ -6277,8 +6280,8 @@ Rewrite en_quantities_per_quantities(std::string_view text) {
     }
     // The units, each with its kind: a length, a weight, a volume, an energy.
     static constexpr std::pair<std::u32string_view, int> UNITS[] = {
-        {U"m", 0},  {U"cm", 0}, {U"mm", 0}, {U"km", 0},   {U"yd", 0}, {U"g", 1},   {U"kg", 1}, {U"oz", 1},
-        {U"ml", 2}, {U"mL", 2}, {U"l", 2},  {U"kcal", 3}, {U"kJ", 3}, {U"bar", 4}, {U"ATM", 4}};
+        {U"m", 0},  {U"cm", 0}, {U"mm", 0}, {U"km", 0},   {U"yd", 0}, {U"g", 1},   {U"kg", 1},  {U"oz", 1},
+        {U"ml", 2}, {U"mL", 2}, {U"l", 2},  {U"kcal", 3}, {U"kJ", 3}, {U"bar", 4}, {U"ATM", 4}, {U"yds", 0}};
     const auto kind = [](std::u32string_view unit) {
         const auto found =
             std::find_if(std::begin(UNITS), std::end(UNITS), [&](const auto & u) { return u.first == unit; });
@@ -6573,18 +6576,23 @@ Rewrite en_electrical_ratings(std::string_view text) {
     static constexpr std::string_view ELECTRICAL[] = {
         "breaker", "fuse",   "Fuse",   "RCD",    "RCBO",  "MCB",   "circuit",       "current", "phase",
         "mains",   "socket", "Socket", "outlet", "cable", "Cable", "cooker switch", "isolator"};
-    if (text.find('A') == std::string_view::npos || !holds_any(text, ELECTRICAL)) {
+    // (Two ratings side by side, "5 V/2 A", "4.7 µF/25 V", read so in any text.)
+    const bool electrical = text.find('A') != std::string_view::npos && holds_any(text, ELECTRICAL);
+    if (!electrical && text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
-    static constexpr std::u32string_view UNITS[] = {U"A", U"mA", U"V", U"kV", U"W", U"kW"};
+    static constexpr std::u32string_view UNITS[] = {U"A",  U"mA", U"V",  U"kV", U"W",  U"kW",
+                                                    U"µF", U"μF", U"nF", U"pF", U"Ah", U"mAh"};
     static constexpr std::pair<std::u32string_view, std::string_view> SINGULARS[] = {
-        {U"A", "amp"}, {U"mA", "milliamp"}, {U"V", "volt"}, {U"kV", "kilovolt"}, {U"W", "watt"}, {U"kW", "kilowatt"}};
+        {U"A", "amp"},        {U"mA", "milliamp"},  {U"V", "volt"},        {U"kV", "kilovolt"},
+        {U"W", "watt"},       {U"kW", "kilowatt"},  {U"µF", "microfarad"}, {U"μF", "microfarad"},
+        {U"nF", "nanofarad"}, {U"pF", "picofarad"}, {U"Ah", "amp hour"},   {U"mAh", "milliamp hour"}};
     // (A part's or a grade's letter after its number: "Class 2 A", "Plan 2 A".)
     static constexpr std::u32string_view LABELS[] = {
         U"Class",  U"class",   U"Grade",   U"grade", U"Plan", U"Type", U"type", U"Table", U"version", U"Fig",
         U"Figure", U"Section", U"No",      U"no",    U"Room", U"Seat", U"Gate", U"Block", U"Row",     U"Flat",
         U"Level",  U"Part",    U"Vitamin", U"seat",  U"flat", U"room", U"gate", U"bay"};
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
             return i;
         }
@@ -6594,7 +6602,8 @@ Rewrite en_electrical_ratings(std::string_view text) {
         const bool label = i > 1 && c[i - 1] == ' ' && listed(LABELS, word_ending_at(c, label_end));
         // ("400V/32A" reads as a charger's volts and amps.)
         const bool after_slash = i > 0 && c[i - 1] == '/';
-        if (c.compare(number_end, 1, U"A") == 0 && !word_at(c, number_end + 1) && !label && !after_slash) {
+        if (electrical && c.compare(number_end, 1, U"A") == 0 && !word_at(c, number_end + 1) && !label &&
+            !after_slash) {
             const bool before_word =
                 number_end + 2 < c.size() && c[number_end + 1] == ' ' && word_at(c, number_end + 2);
             const bool free_end = number_end + 1 == c.size() || text::among(U" .,;:)", c[number_end + 1]);
@@ -6616,12 +6625,12 @@ Rewrite en_electrical_ratings(std::string_view text) {
         const bool paired = second > unit_end + 1 && listed(UNITS, second_unit);
         // ("a 40 A/30 mA RCD": before the thing they rate, in the singular.)
         const size_t rated = second + 1 + second_unit.size();
-        const bool rating = paired && rated + 1 < c.size() && c[rated] == ' ' && word_at(c, rated + 1);
+        const bool rating = paired && rated + 1 < c.size() && c[rated] == ' ' && is_ascii_letter(c[rated + 1]);
         // "Max current 16 A.", "16 A per phase": amps where no noun follows.
         const bool bare = unit == U"A" && !label &&
                           (unit_end == c.size() || text::among(U".,;:)", c[unit_end]) ||
                            c.compare(unit_end, 5, U" per ") == 0 || paired);
-        if (!paired && !bare) {
+        if (!paired && !(bare && electrical)) {
             return i;
         }
         if (rating) {
@@ -10622,7 +10631,9 @@ Rewrite en_signed_ranges(std::string_view text) {
         }
         const size_t end = plain_number_end(c, i);
         bool ellipsis = false;
-        const size_t joint_end = signed_range_joint(c, end, ellipsis);
+        // ("−4/+6 s/d": a watch's rate from its loss to its gain.)
+        const bool slashed = signed_first && c[i - 1] != '+' && c.compare(end, 2, U"/+") == 0;
+        const size_t joint_end = slashed ? end + 1 : signed_range_joint(c, end, ellipsis);
         const bool signed_second = sign_at(c, joint_end);
         if (joint_end == end || !(signed_second || (ellipsis && signed_first && ascii_digit_at(c, joint_end)))) {
             return i;
@@ -12854,6 +12865,167 @@ Rewrite en_buffer_strengths(std::string_view text) {
         }
         out += "x";
         return i + 1;
+    });
+}
+
+Rewrite en_meridiem_letters(std::string_view text) {
+    if (text.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "dep. 6:05a arr. 10:40p": a timetable's clock with the half of the day in one letter.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if ((c[i] != 'a' && c[i] != 'p') || i < 4 || !sixty_part(c, i - 2) || c[i - 3] != ':' ||
+            !ascii_digit_at(c, i - 4) || word_at(c, i + 1) || (c.compare(i + 1, 1, U".") == 0 && word_at(c, i + 2))) {
+            return i;
+        }
+        out += c[i] == 'a' ? " am" : " pm";
+        return i + 1;
+    });
+}
+
+Rewrite en_phase_marks(std::string_view text) {
+    if (text.find('~') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::u32string> out =
+        lang::common::phase_marks_as(text::decode_utf8(text), U"three-phase", U"single-phase");
+    return out ? Rewrite(text::encode_utf8(*out)) : std::nullopt;
+}
+
+Rewrite en_watch_calibers(std::string_view text) {
+    if (text.find("al. ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "the cal. 3235", "Cal. 7750": a watch's movement by its number.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if ((c.compare(i, 5, U"cal. ") != 0 && c.compare(i, 5, U"Cal. ") != 0) || !starts_word(c, i) ||
+            !ascii_digit_at(c, i + 5)) {
+            return i;
+        }
+        out += c[i] == 'c' ? "caliber " : "Caliber ";
+        return i + 5;
+    });
+}
+
+Rewrite en_specific_gravities(std::string_view text) {
+    static constexpr std::string_view GRAVITIES[] = {"OG", "FG", "SG", "gravity", "Gravity"};
+    if (!holds_any(text, GRAVITIES)) {
+        return std::nullopt;
+    }
+    // "OG 1.050", "FG: 1.010", "SG 1.048–1.056": a brewer's gravity, "ten fifty", "ten ten".
+    const auto gravity_end = [](const std::u32string & c, size_t k) {
+        return c.compare(k, 2, U"1.") == 0 && (c[k + 2] == '0' || c[k + 2] == '1') &&
+                       short_run_end(c, k + 2, 4) == k + 5
+                   ? k + 5
+                   : k;
+    };
+    const auto said = [](const std::u32string & c, size_t k) {
+        const std::string first = c[k + 2] == '0' ? "10" : "11";
+        const std::string rest = text::encode_utf8(std::u32string_view(c.data() + k + 3, 2));
+        if (rest == "00") {
+            return c[k + 2] == '0' ? std::string("1000") : first + " hundred";
+        }
+        return first + (rest[0] == '0' ? " oh " + rest.substr(1) : " " + rest);
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        static constexpr std::u32string_view NAMES[] = {U"OG", U"FG", U"SG", U"gravity", U"Gravity"};
+        const size_t name_end = i > 1 && c[i - 1] == ' ' ? (c[i - 2] == ':' ? i - 2 : i - 1) : i;
+        const size_t end = gravity_end(c, i);
+        if (name_end == i || !listed(NAMES, word_ending_at(c, name_end)) || end == i || word_at(c, end) ||
+            ascii_digit_at(c, end)) {
+            return i;
+        }
+        out += said(c, i);
+        // ("1.048–1.056": a style's span of gravities.)
+        const size_t second = end < c.size() && text::among(U"-\u2013", c[end]) ? end + 1 : end;
+        const size_t second_end = gravity_end(c, second);
+        if (second_end > second && !word_at(c, second_end) && !ascii_digit_at(c, second_end)) {
+            out += " to " + said(c, second);
+            return second_end;
+        }
+        return end;
+    });
+}
+
+Rewrite en_signal_reports(std::string_view text) {
+    static constexpr std::string_view REPORTS[] = {"RST", " dB"};
+    if (!holds_any(text, REPORTS)) {
+        return std::nullopt;
+    }
+    // "RST 599", "59+10 dB": a radio signal's report, said digit by digit, "five nine plus ten".
+    static constexpr std::array<std::string_view, 10> DIGITS = {"zero", "one", "two",   "three", "four",
+                                                                "five", "six", "seven", "eight", "nine"};
+    const auto spelled = [&](const std::u32string & c, size_t k, size_t end) {
+        std::string words;
+        for (size_t d = k; d < end; ++d) {
+            words += (d > k ? " " : "") + std::string(DIGITS[c[d] - '0']);
+        }
+        return words;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        const size_t end = short_run_end(c, i, 4);
+        const bool rst = i >= 4 && c.compare(i - 4, 4, U"RST ") == 0 && (end == i + 2 || end == i + 3);
+        const bool over = end == i + 2 && c[i] == '5' && c.compare(end, 1, U"+") == 0 && ascii_digit_at(c, end + 1) &&
+                          c.compare(short_run_end(c, end + 1, 2), 3, U" dB") == 0;
+        if ((!rst && !over) || ascii_digit_at(c, end) || word_at(c, end)) {
+            return i;
+        }
+        out += spelled(c, i, end) + (over ? " plus " : "");
+        return over ? end + 1 : end;
+    });
+}
+
+Rewrite en_tolerance_slashes(std::string_view text) {
+    if (text.find("/") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "+0.1/−0.05 mm": a tolerance above and below, "plus zero point one, minus zero point zero five".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '+' || !ascii_digit_at(c, i + 1) || (i > 0 && (word_at(c, i - 1) || ascii_digit_at(c, i - 1)))) {
+            return i;
+        }
+        const size_t end = plain_number_end(c, i + 1);
+        if (c.compare(end, 1, U"/") != 0 || end + 2 >= c.size() || !text::among(U"-\u2212", c[end + 1]) ||
+            !ascii_digit_at(c, end + 2)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + ", ";
+        return end + 1;
+    });
+}
+
+Rewrite en_metar_winds(std::string_view text) {
+    if (text.find("KT") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // A weather report's wind, "24015G25KT": its direction and speed digit by digit, "two four zero
+    // at one five gusting two five knots"; "00000KT" calm.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"zero", "one", "two",   "three", "four",
+                                                                "five", "six", "seven", "eight", "nine"};
+    const auto spelled = [&](const std::u32string & c, size_t k, size_t end) {
+        std::string words;
+        for (size_t d = k; d < end; ++d) {
+            words += (d > k ? " " : "") + std::string(DIGITS[c[d] - '0']);
+        }
+        return words;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_word(c, i) || short_run_end(c, i, 5) != i + 5) {
+            return i;
+        }
+        const size_t gust = c.compare(i + 5, 1, U"G") == 0 ? short_run_end(c, i + 6, 2) : i + 5;
+        const size_t knots = gust == i + 8 || gust == i + 5 ? gust : i;
+        if (knots == i || c.compare(knots, 2, U"KT") != 0 || word_at(c, knots + 2) || ascii_digit_at(c, knots + 2)) {
+            return i;
+        }
+        const bool calm = c.compare(i, 5, U"00000") == 0;
+        out += calm ? "calm" : spelled(c, i, i + 3) + " at " + spelled(c, i + 3, i + 5);
+        out += gust > i + 5 ? " gusting " + spelled(c, i + 6, gust) : "";
+        out += calm ? "" : " knots";
+        return knots + 2;
     });
 }
 

@@ -155,6 +155,13 @@ Rewrite en_open_till_late(std::string_view text);
 Rewrite en_drawn_games(std::string_view text);
 Rewrite en_arc_minutes(std::string_view text);
 Rewrite en_buffer_strengths(std::string_view text);
+Rewrite en_meridiem_letters(std::string_view text);
+Rewrite en_phase_marks(std::string_view text);
+Rewrite en_watch_calibers(std::string_view text);
+Rewrite en_specific_gravities(std::string_view text);
+Rewrite en_signal_reports(std::string_view text);
+Rewrite en_tolerance_slashes(std::string_view text);
+Rewrite en_metar_winds(std::string_view text);
 Rewrite en_age_groups(std::string_view text);
 Rewrite en_gazetteer_words(std::string_view text);
 // A range of shares after "from", "from 1/2 to 3/4 of", its first share as its fraction's sign: "from ½ to 3/4 of".

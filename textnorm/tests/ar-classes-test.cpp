@@ -63,8 +63,8 @@ std::string value_of(const text::Table & table, const std::string & key, size_t 
 
 TEST(ArClasses, UnitTablesDeriveEveryPerUnitForm) {
     const text::Table & units = ar::measure::units();
-    EXPECT_EQ(units.rows.size(), 86319u);
-    EXPECT_EQ(ar::measure::measurements().rows.size(), 207u);
+    EXPECT_EQ(units.rows.size(), 87152u);
+    EXPECT_EQ(ar::measure::measurements().rows.size(), 208u);
     EXPECT_EQ(value_of(units, "km"), "كيلومتر");
     EXPECT_EQ(value_of(units, "/km"), "في\u00A0كيلومتر");
     EXPECT_EQ(value_of(units, "km/"), "كيلومتر\u00A0في");

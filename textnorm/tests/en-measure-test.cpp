@@ -61,7 +61,7 @@ std::optional<std::string> verbalize(const std::string & token) {
 
 TEST(EnglishUnits, TableRowsAndForms) {
     const auto & unit = measure::UNIT();
-    ASSERT_EQ(unit.rows.size(), 305u);
+    ASSERT_EQ(unit.rows.size(), 306u);
     const std::vector<std::pair<size_t, std::string>> rows = {
         {0, "amu"}, {28, "\""},  {56, "cu mi"}, {76, "tb"},   {84, "\xCF\x89"},   {100, "h"},
         {102, "hp"}, {124, "tb"}, {134, "svc"}, {135, "tbsp"}, {138, "W"}, {139, "mins"},

@@ -2148,6 +2148,42 @@ TEST(EnglishSentences, SkiesBoardsLabsAndArchives) {
     });
 }
 
+TEST(EnglishSentences, FlightsCraftsWatchesBrewsWiringTrainsAndRadio) {
+    expect_sentences({
+        // Speeds in knots where a take-off's speeds are spoken of.
+        {"V1 145 kt, VR 150 kt.", "V one one hundred and forty five knots, VR one hundred and fifty knots."},
+        // A pattern's stitch beside a named one; a skein's weight and length in ounces and yards.
+        {"Row 5 (RS): k1, ssk, k to last 3 sts, k2tog, k1.",
+         "Row five (RS): knit one, ssk, k to last three stitches, knit two together, knit one."},
+        {"4 skeins of 100 g/400 m (3.5 oz/437 yds).",
+         "four skeins of one hundred grams per four hundred meters (three point five ounces per four hundred and "
+         "thirty seven yards)."},
+        // A watch's movement, its beat and its rate.
+        {"The cal. 3235 beats at 28,800 A/h; accuracy −4/+6 s/d.",
+         "The caliber thirty two thirty five beats at twenty eight thousand eight hundred alternations per hour; "
+         "accuracy minus four to plus six seconds per day."},
+        {"Tolerance +0.1/−0.05 mm.", "Tolerance plus zero point one, minus zero point zero five millimeters."},
+        // A brewer's gravities.
+        {"OG 1.050, FG 1.010; SG 1.048–1.056, gravity 1.005, FG 1.000.",
+         "OG ten fifty, FG ten ten; SG ten forty eight to ten fifty six, gravity ten oh five, FG one thousand."},
+        // Ratings side by side, a supply's phases, a bus's name.
+        {"C3 4.7 µF/25 V; adapter 5 V/2 A; a 5 V/2 A charger.",
+         "C three four point seven microfarads, twenty five volts; adapter five volts, two amps; a five volt, two amp "
+         "charger."},
+        {"Use 3~400 V or 1~230 V; it reads 3~5 V over I²C.",
+         "Use three-phase four hundred volts or single-phase two hundred and thirty volts; it reads three tilde five "
+         "V over I squared C."},
+        // A timetable's clock with the half of the day in one letter.
+        {"Dep. 6:05a, arr. 10:40p.", "Departs six o five AM, arrives ten forty PM."},
+        // A radio signal's report digit by digit; a band by its wavelength.
+        {"Your signal is 59+10 dB, RST 599, on the 20 m band.",
+         "Your signal is five nine plus ten decibels, RST five nine nine, on the twenty meter band."},
+        // A weather report's wind.
+        {"METAR EGLL 121250Z 24015G25KT, then 00000KT.",
+         "METAR EGLL one two one two five zero Z two four zero at one five gusting two five knots, then calm."},
+    });
+}
+
 TEST(EnglishSentences, TelephoneNumbers) {
     const std::string local = "five five five, one two three, four five six seven";
     expect_sentences({

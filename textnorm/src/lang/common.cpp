@@ -30165,4 +30165,31 @@ std::optional<std::u32string> climbing_grade_pluses_as(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> phase_marks_as(std::u32string_view chars, std::u32string_view three,
+                                             std::u32string_view one) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find(U'~'); mark != std::u32string_view::npos; mark = chars.find(U'~', mark + 1)) {
+        const size_t count = mark > 0 && chars[mark - 1] == 'N' ? mark - 2 : mark - 1;
+        const char32_t before = count > 0 && count < mark ? chars[count - 1] : U' ';
+        // (A conjunction may lead it, "و1~230 V".)
+        const bool latin = is_ascii_digit(before) || (before < 0x80 && is_alphanumeric(before));
+        if (count >= mark || (chars[count] != '1' && chars[count] != '3') || count < copied || latin || before == '.' ||
+            before == ',') {
+            continue;
+        }
+        const size_t volts = char_at(chars, mark + 1) == ' ' ? mark + 2 : mark + 1;
+        const size_t volts_end = digit_run_end(chars, volts);
+        const size_t unit = char_at(chars, volts_end) == ' ' ? volts_end + 1 : volts_end;
+        if (volts_end != volts + 3 || chars[volts] == '0' || char_at(chars, unit) != 'V' ||
+            is_alphanumeric(char_at(chars, unit + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, count, chars[count] == '3' ? three : one);
+        out->push_back(' ');
+        copied = volts;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

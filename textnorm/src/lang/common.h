@@ -8677,6 +8677,13 @@ enum ClockMarkShape : unsigned {
 std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view chars, const ClockSpanWords & words,
                                                           unsigned shape = 0);
 
+// The text with each supply's phases before its voltage written as `three` or `one` ("3~400 V",
+// "3N~ 400 V" as "three-phase 400 V"): "3" or "1" after no Latin letter, digit, point or comma, perhaps
+// "N", "~", perhaps a blank, three ASCII digits not led by 0, perhaps a blank and "V" before no
+// letter ("3~5 V" is a range). Nothing when the text holds none.
+std::optional<std::u32string> phase_marks_as(std::u32string_view chars, std::u32string_view three,
+                                             std::u32string_view one);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

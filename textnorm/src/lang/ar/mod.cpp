@@ -658,7 +658,8 @@ std::optional<std::u32string> counts_and_more(std::u32string_view chars) {
 
 // "230 فولت/32 أمبير": two ratings of one supply, apart by a pause.
 std::optional<std::u32string> rating_slashes(std::u32string_view chars) {
-    static constexpr std::u32string_view RATINGS[] = {U"فولت", U"أمبير", U"واط", U"كيلوواط", U"V", U"A", U"W", U"kW"};
+    static constexpr std::u32string_view RATINGS[] = {U"فولت", U"أمبير", U"واط", U"كيلوواط", U"V",  U"A",  U"W",
+                                                      U"kW",   U"mA",    U"µF",  U"μF",      U"nF", U"pF", U"mAh"};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -897,6 +898,61 @@ std::optional<std::u32string> point_grouped_decimals(std::u32string_view chars) 
             changed = true;
         }
         i = std::max(i, end);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "29,90 يورو", "€12,50": an amount of euros or dollars with a decimal comma, written with a point
+// so that it reads as money with its cents.
+std::optional<std::u32string> decimal_comma_amounts(std::u32string_view chars) {
+    static constexpr std::u32string_view CURRENCIES[] = {U" يورو", U" دولار", U" €", U" $"};
+    std::u32string out(chars);
+    bool changed = false;
+    for (size_t comma = chars.find(U','); comma != std::u32string_view::npos; comma = chars.find(U',', comma + 1)) {
+        size_t start = comma;
+        while (start > 0 && comma - start < 6 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const size_t end = comma + 3;
+        const bool cents = start < comma && end <= chars.size() && common::is_ascii_digit(chars[comma + 1]) &&
+                           common::is_ascii_digit(chars[comma + 2]) &&
+                           !common::is_alphanumeric(common::char_at(chars, end)) && before != ',' && before != '.' &&
+                           !common::is_alphanumeric(before);
+        const bool money = before == U'€' || before == '$' ||
+                           std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES), [&](std::u32string_view w) {
+                               return common::starts_with(chars, end, w) &&
+                                      !char_util::is_arabic_letter(common::char_at(chars, end + w.size()));
+                           });
+        if (cents && money && common::char_at(chars, end) != ',') {
+            out[comma] = '.';
+            changed = true;
+        }
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "المدرج 27L", "مدرج 09R": a runway's side, يسار, يمين or وسط (not litres).
+std::optional<std::u32string> runway_sides(std::u32string_view chars) {
+    static constexpr std::u32string_view RUNWAYS[] = {U"المدرج ", U"مدرج ", U"للمدرج ", U"بالمدرج ", U"والمدرج "};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t side = common::char_at(chars, i + 2);
+        const bool runway = (side == 'L' || side == 'R' || side == 'C') && char_util::ascii_digit_at(chars, i) &&
+                            char_util::ascii_digit_at(chars, i + 1) &&
+                            !common::is_alphanumeric(common::char_at(chars, i + 3)) &&
+                            std::any_of(std::begin(RUNWAYS), std::end(RUNWAYS), [&](std::u32string_view w) {
+                                return i >= w.size() && chars.substr(i - w.size(), w.size()) == w &&
+                                       (i == w.size() || !char_util::is_arabic_letter(chars[i - w.size() - 1]));
+                            });
+        if (!runway) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars.substr(i, 2)).append(side == 'L' ? U" يسار" : side == 'R' ? U" يمين" : U" وسط");
+        i += 2;
+        changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
@@ -1675,21 +1731,28 @@ std::optional<std::u32string> greek_letters(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : deltas;
 }
 
-// "2.39:1" اثنان وتسعة وثلاثون من مئة إلى واحد: a ratio whose first number has decimals, which no
-// clock time has.
+// "2.39:1" اثنان وتسعة وثلاثون من مئة إلى واحد, "SWR 1:1,5": a ratio whose first number has decimals,
+// or whose second has one digit and decimals, which no clock time has.
 std::optional<std::u32string> decimal_ratios(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         out.push_back(chars[i]);
-        if (!common::is_ascii_digit(chars[i]) || !(i == 0 || chars[i - 1] == ' ' || chars[i - 1] == '(')) {
+        const bool conjunction = i > 0 && chars[i - 1] == U'و' && (i == 1 || chars[i - 2] == ' ');
+        if (!common::is_ascii_digit(chars[i]) ||
+            !(i == 0 || chars[i - 1] == ' ' || chars[i - 1] == '(' || conjunction)) {
             continue;
         }
         const size_t point = common::digit_run_end(chars, i);
         const size_t colon = common::char_at(chars, point) == '.' ? common::digit_run_end(chars, point + 1) : point;
-        const size_t end = common::char_at(chars, colon) == ':' ? common::digit_run_end(chars, colon + 1) : colon;
-        if (point - i > 3 || colon <= point + 1 || end <= colon + 1 || end - colon > 4 || chars[colon + 1] == '0' ||
-            !char_util::right_edge(chars, end) || common::char_at(chars, end) == ':') {
+        const size_t whole = common::char_at(chars, colon) == ':' ? common::digit_run_end(chars, colon + 1) : colon;
+        const bool second_decimals = colon == point && whole == colon + 2 &&
+                                     (common::char_at(chars, whole) == '.' || common::char_at(chars, whole) == ',') &&
+                                     common::is_ascii_digit(common::char_at(chars, whole + 1));
+        const size_t end = second_decimals ? common::digit_run_end(chars, whole + 1) : whole;
+        if (point - i > 3 || (colon <= point + 1 && !second_decimals) || end <= colon + 1 ||
+            (end - colon > 4 && !second_decimals) || chars[colon + 1] == '0' || !char_util::right_edge(chars, end) ||
+            common::char_at(chars, end) == ':') {
             continue;
         }
         out.append(chars.substr(i + 1, colon - i - 1))
@@ -2432,8 +2495,10 @@ std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {western_digits, point_grouped_decimals, conjunction_before_tags_apart, common::masked_digits_apart,
-         common::abroad_number_blanks_joined, citation_abbreviations, celsius_marks_joined, glued_plus_signs_apart,
+        {western_digits, point_grouped_decimals, decimal_comma_amounts, runway_sides,
+         [](std::u32string_view c) { return common::phase_marks_as(c, U"ثلاثي الطور", U"أحادي الطور"); },
+         conjunction_before_tags_apart, common::masked_digits_apart, common::abroad_number_blanks_joined,
+         citation_abbreviations, celsius_marks_joined, glued_plus_signs_apart,
          // ("01/10/2026–31/12/2026": a range of dates.)
          [](std::u32string_view c) { return common::date_ranges_joined(c, U" إلى ", {}); },
          // ("الصورة 1/5", "الصفحة 3/10": one of so many.)

@@ -103,7 +103,9 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         U"pipe", U"board", U"bag", U"sack", U"box", U"jar", U"bottle", U"tin", U"can", U"radius", U"zone", U"limit",
         U"stretch", U"climb", U"course", U"lens", U"filter", U"panel", U"sensor", U"battery", U"inverter", U"system",
         U"array", U"engine", U"motor", U"heater", U"charger", U"serving", U"portion", U"slice", U"scoop", U"pot",
-        U"pack", U"bar", U"tub", U"needle", U"speaker", U"driver", U"ball", U"skein",
+        U"pack", U"bar", U"tub", U"needle", U"speaker", U"driver", U"ball", U"skein", U"rope",
+        // a radio band by its wavelength: "the 20 m band"
+        U"band",
         // homes and their parts, a kitchen's things: "the 2,400 sq ft house", "the 23 cm tin"
         U"house", U"home", U"flat", U"apartment", U"plot", U"lot", U"garden", U"shed", U"garage", U"studio",
         U"extension", U"tank", U"beam", U"slab", U"pan", U"tray", U"dish", U"wallbox", U"pump",
