@@ -1173,6 +1173,12 @@ TEST(MsSentences, SkyLabChessAndTrainingTexts) {
          "Selang lima kali seribu meter pada tiga minit empat puluh lima saat dengan rehat dua minit."},
         {"Masa separuh maraton saya 1:35:20.",
          "Masa separuh maraton saya satu jam tiga puluh lima minit dua puluh saat."},
+        {"Catatan masa saya 2:10:05 di KL Marathon.",
+         "Catatan masa saya dua jam sepuluh minit lima saat di KL Marathon."},
+        // A time beside a foreign clock word is a clock time too.
+        {"Um 2:10:05 Uhr kam er an.", "Um pukul dua sepuluh minit lima saat Uhr kam er an."},
+        {"He said \"at 2:10:05 o'clock\".", "He said \"at pukul dua sepuluh minit lima saat o'clock\"."},
+        {"Dia tiba pukul 2:10:05 pagi.", "Dia tiba pukul dua sepuluh minit lima saat pagi."},
     };
     check(cases, "ms");
 }

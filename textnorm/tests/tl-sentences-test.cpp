@@ -1059,6 +1059,10 @@ TEST(TlSentences, SkyLabChessAndTrainingTexts) {
          "Interval lima by isang libong metro sa tatlong minuto apatnapu't limang segundo, pahinga dalawang minuto."},
         {"Ang half marathon ko ay 1:35:20.",
          "Ang half marathon ko ay isang oras tatlumpu't limang minuto dalawampung segundo."},
+        {"Ang rekord niya ay 2:10:05.", "Ang rekord niya ay dalawang oras sampung minuto limang segundo."},
+        // A time beside a foreign clock word is a clock time too.
+        {"Um 2:10:05 Uhr kam er an.", "Um ika-dalawa at sampung minuto at limang segundo Uhr kam er an."},
+        {"He said \"at 2:10:05 o'clock\".", "He said \"at ika-dalawa at sampung minuto at limang segundo o'clock\"."},
     };
     check(cases, "tl");
 }

@@ -1018,12 +1018,13 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                       {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
-    // "waktu saya 1:35:20": hours of one digit with seconds, no "pukul" before, are a time taken.
-    if (std::optional<std::u32string> taken =
-            common::unclocked_hours_taken(out ? *out : chars,
-                                          {U"pukul", U"jam", U"pk.", U"pkl.", U"WIB", U"WITA", U"WIT", U"pagi",
-                                           U"siang", U"sore", U"malam", U"AM", U"PM", U"am", U"pm"},
-                                          {U"jam", U"menit", U"detik"})) {
+    // "waktu saya 1:35:20": hours of one digit with seconds, no clock word about them ("pukul", a
+    // quoted "Uhr" or "o'clock"), are a time taken.
+    if (std::optional<std::u32string> taken = common::unclocked_hours_taken(
+            out ? *out : chars,
+            {U"pukul", U"jam", U"pk.", U"pkl.", U"WIB", U"WITA",    U"WIT", U"pagi", U"siang", U"sore", U"malam",
+             U"AM",    U"PM",  U"am",  U"pm",   U"Uhr", U"o'clock", U"CET", U"CEST", U"UTC",   U"GMT"},
+            {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

@@ -1043,11 +1043,13 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
                                       {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }
-    // "masa saya 1:35:20": hours of one digit with seconds, no "pukul" before, are a time taken.
-    if (std::optional<std::u32string> taken = common::unclocked_hours_taken(
-            out ? *out : chars,
-            {U"pukul", U"jam", U"pkl.", U"pagi", U"tengah", U"petang", U"malam", U"AM", U"PM", U"am", U"pm"},
-            {U"jam", U"minit", U"saat"})) {
+    // "masa saya 1:35:20": hours of one digit with seconds, no clock word about them ("pukul", a
+    // quoted "Uhr" or "o'clock"), are a time taken.
+    if (std::optional<std::u32string> taken =
+            common::unclocked_hours_taken(out ? *out : chars,
+                                          {U"pukul", U"jam", U"pkl.", U"pagi", U"tengah", U"petang", U"malam", U"AM",
+                                           U"PM", U"am", U"pm", U"Uhr", U"o'clock", U"CET", U"CEST", U"UTC", U"GMT"},
+                                          {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }
     // "1:02:03.4": a time taken with a fraction of its seconds.

@@ -871,9 +871,11 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
                                       {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
-    // "ang oras ko ay 1:35:20": hours of one digit with seconds, no "alas" before, are a time taken.
+    // "ang oras ko ay 1:35:20": hours of one digit with seconds, no clock word about them ("alas", a
+    // quoted "Uhr" or "o'clock"), are a time taken.
     if (std::optional<std::u32string> taken = common::unclocked_hours_taken(
-            out ? *out : chars, {U"alas", U"n.u.", U"n.h.", U"ng"}, {U"oras", U"minuto", U"segundo"})) {
+            out ? *out : chars, {U"alas", U"n.u.", U"n.h.", U"ng", U"Uhr", U"o'clock", U"CET", U"CEST", U"UTC", U"GMT"},
+            {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =
