@@ -1258,6 +1258,11 @@ TEST(IdSentences, SkyLabChessAndTrainingTexts) {
         // A century's ordinal before its era.
         {"Candi itu dibangun pada abad ke-9 M.", "Candi itu dibangun pada abad kesembilan Masehi."},
         {"Kota itu dihancurkan pada abad ke-3 SM.", "Kota itu dihancurkan pada abad ketiga sebelum Masehi."},
+        // A climbing grade after UIAA with its sign; a rate's bounds with their signs; either mains frequency.
+        {"Jalur UIAA VI+ dan UIAA V−.", "Jalur UIAA enam plus dan UIAA lima minus."},
+        {"Standar −4/+6 detik per hari.", "Standar negatif empat sampai plus enam detik per hari."},
+        {"Toleransi -0,5/+1,5 mm.", "Toleransi negatif nol koma lima sampai plus satu koma lima milimeter."},
+        {"Frekuensi 50/60 Hz.", "Frekuensi lima puluh atau enam puluh hertz."},
     };
     check(cases, "id");
 }

@@ -1179,6 +1179,10 @@ TEST(MsSentences, SkyLabChessAndTrainingTexts) {
         {"Um 2:10:05 Uhr kam er an.", "Um pukul dua sepuluh minit lima saat Uhr kam er an."},
         {"He said \"at 2:10:05 o'clock\".", "He said \"at pukul dua sepuluh minit lima saat o'clock\"."},
         {"Dia tiba pukul 2:10:05 pagi.", "Dia tiba pukul dua sepuluh minit lima saat pagi."},
+        // A climbing grade after UIAA with its sign; a rate's bounds with their signs; either mains frequency.
+        {"Laluan UIAA VI+ dan UIAA V−.", "Laluan UIAA enam tambah dan UIAA lima tolak."},
+        {"Had −4/+6 saat sehari.", "Had negatif empat sampai plus enam saat sehari."},
+        {"Frekuensi 50/60 Hz.", "Frekuensi lima puluh atau enam puluh hertz."},
     };
     check(cases, "ms");
 }

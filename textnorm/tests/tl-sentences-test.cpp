@@ -1063,6 +1063,12 @@ TEST(TlSentences, SkyLabChessAndTrainingTexts) {
         // A time beside a foreign clock word is a clock time too.
         {"Um 2:10:05 Uhr kam er an.", "Um ika-dalawa at sampung minuto at limang segundo Uhr kam er an."},
         {"He said \"at 2:10:05 o'clock\".", "He said \"at ika-dalawa at sampung minuto at limang segundo o'clock\"."},
+        // A climbing grade after UIAA with its sign; a rate's bounds with their signs; either mains frequency.
+        {"Rutang UIAA VI+ at UIAA V−.", "Rutang UIAA anim plus at UIAA lima minus."},
+        {"Pamantayan −4/+6 segundo bawat araw.", "Pamantayan minus apat hanggang plus anim na segundo bawat araw."},
+        {"Dalas 50/60 Hz.", "Dalas limampu o animnapung hertz."},
+        // No linker before a word that is no noun: "tren 7 papuntang Legazpi".
+        {"Ang tren 7 papuntang Legazpi.", "Ang tren pito papuntang Legazpi."},
     };
     check(cases, "tl");
 }
