@@ -1249,9 +1249,20 @@ TEST(IdSentences, SkyLabChessAndTrainingTexts) {
         {"Waktu half marathon saya 1:35:20.",
          "Waktu half marathon saya satu jam tiga puluh lima menit dua puluh detik."},
         {"Kantor buka pukul 7:05:09 WIB.", "Kantor buka pukul tujuh lewat lima menit sembilan detik W I B."},
+        {"Catatan waktu saya 2:10:05 di Jakarta Marathon.",
+         "Catatan waktu saya dua jam sepuluh menit lima detik di Jakarta Marathon."},
+        // A time beside a foreign clock word is a clock time too.
+        {"Um 2:10:05 Uhr kam er an.", "Um pukul dua lewat sepuluh menit lima detik Uhr kam er an."},
+        {"He said \"at 2:10:05 o'clock\".", "He said \"at pukul dua lewat sepuluh menit lima detik o'clock\"."},
+        {"Start 7:05:09 CET.", "Start pukul tujuh lewat lima menit sembilan detik CET."},
         // A century's ordinal before its era.
         {"Candi itu dibangun pada abad ke-9 M.", "Candi itu dibangun pada abad kesembilan Masehi."},
         {"Kota itu dihancurkan pada abad ke-3 SM.", "Kota itu dihancurkan pada abad ketiga sebelum Masehi."},
+        // A climbing grade after UIAA with its sign; a rate's bounds with their signs; either mains frequency.
+        {"Jalur UIAA VI+ dan UIAA V−.", "Jalur UIAA enam plus dan UIAA lima minus."},
+        {"Standar −4/+6 detik per hari.", "Standar negatif empat sampai plus enam detik per hari."},
+        {"Toleransi -0,5/+1,5 mm.", "Toleransi negatif nol koma lima sampai plus satu koma lima milimeter."},
+        {"Frekuensi 50/60 Hz.", "Frekuensi lima puluh atau enam puluh hertz."},
     };
     check(cases, "id");
 }

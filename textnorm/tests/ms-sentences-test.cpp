@@ -1173,6 +1173,16 @@ TEST(MsSentences, SkyLabChessAndTrainingTexts) {
          "Selang lima kali seribu meter pada tiga minit empat puluh lima saat dengan rehat dua minit."},
         {"Masa separuh maraton saya 1:35:20.",
          "Masa separuh maraton saya satu jam tiga puluh lima minit dua puluh saat."},
+        {"Catatan masa saya 2:10:05 di KL Marathon.",
+         "Catatan masa saya dua jam sepuluh minit lima saat di KL Marathon."},
+        // A time beside a foreign clock word is a clock time too.
+        {"Um 2:10:05 Uhr kam er an.", "Um pukul dua sepuluh minit lima saat Uhr kam er an."},
+        {"He said \"at 2:10:05 o'clock\".", "He said \"at pukul dua sepuluh minit lima saat o'clock\"."},
+        {"Dia tiba pukul 2:10:05 pagi.", "Dia tiba pukul dua sepuluh minit lima saat pagi."},
+        // A climbing grade after UIAA with its sign; a rate's bounds with their signs; either mains frequency.
+        {"Laluan UIAA VI+ dan UIAA V−.", "Laluan UIAA enam tambah dan UIAA lima tolak."},
+        {"Had −4/+6 saat sehari.", "Had negatif empat sampai plus enam saat sehari."},
+        {"Frekuensi 50/60 Hz.", "Frekuensi lima puluh atau enam puluh hertz."},
     };
     check(cases, "ms");
 }

@@ -1250,6 +1250,10 @@ TEST(ThSentences, SkyLabChessAndTrainingTexts) {
         {"FTP ของผมคือ 280 W หรือ 4.2 W/kg", "FTPของผมคือสองร้อยแปดสิบวัตต์หรือสี่จุดสองวัตต์ต่อกิโลกรัม"},
         // An interval's pace after its at sign.
         {"อินเทอร์วัล 5×1000 ม. @ 3:45 พัก 2 นาที", "อินเทอร์วัลห้าคูณหนึ่งพันเมตรที่สามนาทีสี่สิบห้าวินาทีพักสองนาที"},
+        // A climbing grade after UIAA with its sign; a rate's bounds with their signs; either mains frequency.
+        {"เส้นทาง UIAA VI+ และ UIAA V−", "เส้นทางUIAAหกบวกและUIAAห้าลบ"},
+        {"มาตรฐาน −4/+6 วินาทีต่อวัน", "มาตรฐานลบสี่ถึงบวกหกวินาทีต่อวัน"},
+        {"ความถี่ 50/60 Hz", "ความถี่ห้าสิบหรือหกสิบเฮิรตซ์"},
     };
     check(cases, "th");
 }

@@ -1059,6 +1059,16 @@ TEST(TlSentences, SkyLabChessAndTrainingTexts) {
          "Interval lima by isang libong metro sa tatlong minuto apatnapu't limang segundo, pahinga dalawang minuto."},
         {"Ang half marathon ko ay 1:35:20.",
          "Ang half marathon ko ay isang oras tatlumpu't limang minuto dalawampung segundo."},
+        {"Ang rekord niya ay 2:10:05.", "Ang rekord niya ay dalawang oras sampung minuto limang segundo."},
+        // A time beside a foreign clock word is a clock time too.
+        {"Um 2:10:05 Uhr kam er an.", "Um ika-dalawa at sampung minuto at limang segundo Uhr kam er an."},
+        {"He said \"at 2:10:05 o'clock\".", "He said \"at ika-dalawa at sampung minuto at limang segundo o'clock\"."},
+        // A climbing grade after UIAA with its sign; a rate's bounds with their signs; either mains frequency.
+        {"Rutang UIAA VI+ at UIAA V−.", "Rutang UIAA anim plus at UIAA lima minus."},
+        {"Pamantayan −4/+6 segundo bawat araw.", "Pamantayan minus apat hanggang plus anim na segundo bawat araw."},
+        {"Dalas 50/60 Hz.", "Dalas limampu o animnapung hertz."},
+        // No linker before a word that is no noun: "tren 7 papuntang Legazpi".
+        {"Ang tren 7 papuntang Legazpi.", "Ang tren pito papuntang Legazpi."},
     };
     check(cases, "tl");
 }

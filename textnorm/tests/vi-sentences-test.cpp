@@ -1103,6 +1103,10 @@ TEST(ViSentences, SkyChessAndTrainingTexts) {
          "Chạy năm nhân một nghìn mét ở ba phút bốn mươi lăm giây, nghỉ hai phút."},
         // Port versions read with chấm.
         {"Cổng HDMI 2.1 và khe PCIe 4.0.", "Cổng HDMI hai chấm một và khe PCIe bốn chấm không."},
+        // A climbing grade after UIAA with its sign; a rate's bounds with their signs; either mains frequency.
+        {"Tuyến UIAA VI+ và UIAA V−.", "Tuyến UIAA sáu cộng và UIAA năm trừ."},
+        {"Chuẩn −4/+6 giây mỗi ngày.", "Chuẩn âm bốn đến cộng sáu giây mỗi ngày."},
+        {"Tần số 50/60 Hz.", "Tần số năm mươi hoặc sáu mươi hẹc."},
     };
     check(cases, "vi");
 }

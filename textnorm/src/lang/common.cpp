@@ -30192,4 +30192,49 @@ std::optional<std::u32string> phase_marks_as(std::u32string_view chars, std::u32
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view between) {
+    // The end of a signed number at `pos`, or nothing: its sign, its digits and perhaps a decimal part.
+    const auto signed_end = [&](size_t pos) -> std::optional<size_t> {
+        if (!text::among(U"-\u2212+", char_at(chars, pos))) {
+            return std::nullopt;
+        }
+        size_t e = pos + 1;
+        while (e < chars.size() && e < pos + 4 && is_ascii_digit(chars[e])) {
+            ++e;
+        }
+        if (e == pos + 1 || is_ascii_digit(char_at(chars, e))) {
+            return std::nullopt;
+        }
+        // One decimal at most: a lens's "+1.00/-0.25" is no rate.
+        if (text::among(U".,", char_at(chars, e)) && is_ascii_digit(char_at(chars, e + 1))) {
+            e += 2;
+            if (is_ascii_digit(char_at(chars, e))) {
+                return std::nullopt;
+            }
+        }
+        return e;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,/", chars[p - 1]))) {
+            continue;
+        }
+        const std::optional<size_t> first = signed_end(p);
+        if (!first || char_at(chars, *first) != U'/') {
+            continue;
+        }
+        const std::optional<size_t> second = signed_end(*first + 1);
+        if (!second || (chars[p] == U'+') == (chars[*first + 1] == U'+') || is_alphanumeric(char_at(chars, *second)) ||
+            (text::among(U".,/", char_at(chars, *second)) && is_ascii_digit(char_at(chars, *second + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, *first, U" ");
+        out->append(between).append(U" ");
+        copied = *first + 1;
+        p = *second - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -8684,6 +8684,13 @@ std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view ch
 std::optional<std::u32string> phase_marks_as(std::u32string_view chars, std::u32string_view three,
                                              std::u32string_view one);
 
+// The text with the slash between two signed numbers ("−4/+6 s", a watch's rate; "-0,5/+1,5")
+// written as `between` with blanks about it ("−4 sampai +6 s"), so that no fraction reads: "−",
+// "-" or "+" after no letter, digit or mark of a number, one to three ASCII digits (perhaps a point
+// or a comma and one more), "/", then the same with a sign of the other kind, and no letter, digit
+// or mark of a number after it. Nothing when the text holds none.
+std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -639,6 +639,14 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
          ratios_said,
          // "Cmaj7", "Am/G", "F♯m": chords as players say them.
          chords_said,
+         // "50/60 Hz": either mains frequency, no fraction.
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"atau"); },
+         // "−4/+6 s": a rate's bounds, no fraction.
+         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"sampai"); },
+         // "UIAA VI+": a climbing grade as a number and its sign, no Roman ordinal.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {U"UIAA", U"(UIAA)"}, false, false, U"plus", U"minus");
+         },
          // "6,022 · 10²³": a product; "UN 1203" a dangerous good's number and "ICE 1234" a train's digit by digit.
          common::spaced_middle_dots_as_times,
          // "GCS E4V5M6": each part of a coma scale with its score.
@@ -1018,12 +1026,13 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                       {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
-    // "waktu saya 1:35:20": hours of one digit with seconds, no "pukul" before, are a time taken.
-    if (std::optional<std::u32string> taken =
-            common::unclocked_hours_taken(out ? *out : chars,
-                                          {U"pukul", U"jam", U"pk.", U"pkl.", U"WIB", U"WITA", U"WIT", U"pagi",
-                                           U"siang", U"sore", U"malam", U"AM", U"PM", U"am", U"pm"},
-                                          {U"jam", U"menit", U"detik"})) {
+    // "waktu saya 1:35:20": hours of one digit with seconds, no clock word about them ("pukul", a
+    // quoted "Uhr" or "o'clock"), are a time taken.
+    if (std::optional<std::u32string> taken = common::unclocked_hours_taken(
+            out ? *out : chars,
+            {U"pukul", U"jam", U"pk.", U"pkl.", U"WIB", U"WITA",    U"WIT", U"pagi", U"siang", U"sore", U"malam",
+             U"AM",    U"PM",  U"am",  U"pm",   U"Uhr", U"o'clock", U"CET", U"CEST", U"UTC",   U"GMT"},
+            {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

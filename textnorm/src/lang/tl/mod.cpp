@@ -477,6 +477,14 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
          [](std::u32string_view c) { return common::time_signatures_said(c, {}, {}, beats_sa_note); },
          // "Cmaj7", "Am/G", "F♯m": chords as players say them.
          chords_said,
+         // "50/60 Hz": either mains frequency, no fraction.
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
+         // "−4/+6 s": a rate's bounds, no fraction.
+         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"hanggang"); },
+         // "UIAA VI+": a climbing grade as a number and its sign, no Roman ordinal.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {U"UIAA", U"(UIAA)"}, false, false, U"plus", U"minus");
+         },
          // "6,022 · 10²³": a product; "UN 1203" a dangerous good's number and "ICE 1234" a train's digit by digit.
          common::spaced_middle_dots_as_times,
          // "GCS E4V5M6": each part of a coma scale with its score.
@@ -871,9 +879,11 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
                                       {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
-    // "ang oras ko ay 1:35:20": hours of one digit with seconds, no "alas" before, are a time taken.
+    // "ang oras ko ay 1:35:20": hours of one digit with seconds, no clock word about them ("alas", a
+    // quoted "Uhr" or "o'clock"), are a time taken.
     if (std::optional<std::u32string> taken = common::unclocked_hours_taken(
-            out ? *out : chars, {U"alas", U"n.u.", U"n.h.", U"ng"}, {U"oras", U"minuto", U"segundo"})) {
+            out ? *out : chars, {U"alas", U"n.u.", U"n.h.", U"ng", U"Uhr", U"o'clock", U"CET", U"CEST", U"UTC", U"GMT"},
+            {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
     if (std::optional<std::u32string> taken =

@@ -830,6 +830,14 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          ratios_said,
          // "Cmaj7", "Am/G", "F♯m": chords as players say them.
          chords_said,
+         // "50/60 Hz": either mains frequency, no fraction.
+         [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"hoặc"); },
+         // "−4/+6 s": a rate's bounds, no fraction.
+         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"đến"); },
+         // "UIAA VI+": a climbing grade as a number and its sign, no Roman ordinal.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {U"UIAA", U"(UIAA)"}, false, false, U"cộng", U"trừ");
+         },
          // "6,022 · 10²³": a product; "UN 1203" a dangerous good's number and "ICE 1234" a train's digit by digit.
          common::spaced_middle_dots_as_times,
          [](std::u32string_view c) {
