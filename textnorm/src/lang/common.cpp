@@ -29947,3 +29947,25 @@ std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> numbered_slashes_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        const size_t start = digit_run_start(chars, at, 5);
+        const std::optional<SlashNumbers> number = start < copied ? std::nullopt : numbered_slash(chars, start, words);
+        if (!number || char_at(chars, number->end) == '/') {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(slash).append(U" ");
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -8692,3 +8692,14 @@ std::optional<std::u32string> archive_references_as(std::u32string_view chars,
                                                     std::initializer_list<WrittenAndSaid> after);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the slash of each house's or file's number after one of `words` and a blank ("No.
+// 12/4", "Nr. 123/1887") written as a blank, `slash` and a blank, so that no fraction is heard: the
+// two numbers numbered_slash finds, no further slash after them. Nothing when the text holds none.
+std::optional<std::u32string> numbered_slashes_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view slash);
+
+}  // namespace talvex_textnorm::lang::common

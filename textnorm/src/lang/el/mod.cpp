@@ -273,6 +273,21 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                  {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"},
                  U"τελεία", 4);
          },
+         // "RA 05h 35m 17s": a star's right ascension.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(
+                 c, {U"1 ώρα", U"ώρες", U"1 λεπτό", U"λεπτά", U"1 δευτερόλεπτο", U"δευτερόλεπτα"},
+                 common::CLOCK_MARKS_NO_ZERO_MINUTES);
+         },
+         // "T+00:02:30": a mission's time after its launch.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(
+                 c, U"μείον", U"συν", {{U"ώρα", U"λεπτό", U"δευτερόλεπτο"}, {U"ώρες", U"λεπτά", U"δευτερόλεπτα"}});
+         },
+         // "Dec −05° 23′ 28″": a star's declination, its sign said.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"μείον", U"συν"});
+         },
          // χ²(2) = 8,34, t(58) = 2,1: a test statistic by its name, its degrees of freedom apart.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(

@@ -2196,6 +2196,15 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
         input, volts,
         {// ∠ABC: an angle by its name (זווית ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית", U"שווה"); },
+         // "T+00:02:30": a mission's time after its launch.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"מינוס", U"פלוס",
+                                                {{U"שעה", U"דקה", U"שנייה"}, {U"שעות", U"דקות", U"שניות"}});
+         },
+         // "Dec −05° 23′ 28″": a star's declination, its sign said.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"מינוס", U"פלוס"});
+         },
          // UN 1203: a dangerous good's number digit by digit (אחת שתיים אפס שלוש).
          [](std::u32string_view c) {
              return common::code_digits_after_words_named(

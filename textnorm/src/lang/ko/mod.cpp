@@ -741,6 +741,24 @@ class Ko : public pipeline::Grammar {
                  return common::code_digits_after_words_named(
                      c, {U"UN"}, {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U"점", 4);
              },
+             // "Nr. 123/1887": a file's number over a slash, no fraction.
+             [](std::u32string_view c) {
+                 return common::numbered_slashes_as(c, {U"No.", U"no.", U"Nr."}, U"슬래시");
+             },
+             // "RA 05h 35m 17s": a star's right ascension; the hours take native numbers ("5 h" 다섯 시간).
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(c, {U"1 h", U"h", U"1 분", U"분", U"1 초", U"초"},
+                                                            common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
+             // "T+00:02:30": a mission's time after its launch.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"마이너스", U"플러스",
+                                                    {{U"h", U"분", U"초"}, {U"h", U"분", U"초"}});
+             },
+             // "Dec −05° 23′ 28″": a star's declination, its sign said.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {U"마이너스", U"플러스"});
+             },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c,

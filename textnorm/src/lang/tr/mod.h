@@ -216,6 +216,11 @@ class Turkish : public pipeline::Grammar {
                  return common::signed_angles_as(
                      c, {U"eksi", U"artı", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
              },
+             // "T+00:02:30": a mission's time after its launch, no zero hours.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"eksi", U"artı",
+                                                    {{U"saat", U"dakika", U"saniye"}, {U"saat", U"dakika", U"saniye"}});
+             },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kalibre", U"Kalibre"});
