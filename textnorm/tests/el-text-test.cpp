@@ -383,6 +383,9 @@ TEST(ElText, DatesAndTimes) {
         // A launch's clock by its parts; a star's right ascension and declination.
         {"T+00:02:30, T−01:10:00", "T συν δύο λεπτά τριάντα δευτερόλεπτα, T μείον μία ώρα δέκα λεπτά"},
         {"RA 05h 35m 17s, 1h 00m", "RA πέντε ώρες τριάντα πέντε λεπτά δεκαεπτά δευτερόλεπτα, μία ώρα"},
+        // A heading's degrees, a wort's Plato, a climbing grade and an aerial's standing wave ratio.
+        {"Πορεία 090°, 20 °P, UIAA VI+, SWR 1:1,5",
+         "Πορεία ενενήντα βαθμοί, είκοσι βαθμοί Plato, UIAA έξι συν, SWR ένα προς ένα κόμμα πέντε"},
         {"Dec −05° 23′ 28″, +41° 16′",
          "Dec μείον πέντε μοίρες είκοσι τρία λεπτά είκοσι οκτώ δευτερόλεπτα, συν σαράντα μία μοίρες δεκαέξι λεπτά"},
         // A day and a month closed by a point after a word of dates; a version's point and a decimal stay.

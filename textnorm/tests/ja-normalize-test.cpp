@@ -558,6 +558,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"RA 05h 35m 17s、1h 00m、Dec −05° 23′ 28″",
          "RA 五時間三十五分十七秒、一時間、Dec マイナス五度二十三分二十八秒"},
         {"Nr. 123/1887、No. 12/4、3/4", "Nr. 百二十三スラッシュ千八百八十七、ナンバー十二スラッシュ四、四分の三"},
+        // A heading's degrees, a wort's Plato, a climbing grade and an aerial's standing wave ratio.
+        {"機首方位：090°、20 °P、UIAA VI+、SWR 1:1.5",
+         "機首方位：九十度、二十度プラトー、UIAA 六プラス、SWR 一対一点五"},
         // A dose per millilitre or per kilogram and a speed per second written small.
         {"20 mg/ml、0.5 ml/kg、7.8 km/s",
          "二十ミリグラム毎ミリリットル、零点五ミリリットル毎キログラム、七点八キロメートル毎秒"},

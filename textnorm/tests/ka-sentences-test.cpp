@@ -274,6 +274,8 @@ TEST(KaSentences, MoneyAndMeasures) {
         {"T−10 s, T+30 s, T-34", "T მინუს ათი წამი, T პლუს ოცდაათი წამი, T ოცდათოთხმეტი"},
         // A launch's clock by its parts; a star's declination.
         {"T+00:02:30, T−01:10:00", "T პლუს ორი წუთი ოცდაათი წამი, T მინუს ერთი საათი ათი წუთი"},
+        // A heading's degrees, a wort's Plato and a climbing grade.
+        {"კურსი 090°, 20 °P, UIAA VI+", "კურსი ოთხმოცდაათი გრადუსი, ოცი გრადუსი პლატო, UIAA ექვსი პლუს"},
         {"Dec −05° 23′ 28″, +41° 16′",
          "Dec მინუს ხუთი გრადუსი ოცდასამი წუთი ოცდარვა წამი, პლუს ორმოცდაერთი გრადუსი თექვსმეტი წუთი"},
         // A wind's knots, a dose per millilitre and a lens's dioptres; a price after an equals sign in the dative.

@@ -624,6 +624,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"T−10 s, T+30 s, T-34", "T eksi on saniye, T artı otuz saniye, T otuz dört"},
         // A launch's clock by its parts, no zero hours.
         {"T+00:02:30, T−01:10:00", "T artı iki dakika otuz saniye, T eksi bir saat on dakika"},
+        // A heading's degrees, a wort's Plato and a climbing grade.
+        {"Baş 090°, 20 °P, UIAA VI+", "Baş doksan derece, yirmi derece Plato, UIAA altı artı"},
         // A count of times glued to its sign before a dose; a product stays.
         {"Günde 3× 1–2 tablet, 3×4", "Günde üç kez bir ila iki tablet, üç çarpı dört"},
         // A wind's knots, a dose per kilogram and a lens's dioptres.

@@ -288,6 +288,14 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) {
              return common::signed_angles_as(c, {U"μείον", U"συν"});
          },
+         // "090°": a heading's degrees, no digits apart.
+         common::degree_zeros_dropped,
+         // "20 °P": a wort's degrees of Plato.
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"βαθμοί Plato"); },
+         // "UIAA VI+": a climbing grade by its number and sign.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"συν", U"μείον");
+         },
          // χ²(2) = 8,34, t(58) = 2,1: a test statistic by its name, its degrees of freedom apart.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(
@@ -300,9 +308,10 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                                                        {U" ώρες", U" και ", U" λεπτά", U"μία ώρα", U"ένα λεπτό"},
                                                        U".,:/", false, false);
          },
-         // Αναλογία εικόνας 2,39:1: a picture's format (δύο κόμμα τριάντα εννέα προς ένα).
+         // Αναλογία εικόνας 2,39:1, SWR 1:1,5: a ratio after its word, a picture's format (δύο κόμμα τριάντα εννέα προς
+         // ένα).
          [](std::u32string_view c) {
-             return common::ratio_colons_beside_words_as(c, {U"Αναλογία", U"αναλογία", U"Λόγος", U"λόγος"}, 10,
+             return common::ratio_colons_beside_words_as(c, {U"Αναλογία", U"αναλογία", U"Λόγος", U"λόγος", U"SWR"}, 10,
                                                          U" προς ");
          },
          // HF 72/min: beats or breaths per minute (εβδομήντα δύο ανά λεπτό).

@@ -2205,6 +2205,14 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) {
              return common::signed_angles_as(c, {U"מינוס", U"פלוס"});
          },
+         // "090°": a heading's degrees, no digits apart.
+         common::degree_zeros_dropped,
+         // "20 °P": a wort's degrees of Plato.
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"מעלות פלאטו"); },
+         // "UIAA VI+": a climbing grade by its number and sign.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"פלוס", U"מינוס");
+         },
          // UN 1203: a dangerous good's number digit by digit (אחת שתיים אפס שלוש).
          [](std::u32string_view c) {
              return common::code_digits_after_words_named(
@@ -2214,7 +2222,9 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          // דופק 72/min: beats or breaths per minute (שבעים ושתיים לדקה).
          [](std::u32string_view c) { return common::counts_per_minute_as(c, U"לדקה", U'0', false); },
          // יחס תמונה 2.39:1: a picture's format (שתיים נקודה שלוש תשע לאחת).
-         [](std::u32string_view c) { return common::ratio_colons_beside_words_as(c, {U"יחס"}, 8, U" ל-"); },
+         [](std::u32string_view c) {
+             return common::ratio_colons_beside_words_as(c, {U"יחס", U"SWR"}, 8, U" ל-");
+         },
          // χ²(2) = 8.34, t(58) = 2.1: a test statistic by its name, its degrees of freedom apart.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(

@@ -331,10 +331,18 @@ public:
              [](std::u32string_view c) {
                  return common::signed_angles_as(c, {U"マイナス", U"プラス"});
              },
-             // 比率1:16, 縮尺1:87: a ratio after its word (一対十六), no clock.
+             // "090°": a heading's degrees, no digits apart.
+             common::degree_zeros_dropped,
+             // "20 °P": a wort's degrees of Plato.
+             [](std::u32string_view c) { return common::plato_degrees_as(c, U"度プラトー"); },
+             // "UIAA VI+": a climbing grade by its number and sign.
              [](std::u32string_view c) {
-                 return common::ratio_colons_beside_words_as(c, {U"比率", U"縮尺", U"比", U"割合", U"スケール"}, 2,
-                                                             U"対");
+                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"プラス", U"マイナス");
+             },
+             // 比率1:16, 縮尺1:87, SWR 1:1.5: a ratio after its word (一対十六), no clock.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_beside_words_as(c, {U"比率", U"縮尺", U"比", U"割合", U"スケール", U"SWR"},
+                                                             2, U"対");
              },
              // 積雪45/180cm: two depths, no fraction (四十五、百八十センチメートル).
              [](std::u32string_view c) {

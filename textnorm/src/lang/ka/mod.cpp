@@ -1686,6 +1686,14 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) {
              return common::signed_angles_as(c, {U"მინუს", U"პლუს"});
          },
+         // "090°": a heading's degrees, no digits apart.
+         common::degree_zeros_dropped,
+         // "20 °P": a wort's degrees of Plato.
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"გრადუსი პლატო"); },
+         // "UIAA VI+": a climbing grade by its number and sign.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"პლუს", U"მინუს");
+         },
          // UN 1203: a dangerous good's number digit by digit (ერთი ორი ნული სამი).
          [](std::u32string_view c) {
              return common::code_digits_after_words_named(

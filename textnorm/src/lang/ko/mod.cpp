@@ -759,6 +759,14 @@ class Ko : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::signed_angles_as(c, {U"마이너스", U"플러스"});
              },
+             // "090°": a heading's degrees, no digits apart.
+             common::degree_zeros_dropped,
+             // "20 °P": a wort's degrees of Plato.
+             [](std::u32string_view c) { return common::plato_degrees_as(c, U"도 플라토"); },
+             // "UIAA VI+": a climbing grade by its number and sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"플러스", U"마이너스");
+             },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c,
@@ -802,10 +810,10 @@ class Ko : public pipeline::Grammar {
                                                                                 U"오", U"육", U"칠", U"팔", U"구"};
                  return common::diagnosis_codes_said(c, DIGITS, U"점", U" ", &LETTERS);
              },
-             // 비율 1:16, 1:87 축척: a ratio beside its word (일 대 십육), no clock.
+             // 비율 1:16, 1:87 축척, SWR 1:1.5: a ratio beside its word (일 대 십육), no clock.
              [](std::u32string_view c) {
-                 return common::ratio_colons_beside_words_as(c, {U"비율", U"축척", U"배율", U"희석", U"스케일"}, 2,
-                                                             U" 대 ");
+                 return common::ratio_colons_beside_words_as(c, {U"비율", U"축척", U"배율", U"희석", U"스케일", U"SWR"},
+                                                             2, U" 대 ");
              },
              // a : b = 2 : 3: a ratio's colon (이 대 삼), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" 대 ", {}, U"이퀄"); },

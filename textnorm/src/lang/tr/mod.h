@@ -221,6 +221,14 @@ class Turkish : public pipeline::Grammar {
                  return common::countdown_clocks_as(c, U"eksi", U"artı",
                                                     {{U"saat", U"dakika", U"saniye"}, {U"saat", U"dakika", U"saniye"}});
              },
+             // "090°": a heading's degrees, no digits apart.
+             common::degree_zeros_dropped,
+             // "20 °P": a wort's degrees of Plato.
+             [](std::u32string_view c) { return common::plato_degrees_as(c, U"derece Plato"); },
+             // "UIAA VI+": a climbing grade by its number and sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"artı", U"eksi");
+             },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kalibre", U"Kalibre"});

@@ -332,9 +332,17 @@ class Zh : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::signed_angles_as(c, {U"负", U"正"});
              },
-             // 粉水比1:16, 画幅比2.39:1: a ratio after its word (一比十六), no clock.
+             // "090°": a heading's degrees, no digits apart.
+             common::degree_zeros_dropped,
+             // "20 °P": a wort's degrees of Plato.
+             [](std::u32string_view c) { return common::plato_degrees_as(c, U"度柏拉图"); },
+             // "UIAA VI+": a climbing grade by its number and sign.
              [](std::u32string_view c) {
-                 return common::ratio_colons_beside_words_as(c, {U"比", U"比例", U"比率"}, 1, U"比");
+                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"加", U"减");
+             },
+             // 粉水比1:16, 画幅比2.39:1, SWR 1:1.5: a ratio after its word (一比十六), no clock.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_beside_words_as(c, {U"比", U"比例", U"比率", U"SWR"}, 1, U"比");
              },
              // a : b = 2 : 3: a ratio's colon (二比三), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"比", {}, U"等于"); },
