@@ -537,6 +537,8 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"T+00:02:30, T−01:10:00", "T פלוס שתי דקות שלושים שניות, T מינוס שעה אחת עשר דקות"},
         // A heading's degrees, a wort's Plato and an aerial's standing wave ratio.
         {"כיוון 090°, 20 °P, SWR 1:1.5", "כיוון תשעים מעלות, עשרים מעלות פלאטו, אס דבליו אר אחת לאחת נקודה חמש"},
+        // A transponder's code digit by digit.
+        {"סקווק 7700 בחירום.", "סקווק שבע שבע אפס אפס בחירום."},
         {"Dec −05° 23′ 28″, +41° 16′",
          "Dec מינוס חמש מעלות עשרים ושלוש דקות עשרים ושמונה שניות, פלוס ארבעים ואחת מעלות שש עשרה דקות"},
         // A count of times before a word; a product stays.

@@ -626,6 +626,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"T+00:02:30, T−01:10:00", "T artı iki dakika otuz saniye, T eksi bir saat on dakika"},
         // A heading's degrees, a wort's Plato and a climbing grade.
         {"Baş 090°, 20 °P, UIAA VI+", "Baş doksan derece, yirmi derece Plato, UIAA altı artı"},
+        // A transponder's code digit by digit.
+        {"Transponder 7700, squawk 7500", "Transponder yedi yedi sıfır sıfır, squawk yedi beş sıfır sıfır"},
         // A count of times glued to its sign before a dose; a product stays.
         {"Günde 3× 1–2 tablet, 3×4", "Günde üç kez bir ila iki tablet, üç çarpı dört"},
         // A wind's knots, a dose per kilogram and a lens's dioptres.

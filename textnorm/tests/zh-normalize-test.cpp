@@ -626,6 +626,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"Nr. 123/1887，No. 12/4，3/4", "Nr. 一百二十三斜杠一千八百八十七，No. 十二斜杠四，四分之三"},
         // A heading's degrees, a wort's Plato, a climbing grade and an aerial's standing wave ratio.
         {"航向：090°，20 °P，UIAA VI+，SWR 1:1.5", "航向：九十度，二十度柏拉图，UIAA 六加，SWR 一比一点五"},
+        // A transponder's code digit by digit; an aircraft's model keeps its dash, no score.
+        {"应答机编码7700，机型B777-300ER，比分是3-1", "应答机编码七七零零，机型B七七七-三百ER，比分是三比一"},
         // A lens's power and a temperature after their plus sign; a sum and a phone's code stay.
         {"下加光+1.50，温度+5度，3+1.5，+86 10 1234 5678",
          "下加光正一点五零，温度正五度，三加一点五，加八六一零一二三四五六七八"},

@@ -2213,11 +2213,12 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
          [](std::u32string_view c) {
              return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"פלוס", U"מינוס");
          },
-         // UN 1203: a dangerous good's number digit by digit (אחת שתיים אפס שלוש).
+         // UN 1203, סקווק 7700: a dangerous good's number or a transponder's code digit by digit (אחת
+         // שתיים אפס שלוש).
          [](std::u32string_view c) {
              return common::code_digits_after_words_named(
-                 c, {U"UN"}, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"},
-                 U"נקודה", 4);
+                 c, {U"UN", U"סקווק", U"squawk", U"Squawk"},
+                 {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"}, U"נקודה", 4);
          },
          // דופק 72/min: beats or breaths per minute (שבעים ושתיים לדקה).
          [](std::u32string_view c) { return common::counts_per_minute_as(c, U"לדקה", U'0', false); },

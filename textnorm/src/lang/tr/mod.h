@@ -323,10 +323,11 @@ class Turkish : public pipeline::Grammar {
                  return common::carbon_dioxide_equivalents_as(
                      c, U"", U" eşdeğeri", {{U"km", U" kilometre başına"}, {U"kWh", U" kilovatsaat başına"}});
              },
-             // UN 1203: a dangerous good's number digit by digit (bir iki sıfır üç).
+             // UN 1203, squawk 7700: a dangerous good's number or a transponder's code digit by digit (bir
+             // iki sıfır üç).
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"UN"},
+                     c, {U"UN", U"squawk", U"Squawk", U"transponder", U"Transponder"},
                      {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, U"nokta",
                      4);
              },

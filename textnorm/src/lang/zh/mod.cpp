@@ -310,10 +310,12 @@ class Zh : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois, calibres,
-             // UN 1203: a dangerous good's number digit by digit (一二零三).
+             // UN 1203, 应答机编码7700: a dangerous good's number or a transponder's code digit by digit
+             // (一二零三).
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"UN"}, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"点", 4);
+                     c, {U"UN", U"应答机编码", U"squawk", U"Squawk"},
+                     {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"点", 4);
              },
              // "No. 123/1887": a file's number over a slash, no fraction.
              [](std::u32string_view c) {
