@@ -386,6 +386,8 @@ TEST(ElText, DatesAndTimes) {
         // A heading's degrees, a wort's Plato, a climbing grade and an aerial's standing wave ratio.
         {"Πορεία 090°, 20 °P, UIAA VI+, SWR 1:1,5",
          "Πορεία ενενήντα βαθμοί, είκοσι βαθμοί Plato, UIAA έξι συν, SWR ένα προς ένα κόμμα πέντε"},
+        // A watch's rate a day from its slowest to its fastest.
+        {"Απόκλιση −4/+6 δευτερόλεπτα.", "Απόκλιση μείον τέσσερα έως συν έξι δευτερόλεπτα."},
         {"Dec −05° 23′ 28″, +41° 16′",
          "Dec μείον πέντε μοίρες είκοσι τρία λεπτά είκοσι οκτώ δευτερόλεπτα, συν σαράντα μία μοίρες δεκαέξι λεπτά"},
         // A day and a month closed by a point after a word of dates; a version's point and a decimal stay.

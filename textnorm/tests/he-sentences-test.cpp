@@ -539,6 +539,8 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"כיוון 090°, 20 °P, SWR 1:1.5", "כיוון תשעים מעלות, עשרים מעלות פלאטו, אס דבליו אר אחת לאחת נקודה חמש"},
         // A transponder's code digit by digit.
         {"סקווק 7700 בחירום.", "סקווק שבע שבע אפס אפס בחירום."},
+        // A watch's rate a day from its slowest to its fastest.
+        {"סטייה −4/+6 שניות ביום", "סטייה מינוס ארבע עד פלוס שש שניות ביום"},
         {"Dec −05° 23′ 28″, +41° 16′",
          "Dec מינוס חמש מעלות עשרים ושלוש דקות עשרים ושמונה שניות, פלוס ארבעים ואחת מעלות שש עשרה דקות"},
         // A count of times before a word; a product stays.

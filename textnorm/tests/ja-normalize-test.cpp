@@ -563,6 +563,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
          "機首方位：九十度、二十度プラトー、UIAA 六プラス、SWR 一対一点五"},
         // A stainless steel's grade, no litres.
         {"316Lステンレススチール、容量5 L", "サンイチロクエルステンレススチール、容量五リットル"},
+        // A watch's rate a day from its slowest to its fastest.
+        {"日差−4/+6秒", "日差マイナス四からプラス六秒"},
         // A dose per millilitre or per kilogram and a speed per second written small.
         {"20 mg/ml、0.5 ml/kg、7.8 km/s",
          "二十ミリグラム毎ミリリットル、零点五ミリリットル毎キログラム、七点八キロメートル毎秒"},

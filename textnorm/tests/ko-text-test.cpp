@@ -404,6 +404,8 @@ TEST(KoText, MoneyAndMeasures) {
         {"Nr. 123/1887, No. 12/4, 3/4", "번호 백이십삼 슬래시 천팔백팔십칠, 번호 십이 슬래시 사, 사분의 삼"},
         // A heading's degrees, a wort's Plato, a climbing grade and an aerial's standing wave ratio.
         {"기수 090°, 20 °P, UIAA VI+, SWR 1:1.5", "기수 구십 도, 이십 도 플라토, UIAA 육 플러스, SWR 일 대 일점오"},
+        // A watch's rate a day from its slowest to its fastest.
+        {"하루 −4/+6초 오차", "하루 마이너스 사 에서 플러스 육초 오차"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2' 골, 89' 골, 5'11\"", "사십오 플러스 이분 골, 팔십구분 골, 오 피트 십일 인치"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.

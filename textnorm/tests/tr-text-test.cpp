@@ -628,6 +628,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Baş 090°, 20 °P, UIAA VI+", "Baş doksan derece, yirmi derece Plato, UIAA altı artı"},
         // A transponder's code digit by digit.
         {"Transponder 7700, squawk 7500", "Transponder yedi yedi sıfır sıfır, squawk yedi beş sıfır sıfır"},
+        // A watch's rate a day from its slowest to its fastest; a fraction stays one.
+        {"Günlük −4/+6 s, 3/4", "Günlük eksi dört ile artı altı saniye, dörtte üç"},
         // A count of times glued to its sign before a dose; a product stays.
         {"Günde 3× 1–2 tablet, 3×4", "Günde üç kez bir ila iki tablet, üç çarpı dört"},
         // A wind's knots, a dose per kilogram and a lens's dioptres.

@@ -628,6 +628,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"航向：090°，20 °P，UIAA VI+，SWR 1:1.5", "航向：九十度，二十度柏拉图，UIAA 六加，SWR 一比一点五"},
         // A transponder's code digit by digit; an aircraft's model keeps its dash, no score.
         {"应答机编码7700，机型B777-300ER，比分是3-1", "应答机编码七七零零，机型B七七七-三百ER，比分是三比一"},
+        // A watch's rate a day from its slowest to its fastest.
+        {"日差−4/+6秒", "日差负四到正六秒"},
         // A lens's power and a temperature after their plus sign; a sum and a phone's code stay.
         {"下加光+1.50，温度+5度，3+1.5，+86 10 1234 5678",
          "下加光正一点五零，温度正五度，三加一点五，加八六一零一二三四五六七八"},

@@ -8703,3 +8703,15 @@ std::optional<std::u32string> numbered_slashes_as(std::u32string_view chars,
                                                   std::u32string_view slash);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each pair of signed whole numbers parted by a slash ("−4/+6 s", a watch's rate a
+// day) written as their signs' words, their numbers and `to` between ("minus 4 to plus 6 s"): "−",
+// "-" or "+" after no ASCII letter or digit nor mark of a number, one to three ASCII digits, "/",
+// then such a signed number with no ASCII letter, slash, "×" or decimal's fraction after it (a
+// lens's "+1.00/-0.25x180" stays). Nothing when the text holds none.
+std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view minus,
+                                                    std::u32string_view plus, std::u32string_view to);
+
+}  // namespace talvex_textnorm::lang::common
