@@ -380,6 +380,16 @@ TEST(ElText, DatesAndTimes) {
          "δέλτα T ίσον πέντε κέλβιν, x ίσον πέντε K τέσσερα, τρία κόμμα δύο επί δέκα στην μείον τετάρτη δευτερόλεπτα"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10 s, T+30 s, T-34", "T μείον δέκα δευτερόλεπτα, T συν τριάντα δευτερόλεπτα, T τριάντα τέσσερα"},
+        // A launch's clock by its parts; a star's right ascension and declination.
+        {"T+00:02:30, T−01:10:00", "T συν δύο λεπτά τριάντα δευτερόλεπτα, T μείον μία ώρα δέκα λεπτά"},
+        {"RA 05h 35m 17s, 1h 00m", "RA πέντε ώρες τριάντα πέντε λεπτά δεκαεπτά δευτερόλεπτα, μία ώρα"},
+        // A heading's degrees, a wort's Plato, a climbing grade and an aerial's standing wave ratio.
+        {"Πορεία 090°, 20 °P, UIAA VI+, SWR 1:1,5",
+         "Πορεία ενενήντα βαθμοί, είκοσι βαθμοί Plato, UIAA έξι συν, SWR ένα προς ένα κόμμα πέντε"},
+        // A watch's rate a day from its slowest to its fastest.
+        {"Απόκλιση −4/+6 δευτερόλεπτα.", "Απόκλιση μείον τέσσερα έως συν έξι δευτερόλεπτα."},
+        {"Dec −05° 23′ 28″, +41° 16′",
+         "Dec μείον πέντε μοίρες είκοσι τρία λεπτά είκοσι οκτώ δευτερόλεπτα, συν σαράντα μία μοίρες δεκαέξι λεπτά"},
         // A day and a month closed by a point after a word of dates; a version's point and a decimal stay.
         {"RSVP έως 1.6., Πέμπτη 9.1. στις 14:30",
          "RSVP έως πρώτη Ιουνίου, Πέμπτη εννέα Ιανουαρίου στις δεκατέσσερις και τριάντα"},

@@ -533,6 +533,16 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
         {"ΔT = 5 K, 3.2 × 10⁻⁴ s", "דלתא T שווה חמש קלווין, שלוש נקודה שתיים כפול עשר בחזקת מינוס ארבע שניות"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10 s, T+30 s, T-34", "T מינוס עשר שניות, T פלוס שלושים שניות, טי שלושים וארבע"},
+        // A launch's clock by its parts; a star's declination.
+        {"T+00:02:30, T−01:10:00", "T פלוס שתי דקות שלושים שניות, T מינוס שעה אחת עשר דקות"},
+        // A heading's degrees, a wort's Plato and an aerial's standing wave ratio.
+        {"כיוון 090°, 20 °P, SWR 1:1.5", "כיוון תשעים מעלות, עשרים מעלות פלאטו, אס דבליו אר אחת לאחת נקודה חמש"},
+        // A transponder's code digit by digit.
+        {"סקווק 7700 בחירום.", "סקווק שבע שבע אפס אפס בחירום."},
+        // A watch's rate a day from its slowest to its fastest.
+        {"סטייה −4/+6 שניות ביום", "סטייה מינוס ארבע עד פלוס שש שניות ביום"},
+        {"Dec −05° 23′ 28″, +41° 16′",
+         "Dec מינוס חמש מעלות עשרים ושלוש דקות עשרים ושמונה שניות, פלוס ארבעים ואחת מעלות שש עשרה דקות"},
         // A count of times before a word; a product stays.
         {"3× ביום לאחר הארוחה, 3 x 4", "שלוש פעמים ביום לאחר הארוחה, שלוש על ארבע"},
         // A rate of more than two decimals before its currency's sign, no cents; a price keeps them.

@@ -553,6 +553,18 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
          "一回一から二錠、四から六時間ごと、一点五から二メートル、最大瞬間風速三十五ノット、五~三"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10秒、T+30秒、T-34", "T マイナス十秒、T プラス三十秒、T-三十四"},
+        // A launch's clock by its parts; a star's right ascension and declination; a file's number over a slash.
+        {"T+00:02:30、T−01:10:00", "T プラス二分三十秒、T マイナス一時間十分"},
+        {"RA 05h 35m 17s、1h 00m、Dec −05° 23′ 28″",
+         "RA 五時間三十五分十七秒、一時間、Dec マイナス五度二十三分二十八秒"},
+        {"Nr. 123/1887、No. 12/4、3/4", "Nr. 百二十三スラッシュ千八百八十七、ナンバー十二スラッシュ四、四分の三"},
+        // A heading's degrees, a wort's Plato, a climbing grade and an aerial's standing wave ratio.
+        {"機首方位：090°、20 °P、UIAA VI+、SWR 1:1.5",
+         "機首方位：九十度、二十度プラトー、UIAA 六プラス、SWR 一対一点五"},
+        // A stainless steel's grade, no litres.
+        {"316Lステンレススチール、容量5 L", "サンイチロクエルステンレススチール、容量五リットル"},
+        // A watch's rate a day from its slowest to its fastest.
+        {"日差−4/+6秒", "日差マイナス四からプラス六秒"},
         // A dose per millilitre or per kilogram and a speed per second written small.
         {"20 mg/ml、0.5 ml/kg、7.8 km/s",
          "二十ミリグラム毎ミリリットル、零点五ミリリットル毎キログラム、七点八キロメートル毎秒"},

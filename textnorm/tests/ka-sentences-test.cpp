@@ -272,6 +272,12 @@ TEST(KaSentences, MoneyAndMeasures) {
         {"ბილეთი: 2 × VIP, 3 × ბილეთი, 2 × 3, 2 × A", "ბილეთი: ორი VIP, სამი ბილეთი, ორჯერ სამი, ორი × A"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10 s, T+30 s, T-34", "T მინუს ათი წამი, T პლუს ოცდაათი წამი, T ოცდათოთხმეტი"},
+        // A launch's clock by its parts; a star's declination.
+        {"T+00:02:30, T−01:10:00", "T პლუს ორი წუთი ოცდაათი წამი, T მინუს ერთი საათი ათი წუთი"},
+        // A heading's degrees, a wort's Plato and a climbing grade.
+        {"კურსი 090°, 20 °P, UIAA VI+", "კურსი ოთხმოცდაათი გრადუსი, ოცი გრადუსი პლატო, UIAA ექვსი პლუს"},
+        {"Dec −05° 23′ 28″, +41° 16′",
+         "Dec მინუს ხუთი გრადუსი ოცდასამი წუთი ოცდარვა წამი, პლუს ორმოცდაერთი გრადუსი თექვსმეტი წუთი"},
         // A wind's knots, a dose per millilitre and a lens's dioptres; a price after an equals sign in the dative.
         {"ქარი 15–20 kn, 20 მგ/მლ, სფერო −2,25 დპტ, 1 € = 1,0875 $",
          "ქარი თხუთმეტიდან ოცამდე კვანძი, ოცი მილიგრამი მილილიტრში, სფერო მინუს ორი მთელი ოცდახუთი დიოპტრია, ერთი "

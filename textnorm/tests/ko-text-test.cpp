@@ -397,6 +397,15 @@ TEST(KoText, MoneyAndMeasures) {
         {"돌풍 35 kn, 추력 7,600 kN", "돌풍 삼십오 노트, 추력 칠천육백 킬로뉴턴"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10 s, T+30 s, T-34", "T 마이너스 십 초, T 플러스 삼십 초, T-삼십사"},
+        // A launch's clock by its parts; a star's right ascension and declination; a file's number over a slash.
+        {"T+00:02:30, T−01:10:00", "T 플러스 이 분 삼십 초, T 마이너스 한 시간 십 분"},
+        {"RA 05h 35m 17s, 1h 00m, Dec −05° 23′ 28″",
+         "RA 다섯 시간 삼십오 분 십칠 초, 한 시간, Dec 마이너스 오 도 이십삼 분 이십팔 초"},
+        {"Nr. 123/1887, No. 12/4, 3/4", "번호 백이십삼 슬래시 천팔백팔십칠, 번호 십이 슬래시 사, 사분의 삼"},
+        // A heading's degrees, a wort's Plato, a climbing grade and an aerial's standing wave ratio.
+        {"기수 090°, 20 °P, UIAA VI+, SWR 1:1.5", "기수 구십 도, 이십 도 플라토, UIAA 육 플러스, SWR 일 대 일점오"},
+        // A watch's rate a day from its slowest to its fastest.
+        {"하루 −4/+6초 오차", "하루 마이너스 사 에서 플러스 육초 오차"},
         // A match's minute with its mark, with added time or not, before the event.
         {"45+2' 골, 89' 골, 5'11\"", "사십오 플러스 이분 골, 팔십구분 골, 오 피트 십일 인치"},
         // A screen's size in inches by its mark; a time's or an angle's seconds stay.

@@ -622,6 +622,14 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"3,2 × 10⁻⁴ s, 10⁻⁴ sn", "üç virgül iki çarpı on üzeri eksi dört saniye, on üzeri eksi dört sn"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10 s, T+30 s, T-34", "T eksi on saniye, T artı otuz saniye, T otuz dört"},
+        // A launch's clock by its parts, no zero hours.
+        {"T+00:02:30, T−01:10:00", "T artı iki dakika otuz saniye, T eksi bir saat on dakika"},
+        // A heading's degrees, a wort's Plato and a climbing grade.
+        {"Baş 090°, 20 °P, UIAA VI+", "Baş doksan derece, yirmi derece Plato, UIAA altı artı"},
+        // A transponder's code digit by digit.
+        {"Transponder 7700, squawk 7500", "Transponder yedi yedi sıfır sıfır, squawk yedi beş sıfır sıfır"},
+        // A watch's rate a day from its slowest to its fastest; a fraction stays one.
+        {"Günlük −4/+6 s, 3/4", "Günlük eksi dört ile artı altı saniye, dörtte üç"},
         // A count of times glued to its sign before a dose; a product stays.
         {"Günde 3× 1–2 tablet, 3×4", "Günde üç kez bir ila iki tablet, üç çarpı dört"},
         // A wind's knots, a dose per kilogram and a lens's dioptres.

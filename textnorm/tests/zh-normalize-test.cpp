@@ -620,6 +620,16 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"阵风35 kn，推力7,600 kN", "阵风三十五节，推力七千六百千牛"},
         // A launch's countdown says its sign; a model's hyphen stays.
         {"T−10 s，T+30秒，T-34", "T 减十秒，T 加三十秒，T-三十四"},
+        // A launch's clock by its parts; a star's right ascension and declination; a file's number over a slash.
+        {"T+00:02:30，T−01:10:00", "T 加两分钟三十秒，T 减一小时十分钟"},
+        {"RA 05h 35m 17s，2h 00m，Dec −05° 23′ 28″", "RA 五小时三十五分钟十七秒，两小时，Dec 负五度二十三分二十八秒"},
+        {"Nr. 123/1887，No. 12/4，3/4", "Nr. 一百二十三斜杠一千八百八十七，No. 十二斜杠四，四分之三"},
+        // A heading's degrees, a wort's Plato, a climbing grade and an aerial's standing wave ratio.
+        {"航向：090°，20 °P，UIAA VI+，SWR 1:1.5", "航向：九十度，二十度柏拉图，UIAA 六加，SWR 一比一点五"},
+        // A transponder's code digit by digit; an aircraft's model keeps its dash, no score.
+        {"应答机编码7700，机型B777-300ER，比分是3-1", "应答机编码七七零零，机型B七七七-三百ER，比分是三比一"},
+        // A watch's rate a day from its slowest to its fastest.
+        {"日差−4/+6秒", "日差负四到正六秒"},
         // A lens's power and a temperature after their plus sign; a sum and a phone's code stay.
         {"下加光+1.50，温度+5度，3+1.5，+86 10 1234 5678",
          "下加光正一点五零，温度正五度，三加一点五，加八六一零一二三四五六七八"},

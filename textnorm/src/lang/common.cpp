@@ -30238,3 +30238,70 @@ std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, s
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> numbered_slashes_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view slash) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'/'); at != std::u32string_view::npos; at = chars.find(U'/', at + 1)) {
+        const size_t start = digit_run_start(chars, at, 5);
+        const std::optional<SlashNumbers> number = start < copied ? std::nullopt : numbered_slash(chars, start, words);
+        if (!number || char_at(chars, number->end) == '/') {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(slash).append(U" ");
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view minus,
+                                                    std::u32string_view plus, std::u32string_view to) {
+    // The end of a signed whole number at `at`: its sign and one to three digits; `at` when none
+    // stands there.
+    const auto signed_end = [&](size_t at) {
+        if (!text::among(U"\u2212-+", char_at(chars, at))) {
+            return at;
+        }
+        size_t end = at + 1;
+        while (end - at <= 3 && is_ascii_digit(char_at(chars, end))) {
+            ++end;
+        }
+        return end == at + 1 || is_ascii_digit(char_at(chars, end)) ? at : end;
+    };
+    const auto said = [&](size_t start, size_t end) {
+        return std::u32string(chars[start] == U'+' ? plus : minus) + U" " +
+               std::u32string(chars.substr(start + 1, end - start - 1));
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        size_t start = slash;
+        while (start > copied && slash - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        start -= start > copied ? 1 : 0;
+        const size_t end = signed_end(slash + 1);
+        const char32_t after = char_at(chars, end);
+        if (signed_end(start) != slash || end == slash + 1 || is_ascii_letter(after) ||
+            text::among(U"/\u00D7", after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1))) ||
+            (start > 0 && (is_ascii_letter(chars[start - 1]) || is_ascii_digit(chars[start - 1]) ||
+                           text::among(U".,:/+-\u2212", chars[start - 1])))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start,
+                  said(start, slash) + U" " + std::u32string(to) + U" " + said(slash + 1, end));
+        copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

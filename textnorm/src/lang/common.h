@@ -8779,3 +8779,26 @@ std::optional<std::u32string> climbing_grade_pluses_as(std::u32string_view chars
                                                        std::u32string_view plus);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the slash of each house's or file's number after one of `words` and a blank ("No.
+// 12/4", "Nr. 123/1887") written as a blank, `slash` and a blank, so that no fraction is heard: the
+// two numbers numbered_slash finds, no further slash after them. Nothing when the text holds none.
+std::optional<std::u32string> numbered_slashes_as(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view slash);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each pair of signed whole numbers parted by a slash ("−4/+6 s", a watch's rate a
+// day) written as their signs' words, their numbers and `to` between ("minus 4 to plus 6 s"): "−",
+// "-" or "+" after no ASCII letter or digit nor mark of a number, one to three ASCII digits, "/",
+// then such a signed number with no ASCII letter, slash, "×" or decimal's fraction after it (a
+// lens's "+1.00/-0.25x180" stays). Nothing when the text holds none.
+std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view minus,
+                                                    std::u32string_view plus, std::u32string_view to);
+
+}  // namespace talvex_textnorm::lang::common

@@ -273,6 +273,31 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                  {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"},
                  U"τελεία", 4);
          },
+         // "RA 05h 35m 17s": a star's right ascension.
+         [](std::u32string_view c) {
+             return common::hour_minute_second_marks_as(
+                 c, {U"1 ώρα", U"ώρες", U"1 λεπτό", U"λεπτά", U"1 δευτερόλεπτο", U"δευτερόλεπτα"},
+                 common::CLOCK_MARKS_NO_ZERO_MINUTES);
+         },
+         // "T+00:02:30": a mission's time after its launch.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(
+                 c, U"μείον", U"συν", {{U"ώρα", U"λεπτό", U"δευτερόλεπτο"}, {U"ώρες", U"λεπτά", U"δευτερόλεπτα"}});
+         },
+         // "Dec −05° 23′ 28″": a star's declination, its sign said.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"μείον", U"συν"});
+         },
+         // "090°": a heading's degrees, no digits apart.
+         common::degree_zeros_dropped,
+         // "20 °P": a wort's degrees of Plato.
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"βαθμοί Plato"); },
+         // "UIAA VI+": a climbing grade by its number and sign.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"συν", U"μείον");
+         },
+         // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
+         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"μείον", U"συν", U"έως"); },
          // χ²(2) = 8,34, t(58) = 2,1: a test statistic by its name, its degrees of freedom apart.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(
@@ -285,9 +310,10 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                                                        {U" ώρες", U" και ", U" λεπτά", U"μία ώρα", U"ένα λεπτό"},
                                                        U".,:/", false, false);
          },
-         // Αναλογία εικόνας 2,39:1: a picture's format (δύο κόμμα τριάντα εννέα προς ένα).
+         // Αναλογία εικόνας 2,39:1, SWR 1:1,5: a ratio after its word, a picture's format (δύο κόμμα τριάντα εννέα προς
+         // ένα).
          [](std::u32string_view c) {
-             return common::ratio_colons_beside_words_as(c, {U"Αναλογία", U"αναλογία", U"Λόγος", U"λόγος"}, 10,
+             return common::ratio_colons_beside_words_as(c, {U"Αναλογία", U"αναλογία", U"Λόγος", U"λόγος", U"SWR"}, 10,
                                                          U" προς ");
          },
          // HF 72/min: beats or breaths per minute (εβδομήντα δύο ανά λεπτό).

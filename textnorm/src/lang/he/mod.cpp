@@ -2196,16 +2196,38 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
         input, volts,
         {// ∠ABC: an angle by its name (זווית ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"זווית", U"שווה"); },
-         // UN 1203: a dangerous good's number digit by digit (אחת שתיים אפס שלוש).
+         // "T+00:02:30": a mission's time after its launch.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"מינוס", U"פלוס",
+                                                {{U"שעה", U"דקה", U"שנייה"}, {U"שעות", U"דקות", U"שניות"}});
+         },
+         // "Dec −05° 23′ 28″": a star's declination, its sign said.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"מינוס", U"פלוס"});
+         },
+         // "090°": a heading's degrees, no digits apart.
+         common::degree_zeros_dropped,
+         // "20 °P": a wort's degrees of Plato.
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"מעלות פלאטו"); },
+         // "UIAA VI+": a climbing grade by its number and sign.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"פלוס", U"מינוס");
+         },
+         // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
+         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"מינוס", U"פלוס", U"עד"); },
+         // UN 1203, סקווק 7700: a dangerous good's number or a transponder's code digit by digit (אחת
+         // שתיים אפס שלוש).
          [](std::u32string_view c) {
              return common::code_digits_after_words_named(
-                 c, {U"UN"}, {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"},
-                 U"נקודה", 4);
+                 c, {U"UN", U"סקווק", U"squawk", U"Squawk"},
+                 {U"אפס", U"אחת", U"שתיים", U"שלוש", U"ארבע", U"חמש", U"שש", U"שבע", U"שמונה", U"תשע"}, U"נקודה", 4);
          },
          // דופק 72/min: beats or breaths per minute (שבעים ושתיים לדקה).
          [](std::u32string_view c) { return common::counts_per_minute_as(c, U"לדקה", U'0', false); },
          // יחס תמונה 2.39:1: a picture's format (שתיים נקודה שלוש תשע לאחת).
-         [](std::u32string_view c) { return common::ratio_colons_beside_words_as(c, {U"יחס"}, 8, U" ל-"); },
+         [](std::u32string_view c) {
+             return common::ratio_colons_beside_words_as(c, {U"יחס", U"SWR"}, 8, U" ל-");
+         },
          // χ²(2) = 8.34, t(58) = 2.1: a test statistic by its name, its degrees of freedom apart.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(

@@ -504,26 +504,7 @@ std::optional<std::u32string> bathrooms(std::u32string_view chars) {
 
 // A house's number over a slash after its word: "No. 12/4" reads garis miring, no quarters.
 std::optional<std::u32string> house_number_slashes(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"No.", U"no.", U"Nomor", U"nomor"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        const size_t start = common::digit_run_start(chars, slash, 5);
-        const std::optional<common::SlashNumbers> house =
-            start < copied ? std::nullopt : common::numbered_slash(chars, start, WORDS);
-        if (!house || common::char_at(chars, house->end) == '/') {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, slash - copied)).append(U" garis miring ");
-        copied = slash + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::numbered_slashes_as(chars, {U"No.", U"no.", U"Nomor", U"nomor"}, U"garis miring");
 }
 
 // A price's M after its word, as adverts write billions: "harga 1,2 M nego" reads miliar.

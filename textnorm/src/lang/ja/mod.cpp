@@ -313,10 +313,38 @@ public:
             {dois, dateline_agencies, shogi_sides,
              // UN 1203: a dangerous good's number digit by digit (一 二 零 三).
              [](std::u32string_view c) { return common::code_digits_after_words_named(c, {U"UN"}, DIGITS, U"点", 4); },
-             // 比率1:16, 縮尺1:87: a ratio after its word (一対十六), no clock.
+             // "Nr. 123/1887": a file's number over a slash, no fraction.
              [](std::u32string_view c) {
-                 return common::ratio_colons_beside_words_as(c, {U"比率", U"縮尺", U"比", U"割合", U"スケール"}, 2,
-                                                             U"対");
+                 return common::numbered_slashes_as(c, {U"No.", U"no.", U"Nr."}, U"スラッシュ");
+             },
+             // "RA 05h 35m 17s": a star's right ascension.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(c, {U"1 時間", U"時間", U"1 分", U"分", U"1 秒", U"秒"},
+                                                            common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
+             // "T+00:02:30": a mission's time after its launch.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"マイナス", U"プラス",
+                                                    {{U"時間", U"分", U"秒"}, {U"時間", U"分", U"秒"}});
+             },
+             // "Dec −05° 23′ 28″": a star's declination, its sign said.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {U"マイナス", U"プラス"});
+             },
+             // "090°": a heading's degrees, no digits apart.
+             common::degree_zeros_dropped,
+             // "20 °P": a wort's degrees of Plato.
+             [](std::u32string_view c) { return common::plato_degrees_as(c, U"度プラトー"); },
+             // "UIAA VI+": a climbing grade by its number and sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"プラス", U"マイナス");
+             },
+             // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
+             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"マイナス", U"プラス", U"から"); },
+             // 比率1:16, 縮尺1:87, SWR 1:1.5: a ratio after its word (一対十六), no clock.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_beside_words_as(c, {U"比率", U"縮尺", U"比", U"割合", U"スケール", U"SWR"},
+                                                             2, U"対");
              },
              // 積雪45/180cm: two depths, no fraction (四十五、百八十センチメートル).
              [](std::u32string_view c) {

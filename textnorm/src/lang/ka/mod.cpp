@@ -1677,6 +1677,23 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
         original, std::nullopt,
         {// ∠ABC: an angle by its name (კუთხე ABC).
          [](std::u32string_view c) { return common::angle_signs_as(c, U"კუთხე", U"უდრის"); },
+         // "T+00:02:30": a mission's time after its launch.
+         [](std::u32string_view c) {
+             return common::countdown_clocks_as(c, U"მინუს", U"პლუს",
+                                                {{U"საათი", U"წუთი", U"წამი"}, {U"საათი", U"წუთი", U"წამი"}});
+         },
+         // "Dec −05° 23′ 28″": a star's declination, its sign said.
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"მინუს", U"პლუს"});
+         },
+         // "090°": a heading's degrees, no digits apart.
+         common::degree_zeros_dropped,
+         // "20 °P": a wort's degrees of Plato.
+         [](std::u32string_view c) { return common::plato_degrees_as(c, U"გრადუსი პლატო"); },
+         // "UIAA VI+": a climbing grade by its number and sign.
+         [](std::u32string_view c) {
+             return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"პლუს", U"მინუს");
+         },
          // UN 1203: a dangerous good's number digit by digit (ერთი ორი ნული სამი).
          [](std::u32string_view c) {
              return common::code_digits_after_words_named(

@@ -741,6 +741,34 @@ class Ko : public pipeline::Grammar {
                  return common::code_digits_after_words_named(
                      c, {U"UN"}, {U"영", U"일", U"이", U"삼", U"사", U"오", U"육", U"칠", U"팔", U"구"}, U"점", 4);
              },
+             // "Nr. 123/1887": a file's number over a slash, no fraction.
+             [](std::u32string_view c) {
+                 return common::numbered_slashes_as(c, {U"No.", U"no.", U"Nr."}, U"슬래시");
+             },
+             // "RA 05h 35m 17s": a star's right ascension; the hours take native numbers ("5 h" 다섯 시간).
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(c, {U"1 h", U"h", U"1 분", U"분", U"1 초", U"초"},
+                                                            common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
+             // "T+00:02:30": a mission's time after its launch.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"마이너스", U"플러스",
+                                                    {{U"h", U"분", U"초"}, {U"h", U"분", U"초"}});
+             },
+             // "Dec −05° 23′ 28″": a star's declination, its sign said.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {U"마이너스", U"플러스"});
+             },
+             // "090°": a heading's degrees, no digits apart.
+             common::degree_zeros_dropped,
+             // "20 °P": a wort's degrees of Plato.
+             [](std::u32string_view c) { return common::plato_degrees_as(c, U"도 플라토"); },
+             // "UIAA VI+": a climbing grade by its number and sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"플러스", U"마이너스");
+             },
+             // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
+             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"마이너스", U"플러스", U"에서"); },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c,
@@ -784,10 +812,10 @@ class Ko : public pipeline::Grammar {
                                                                                 U"오", U"육", U"칠", U"팔", U"구"};
                  return common::diagnosis_codes_said(c, DIGITS, U"점", U" ", &LETTERS);
              },
-             // 비율 1:16, 1:87 축척: a ratio beside its word (일 대 십육), no clock.
+             // 비율 1:16, 1:87 축척, SWR 1:1.5: a ratio beside its word (일 대 십육), no clock.
              [](std::u32string_view c) {
-                 return common::ratio_colons_beside_words_as(c, {U"비율", U"축척", U"배율", U"희석", U"스케일"}, 2,
-                                                             U" 대 ");
+                 return common::ratio_colons_beside_words_as(c, {U"비율", U"축척", U"배율", U"희석", U"스케일", U"SWR"},
+                                                             2, U" 대 ");
              },
              // a : b = 2 : 3: a ratio's colon (이 대 삼), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U" 대 ", {}, U"이퀄"); },

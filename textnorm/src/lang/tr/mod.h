@@ -216,6 +216,21 @@ class Turkish : public pipeline::Grammar {
                  return common::signed_angles_as(
                      c, {U"eksi", U"artı", /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:!?)"});
              },
+             // "T+00:02:30": a mission's time after its launch, no zero hours.
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"eksi", U"artı",
+                                                    {{U"saat", U"dakika", U"saniye"}, {U"saat", U"dakika", U"saniye"}});
+             },
+             // "090°": a heading's degrees, no digits apart.
+             common::degree_zeros_dropped,
+             // "20 °P": a wort's degrees of Plato.
+             [](std::u32string_view c) { return common::plato_degrees_as(c, U"derece Plato"); },
+             // "UIAA VI+": a climbing grade by its number and sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"artı", U"eksi");
+             },
+             // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
+             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"eksi", U"artı", U"ile"); },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kalibre", U"Kalibre"});
@@ -310,10 +325,11 @@ class Turkish : public pipeline::Grammar {
                  return common::carbon_dioxide_equivalents_as(
                      c, U"", U" eşdeğeri", {{U"km", U" kilometre başına"}, {U"kWh", U" kilovatsaat başına"}});
              },
-             // UN 1203: a dangerous good's number digit by digit (bir iki sıfır üç).
+             // UN 1203, squawk 7700: a dangerous good's number or a transponder's code digit by digit (bir
+             // iki sıfır üç).
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"UN"},
+                     c, {U"UN", U"squawk", U"Squawk", U"transponder", U"Transponder"},
                      {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, U"nokta",
                      4);
              },

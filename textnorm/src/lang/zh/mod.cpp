@@ -310,14 +310,43 @@ class Zh : public pipeline::Grammar {
         return common::rewrite_in_turn(
             text, std::nullopt,
             {dois, calibres,
-             // UN 1203: a dangerous good's number digit by digit (一二零三).
+             // UN 1203, 应答机编码7700: a dangerous good's number or a transponder's code digit by digit
+             // (一二零三).
              [](std::u32string_view c) {
                  return common::code_digits_after_words_named(
-                     c, {U"UN"}, {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"点", 4);
+                     c, {U"UN", U"应答机编码", U"squawk", U"Squawk"},
+                     {U"零", U"一", U"二", U"三", U"四", U"五", U"六", U"七", U"八", U"九"}, U"点", 4);
              },
-             // 粉水比1:16, 画幅比2.39:1: a ratio after its word (一比十六), no clock.
+             // "No. 123/1887": a file's number over a slash, no fraction.
              [](std::u32string_view c) {
-                 return common::ratio_colons_beside_words_as(c, {U"比", U"比例", U"比率"}, 1, U"比");
+                 return common::numbered_slashes_as(c, {U"No.", U"no.", U"Nr."}, U"斜杠");
+             },
+             // "RA 05h 35m 17s": a star's right ascension; "2 h" reads 两小时.
+             [](std::u32string_view c) {
+                 return common::hour_minute_second_marks_as(c, {U"1 h", U"h", U"1 min", U"min", U"1 s", U"s"},
+                                                            common::CLOCK_MARKS_NO_ZERO_MINUTES);
+             },
+             // "T+00:02:30", "T-00:00:10": a launch's clock (T加两分三十秒, T减十秒).
+             [](std::u32string_view c) {
+                 return common::countdown_clocks_as(c, U"减", U"加", {{U"h", U"min", U"s"}, {U"h", U"min", U"s"}});
+             },
+             // "Dec −05° 23′ 28″": a star's declination, its sign said.
+             [](std::u32string_view c) {
+                 return common::signed_angles_as(c, {U"负", U"正"});
+             },
+             // "090°": a heading's degrees, no digits apart.
+             common::degree_zeros_dropped,
+             // "20 °P": a wort's degrees of Plato.
+             [](std::u32string_view c) { return common::plato_degrees_as(c, U"度柏拉图"); },
+             // "UIAA VI+": a climbing grade by its number and sign.
+             [](std::u32string_view c) {
+                 return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"加", U"减");
+             },
+             // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
+             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"负", U"正", U"到"); },
+             // 粉水比1:16, 画幅比2.39:1, SWR 1:1.5: a ratio after its word (一比十六), no clock.
+             [](std::u32string_view c) {
+                 return common::ratio_colons_beside_words_as(c, {U"比", U"比例", U"比率", U"SWR"}, 1, U"比");
              },
              // a : b = 2 : 3: a ratio's colon (二比三), no clock.
              [](std::u32string_view c) { return common::spaced_colons_as(c, U"比", {}, U"等于"); },

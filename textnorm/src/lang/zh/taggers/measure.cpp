@@ -172,10 +172,13 @@ void counted_pair(Chars chars, size_t p, Sink & sink) {
 }
 
 // Two numbers joined by a dash, the second not above the first and no counted word or
-// equals sign after them, are a score ("比分是3-1"): read with 比.
+// equals sign after them, are a score ("比分是3-1"): read with 比. After a Latin letter they are a
+// model's code ("B777-300ER").
 void dash_score(Chars chars, size_t p, Sink & sink) {
     const std::optional<NumberPair> n = number_pair(chars, p, U"-–");
-    if (!n || (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == U'-' || chars[p - 1] == U'.')) ||
+    if (!n ||
+        (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1]) || chars[p - 1] == U'-' ||
+                   chars[p - 1] == U'.')) ||
         (n->second_end < chars.size() && text::among(U"-.:/", chars[n->second_end])) ||
         common::sign_in_equation(chars, n->first_end, U"-–") || !counted_at(chars, n->second_end).empty() ||
         !common::is_score(chars.substr(p, n->first_end - p), chars.substr(n->second, n->second_end - n->second))) {
