@@ -1657,6 +1657,9 @@ TEST(BnSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"কালপুরুষ নীহারিকা RA 05h 35m 17s অবস্থানে।", "কালপুরুষ নীহারিকা RA পাঁচ ঘণ্টা পঁয়ত্রিশ মিনিট সতেরো সেকেন্ড অবস্থানে।"},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"কালপুরুষ নীহারিকা Dec −05° 23′ 28″, রোহিণী +16°30′।",
+         "কালপুরুষ নীহারিকা Dec মাইনাস পাঁচ ডিগ্রী তেইশ মিনিট আঠাশ সেকেন্ড, রোহিণী প্লাস ষোলো ডিগ্রী ত্রিশ মিনিট।"},
         {"কাউন্টডাউন T−10 s এ থামে, তারপর T+00:02:30 এ ইঞ্জিন বন্ধ হয়।",
          "কাউন্টডাউন টি মাইনাস দশ সেকেন্ড এ থামে, তারপর টি প্লাস দুই মিনিট ত্রিশ সেকেন্ড এ ইঞ্জিন বন্ধ হয়।"},
         {"T+2:41", "টি প্লাস দুই মিনিট একচল্লিশ সেকেন্ড"},

@@ -1553,6 +1553,9 @@ TEST(GuSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"મૃગશીર્ષ નિહારિકા RA 05h 35m 17s પર છે.", "મૃગશીર્ષ નિહારિકા RA પાંચ કલાક પાંત્રીસ મિનિટ સત્તર સેકન્ડ પર છે."},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"મૃગશીર્ષ નિહારિકા Dec −05° 23′ 28″ પર છે, રોહિણી +16°30′ પર.",
+         "મૃગશીર્ષ નિહારિકા Dec માઇનસ પાંચ અંશ તેવીસ મિનિટ અઠ્ઠાવીસ સેકન્ડ પર છે, રોહિણી પ્લસ સોળ અંશ ત્રીસ મિનિટ પર."},
         {"કાઉન્ટડાઉન T−10 s પર અટક્યું, પછી T+00:02:30 પર એન્જિન બંધ થયું.",
          "કાઉન્ટડાઉન ટી માઇનસ દસ સેકન્ડ પર અટક્યું, પછી ટી પ્લસ બે મિનિટ ત્રીસ સેકન્ડ પર એન્જિન બંધ થયું."},
         {"T+2:41", "ટી પ્લસ બે મિનિટ એકતાલીસ સેકન્ડ"},

@@ -1925,6 +1925,9 @@ TEST(HiSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"ओरायन नीहारिका RA 05h 35m 17s पर स्थित है।", "ओरायन नीहारिका RA पाँच घंटे पैंतीस मिनट सत्रह सेकंड पर स्थित है।"},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"ओरायन नीहारिका Dec −05° 23′ 28″ पर है, रोहिणी +16°30′ पर।",
+         "ओरायन नीहारिका Dec माइनस पाँच डिग्री तेईस मिनट अट्ठाईस सेकंड पर है, रोहिणी प्लस सोलह डिग्री तीस मिनट पर।"},
         {"उलटी गिनती T−10 s पर रुकी, फिर T+00:02:30 पर इंजन बंद हुआ।",
          "उलटी गिनती टी माइनस दस सेकंड पर रुकी, फिर टी प्लस दो मिनट तीस सेकंड पर इंजन बंद हुआ।"},
         {"T+2:41", "टी प्लस दो मिनट इकतालीस सेकंड"},

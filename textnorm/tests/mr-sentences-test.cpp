@@ -1650,6 +1650,9 @@ TEST(MrSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"मृग तेजोमेघ RA 05h 35m 17s येथे आहे.", "मृग तेजोमेघ RA पाच तास पस्तीस मिनिटे सतरा सेकंद येथे आहे."},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"मृग तेजोमेघ Dec −05° 23′ 28″ येथे आहे, रोहिणी +16°30′ येथे.",
+         "मृग तेजोमेघ Dec मायनस पाच अंश तेवीस मिनिटे अठ्ठावीस सेकंद येथे आहे, रोहिणी प्लस सोळा अंश तीस मिनिटे येथे."},
         {"उलटगणती T−10 s ला थांबली, नंतर T+00:02:30 ला इंजिन बंद झाले.",
          "उलटगणती टी मायनस दहा सेकंद ला थांबली, नंतर टी प्लस दोन मिनिटे तीस सेकंद ला इंजिन बंद झाले."},
         {"T+2:41", "टी प्लस दोन मिनिटे एक्केचाळीस सेकंद"},

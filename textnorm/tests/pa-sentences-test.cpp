@@ -1461,6 +1461,9 @@ TEST(PaSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ RA 05h 35m 17s ਉੱਤੇ ਹੈ।", "ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ RA ਪੰਜ ਘੰਟੇ ਪੈਂਤੀ ਮਿੰਟ ਸਤਾਰਾਂ ਸਕਿੰਟ ਉੱਤੇ ਹੈ।"},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ Dec −05° 23′ 28″ ਉੱਤੇ ਹੈ, ਰੋਹਿਣੀ +16°30′ ਉੱਤੇ।",
+         "ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ Dec ਮਾਈਨਸ ਪੰਜ ਡਿਗਰੀ ਤੇਈ ਮਿੰਟ ਅਠਾਈ ਸਕਿੰਟ ਉੱਤੇ ਹੈ, ਰੋਹਿਣੀ ਪਲੱਸ ਸੋਲਾਂ ਡਿਗਰੀ ਤੀਹ ਮਿੰਟ ਉੱਤੇ।"},
         {"ਉਲਟੀ ਗਿਣਤੀ T−10 s ਉੱਤੇ ਰੁਕੀ, ਫਿਰ T+00:02:30 ਉੱਤੇ ਇੰਜਣ ਬੰਦ ਹੋਇਆ।",
          "ਉਲਟੀ ਗਿਣਤੀ ਟੀ ਮਾਈਨਸ ਦਸ ਸਕਿੰਟ ਉੱਤੇ ਰੁਕੀ, ਫਿਰ ਟੀ ਪਲੱਸ ਦੋ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ ਉੱਤੇ ਇੰਜਣ ਬੰਦ ਹੋਇਆ।"},
         {"T+2:41", "ਟੀ ਪਲੱਸ ਦੋ ਮਿੰਟ ਇਕਤਾਲੀ ਸਕਿੰਟ"},

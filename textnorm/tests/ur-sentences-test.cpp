@@ -1517,6 +1517,9 @@ TEST(UrSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"جبار سحابیہ RA 05h 35m 17s پر واقع ہے۔", "جبار سحابیہ RA پانچ گھنٹے پینتیس منٹ سترہ سیکنڈ پر واقع ہے۔"},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"جبار سحابیہ Dec −05° 23′ 28″ پر ہے، دبران +16°30′ پر۔",
+         "جبار سحابیہ Dec مائنس پانچ ڈگری تئیس منٹ اٹھائیس سیکنڈ پر ہے، دبران پلس سولہ ڈگری تیس منٹ پر۔"},
         {"الٹی گنتی T−10 s پر رکی، پھر T+00:02:30 پر انجن بند ہوا۔",
          "الٹی گنتی ٹی مائنس دس سیکنڈ پر رکی، پھر ٹی پلس دو منٹ تیس سیکنڈ پر انجن بند ہوا۔"},
         {"T+2:41", "ٹی پلس دو منٹ اکتالیس سیکنڈ"},

@@ -29836,45 +29836,6 @@ std::optional<std::u32string> centrifuge_forces_as(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
-namespace {
-
-// The number of ASCII digits at `pos`, one or two, without a zero before a second digit.
-std::u32string_view unled_digits(std::u32string_view chars, size_t pos, size_t end) {
-    return chars.substr(end - pos == 2 && chars[pos] == '0' ? pos + 1 : pos,
-                        end - pos == 2 && chars[pos] == '0' ? 1 : end - pos);
-}
-
-// The end of one or two ASCII digits at `pos`, `pos` where none or more stand.
-size_t short_number_end(std::u32string_view chars, size_t pos) {
-    const size_t end = digit_run_end(chars, pos);
-    return end - pos >= 1 && end - pos <= 2 ? end : pos;
-}
-
-}  // namespace
-
-std::optional<std::u32string> declination_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                   std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!text::among(U"−+-", chars[pos]) ||
-            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
-            continue;
-        }
-        const size_t digits = pos + 1;
-        const size_t degrees_end = short_number_end(chars, digits);
-        const size_t minute = degrees_end + 1 + (char_at(chars, degrees_end + 1) == ' ' ? 1 : 0);
-        if (degrees_end == digits || char_at(chars, degrees_end) != U'°' || !is_ascii_digit(char_at(chars, minute))) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, chars[pos] == '+' ? plus : minus);
-        out->append(U" ").append(unled_digits(chars, digits, degrees_end));
-        copied = degrees_end;
-        pos = degrees_end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 PaceAtWords unit_paces(const ClockUnitWords & units) {
     PaceAtWords pace;
     pace.minutes = units.many[1];

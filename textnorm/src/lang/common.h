@@ -8426,12 +8426,6 @@ std::optional<std::u32string> ratios_after_names_as(std::u32string_view chars,
 std::optional<std::u32string> centrifuge_forces_as(std::u32string_view chars, std::u32string_view times,
                                                    std::u32string_view g_name);
 
-// The text with a star's declination's sign ("−", "-" or "+") before degrees with minutes ("−05°
-// 23′", "+41°16′") written as `minus` or `plus` and a blank, its zero dropped: after no letter,
-// digit, point or comma. Nothing when the text holds none.
-std::optional<std::u32string> declination_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                   std::u32string_view plus);
-
 // What stands before the distance of a pace after "@": its number glued or after a blank ("1000 m",
 // "2km"), its number after a blank only, or anything.
 enum class PaceNumber { glued_or_spaced, spaced, unchecked };

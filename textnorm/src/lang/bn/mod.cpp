@@ -1805,7 +1805,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                     c, {U"1 ঘণ্টা", U"ঘণ্টা", U"1 মিনিট", U"মিনিট", U"1 সেকেন্ড", U"সেকেন্ড"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"মাইনাস", U"প্লাস"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"মাইনাস", U"প্লাস"});
+            },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"জন্ম", U"মৃত্যু"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"বিবাহ"); },

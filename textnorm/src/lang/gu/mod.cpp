@@ -1279,7 +1279,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                     c, {U"1 કલાક", U"કલાક", U"1 મિનિટ", U"મિનિટ", U"1 સેકન્ડ", U"સેકન્ડ"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"માઇનસ", U"પ્લસ"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"માઇનસ", U"પ્લસ"});
+            },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"જન્મ", U"અવસાન"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"લગ્ન"); },

@@ -1393,7 +1393,9 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                     c, {U"1 घंटे", U"घंटे", U"1 मिनट", U"मिनट", U"1 सेकंड", U"सेकंड"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"माइनस", U"प्लस"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"माइनस", U"प्लस"});
+            },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"जन्म", U"मृत्यु"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"विवाह"); },

@@ -1383,7 +1383,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                     c, {U"1 तास", U"तास", U"1 मिनिटे", U"मिनिटे", U"1 सेकंद", U"सेकंद"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"मायनस", U"प्लस"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"मायनस", U"प्लस"});
+            },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"जन्म", U"मृत्यू"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"विवाह"); },

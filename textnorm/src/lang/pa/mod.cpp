@@ -1294,7 +1294,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                     c, {U"1 ਘੰਟੇ", U"ਘੰਟੇ", U"1 ਮਿੰਟ", U"ਮਿੰਟ", U"1 ਸਕਿੰਟ", U"ਸਕਿੰਟ"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"ਮਾਈਨਸ", U"ਪਲੱਸ"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"ਮਾਈਨਸ", U"ਪਲੱਸ"});
+            },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"ਜਨਮ", U"ਮੌਤ"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"ਵਿਆਹ"); },

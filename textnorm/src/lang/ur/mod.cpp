@@ -945,7 +945,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
                                                         {U"1 گھنٹے", U"گھنٹے", U"1 منٹ", U"منٹ", U"1 سیکنڈ", U"سیکنڈ"},
                                                         common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
          },
-         [](std::u32string_view c) { return common::declination_signs_as(c, U"مائنس", U"پلس"); },
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"مائنس", U"پلس"});
+         },
          // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
          [](std::u32string_view c) { return common::life_signs_as(c, U"پیدائش", U"وفات"); },
          [](std::u32string_view c) { return common::marriage_signs_as(c, U"شادی"); },
