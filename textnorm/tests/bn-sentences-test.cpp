@@ -1680,4 +1680,18 @@ TEST(BnSentences, SkyLaunchChessLabAndRecordMarks) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"পাইলট RWY 27L এ অবতরণের অনুমতি চাইলেন।", "পাইলট RWY সাতাশ লেফট এ অবতরণের অনুমতি চাইলেন।"},
+        {"V1 145 kt এ বিমানটি উড়াল দিল।", "ভি এক একশো পঁয়তাল্লিশ নট এ বিমানটি উড়াল দিল।"},
+        {"ফ্লাইট BG 084 এর ETA 14:35Z।", "ফ্লাইট BG শূন্য আট চার এর ETA চৌদ্দটা পঁয়ত্রিশ মিনিট ইউ টি সি।"},
+        // Climbing grades of the decimal and the French systems.
+        {"এই রুটটি 5.10a আর 7a+।", "এই রুটটি পাঁচ দশ এ আর সাত এ প্লাস।"},
+        // A signal report digit by digit and a standing wave ratio with its decimal.
+        {"RST 599 রিপোর্ট পেলাম, SWR 1:1.5।", "RST পাঁচ নয় নয় রিপোর্ট পেলাম, SWR এক অনুপাত এক দশমিক পাঁচ।"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -1576,4 +1576,20 @@ TEST(GuSentences, SkyLaunchChessLabAndRecordMarks) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"પાયલટે RWY 27L પર ઉતરવાની પરવાનગી માગી.", "પાયલટે RWY સત્તાવીસ લેફ્ટ પર ઉતરવાની પરવાનગી માગી."},
+        {"V1 145 kt પર વિમાને ઉડાન ભરી.", "વી એક એકસો પિસ્તાલીસ નોટ પર વિમાને ઉડાન ભરી."},
+        {"ફ્લાઇટ AI 101 નો ETA 14:35Z છે.", "ફ્લાઇટ AI એક શૂન્ય એક નો ETA ચૌદ વાગીને પાંત્રીસ મિનિટ યુ ટી સી છે."},
+        // A heading's zero unsaid.
+        {"હેડિંગ 090° પર વળો.", "હેડિંગ નેવું અંશ પર વળો."},
+        // Climbing grades of the decimal and the French systems.
+        {"આ માર્ગ 5.10a અને 7a+ નો છે.", "આ માર્ગ પાંચ દસ એ અને સાત એ પ્લસ નો છે."},
+        // A signal report digit by digit.
+        {"RST 599 નો રિપોર્ટ મળ્યો.", "RST પાંચ નવ નવ નો રિપોર્ટ મળ્યો."},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -1949,4 +1949,20 @@ TEST(HiSentences, SkyLaunchChessLabAndRecordMarks) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"पायलट ने RWY 27L पर उतरने की अनुमति माँगी।", "पायलट ने RWY सत्ताईस लेफ़्ट पर उतरने की अनुमति माँगी।"},
+        {"V1 145 kt पर विमान ने उड़ान भरी।", "वी एक एक सौ पैंतालीस नॉट पर विमान ने उड़ान भरी।"},
+        {"उड़ान AI 101 का ETA 14:35Z है।", "उड़ान AI एक शून्य एक का ETA चौदह बजकर पैंतीस मिनट UTC है।"},
+        // A heading's zero unsaid.
+        {"हेडिंग 090° पर मुड़ें।", "हेडिंग नब्बे डिग्री पर मुड़ें।"},
+        // Climbing grades of the decimal and the French systems.
+        {"यह मार्ग 5.10a और 7a+ का है।", "यह मार्ग पाँच दस ए और सात ए प्लस का है।"},
+        // A signal report digit by digit and a standing wave ratio with its decimal.
+        {"RST 599 की रिपोर्ट मिली, SWR 1:1.5 है।", "RST पाँच नौ नौ की रिपोर्ट मिली, SWR एक अनुपात एक दशमलव पाँच है।"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -1673,4 +1673,20 @@ TEST(MrSentences, SkyLaunchChessLabAndRecordMarks) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"वैमानिकाने RWY 09R वर उतरण्याची परवानगी मागितली.", "वैमानिकाने RWY शून्य नऊ राइट वर उतरण्याची परवानगी मागितली."},
+        {"V1 145 kt वर विमानाने उड्डाण केले.", "व्ही एक एकशे पंचेचाळीस नॉट वर विमानाने उड्डाण केले."},
+        {"उड्डाण AI 101 चा ETA 14:35Z आहे.", "उड्डाण AI एकशे एक चा ETA चौदा वाजून पस्तीस मिनिटे यू टी सी आहे."},
+        // A heading's zero unsaid.
+        {"हेडिंग 090° कडे वळा.", "हेडिंग नव्वद अंश कडे वळा."},
+        // Climbing grades of the decimal and the French systems.
+        {"हा मार्ग 5.10a आणि 7a+ चा आहे.", "हा मार्ग पाच दहा ए आणि सात ए प्लस चा आहे."},
+        // A signal report digit by digit.
+        {"RST 599 असा अहवाल मिळाला.", "RST पाच नऊ नऊ असा अहवाल मिळाला."},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

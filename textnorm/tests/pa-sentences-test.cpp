@@ -1484,4 +1484,18 @@ TEST(PaSentences, SkyLaunchChessLabAndRecordMarks) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"ਪਾਇਲਟ ਨੇ RWY 27L ਉੱਤੇ ਉਤਰਨ ਦੀ ਇਜਾਜ਼ਤ ਮੰਗੀ।", "ਪਾਇਲਟ ਨੇ RWY ਸਤਾਈ ਲੈਫ਼ਟ ਉੱਤੇ ਉਤਰਨ ਦੀ ਇਜਾਜ਼ਤ ਮੰਗੀ।"},
+        {"V1 145 kt ਉੱਤੇ ਜਹਾਜ਼ ਨੇ ਉਡਾਣ ਭਰੀ।", "ਵੀ ਇੱਕ ਇੱਕ ਸੌ ਪੰਤਾਲੀ ਨੌਟ ਉੱਤੇ ਜਹਾਜ਼ ਨੇ ਉਡਾਣ ਭਰੀ।"},
+        {"ਉਡਾਣ AI 101 ਦਾ ETA 14:35Z ਹੈ।", "ਉਡਾਣ AI ਇੱਕ ਸਿਫ਼ਰ ਇੱਕ ਦਾ ETA ਚੌਦਾਂ ਵੱਜ ਕੇ ਪੈਂਤੀ ਮਿੰਟ ਯੂ ਟੀ ਸੀ ਹੈ।"},
+        // Climbing grades of the decimal and the French systems.
+        {"ਇਹ ਰਸਤਾ 5.10a ਅਤੇ 7a+ ਦਾ ਹੈ।", "ਇਹ ਰਸਤਾ ਪੰਜ ਦਸ ਏ ਅਤੇ ਸੱਤ ਏ ਪਲੱਸ ਦਾ ਹੈ।"},
+        // A signal report digit by digit and a standing wave ratio with its decimal.
+        {"RST 599 ਦੀ ਰਿਪੋਰਟ ਮਿਲੀ, SWR 1:1.5 ਹੈ।", "RST ਪੰਜ ਨੌਂ ਨੌਂ ਦੀ ਰਿਪੋਰਟ ਮਿਲੀ, SWR ਇੱਕ ਅਨੁਪਾਤ ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਹੈ।"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

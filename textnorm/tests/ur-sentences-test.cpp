@@ -1538,4 +1538,18 @@ TEST(UrSentences, SkyLaunchChessLabAndRecordMarks) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"پائلٹ نے RWY 27L پر اترنے کی اجازت مانگی۔", "پائلٹ نے RWY ستائیس لیفٹ پر اترنے کی اجازت مانگی۔"},
+        {"V1 145 kt پر طیارے نے اڑان بھری۔", "وی ایک ایک سو پینتالیس ناٹ پر طیارے نے اڑان بھری۔"},
+        {"پرواز PK 301 کا ETA 14:35Z ہے۔", "پرواز PK تین صفر ایک کا ETA چودہ بج کر پینتیس منٹ یو ٹی سی ہے۔"},
+        // Climbing grades of the decimal and the French systems.
+        {"یہ راستہ 5.10a اور 7a+ کا ہے۔", "یہ راستہ پانچ دس اے اور سات اے پلس کا ہے۔"},
+        // A signal report digit by digit and a standing wave ratio with its decimal.
+        {"RST 599 کی رپورٹ ملی، SWR 1:1.5 ہے۔", "RST پانچ نو نو کی رپورٹ ملی، SWR ایک نسبت ایک اعشاریہ پانچ ہے۔"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -29907,4 +29907,87 @@ std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> runway_sides_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> before,
+                                              const std::array<std::u32string_view, 3> & sides) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 2 < chars.size(); ++p) {
+        const size_t side = std::u32string_view(U"LRC").find(chars[p + 2]);
+        if (!is_ascii_digit(chars[p]) || !is_ascii_digit(chars[p + 1]) || side == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, p + 3)) || !any_word_before(chars, p, before)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 2, U" ");
+        out->append(sides[side]);
+        copied = p + 3;
+        p += 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 5 < chars.size(); ++p) {
+        if (chars[p + 5] != U'Z' || chars[p + 2] != U':' || two_digits_below(chars, p, 24) != p + 2 ||
+            two_digits_below(chars, p + 3, 60) != p + 5 || is_alphanumeric(char_at(chars, p + 6)) ||
+            (p > 0 && (is_alphanumeric(chars[p - 1]) || chars[p - 1] == U':'))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 5, U" ");
+        out->append(zone);
+        copied = p + 6;
+        p += 5;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> signal_reports_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 1 < chars.size(); ++p) {
+        const size_t end = is_ascii_digit(char_at(chars, p + 2)) ? p + 3 : p + 2;
+        if (!text::among(U"12345", chars[p]) || !text::among(U"123456789", chars[p + 1]) ||
+            (end == p + 3 && chars[p + 2] == U'0') || is_alphanumeric(char_at(chars, end)) ||
+            !any_word_before(chars, p, before)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        append_apart(*out, chars.substr(p, end - p));
+        copied = end;
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,", chars[p - 1]))) {
+            continue;
+        }
+        if (chars[p] == U'5' && char_at(chars, p + 1) == U'.') {
+            const size_t number = p + 2;
+            const size_t letter = number + 2;
+            if (char_at(chars, number) != U'1' || !text::among(U"012345", char_at(chars, number + 1)) ||
+                !text::among(U"abcd", char_at(chars, letter)) || is_alphanumeric(char_at(chars, letter + 1))) {
+                continue;
+            }
+            insert_at(out, chars, copied, p + 1, U" ");
+            copied = number;
+            p = letter;
+        } else if (text::among(U"3456789", chars[p]) && text::among(U"abc", char_at(chars, p + 1)) &&
+                   char_at(chars, p + 2) == U'+' && !is_alphanumeric(char_at(chars, p + 3))) {
+            insert_at(out, chars, copied, p + 2, U" ");
+            out->append(plus);
+            copied = p + 3;
+            p += 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -8685,4 +8685,28 @@ std::optional<std::u32string> archive_references_as(std::u32string_view chars,
                                                     std::initializer_list<WrittenAndSaid> parts,
                                                     std::initializer_list<WrittenAndSaid> after);
 
+// The text with the side letter of each runway after one of `before` and a blank ("RWY 27L") written
+// after a blank as `sides` name it, left, right and centre ("RWY 27 लेफ़्ट"), so that no unit reads:
+// two ASCII digits, then "L", "R" or "C" and no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> runway_sides_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> before,
+                                              const std::array<std::u32string_view, 3> & sides);
+
+// The text with the "Z" of each clock time in universal time ("14:35Z", a flight's arrival) written
+// as a blank and `zone` ("14:35 UTC"): two ASCII digits below 24 after no letter, digit or colon,
+// ":", two digits below 60, "Z", no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone);
+
+// The text with each signal report after one of `before` and a blank ("RST 599", "RS 59") written
+// digit by digit apart ("RST 5 9 9"): a readability of 1 to 5, a strength of 1 to 9 and perhaps a
+// tone of 1 to 9, no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> signal_reports_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before);
+
+// The text with each climbing grade of the decimal system or the French one written so that its
+// parts read ("5.10a" as "5 10a", "7a+" as "7a plus"): "5." and a number from 10 to 15 with a
+// letter from "a" to "d", or a digit from 3 to 9, "a", "b" or "c" and "+"; after no letter, digit,
+// point or comma, no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view chars, std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common
