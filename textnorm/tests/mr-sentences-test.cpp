@@ -1685,6 +1685,8 @@ TEST(MrSentences, FlightRadioAndClimbingShapes) {
         {"हा मार्ग 5.10a आणि 7a+ चा आहे.", "हा मार्ग पाच दहा ए आणि सात ए प्लस चा आहे."},
         // A signal report digit by digit.
         {"RST 599 असा अहवाल मिळाला.", "RST पाच नऊ नऊ असा अहवाल मिळाला."},
+        // A range of angles, its unit said once.
+        {"30°–35° चे उतार धोकादायक आहेत.", "तीस ते पस्तीस अंश चे उतार धोकादायक आहेत."},
     };
     check(cases, "mr");
 }

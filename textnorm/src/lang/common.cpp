@@ -29990,4 +29990,27 @@ std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> degree_range_marks_joined(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'\u00B0'); p != std::u32string_view::npos; p = chars.find(U'\u00B0', p + 1)) {
+        size_t start = p;
+        while (start > 0 && p - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        size_t end = p + 2;
+        while (end < chars.size() && end - (p + 2) < 3 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        if (start == p || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,+-\u2212", chars[start - 1]))) ||
+            !text::among(U"\u2013-", char_at(chars, p + 1)) || end == p + 2 || char_at(chars, end) != U'\u00B0') {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -8709,4 +8709,9 @@ std::optional<std::u32string> signal_reports_apart(std::u32string_view chars,
 // point or comma, no letter or digit after. Nothing when the text holds none.
 std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view chars, std::u32string_view plus);
 
+// The text with the first degree mark of each range of angles dropped ("30°–35°" as "30–35°"), so
+// that the range reads once with its unit: one to three ASCII digits after no letter, digit or
+// mark of a number, "°", "–" or "-", one to three digits and "°". Nothing when the text holds none.
+std::optional<std::u32string> degree_range_marks_joined(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1292,6 +1292,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::signal_reports_apart(c, {U"RST", U"RS"});
             },
             [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"પ્લસ"); },
+            // "30°–35°": a range of angles, its unit said once.
+            [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
             // "090°": a heading, its degrees without their zero.
             [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
