@@ -1657,6 +1657,9 @@ TEST(BnSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"কালপুরুষ নীহারিকা RA 05h 35m 17s অবস্থানে।", "কালপুরুষ নীহারিকা RA পাঁচ ঘণ্টা পঁয়ত্রিশ মিনিট সতেরো সেকেন্ড অবস্থানে।"},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"কালপুরুষ নীহারিকা Dec −05° 23′ 28″, রোহিণী +16°30′।",
+         "কালপুরুষ নীহারিকা Dec মাইনাস পাঁচ ডিগ্রী তেইশ মিনিট আঠাশ সেকেন্ড, রোহিণী প্লাস ষোলো ডিগ্রী ত্রিশ মিনিট।"},
         {"কাউন্টডাউন T−10 s এ থামে, তারপর T+00:02:30 এ ইঞ্জিন বন্ধ হয়।",
          "কাউন্টডাউন টি মাইনাস দশ সেকেন্ড এ থামে, তারপর টি প্লাস দুই মিনিট ত্রিশ সেকেন্ড এ ইঞ্জিন বন্ধ হয়।"},
         {"T+2:41", "টি প্লাস দুই মিনিট একচল্লিশ সেকেন্ড"},
@@ -1673,6 +1676,20 @@ TEST(BnSentences, SkyLaunchChessLabAndRecordMarks) {
          "ইন্টারভাল: পাঁচ বাই এক হাজার মিটার পেস তিন মিনিট পঁয়তাল্লিশ সেকেন্ড, মাঝে দুই মিনিট বিশ্রাম।"},
         // The star, dagger and ring of birth, death and marriage.
         {"রামচন্দ্র, * 12.3.1845, † 1.2.1901।", "রামচন্দ্র, জন্ম বারো মার্চ আঠারোশো পঁয়তাল্লিশ, মৃত্যু এক ফেব্রুয়ারি উনিশশো এক।"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"পাইলট RWY 27L এ অবতরণের অনুমতি চাইলেন।", "পাইলট RWY সাতাশ লেফট এ অবতরণের অনুমতি চাইলেন।"},
+        {"V1 145 kt এ বিমানটি উড়াল দিল।", "ভি এক একশো পঁয়তাল্লিশ নট এ বিমানটি উড়াল দিল।"},
+        {"ফ্লাইট BG 084 এর ETA 14:35Z।", "ফ্লাইট BG শূন্য আট চার এর ETA চৌদ্দটা পঁয়ত্রিশ মিনিট ইউ টি সি।"},
+        // Climbing grades of the decimal and the French systems.
+        {"এই রুটটি 5.10a আর 7a+।", "এই রুটটি পাঁচ দশ এ আর সাত এ প্লাস।"},
+        // A signal report digit by digit and a standing wave ratio with its decimal.
+        {"RST 599 রিপোর্ট পেলাম, SWR 1:1.5।", "RST পাঁচ নয় নয় রিপোর্ট পেলাম, SWR এক অনুপাত এক দশমিক পাঁচ।"},
     };
     check(cases, "bn");
 }

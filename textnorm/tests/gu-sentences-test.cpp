@@ -1553,6 +1553,9 @@ TEST(GuSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"મૃગશીર્ષ નિહારિકા RA 05h 35m 17s પર છે.", "મૃગશીર્ષ નિહારિકા RA પાંચ કલાક પાંત્રીસ મિનિટ સત્તર સેકન્ડ પર છે."},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"મૃગશીર્ષ નિહારિકા Dec −05° 23′ 28″ પર છે, રોહિણી +16°30′ પર.",
+         "મૃગશીર્ષ નિહારિકા Dec માઇનસ પાંચ અંશ તેવીસ મિનિટ અઠ્ઠાવીસ સેકન્ડ પર છે, રોહિણી પ્લસ સોળ અંશ ત્રીસ મિનિટ પર."},
         {"કાઉન્ટડાઉન T−10 s પર અટક્યું, પછી T+00:02:30 પર એન્જિન બંધ થયું.",
          "કાઉન્ટડાઉન ટી માઇનસ દસ સેકન્ડ પર અટક્યું, પછી ટી પ્લસ બે મિનિટ ત્રીસ સેકન્ડ પર એન્જિન બંધ થયું."},
         {"T+2:41", "ટી પ્લસ બે મિનિટ એકતાલીસ સેકન્ડ"},
@@ -1569,6 +1572,24 @@ TEST(GuSentences, SkyLaunchChessLabAndRecordMarks) {
          "ઇન્ટરવલ: પાંચ બાય એક હજાર મીટર પેસ ત્રણ મિનિટ પિસ્તાલીસ સેકન્ડ, વચ્ચે બે મિનિટ આરામ."},
         // The star, dagger and ring of birth, death and marriage.
         {"રામજીભાઈ, * 12.3.1845, † 1.2.1901.", "રામજીભાઈ, જન્મ બાર માર્ચ અઢારસો પિસ્તાલીસ, અવસાન એક ફેબ્રુઆરી ઓગણીસો એક."},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"પાયલટે RWY 27L પર ઉતરવાની પરવાનગી માગી.", "પાયલટે RWY સત્તાવીસ લેફ્ટ પર ઉતરવાની પરવાનગી માગી."},
+        {"V1 145 kt પર વિમાને ઉડાન ભરી.", "વી એક એકસો પિસ્તાલીસ નોટ પર વિમાને ઉડાન ભરી."},
+        {"ફ્લાઇટ AI 101 નો ETA 14:35Z છે.", "ફ્લાઇટ AI એક શૂન્ય એક નો ETA ચૌદ વાગીને પાંત્રીસ મિનિટ યુ ટી સી છે."},
+        // A heading's zero unsaid.
+        {"હેડિંગ 090° પર વળો.", "હેડિંગ નેવું અંશ પર વળો."},
+        // Climbing grades of the decimal and the French systems.
+        {"આ માર્ગ 5.10a અને 7a+ નો છે.", "આ માર્ગ પાંચ દસ એ અને સાત એ પ્લસ નો છે."},
+        // A signal report digit by digit.
+        {"RST 599 નો રિપોર્ટ મળ્યો.", "RST પાંચ નવ નવ નો રિપોર્ટ મળ્યો."},
+        // A range of angles, its unit said once.
+        {"30°–35° ના ઢોળાવ જોખમી છે.", "ત્રીસ થી પાંત્રીસ અંશ ના ઢોળાવ જોખમી છે."},
     };
     check(cases, "gu");
 }

@@ -1925,6 +1925,9 @@ TEST(HiSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"ओरायन नीहारिका RA 05h 35m 17s पर स्थित है।", "ओरायन नीहारिका RA पाँच घंटे पैंतीस मिनट सत्रह सेकंड पर स्थित है।"},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"ओरायन नीहारिका Dec −05° 23′ 28″ पर है, रोहिणी +16°30′ पर।",
+         "ओरायन नीहारिका Dec माइनस पाँच डिग्री तेईस मिनट अट्ठाईस सेकंड पर है, रोहिणी प्लस सोलह डिग्री तीस मिनट पर।"},
         {"उलटी गिनती T−10 s पर रुकी, फिर T+00:02:30 पर इंजन बंद हुआ।",
          "उलटी गिनती टी माइनस दस सेकंड पर रुकी, फिर टी प्लस दो मिनट तीस सेकंड पर इंजन बंद हुआ।"},
         {"T+2:41", "टी प्लस दो मिनट इकतालीस सेकंड"},
@@ -1942,6 +1945,24 @@ TEST(HiSentences, SkyLaunchChessLabAndRecordMarks) {
         // The star, dagger and ring of birth, death and marriage.
         {"रामलाल, * 12.3.1845, † 1.2.1901।", "रामलाल, जन्म बारह मार्च अठारह सौ पैंतालीस, मृत्यु एक फरवरी उन्नीस सौ एक।"},
         {"⚭ 1870 में रामलाल का विवाह हुआ।", "विवाह अठारह सौ सत्तर में रामलाल का विवाह हुआ।"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"पायलट ने RWY 27L पर उतरने की अनुमति माँगी।", "पायलट ने RWY सत्ताईस लेफ़्ट पर उतरने की अनुमति माँगी।"},
+        {"V1 145 kt पर विमान ने उड़ान भरी।", "वी एक एक सौ पैंतालीस नॉट पर विमान ने उड़ान भरी।"},
+        {"उड़ान AI 101 का ETA 14:35Z है।", "उड़ान AI एक शून्य एक का ETA चौदह बजकर पैंतीस मिनट UTC है।"},
+        // A heading's zero unsaid.
+        {"हेडिंग 090° पर मुड़ें।", "हेडिंग नब्बे डिग्री पर मुड़ें।"},
+        // Climbing grades of the decimal and the French systems.
+        {"यह मार्ग 5.10a और 7a+ का है।", "यह मार्ग पाँच दस ए और सात ए प्लस का है।"},
+        // A signal report digit by digit and a standing wave ratio with its decimal.
+        {"RST 599 की रिपोर्ट मिली, SWR 1:1.5 है।", "RST पाँच नौ नौ की रिपोर्ट मिली, SWR एक अनुपात एक दशमलव पाँच है।"},
+        // A range of angles, its unit said once.
+        {"30°–35° की ढलानों पर सावधान रहें।", "तीस से पैंतीस डिग्री की ढलानों पर सावधान रहें।"},
     };
     check(cases, "hi");
 }

@@ -1650,6 +1650,9 @@ TEST(MrSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"मृग तेजोमेघ RA 05h 35m 17s येथे आहे.", "मृग तेजोमेघ RA पाच तास पस्तीस मिनिटे सतरा सेकंद येथे आहे."},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"मृग तेजोमेघ Dec −05° 23′ 28″ येथे आहे, रोहिणी +16°30′ येथे.",
+         "मृग तेजोमेघ Dec मायनस पाच अंश तेवीस मिनिटे अठ्ठावीस सेकंद येथे आहे, रोहिणी प्लस सोळा अंश तीस मिनिटे येथे."},
         {"उलटगणती T−10 s ला थांबली, नंतर T+00:02:30 ला इंजिन बंद झाले.",
          "उलटगणती टी मायनस दहा सेकंद ला थांबली, नंतर टी प्लस दोन मिनिटे तीस सेकंद ला इंजिन बंद झाले."},
         {"T+2:41", "टी प्लस दोन मिनिटे एक्केचाळीस सेकंद"},
@@ -1666,6 +1669,24 @@ TEST(MrSentences, SkyLaunchChessLabAndRecordMarks) {
          "मध्यांतर: पाच बाय एक हजार मीटर पेस तीन मिनिटे पंचेचाळीस सेकंद, मध्ये दोन मिनिटे विश्रांती."},
         // The star, dagger and ring of birth, death and marriage.
         {"रामचंद्र, * 12.3.1845, † 1.2.1901.", "रामचंद्र, जन्म बारा मार्च अठराशे पंचेचाळीस, मृत्यू एक फेब्रुवारी एकोणीसशे एक."},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"वैमानिकाने RWY 09R वर उतरण्याची परवानगी मागितली.", "वैमानिकाने RWY शून्य नऊ राइट वर उतरण्याची परवानगी मागितली."},
+        {"V1 145 kt वर विमानाने उड्डाण केले.", "व्ही एक एकशे पंचेचाळीस नॉट वर विमानाने उड्डाण केले."},
+        {"उड्डाण AI 101 चा ETA 14:35Z आहे.", "उड्डाण AI एकशे एक चा ETA चौदा वाजून पस्तीस मिनिटे यू टी सी आहे."},
+        // A heading's zero unsaid.
+        {"हेडिंग 090° कडे वळा.", "हेडिंग नव्वद अंश कडे वळा."},
+        // Climbing grades of the decimal and the French systems.
+        {"हा मार्ग 5.10a आणि 7a+ चा आहे.", "हा मार्ग पाच दहा ए आणि सात ए प्लस चा आहे."},
+        // A signal report digit by digit.
+        {"RST 599 असा अहवाल मिळाला.", "RST पाच नऊ नऊ असा अहवाल मिळाला."},
+        // A range of angles, its unit said once.
+        {"30°–35° चे उतार धोकादायक आहेत.", "तीस ते पस्तीस अंश चे उतार धोकादायक आहेत."},
     };
     check(cases, "mr");
 }

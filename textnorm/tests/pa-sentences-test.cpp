@@ -1461,6 +1461,9 @@ TEST(PaSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ RA 05h 35m 17s ਉੱਤੇ ਹੈ।", "ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ RA ਪੰਜ ਘੰਟੇ ਪੈਂਤੀ ਮਿੰਟ ਸਤਾਰਾਂ ਸਕਿੰਟ ਉੱਤੇ ਹੈ।"},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ Dec −05° 23′ 28″ ਉੱਤੇ ਹੈ, ਰੋਹਿਣੀ +16°30′ ਉੱਤੇ।",
+         "ਓਰਾਇਨ ਨੀਹਾਰਿਕਾ Dec ਮਾਈਨਸ ਪੰਜ ਡਿਗਰੀ ਤੇਈ ਮਿੰਟ ਅਠਾਈ ਸਕਿੰਟ ਉੱਤੇ ਹੈ, ਰੋਹਿਣੀ ਪਲੱਸ ਸੋਲਾਂ ਡਿਗਰੀ ਤੀਹ ਮਿੰਟ ਉੱਤੇ।"},
         {"ਉਲਟੀ ਗਿਣਤੀ T−10 s ਉੱਤੇ ਰੁਕੀ, ਫਿਰ T+00:02:30 ਉੱਤੇ ਇੰਜਣ ਬੰਦ ਹੋਇਆ।",
          "ਉਲਟੀ ਗਿਣਤੀ ਟੀ ਮਾਈਨਸ ਦਸ ਸਕਿੰਟ ਉੱਤੇ ਰੁਕੀ, ਫਿਰ ਟੀ ਪਲੱਸ ਦੋ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ ਉੱਤੇ ਇੰਜਣ ਬੰਦ ਹੋਇਆ।"},
         {"T+2:41", "ਟੀ ਪਲੱਸ ਦੋ ਮਿੰਟ ਇਕਤਾਲੀ ਸਕਿੰਟ"},
@@ -1477,6 +1480,22 @@ TEST(PaSentences, SkyLaunchChessLabAndRecordMarks) {
          "ਅੰਤਰਾਲ: ਪੰਜ ਬਾਈ ਇੱਕ ਹਜ਼ਾਰ ਮੀਟਰ ਪੇਸ ਤਿੰਨ ਮਿੰਟ ਪੰਤਾਲੀ ਸਕਿੰਟ, ਵਿੱਚ ਦੋ ਮਿੰਟ ਆਰਾਮ।"},
         // The star, dagger and ring of birth, death and marriage.
         {"ਕਰਤਾਰ ਸਿੰਘ, * 12.3.1845, † 1.2.1901।", "ਕਰਤਾਰ ਸਿੰਘ, ਜਨਮ ਬਾਰਾਂ ਮਾਰਚ ਅਠਾਰਾਂ ਸੌ ਪੰਤਾਲੀ, ਮੌਤ ਇੱਕ ਫ਼ਰਵਰੀ ਉੱਨੀ ਸੌ ਇੱਕ।"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"ਪਾਇਲਟ ਨੇ RWY 27L ਉੱਤੇ ਉਤਰਨ ਦੀ ਇਜਾਜ਼ਤ ਮੰਗੀ।", "ਪਾਇਲਟ ਨੇ RWY ਸਤਾਈ ਲੈਫ਼ਟ ਉੱਤੇ ਉਤਰਨ ਦੀ ਇਜਾਜ਼ਤ ਮੰਗੀ।"},
+        {"V1 145 kt ਉੱਤੇ ਜਹਾਜ਼ ਨੇ ਉਡਾਣ ਭਰੀ।", "ਵੀ ਇੱਕ ਇੱਕ ਸੌ ਪੰਤਾਲੀ ਨੌਟ ਉੱਤੇ ਜਹਾਜ਼ ਨੇ ਉਡਾਣ ਭਰੀ।"},
+        {"ਉਡਾਣ AI 101 ਦਾ ETA 14:35Z ਹੈ।", "ਉਡਾਣ AI ਇੱਕ ਸਿਫ਼ਰ ਇੱਕ ਦਾ ETA ਚੌਦਾਂ ਵੱਜ ਕੇ ਪੈਂਤੀ ਮਿੰਟ ਯੂ ਟੀ ਸੀ ਹੈ।"},
+        // Climbing grades of the decimal and the French systems.
+        {"ਇਹ ਰਸਤਾ 5.10a ਅਤੇ 7a+ ਦਾ ਹੈ।", "ਇਹ ਰਸਤਾ ਪੰਜ ਦਸ ਏ ਅਤੇ ਸੱਤ ਏ ਪਲੱਸ ਦਾ ਹੈ।"},
+        // A signal report digit by digit and a standing wave ratio with its decimal.
+        {"RST 599 ਦੀ ਰਿਪੋਰਟ ਮਿਲੀ, SWR 1:1.5 ਹੈ।", "RST ਪੰਜ ਨੌਂ ਨੌਂ ਦੀ ਰਿਪੋਰਟ ਮਿਲੀ, SWR ਇੱਕ ਅਨੁਪਾਤ ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਹੈ।"},
+        // A range of angles, its unit said once.
+        {"30°–35° ਦੀਆਂ ਢਲਾਣਾਂ ਖ਼ਤਰਨਾਕ ਹਨ।", "ਤੀਹ ਤੋਂ ਪੈਂਤੀ ਡਿਗਰੀ ਦੀਆਂ ਢਲਾਣਾਂ ਖ਼ਤਰਨਾਕ ਹਨ।"},
     };
     check(cases, "pa");
 }

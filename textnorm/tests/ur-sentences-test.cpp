@@ -1517,6 +1517,9 @@ TEST(UrSentences, SkyLaunchChessLabAndRecordMarks) {
     const std::pair<const char *, const char *> cases[] = {
         // A star's right ascension and a launch's clock, each part with its unit, no zero before it.
         {"جبار سحابیہ RA 05h 35m 17s پر واقع ہے۔", "جبار سحابیہ RA پانچ گھنٹے پینتیس منٹ سترہ سیکنڈ پر واقع ہے۔"},
+        // A declination's sign before its spaced angle, seconds and all.
+        {"جبار سحابیہ Dec −05° 23′ 28″ پر ہے، دبران +16°30′ پر۔",
+         "جبار سحابیہ Dec مائنس پانچ ڈگری تئیس منٹ اٹھائیس سیکنڈ پر ہے، دبران پلس سولہ ڈگری تیس منٹ پر۔"},
         {"الٹی گنتی T−10 s پر رکی، پھر T+00:02:30 پر انجن بند ہوا۔",
          "الٹی گنتی ٹی مائنس دس سیکنڈ پر رکی، پھر ٹی پلس دو منٹ تیس سیکنڈ پر انجن بند ہوا۔"},
         {"T+2:41", "ٹی پلس دو منٹ اکتالیس سیکنڈ"},
@@ -1531,6 +1534,22 @@ TEST(UrSentences, SkyLaunchChessLabAndRecordMarks) {
         {"نمونے کو 12,000 × g پر 10 min سینٹری فیوج کریں۔", "نمونے کو بارہ ہزار ضرب جی پر دس منٹ سینٹری فیوج کریں۔"},
         {"وقفے: 5×1000 m @ 3:45، درمیان میں 2 min آرام۔",
          "وقفے: پانچ بائی ایک ہزار میٹر پیس تین منٹ پینتالیس سیکنڈ، درمیان میں دو منٹ آرام۔"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, FlightRadioAndClimbingShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A runway's side, a speed in knots and a time in UTC.
+        {"پائلٹ نے RWY 27L پر اترنے کی اجازت مانگی۔", "پائلٹ نے RWY ستائیس لیفٹ پر اترنے کی اجازت مانگی۔"},
+        {"V1 145 kt پر طیارے نے اڑان بھری۔", "وی ایک ایک سو پینتالیس ناٹ پر طیارے نے اڑان بھری۔"},
+        {"پرواز PK 301 کا ETA 14:35Z ہے۔", "پرواز PK تین صفر ایک کا ETA چودہ بج کر پینتیس منٹ یو ٹی سی ہے۔"},
+        // Climbing grades of the decimal and the French systems.
+        {"یہ راستہ 5.10a اور 7a+ کا ہے۔", "یہ راستہ پانچ دس اے اور سات اے پلس کا ہے۔"},
+        // A signal report digit by digit and a standing wave ratio with its decimal.
+        {"RST 599 کی رپورٹ ملی، SWR 1:1.5 ہے۔", "RST پانچ نو نو کی رپورٹ ملی، SWR ایک نسبت ایک اعشاریہ پانچ ہے۔"},
+        // A range of angles, its unit said once.
+        {"30°–35° کی ڈھلوانیں خطرناک ہیں۔", "تیس سے پینتیس ڈگری کی ڈھلوانیں خطرناک ہیں۔"},
     };
     check(cases, "ur");
 }

@@ -29839,45 +29839,6 @@ std::optional<std::u32string> centrifuge_forces_as(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
-namespace {
-
-// The number of ASCII digits at `pos`, one or two, without a zero before a second digit.
-std::u32string_view unled_digits(std::u32string_view chars, size_t pos, size_t end) {
-    return chars.substr(end - pos == 2 && chars[pos] == '0' ? pos + 1 : pos,
-                        end - pos == 2 && chars[pos] == '0' ? 1 : end - pos);
-}
-
-// The end of one or two ASCII digits at `pos`, `pos` where none or more stand.
-size_t short_number_end(std::u32string_view chars, size_t pos) {
-    const size_t end = digit_run_end(chars, pos);
-    return end - pos >= 1 && end - pos <= 2 ? end : pos;
-}
-
-}  // namespace
-
-std::optional<std::u32string> declination_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                   std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (!text::among(U"−+-", chars[pos]) ||
-            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
-            continue;
-        }
-        const size_t digits = pos + 1;
-        const size_t degrees_end = short_number_end(chars, digits);
-        const size_t minute = degrees_end + 1 + (char_at(chars, degrees_end + 1) == ' ' ? 1 : 0);
-        if (degrees_end == digits || char_at(chars, degrees_end) != U'°' || !is_ascii_digit(char_at(chars, minute))) {
-            continue;
-        }
-        insert_at(out, chars, copied, pos, chars[pos] == '+' ? plus : minus);
-        out->append(U" ").append(unled_digits(chars, digits, degrees_end));
-        copied = degrees_end;
-        pos = degrees_end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 PaceAtWords unit_paces(const ClockUnitWords & units) {
     PaceAtWords pace;
     pace.minutes = units.many[1];
@@ -30300,6 +30261,95 @@ std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, s
         insert_at(out, chars, copied, start,
                   said(start, slash) + U" " + std::u32string(to) + U" " + said(slash + 1, end));
         copied = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> runway_sides_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> before,
+                                              const std::array<std::u32string_view, 3> & sides) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 2 < chars.size(); ++p) {
+        const size_t side = std::u32string_view(U"LRC").find(chars[p + 2]);
+        if (!is_ascii_digit(chars[p]) || !is_ascii_digit(chars[p + 1]) || side == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, p + 3)) || !any_word_before(chars, p, before)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 2, U" ");
+        out->append(sides[side]);
+        copied = p + 3;
+        p += 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> signal_reports_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 1 < chars.size(); ++p) {
+        const size_t end = is_ascii_digit(char_at(chars, p + 2)) ? p + 3 : p + 2;
+        if (!text::among(U"12345", chars[p]) || !text::among(U"123456789", chars[p + 1]) ||
+            (end == p + 3 && chars[p + 2] == U'0') || is_alphanumeric(char_at(chars, end)) ||
+            !any_word_before(chars, p, before)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        append_apart(*out, chars.substr(p, end - p));
+        copied = end;
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,", chars[p - 1]))) {
+            continue;
+        }
+        if (chars[p] == U'5' && char_at(chars, p + 1) == U'.') {
+            const size_t number = p + 2;
+            const size_t letter = number + 2;
+            if (char_at(chars, number) != U'1' || !text::among(U"012345", char_at(chars, number + 1)) ||
+                !text::among(U"abcd", char_at(chars, letter)) || is_alphanumeric(char_at(chars, letter + 1))) {
+                continue;
+            }
+            insert_at(out, chars, copied, p + 1, U" ");
+            copied = number;
+            p = letter;
+        } else if (text::among(U"3456789", chars[p]) && text::among(U"abc", char_at(chars, p + 1)) &&
+                   char_at(chars, p + 2) == U'+' && !is_alphanumeric(char_at(chars, p + 3))) {
+            insert_at(out, chars, copied, p + 2, U" ");
+            out->append(plus);
+            copied = p + 3;
+            p += 2;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> degree_range_marks_joined(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'\u00B0'); p != std::u32string_view::npos; p = chars.find(U'\u00B0', p + 1)) {
+        size_t start = p;
+        while (start > 0 && p - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        size_t end = p + 2;
+        while (end < chars.size() && end - (p + 2) < 3 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        if (start == p || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,+-\u2212", chars[start - 1]))) ||
+            !text::among(U"\u2013-", char_at(chars, p + 1)) || end == p + 2 || char_at(chars, end) != U'\u00B0') {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        copied = p + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -8429,12 +8429,6 @@ std::optional<std::u32string> ratios_after_names_as(std::u32string_view chars,
 std::optional<std::u32string> centrifuge_forces_as(std::u32string_view chars, std::u32string_view times,
                                                    std::u32string_view g_name);
 
-// The text with a star's declination's sign ("−", "-" or "+") before degrees with minutes ("−05°
-// 23′", "+41°16′") written as `minus` or `plus` and a blank, its zero dropped: after no letter,
-// digit, point or comma. Nothing when the text holds none.
-std::optional<std::u32string> declination_signs_as(std::u32string_view chars, std::u32string_view minus,
-                                                   std::u32string_view plus);
-
 // What stands before the distance of a pace after "@": its number glued or after a blank ("1000 m",
 // "2km"), its number after a blank only, or anything.
 enum class PaceNumber { glued_or_spaced, spaced, unchecked };
@@ -8690,6 +8684,31 @@ std::optional<std::u32string> phase_marks_as(std::u32string_view chars, std::u32
 // or a comma and one more), "/", then the same with a sign of the other kind, and no letter, digit
 // or mark of a number after it. Nothing when the text holds none.
 std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view between);
+
+// The text with the side letter of each runway after one of `before` and a blank ("RWY 27L") written
+// after a blank as `sides` name it, left, right and centre ("RWY 27 लेफ़्ट"), so that no unit reads:
+// two ASCII digits, then "L", "R" or "C" and no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> runway_sides_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> before,
+                                              const std::array<std::u32string_view, 3> & sides);
+
+
+// The text with each signal report after one of `before` and a blank ("RST 599", "RS 59") written
+// digit by digit apart ("RST 5 9 9"): a readability of 1 to 5, a strength of 1 to 9 and perhaps a
+// tone of 1 to 9, no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> signal_reports_apart(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> before);
+
+// The text with each climbing grade of the decimal system or the French one written so that its
+// parts read ("5.10a" as "5 10a", "7a+" as "7a plus"): "5." and a number from 10 to 15 with a
+// letter from "a" to "d", or a digit from 3 to 9, "a", "b" or "c" and "+"; after no letter, digit,
+// point or comma, no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view chars, std::u32string_view plus);
+
+// The text with the first degree mark of each range of angles dropped ("30°–35°" as "30–35°"), so
+// that the range reads once with its unit: one to three ASCII digits after no letter, digit or
+// mark of a number, "°", "–" or "-", one to three digits and "°". Nothing when the text holds none.
+std::optional<std::u32string> degree_range_marks_joined(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
 

@@ -1805,7 +1805,19 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
                     c, {U"1 ঘণ্টা", U"ঘণ্টা", U"1 মিনিট", U"মিনিট", U"1 সেকেন্ড", U"সেকেন্ড"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"মাইনাস", U"প্লাস"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"মাইনাস", U"প্লাস"});
+            },
+            // "RWY 27L", "ETA 14:35Z", "RST 599", "5.10a", "7a+": a runway's side, a time in UTC, a signal
+            // report and climbing grades.
+            [](std::u32string_view c) {
+                return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"লেফট", U"রাইট", U"সেন্টার"});
+            },
+            [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+            [](std::u32string_view c) {
+                return common::signal_reports_apart(c, {U"RST", U"RS"});
+            },
+            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"প্লাস"); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"জন্ম", U"মৃত্যু"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"বিবাহ"); },
@@ -2005,7 +2017,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"পয়েন্ট"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"অনুপাত", U"স্কেল", U"মিশ্রণ", U"লিভারেজ"}, {}, U"অনুপাত");
+                return common::ratio_colons_as(c, {U"অনুপাত", U"স্কেল", U"মিশ্রণ", U"লিভারেজ", U"swr"}, {}, U"অনুপাত");
             },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },

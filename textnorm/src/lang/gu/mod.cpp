@@ -1279,7 +1279,23 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                     c, {U"1 કલાક", U"કલાક", U"1 મિનિટ", U"મિનિટ", U"1 સેકન્ડ", U"સેકન્ડ"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"માઇનસ", U"પ્લસ"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"માઇનસ", U"પ્લસ"});
+            },
+            // "RWY 27L", "ETA 14:35Z", "RST 599", "5.10a", "7a+": a runway's side, a time in UTC, a signal
+            // report and climbing grades.
+            [](std::u32string_view c) {
+                return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"લેફ્ટ", U"રાઇટ", U"સેન્ટર"});
+            },
+            [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+            [](std::u32string_view c) {
+                return common::signal_reports_apart(c, {U"RST", U"RS"});
+            },
+            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"પ્લસ"); },
+            // "30°–35°": a range of angles, its unit said once.
+            [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
+            // "090°": a heading, its degrees without their zero.
+            [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"જન્મ", U"અવસાન"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"લગ્ન"); },

@@ -1393,7 +1393,23 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
                     c, {U"1 घंटे", U"घंटे", U"1 मिनट", U"मिनट", U"1 सेकंड", U"सेकंड"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"माइनस", U"प्लस"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"माइनस", U"प्लस"});
+            },
+            // "RWY 27L", "ETA 14:35Z", "RST 599", "5.10a", "7a+": a runway's side, a time in UTC, a signal
+            // report and climbing grades.
+            [](std::u32string_view c) {
+                return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"लेफ़्ट", U"राइट", U"सेंटर"});
+            },
+            [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+            [](std::u32string_view c) {
+                return common::signal_reports_apart(c, {U"RST", U"RS"});
+            },
+            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"प्लस"); },
+            // "30°–35°": a range of angles, its unit said once.
+            [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
+            // "090°": a heading, its degrees without their zero.
+            [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"जन्म", U"मृत्यु"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"विवाह"); },
@@ -1591,7 +1607,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             },
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"पॉइंट"); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"अनुपात", U"स्केल", U"तनुकरण", U"मिश्रण", U"लीवरेज", U"लिवरेज"},
+                return common::ratio_colons_as(c, {U"अनुपात", U"स्केल", U"तनुकरण", U"मिश्रण", U"लीवरेज", U"लिवरेज", U"swr"},
                                                {U"के", U"का"}, U"अनुपात");
             },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },

@@ -1383,7 +1383,23 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                     c, {U"1 तास", U"तास", U"1 मिनिटे", U"मिनिटे", U"1 सेकंद", U"सेकंद"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"मायनस", U"प्लस"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"मायनस", U"प्लस"});
+            },
+            // "RWY 27L", "ETA 14:35Z", "RST 599", "5.10a", "7a+": a runway's side, a time in UTC, a signal
+            // report and climbing grades.
+            [](std::u32string_view c) {
+                return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"लेफ्ट", U"राइट", U"सेंटर"});
+            },
+            [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+            [](std::u32string_view c) {
+                return common::signal_reports_apart(c, {U"RST", U"RS"});
+            },
+            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"प्लस"); },
+            // "30°–35°": a range of angles, its unit said once.
+            [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
+            // "090°": a heading, its degrees without their zero.
+            [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"जन्म", U"मृत्यू"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"विवाह"); },

@@ -1294,7 +1294,21 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
                     c, {U"1 ਘੰਟੇ", U"ਘੰਟੇ", U"1 ਮਿੰਟ", U"ਮਿੰਟ", U"1 ਸਕਿੰਟ", U"ਸਕਿੰਟ"},
                     common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
             },
-            [](std::u32string_view c) { return common::declination_signs_as(c, U"ਮਾਈਨਸ", U"ਪਲੱਸ"); },
+            [](std::u32string_view c) {
+                return common::signed_angles_as(c, {U"ਮਾਈਨਸ", U"ਪਲੱਸ"});
+            },
+            // "RWY 27L", "ETA 14:35Z", "RST 599", "5.10a", "7a+": a runway's side, a time in UTC, a signal
+            // report and climbing grades.
+            [](std::u32string_view c) {
+                return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"ਲੈਫ਼ਟ", U"ਰਾਈਟ", U"ਸੈਂਟਰ"});
+            },
+            [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+            [](std::u32string_view c) {
+                return common::signal_reports_apart(c, {U"RST", U"RS"});
+            },
+            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"ਪਲੱਸ"); },
+            // "30°–35°": a range of angles, its unit said once.
+            [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"ਜਨਮ", U"ਮੌਤ"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"ਵਿਆਹ"); },
@@ -1483,7 +1497,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"ਪੁਆਇੰਟ"); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
             [](std::u32string_view c) {
-                return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ", U"ਸਕੇਲ", U"ਮਿਕਸ", U"ਲੀਵਰੇਜ"}, {U"ਦੇ", U"ਦਾ"}, U"ਅਨੁਪਾਤ");
+                return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ", U"ਸਕੇਲ", U"ਮਿਕਸ", U"ਲੀਵਰੇਜ", U"swr"}, {U"ਦੇ", U"ਦਾ"},
+                                               U"ਅਨੁਪਾਤ");
             },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0A66'); },

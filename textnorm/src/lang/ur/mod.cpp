@@ -945,7 +945,21 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
                                                         {U"1 گھنٹے", U"گھنٹے", U"1 منٹ", U"منٹ", U"1 سیکنڈ", U"سیکنڈ"},
                                                         common::CLOCK_MARKS_SPACED | common::CLOCK_MARKS_WITH_SECONDS);
          },
-         [](std::u32string_view c) { return common::declination_signs_as(c, U"مائنس", U"پلس"); },
+         [](std::u32string_view c) {
+             return common::signed_angles_as(c, {U"مائنس", U"پلس"});
+         },
+         // "RWY 27L", "ETA 14:35Z", "RST 599", "5.10a", "7a+": a runway's side, a time in UTC, a signal
+         // report and climbing grades.
+         [](std::u32string_view c) {
+             return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"لیفٹ", U"رائٹ", U"سینٹر"});
+         },
+         [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
+         [](std::u32string_view c) {
+             return common::signal_reports_apart(c, {U"RST", U"RS"});
+         },
+         [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"پلس"); },
+         // "30°–35°": a range of angles, its unit said once.
+         [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
          // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
          [](std::u32string_view c) { return common::life_signs_as(c, U"پیدائش", U"وفات"); },
          [](std::u32string_view c) { return common::marriage_signs_as(c, U"شادی"); },
@@ -1115,7 +1129,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words, U"پوائنٹ"); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
          [](std::u32string_view c) {
-             return common::ratio_colons_as(c, {U"تناسب", U"اسکیل", U"نسبت", U"آمیزہ", U"مکسچر", U"لیوریج"},
+             return common::ratio_colons_as(c, {U"تناسب", U"اسکیل", U"نسبت", U"آمیزہ", U"مکسچر", U"لیوریج", U"swr"},
                                             {U"کے", U"کا"}, U"نسبت");
          },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
