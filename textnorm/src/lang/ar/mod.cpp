@@ -932,31 +932,6 @@ std::optional<std::u32string> decimal_comma_amounts(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "المدرج 27L", "مدرج 09R": a runway's side, يسار, يمين or وسط (not litres).
-std::optional<std::u32string> runway_sides(std::u32string_view chars) {
-    static constexpr std::u32string_view RUNWAYS[] = {U"المدرج ", U"مدرج ", U"للمدرج ", U"بالمدرج ", U"والمدرج "};
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const char32_t side = common::char_at(chars, i + 2);
-        const bool runway = (side == 'L' || side == 'R' || side == 'C') && char_util::ascii_digit_at(chars, i) &&
-                            char_util::ascii_digit_at(chars, i + 1) &&
-                            !common::is_alphanumeric(common::char_at(chars, i + 3)) &&
-                            std::any_of(std::begin(RUNWAYS), std::end(RUNWAYS), [&](std::u32string_view w) {
-                                return i >= w.size() && chars.substr(i - w.size(), w.size()) == w &&
-                                       (i == w.size() || !char_util::is_arabic_letter(chars[i - w.size() - 1]));
-                            });
-        if (!runway) {
-            out.push_back(chars[i]);
-            continue;
-        }
-        out.append(chars.substr(i, 2)).append(side == 'L' ? U" يسار" : side == 'R' ? U" يمين" : U" وسط");
-        i += 2;
-        changed = true;
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
-}
-
 // "بتاريخ 1/6/1445هـ", "1445/6/1 هـ": a Hijri date written with numbers, its month by name, as
 // "1 جمادى الآخرة 1445هـ" is read.
 std::optional<std::u32string> hijri_numeric_dates(std::u32string_view chars) {
@@ -2495,7 +2470,12 @@ std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {western_digits, point_grouped_decimals, decimal_comma_amounts, runway_sides,
+        {western_digits, point_grouped_decimals, decimal_comma_amounts,
+         // ("المدرج 27L": a runway's side, no litres.)
+         [](std::u32string_view c) {
+             return common::runway_sides_as(c, {U"المدرج", U"مدرج", U"للمدرج", U"بالمدرج", U"والمدرج"},
+                                            {U"يسار", U"يمين", U"وسط"});
+         },
          [](std::u32string_view c) { return common::phase_marks_as(c, U"ثلاثي الطور", U"أحادي الطور"); },
          conjunction_before_tags_apart, common::masked_digits_apart, common::abroad_number_blanks_joined,
          citation_abbreviations, celsius_marks_joined, glued_plus_signs_apart,
