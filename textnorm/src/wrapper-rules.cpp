@@ -8434,8 +8434,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool paid = (scale == 'k' || scale == 'K') && (counted_word == U"a" || counted_word == U"per") &&
                       listed(PERIODS, word_starting_at(c, plus + 2 + counted_word.size())) && i > 1 &&
                       c[i - 1] == ' ' && listed(PAY, word_ending_at(c, i - 1));
+    // ("2 GE90-115B engines": a model code's part.)
+    const bool code_part = i > 1 && c[i - 1] == '-' && word_at(c, i - 2);
     const bool counted = scale == 'm' ? listed(COUNTED_BY_SCALE, counted_word) || population
-                                      : (counted_plural(counted_word) && !label) || paid;
+                                      : (counted_plural(counted_word) && !label && !code_part) || paid;
     // "1.2bn", "3bn": "bn" names no unit.
     const bool scaled =
         !scale_word.empty() && !word_at(c, scale_end) && !screen &&

@@ -2178,6 +2178,8 @@ TEST(EnglishSentences, FlightsCraftsWatchesBrewsWiringTrainsAndRadio) {
         // A radio signal's report digit by digit; a band by its wavelength.
         {"Your signal is 59+10 dB, RST 599, on the 20 m band.",
          "Your signal is five nine plus ten decibels, RST five nine nine, on the twenty meter band."},
+        // A model code's letter after a hyphen is no billion.
+        {"Two CFM56-7B engines; 5B doses.", "Two CFM fifty six-seven B engines; five billion doses."},
         // A weather report's wind.
         {"METAR EGLL 121250Z 24015G25KT, then 00000KT.",
          "METAR EGLL one two one two five zero Z two four zero at one five gusting two five knots, then calm."},
