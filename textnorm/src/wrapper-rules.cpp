@@ -6227,6 +6227,16 @@ Rewrite en_knitting_stitches(std::string_view text) {
                 return i + 7;
             }
         }
+        // "cast on 88 (96, 104) sts": the stitches of every size; "(2 sts dec)": so many decreased.
+        if (c.compare(i, 5, U") sts") == 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 5)) {
+            out += ") stitches";
+            return i + 5;
+        }
+        if ((c.compare(i, 8, U" sts dec") == 0 || c.compare(i, 8, U" sts inc") == 0) && ascii_digit_at(c, i - 1) &&
+            !word_at(c, i + 8)) {
+            out += c[i + 5] == 'd' ? " stitches decreased" : " stitches increased";
+            return i + 8;
+        }
         // "Dec 1 st", "inc 2 sts": stitches decreased or increased.
         static constexpr std::pair<std::u32string_view, std::string_view> CHANGES[] = {
             {U"dec ", "decrease "}, {U"Dec ", "decrease "}, {U"inc ", "increase "}, {U"Inc ", "increase "}};

@@ -2153,8 +2153,10 @@ TEST(EnglishSentences, FlightsCraftsWatchesBrewsWiringTrainsAndRadio) {
         // Speeds in knots where a take-off's speeds are spoken of.
         {"V1 145 kt, VR 150 kt.", "V one one hundred and forty five knots, VR one hundred and fifty knots."},
         // A pattern's stitch beside a named one; a skein's weight and length in ounces and yards.
-        {"Row 5 (RS): k1, ssk, k to last 3 sts, k2tog, k1.",
-         "Row five (RS): knit one, ssk, k to last three stitches, knit two together, knit one."},
+        {"Row 5 (RS): k1, ssk, k to last 3 sts, k2tog, k1 (2 sts dec).",
+         "Row five (RS): knit one, ssk, k to last three stitches, knit two together, knit one (two stitches "
+         "decreased)."},
+        {"Cast on 88 (96, 104) sts.", "Cast on eighty eight (ninety six, one hundred and four) stitches."},
         {"4 skeins of 100 g/400 m (3.5 oz/437 yds).",
          "four skeins of one hundred grams per four hundred meters (three point five ounces per four hundred and "
          "thirty seven yards)."},
