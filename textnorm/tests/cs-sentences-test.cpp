@@ -1572,6 +1572,7 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         // a range of angles with its sign twice, a standing wave ratio
         {"Svahy 30°–35°, lano 60 m.", "Svahy třicet až třicet pět stupňů, lano šedesát metrů."},
         {"PSV 1:1,5, vysílač 5 W.", "PSV jedna ku jedna celá pět, vysílač pět wattů."},
+        {"SWR 1:3 na anténě.", "SWR jedna ku třem na anténě."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -1263,6 +1263,8 @@ TEST(IdSentences, SkyLabChessAndTrainingTexts) {
         {"Standar −4/+6 detik per hari.", "Standar negatif empat sampai plus enam detik per hari."},
         {"Toleransi -0,5/+1,5 mm.", "Toleransi negatif nol koma lima sampai plus satu koma lima milimeter."},
         {"Frekuensi 50/60 Hz.", "Frekuensi lima puluh atau enam puluh hertz."},
+        // A standing wave ratio, no clock.
+        {"SWR 1:1,5 dan daya 5 W.", "SWR satu banding satu koma lima dan daya lima watt."},
     };
     check(cases, "id");
 }

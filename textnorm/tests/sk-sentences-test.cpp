@@ -1426,6 +1426,7 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         // a range of angles with its sign twice, a standing wave ratio
         {"Svahy 30°–35°, lano 60 m.", "Svahy tridsať až tridsaťpäť stupňov, lano šesťdesiat metrov."},
         {"PSV 1:1,5, ČSV 1:1.2.", "PSV jeden ku jedna celá päť desatín, ČSV jeden ku jedna celá dve desatiny."},
+        {"SWR 1:3 na anténe.", "SWR jeden ku trom na anténe."},
     };
     check(cases, "sk");
 }

@@ -1008,6 +1008,7 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Ang χ²(2) = 8.34 ay makabuluhan.",
          "Ang kay skwer dalawa ay katumbas ng walo punto tatlo apat ay makabuluhan."},
         {"Ang ratio ng kape sa tubig ay 1:16.", "Ang ratio ng kape sa tubig ay isa sa labing-anim."},
+        {"Ang SWR 1:1.5 sa 5 W.", "Ang SWR isa sa isa punto lima sa limang watt."},
         {"Ang pelikula ay nasa 2.39:1 sa 24 fps.",
          "Ang pelikula ay nasa dalawa punto tatlo siyam sa isa sa dalawampu't apat na fps."},
         {"Ang berdeng laser ay may λ = 532 nm.",

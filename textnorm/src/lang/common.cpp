@@ -29945,35 +29945,6 @@ std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_vi
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> decimal_ratios_after_words_as(std::u32string_view chars,
-                                                            std::initializer_list<std::u32string_view> words,
-                                                            std::u32string_view word) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
-        size_t start = colon;
-        while (start > 0 && colon - start < 2 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        if (start == colon || (start > 0 && is_ascii_digit(chars[start - 1])) ||
-            !any_word_before(chars, start, words)) {
-            continue;
-        }
-        const size_t whole_end = two_digits_end(chars, colon + 1);
-        const char32_t mark = char_at(chars, whole_end);
-        const size_t end = two_digits_end(chars, whole_end + 1);
-        const char32_t after = char_at(chars, end);
-        if (whole_end == colon + 1 || (mark != ',' && mark != '.') || end == whole_end + 1 || is_alphanumeric(after) ||
-            ((after == ',' || after == '.') && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, colon, U" ");
-        out->append(word).append(U" ");
-        copied = colon + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {

@@ -8403,7 +8403,7 @@ std::optional<std::u32string> guitar_grips_apart(std::u32string_view chars, std:
 namespace talvex_textnorm::lang::common {
 
 // The text with the colon of each ratio after one of `before` written as `to` ("比率1:16" as
-// "比率1比16", "비율은 1:16", "画幅比2.39:1", "Αναλογία εικόνας 2,39:1"), so that no clock nor decimal
+// "比率1比16", "비율은 1:16", "画幅比2.39:1", "Αναλογία εικόνας 2,39:1", "SWR 1:1,5"), so that no clock nor decimal
 // reads: one to three ASCII digits, perhaps a point or a comma and one or two more, ":", the same,
 // with no digit, colon or point and digit about them; the word ends at most `gap` characters before it, only letters
 // and blanks between. Nothing when the text holds none.
@@ -8727,15 +8727,6 @@ std::optional<std::u32string> degree_zeros_dropped(std::u32string_view chars);
 std::optional<std::u32string> archive_references_as(std::u32string_view chars,
                                                     std::initializer_list<WrittenAndSaid> parts,
                                                     std::initializer_list<WrittenAndSaid> after);
-
-// The text with the colon of each ratio whose second term is a decimal ("SWR 1:1,5", a standing
-// wave ratio) after one of `words` and a blank written as `word` between blanks ("SWR 1 ku 1,5"),
-// so that no clock nor list reads: one or two ASCII digits after no digit, ":", one or two digits,
-// a point or a comma and one or two digits, then no letter or digit, nor a point or a comma and a
-// digit. Nothing when the text holds none.
-std::optional<std::u32string> decimal_ratios_after_words_as(std::u32string_view chars,
-                                                            std::initializer_list<std::u32string_view> words,
-                                                            std::u32string_view word);
 
 // The text with each solution's share by volume or by weight ("70% ethanol (v/v)") written as
 // `shares` say it: a key of `shares` ("v/v", "w/v") after no letter, digit or slash and before none.

@@ -338,6 +338,10 @@ public:
                  return common::day_month_ranges_padded_apart(c, {U"от", U"От"}, {U"до"});
              },
              [](std::u32string_view c) {
+                 // "SWR 1:1,5", "КСВ 1:1,5": a standing wave ratio, no clock.
+                 return common::ratio_colons_beside_words_as(c, {U"SWR", U"КСВ"}, 1, U" към ");
+             },
+             [](std::u32string_view c) {
                  // "230 V/16 A" двеста и тридесет волта, шестнадесет ампера; "4,7 µF/25 V" a capacitor's; "5 м/3 мин" a
                  // stop's depth and time.
                  return common::unit_slashes_before_counts_as(c, {U"В", U"V", U"А", U"A", U"м", U"мкФ", U"µF", U"μF"},

@@ -696,7 +696,7 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          },
          // PSV 1:1,5: a standing wave ratio, no clock.
          [](std::u32string_view c) {
-             return common::decimal_ratios_after_words_as(c, {U"PSV", U"ČSV", U"SWR"}, U"ku");
+             return common::ratio_colons_beside_words_as(c, {U"PSV", U"ČSV", U"SWR"}, 1, U" ku ");
          },
          // 30°–35°: a range of angles, its sign once.
          [](std::u32string_view c) { return common::percent_range_one_sign(c, U'0', U'°'); },

@@ -618,6 +618,8 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
         chars, std::nullopt,
         {// "1:16" after a ratio's name, a picture's "2.39:1": no clock time.
          ratios_said,
+         // "SWR 1:1,5": a standing wave ratio, no clock.
+         [](std::u32string_view c) { return common::ratio_colons_beside_words_as(c, {U"SWR"}, 1, U" banding "); },
          // "Cmaj7", "Am/G", "F♯m": chords as players say them.
          chords_said,
          // "50/60 Hz": either mains frequency, no fraction.

@@ -934,7 +934,7 @@ public:
              },
              // PSV 1:1,5: a standing wave ratio, no clock.
              [](std::u32string_view c) {
-                 return common::decimal_ratios_after_words_as(c, {U"WFS", U"SWR"}, U"do");
+                 return common::ratio_colons_beside_words_as(c, {U"WFS", U"SWR"}, 1, U" do ");
              },
              // 30°–35°: a range of angles, its sign once.
              [](std::u32string_view c) { return common::percent_range_one_sign(c, U'0', U'°'); },

@@ -3602,6 +3602,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
         chars, std::nullopt,
         {// "1:16" after a ratio's name, a picture's "2.39:1": no clock time.
          ratios_said,
+         // "SWR 1:1.5": a standing wave ratio, no clock.
+         [](std::u32string_view c) { return common::ratio_colons_beside_words_as(c, {U"SWR"}, 1, U" ต่อ "); },
          // "50/60 Hz": either mains frequency, no fraction.
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"หรือ"); },
          // "−4/+6 s": a rate's bounds, no fraction.

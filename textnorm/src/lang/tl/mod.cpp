@@ -473,6 +473,8 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
         text, std::nullopt,
         {// "1:16" after a ratio's name, a picture's "2.39:1": no clock time.
          ratios_said,
+         // "SWR 1:1.5": a standing wave ratio, no clock.
+         [](std::u32string_view c) { return common::ratio_colons_beside_words_as(c, {U"SWR"}, 1, U" sa "); },
          // "sa 4/4": a time signature, no date.
          [](std::u32string_view c) { return common::time_signatures_said(c, {}, {}, beats_sa_note); },
          // "Cmaj7", "Am/G", "F♯m": chords as players say them.
