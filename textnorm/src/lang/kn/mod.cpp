@@ -1648,7 +1648,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
         chars, std::move(out),
         {
             // "59+10 dB": a signal this much over S9.
-            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"ಪ್ಲಸ್"); },
+            [](std::u32string_view c) { return common::signal_reports_as(c, {}, U"ಪ್ಲಸ್"); },
             [](std::u32string_view c) { return kn_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"ಕ್ವಾರ್ಟರ್ ನೋಟ್"}, {U"♪", U"ಎಯ್ತ್ ನೋಟ್"}}, U"ಸಮ",

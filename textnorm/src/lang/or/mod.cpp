@@ -1282,7 +1282,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, std::move(paid),
                                    {// "59+10 dB": a signal this much over S9.
-                                    [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"ପ୍ଲସ୍"); },
+                                    [](std::u32string_view c) { return common::signal_reports_as(c, {}, U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) { return or_chord_symbols(c); },
                                     [](std::u32string_view c) {
                                         return common::metronome_marks_as(

@@ -467,7 +467,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
         chars, std::move(out),
         {
             // "59+10 dB": a signal this much over S9.
-            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"பிளஸ்"); },
+            [](std::u32string_view c) { return common::signal_reports_as(c, {}, U"பிளஸ்"); },
             [](std::u32string_view c) { return ta_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"குவார்ட்டர் நோட்"}, {U"♪", U"எய்த் நோட்"}}, U"சமம்",
