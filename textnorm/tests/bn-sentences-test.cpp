@@ -1690,6 +1690,7 @@ TEST(BnSentences, FlightRadioAndClimbingShapes) {
         {"এই রুটটি 5.10a আর 7a+।", "এই রুটটি পাঁচ দশ এ আর সাত এ প্লাস।"},
         // A signal report digit by digit and a standing wave ratio with its decimal.
         {"RST 599 রিপোর্ট পেলাম, SWR 1:1.5।", "RST পাঁচ নয় নয় রিপোর্ট পেলাম, SWR এক অনুপাত এক দশমিক পাঁচ।"},
+        {"সিগন্যাল S9+20 dB।", "সিগন্যাল এস নয় প্লাস কুড়ি ডেসিবেল।"},
     };
     check(cases, "bn");
 }

@@ -1559,6 +1559,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Dec +41° 16′ 09″", "Dec plus čtyřicet jedna stupňů šestnáct minut devět vteřin"},
         {"Oddělení v T+00:02:30, start v T−01:10:00.",
          "Oddělení v T plus dvě minuty třicet sekund, start v T mínus jedna hodina deset minut."},
+        // a clock time in universal time
+        {"Přistání ETA 14:35Z, odlet 23:05Z.",
+         "Přistání ETA čtrnáct třicet pět U T C, odlet dvacet tři nula pět U T C."},
         // a capacitor's rating and its voltage, two mains frequencies
         {"Elektrolyt 4,7 µF/25 V a 100 nF/50 V, síť 230 V, 50/60 Hz.",
          "Elektrolyt čtyři celé sedm mikrofaradu, dvacet pět voltů a sto nanofaradů, padesát voltů, síť dvě stě "

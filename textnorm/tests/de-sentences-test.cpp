@@ -898,6 +898,8 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
          "Das vierzehn uhr Meeting, um neun Uhr der neun uhr fünf Zug, nach dem zwei zu eins Sieg"},
         {"Es bebte um 03:14 Uhr Ortszeit (18:14 UTC), 2:1 MEZ",
          "Es bebte um drei uhr vierzehn Ortszeit (achtzehn uhr vierzehn UTC), zwei zu eins MEZ"},
+        {"Landung ETA 14:35Z, Abflug 23:05Z.",
+         "Landung ETA vierzehn uhr fünf und dreißig UTC, Abflug drei und zwanzig uhr fünf UTC."},
         {"Meier, S. 12 f.; ebd., S. 5 f. und S. 45 ff.",
          "Meier, seite zwölf folgende; ebenda, seite fünf folgende und seite fünf und vierzig folgende."},
         {"Zentrifugieren bei 3000 rpm, dann bei 4000 U/min",

@@ -1588,6 +1588,7 @@ TEST(GuSentences, FlightRadioAndClimbingShapes) {
         {"આ માર્ગ 5.10a અને 7a+ નો છે.", "આ માર્ગ પાંચ દસ એ અને સાત એ પ્લસ નો છે."},
         // A signal report digit by digit.
         {"RST 599 નો રિપોર્ટ મળ્યો.", "RST પાંચ નવ નવ નો રિપોર્ટ મળ્યો."},
+        {"સિગ્નલ S9+20 dB છે.", "સિગ્નલ એસ નવ પ્લસ વીસ ડેસિબલ છે."},
         // A range of angles, its unit said once.
         {"30°–35° ના ઢોળાવ જોખમી છે.", "ત્રીસ થી પાંત્રીસ અંશ ના ઢોળાવ જોખમી છે."},
     };

@@ -1961,6 +1961,7 @@ TEST(HiSentences, FlightRadioAndClimbingShapes) {
         {"यह मार्ग 5.10a और 7a+ का है।", "यह मार्ग पाँच दस ए और सात ए प्लस का है।"},
         // A signal report digit by digit and a standing wave ratio with its decimal.
         {"RST 599 की रिपोर्ट मिली, SWR 1:1.5 है।", "RST पाँच नौ नौ की रिपोर्ट मिली, SWR एक अनुपात एक दशमलव पाँच है।"},
+        {"सिग्नल S9+20 dB है।", "सिग्नल एस नौ प्लस बीस डेसीबल है।"},
         // A range of angles, its unit said once.
         {"30°–35° की ढलानों पर सावधान रहें।", "तीस से पैंतीस डिग्री की ढलानों पर सावधान रहें।"},
     };

@@ -1494,6 +1494,7 @@ TEST(PaSentences, FlightRadioAndClimbingShapes) {
         {"ਇਹ ਰਸਤਾ 5.10a ਅਤੇ 7a+ ਦਾ ਹੈ।", "ਇਹ ਰਸਤਾ ਪੰਜ ਦਸ ਏ ਅਤੇ ਸੱਤ ਏ ਪਲੱਸ ਦਾ ਹੈ।"},
         // A signal report digit by digit and a standing wave ratio with its decimal.
         {"RST 599 ਦੀ ਰਿਪੋਰਟ ਮਿਲੀ, SWR 1:1.5 ਹੈ।", "RST ਪੰਜ ਨੌਂ ਨੌਂ ਦੀ ਰਿਪੋਰਟ ਮਿਲੀ, SWR ਇੱਕ ਅਨੁਪਾਤ ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਹੈ।"},
+        {"ਸਿਗਨਲ S9+20 dB ਹੈ।", "ਸਿਗਨਲ ਐੱਸ ਨੌਂ ਪਲੱਸ ਵੀਹ ਡੈਸੀਬਲ ਹੈ।"},
         // A range of angles, its unit said once.
         {"30°–35° ਦੀਆਂ ਢਲਾਣਾਂ ਖ਼ਤਰਨਾਕ ਹਨ।", "ਤੀਹ ਤੋਂ ਪੈਂਤੀ ਡਿਗਰੀ ਦੀਆਂ ਢਲਾਣਾਂ ਖ਼ਤਰਨਾਕ ਹਨ।"},
     };

@@ -1779,6 +1779,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "minuty dwadzieścia osiem sekund."},
         {"Separacja w T+00:02:30, start w T−01:10:00.",
          "Separacja w T plus dwie minuty trzydzieści sekund, start w T minus jedna godzina dziesięć minut."},
+        // a clock time in universal time
+        {"Lądowanie ETA 14:35Z, start 23:05Z.",
+         "Lądowanie ETA czternasta trzydzieści pięć u t c, start dwudziesta trzecia zero pięć u t c."},
         // a capacitor's rating and its voltage, two mains frequencies, a heading with its leading zero
         {"Elektrolit 4,7 µF/25 V i 100 nF/50 V, sieć 230 V, 50/60 Hz.",
          "Elektrolit cztery przecinek siedem mikrofarada, dwadzieścia pięć woltów i sto nanofaradów, pięćdziesiąt "

@@ -1548,6 +1548,7 @@ TEST(UrSentences, FlightRadioAndClimbingShapes) {
         {"یہ راستہ 5.10a اور 7a+ کا ہے۔", "یہ راستہ پانچ دس اے اور سات اے پلس کا ہے۔"},
         // A signal report digit by digit and a standing wave ratio with its decimal.
         {"RST 599 کی رپورٹ ملی، SWR 1:1.5 ہے۔", "RST پانچ نو نو کی رپورٹ ملی، SWR ایک نسبت ایک اعشاریہ پانچ ہے۔"},
+        {"سگنل S9+20 dB ہے۔", "سگنل ایس نو پلس بیس ڈیسی بل ہے۔"},
         // A range of angles, its unit said once.
         {"30°–35° کی ڈھلوانیں خطرناک ہیں۔", "تیس سے پینتیس ڈگری کی ڈھلوانیں خطرناک ہیں۔"},
     };

@@ -29986,7 +29986,8 @@ std::optional<std::u32string> solution_shares_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone) {
+std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone,
+                                            bool hours_and_minutes_only) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t colon = chars.find(':'); colon != std::u32string_view::npos; colon = chars.find(':', colon + 1)) {
@@ -29998,6 +29999,11 @@ std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32s
         if (is_alphanumeric(before) || text::among(U":.", before) || !is_ascii_digit(char_at(chars, colon + 1)) ||
             !is_ascii_digit(char_at(chars, colon + 2)) || char_at(chars, colon + 3) != 'Z' ||
             is_alphanumeric(char_at(chars, colon + 4))) {
+            continue;
+        }
+        if (hours_and_minutes_only &&
+            (before == ',' || start + 2 != colon || two_digits_below(chars, start, 24) != colon ||
+             two_digits_below(chars, colon + 1, 60) != colon + 3)) {
             continue;
         }
         insert_at(out, chars, copied, colon + 3, U" ");
@@ -30024,52 +30030,9 @@ std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u3
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> signal_strengths_over_as(std::u32string_view chars, std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t sign = chars.find('+', 2); sign != std::u32string_view::npos; sign = chars.find('+', sign + 1)) {
-        const std::u32string_view level = chars.substr(sign - 2, 2);
-        size_t end = sign + 1;
-        while (end < chars.size() && end - sign <= 2 && is_ascii_digit(chars[end])) {
-            ++end;
-        }
-        const size_t unit = end + (char_at(chars, end) == ' ');
-        if ((level != U"59" && level != U"S9") || (sign > 2 && is_alphanumeric(chars[sign - 3])) || end == sign + 1 ||
-            is_ascii_digit(char_at(chars, end)) || !starts_with(chars, unit, U"dB") ||
-            is_alphanumeric(char_at(chars, unit + 2))) {
-            continue;
-        }
-        insert_at(out, chars, copied, sign, U" ");
-        out->append(plus).append(U" ");
-        copied = sign + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> zulu_clocks_as(std::u32string_view chars, std::u32string_view zulu) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t z = chars.find(U'Z'); z != std::u32string_view::npos; z = chars.find(U'Z', z + 1)) {
-        if (z < 5) {
-            continue;
-        }
-        const size_t start = z - 5;
-        const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        if (start < copied || is_alphanumeric(before) || text::among(U".,:", before) ||
-            two_digits_below(chars, start, 24) != start + 2 || chars[start + 2] != ':' ||
-            two_digits_below(chars, start + 3, 60) != z || is_alphanumeric(char_at(chars, z + 1))) {
-            continue;
-        }
-        insert_at(out, chars, copied, z, U" ");
-        out->append(zulu);
-        copied = z + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> climbing_grade_pluses_as(std::u32string_view chars,
                                                        std::optional<std::string> (*letter)(std::string_view),
@@ -30255,13 +30218,34 @@ std::optional<std::u32string> runway_sides_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> signal_reports_apart(std::u32string_view chars,
-                                                   std::initializer_list<std::u32string_view> before) {
+std::optional<std::u32string> signal_reports_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> before,
+                                                std::u32string_view plus) {
+    const auto strength_over = [&](size_t sign) {
+        if (plus.empty() || sign < 2) {
+            return false;
+        }
+        const std::u32string_view level = chars.substr(sign - 2, 2);
+        size_t end = sign + 1;
+        while (end < chars.size() && end - sign <= 2 && is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const size_t unit = end + (char_at(chars, end) == ' ');
+        return (level == U"59" || level == U"S9") && (sign == 2 || !is_alphanumeric(chars[sign - 3])) &&
+               end > sign + 1 && !is_ascii_digit(char_at(chars, end)) && starts_with(chars, unit, U"dB") &&
+               !is_alphanumeric(char_at(chars, unit + 2));
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t p = 0; p + 1 < chars.size(); ++p) {
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (chars[p] == U'+' && strength_over(p)) {
+            insert_at(out, chars, copied, p, U" ");
+            out->append(plus).append(U" ");
+            copied = p + 1;
+            continue;
+        }
         const size_t end = is_ascii_digit(char_at(chars, p + 2)) ? p + 3 : p + 2;
-        if (!text::among(U"12345", chars[p]) || !text::among(U"123456789", chars[p + 1]) ||
+        if (p + 1 >= chars.size() || !text::among(U"12345", chars[p]) || !text::among(U"123456789", chars[p + 1]) ||
             (end == p + 3 && chars[p + 2] == U'0') || is_alphanumeric(char_at(chars, end)) ||
             !any_word_before(chars, p, before)) {
             continue;

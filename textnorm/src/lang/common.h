@@ -8692,12 +8692,15 @@ std::optional<std::u32string> runway_sides_as(std::u32string_view chars,
                                               std::initializer_list<std::u32string_view> before,
                                               const std::array<std::u32string_view, 3> & sides);
 
-
-// The text with each signal report after one of `before` and a blank ("RST 599", "RS 59") written
-// digit by digit apart ("RST 5 9 9"): a readability of 1 to 5, a strength of 1 to 9 and perhaps a
-// tone of 1 to 9, no letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> signal_reports_apart(std::u32string_view chars,
-                                                   std::initializer_list<std::u32string_view> before);
+// The text with each radio signal's report read: after one of `before` and a blank ("RST 599", "RS
+// 59") written digit by digit apart ("RST 5 9 9"), a readability of 1 to 5, a strength of 1 to 9 and
+// perhaps a tone of 1 to 9, no letter or digit after; with a `plus`, the "+" of each strength over
+// S9 ("59+10 dB", "S9+20 dB") written as `plus` between blanks, "59" or "S9" after no letter or
+// digit, "+", one or two ASCII digits, perhaps a blank, then "dB" before no letter or digit. Nothing
+// when the text holds none.
+std::optional<std::u32string> signal_reports_as(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> before,
+                                                std::u32string_view plus = U"");
 
 // The text with each climbing grade of the decimal system or the French one written so that its
 // parts read ("5.10a" as "5 10a", "7a+" as "7a plus"): "5." and a number from 10 to 15 with a
@@ -8736,18 +8739,15 @@ std::optional<std::u32string> solution_shares_as(std::u32string_view chars,
 
 // The text with each clock time's "Z" of universal time ("ETA 14:35Z") written as a blank and
 // `zone` ("14:35 UTC"): one or two ASCII digits after no letter, digit, colon or point, ":", two
-// digits, then "Z" before no letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone);
+// digits, then "Z" before no letter or digit. With `hours_and_minutes_only`, only two digits of an
+// hour below 24 not after a comma either, and minutes below 60. Nothing when the text holds none.
+std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone,
+                                            bool hours_and_minutes_only = false);
 
 // The text with the "L" of each low-carbon stainless steel's grade ("316L", "304L") written as a
 // blank and `l_name`, so that no litre reads: "304", "316" or "317" after no letter, digit, point
 // or comma, then "L" before no letter or digit. Nothing when the text holds none.
 std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u32string_view l_name);
-
-// The text with the "+" of each signal strength over S9 ("59+10 dB", "S9+20 dB") written as `plus`
-// between blanks: "59" or "S9" after no letter or digit, "+", one or two ASCII digits, perhaps a
-// blank, then "dB" before no letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> signal_strengths_over_as(std::u32string_view chars, std::u32string_view plus);
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -8773,12 +8773,6 @@ std::optional<std::u32string> steel_grades_as(std::u32string_view chars,
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-// The text with the Z of each clock time in UTC ("ETA 14:35Z") written apart as `zulu` ("14:35
-// zulu"), so that the clock reads: two ASCII digits of an hour below 24 after no letter, digit,
-// point, comma or colon, ":", two digits of minutes below 60 and "Z", then no letter or digit.
-// Nothing when the text holds none.
-std::optional<std::u32string> zulu_clocks_as(std::u32string_view chars, std::u32string_view zulu);
 
 // The text with each sport climbing grade with a plus ("7a+", "6c+") written as its digit, the name
 // `letter` gives its letter and `plus`, apart ("7 a plus"), so that no ordinal or unit is read: a

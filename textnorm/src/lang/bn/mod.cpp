@@ -1815,7 +1815,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             },
             [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
             [](std::u32string_view c) {
-                return common::signal_reports_apart(c, {U"RST", U"RS"});
+                return common::signal_reports_as(c, {U"RST", U"RS"}, U"প্লাস");
             },
             [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"প্লাস"); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.

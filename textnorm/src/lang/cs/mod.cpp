@@ -633,6 +633,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
          [](std::u32string_view c) {
              return common::countdown_clocks_as(c, U"mínus", U"plus", {{U"h", U"min", U"sec"}, {U"h", U"min", U"sec"}});
          },
+         // "ETA 14:35Z": a clock time in universal time.
+         [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC", /*hours_and_minutes_only=*/true); },
          // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
          [](std::u32string_view c) {
              return common::hour_minute_second_marks_as(

@@ -1103,7 +1103,9 @@ public:
         }
         return common::rewrite_in_turn(
             text, std::move(out),
-            {// RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
+            {// "ETA 14:35Z": a clock time in universal time.
+             [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC", /*hours_and_minutes_only=*/true); },
+             // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"eine stunde", U"stunden",      U"eine minute",
                                                                   U"minuten",     U"eine sekunde", U"sekunden"};

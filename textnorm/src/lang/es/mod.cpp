@@ -479,7 +479,7 @@ public:
              // "50/60 Hz": two mains frequencies, no fraction.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
              // "ETA 14:35Z": a clock in UTC before its zulu.
-             [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulú"); },
+             [](std::u32string_view c) { return common::zulu_times_as(c, U"zulú", /*hours_and_minutes_only=*/true); },
              // "7a+": a sport climbing grade's plus.
              [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"más"); },
              // "UIAA VI+": a climbing grade in Roman numerals, its sign said.

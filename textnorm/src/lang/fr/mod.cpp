@@ -314,7 +314,7 @@ public:
              // "50/60 Hz": two mains frequencies, no fraction.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ou"); },
              // "ETA 14:35Z": a clock in UTC before its zulu.
-             [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zoulou"); },
+             [](std::u32string_view c) { return common::zulu_times_as(c, U"zoulou", /*hours_and_minutes_only=*/true); },
              // "7a+": a sport climbing grade's plus.
              [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
              // A test statistic's symbol before its sign: "χ²(2) = 8,34" khi carré deux égale.

@@ -1647,8 +1647,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
-            // "59+10 dB": a signal this much over S9.
-            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"ಪ್ಲಸ್"); },
+            // "59+10 dB", "RST 599": a signal this much over S9 and a signal report.
+            [](std::u32string_view c) {
+                return common::signal_reports_as(c, {U"RST", U"RS"}, U"ಪ್ಲಸ್");
+            },
             [](std::u32string_view c) { return kn_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"ಕ್ವಾರ್ಟರ್ ನೋಟ್"}, {U"♪", U"ಎಯ್ತ್ ನೋಟ್"}}, U"ಸಮ",

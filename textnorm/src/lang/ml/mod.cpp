@@ -1590,8 +1590,10 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
-            // "59+10 dB": a signal this much over S9.
-            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"പ്ലസ്"); },
+            // "59+10 dB", "RST 599": a signal this much over S9 and a signal report.
+            [](std::u32string_view c) {
+                return common::signal_reports_as(c, {U"RST", U"RS"}, U"പ്ലസ്");
+            },
             [](std::u32string_view c) { return ml_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"ക്വാർട്ടർ നോട്ട്"}, {U"♪", U"എയ്ത് നോട്ട്"}}, U"സമം",

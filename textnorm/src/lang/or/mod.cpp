@@ -1281,8 +1281,10 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, std::move(paid),
-                                   {// "59+10 dB": a signal this much over S9.
-                                    [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"ପ୍ଲସ୍"); },
+                                   {// "59+10 dB", "RST 599": a signal this much over S9 and a signal report.
+                                    [](std::u32string_view c) {
+                                        return common::signal_reports_as(c, {U"RST", U"RS"}, U"ପ୍ଲସ୍");
+                                    },
                                     [](std::u32string_view c) { return or_chord_symbols(c); },
                                     [](std::u32string_view c) {
                                         return common::metronome_marks_as(

@@ -891,6 +891,8 @@ public:
              [](std::u32string_view c) {
                  return common::countdown_clocks_as(c, U"minus", U"plus", {{U"h", U"min", U"s"}, {U"h", U"min", U"s"}});
              },
+             // "ETA 14:35Z": a clock time in universal time.
+             [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC", /*hours_and_minutes_only=*/true); },
              // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {
                  return common::hour_minute_second_marks_as(

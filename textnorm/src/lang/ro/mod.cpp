@@ -1774,7 +1774,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          // "50/60 Hz": two mains frequencies, no fraction.
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"sau"); },
          // "ETA 14:35Z": a clock in UTC before its zulu.
-         [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulu"); },
+         [](std::u32string_view c) { return common::zulu_times_as(c, U"zulu", /*hours_and_minutes_only=*/true); },
          // "7a+": a sport climbing grade's plus.
          [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
          // "UIAA VI+": a climbing grade in Roman numerals, its sign said.

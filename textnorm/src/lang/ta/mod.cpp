@@ -466,8 +466,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
-            // "59+10 dB": a signal this much over S9.
-            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"பிளஸ்"); },
+            // "59+10 dB", "RST 599": a signal this much over S9 and a signal report.
+            [](std::u32string_view c) {
+                return common::signal_reports_as(c, {U"RST", U"RS"}, U"பிளஸ்");
+            },
             [](std::u32string_view c) { return ta_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"குவார்ட்டர் நோட்"}, {U"♪", U"எய்த் நோட்"}}, U"சமம்",

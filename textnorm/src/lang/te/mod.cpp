@@ -1787,8 +1787,10 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
     std::optional<std::u32string> rewritten = common::rewrite_in_turn(
         chars, std::move(out),
         {
-            // "59+10 dB": a signal this much over S9.
-            [](std::u32string_view c) { return common::signal_strengths_over_as(c, U"ప్లస్"); },
+            // "59+10 dB", "RST 599": a signal this much over S9 and a signal report.
+            [](std::u32string_view c) {
+                return common::signal_reports_as(c, {U"RST", U"RS"}, U"ప్లస్");
+            },
             [](std::u32string_view c) { return te_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"క్వార్టర్ నోట్"}, {U"♪", U"ఎయిత్ నోట్"}}, U"సమానం", {false, false});

@@ -955,7 +955,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
          [](std::u32string_view c) {
-             return common::signal_reports_apart(c, {U"RST", U"RS"});
+             return common::signal_reports_as(c, {U"RST", U"RS"}, U"پلس");
          },
          [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"پلس"); },
          // "30°–35°": a range of angles, its unit said once.
