@@ -12880,6 +12880,21 @@ Rewrite en_buffer_strengths(std::string_view text) {
     });
 }
 
+namespace {
+
+// The ASCII digits of c[k, end) said one by one, "five nine nine".
+std::string digits_said(const std::u32string & c, size_t k, size_t end) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"zero", "one", "two",   "three", "four",
+                                                                "five", "six", "seven", "eight", "nine"};
+    std::string words;
+    for (size_t d = k; d < end; ++d) {
+        words += (d > k ? " " : "") + std::string(DIGITS[c[d] - '0']);
+    }
+    return words;
+}
+
+}  // namespace
+
 Rewrite en_meridiem_letters(std::string_view text) {
     if (text.find(':') == std::string_view::npos) {
         return std::nullopt;
@@ -12965,16 +12980,7 @@ Rewrite en_signal_reports(std::string_view text) {
         return std::nullopt;
     }
     // "RST 599", "59+10 dB": a radio signal's report, said digit by digit, "five nine plus ten".
-    static constexpr std::array<std::string_view, 10> DIGITS = {"zero", "one", "two",   "three", "four",
-                                                                "five", "six", "seven", "eight", "nine"};
-    const auto spelled = [&](const std::u32string & c, size_t k, size_t end) {
-        std::string words;
-        for (size_t d = k; d < end; ++d) {
-            words += (d > k ? " " : "") + std::string(DIGITS[c[d] - '0']);
-        }
-        return words;
-    };
-    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
             return i;
         }
@@ -12985,7 +12991,7 @@ Rewrite en_signal_reports(std::string_view text) {
         if ((!rst && !over) || ascii_digit_at(c, end) || word_at(c, end)) {
             return i;
         }
-        out += spelled(c, i, end) + (over ? " plus " : "");
+        out += digits_said(c, i, end) + (over ? " plus " : "");
         return over ? end + 1 : end;
     });
 }
@@ -13015,15 +13021,6 @@ Rewrite en_metar_winds(std::string_view text) {
     }
     // A weather report's wind, "24015G25KT": its direction and speed digit by digit, "two four zero
     // at one five gusting two five knots"; "00000KT" calm.
-    static constexpr std::array<std::string_view, 10> DIGITS = {"zero", "one", "two",   "three", "four",
-                                                                "five", "six", "seven", "eight", "nine"};
-    const auto spelled = [&](const std::u32string & c, size_t k, size_t end) {
-        std::string words;
-        for (size_t d = k; d < end; ++d) {
-            words += (d > k ? " " : "") + std::string(DIGITS[c[d] - '0']);
-        }
-        return words;
-    };
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || !starts_word(c, i) || short_run_end(c, i, 5) != i + 5) {
             return i;
@@ -13034,8 +13031,8 @@ Rewrite en_metar_winds(std::string_view text) {
             return i;
         }
         const bool calm = c.compare(i, 5, U"00000") == 0;
-        out += calm ? "calm" : spelled(c, i, i + 3) + " at " + spelled(c, i + 3, i + 5);
-        out += gust > i + 5 ? " gusting " + spelled(c, i + 6, gust) : "";
+        out += calm ? "calm" : digits_said(c, i, i + 3) + " at " + digits_said(c, i + 3, i + 5);
+        out += gust > i + 5 ? " gusting " + digits_said(c, i + 6, gust) : "";
         out += calm ? "" : " knots";
         return knots + 2;
     });
