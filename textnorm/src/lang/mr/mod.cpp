@@ -1397,7 +1397,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"प्लस"); },
             // "30°–35°": a range of angles, its unit said once.
-            [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
+            [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c, U"", U".,+-\u2212", 3); },
             // "090°": a heading, its degrees without their zero.
             [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
