@@ -1391,6 +1391,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"लेफ्ट", U"राइट", U"सेंटर"});
             },
+            // "316L": a steel's grade, no litres.
+            [](std::u32string_view c) { return common::steel_grades_as(c, U"एल"); },
             [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
             [](std::u32string_view c) {
                 return common::signal_reports_apart(c, {U"RST", U"RS"});

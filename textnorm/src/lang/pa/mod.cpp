@@ -1302,6 +1302,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"ਲੈਫ਼ਟ", U"ਰਾਈਟ", U"ਸੈਂਟਰ"});
             },
+            // "316L": a steel's grade, no litres.
+            [](std::u32string_view c) { return common::steel_grades_as(c, U"ਐਲ"); },
             [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
             [](std::u32string_view c) {
                 return common::signal_reports_apart(c, {U"RST", U"RS"});
