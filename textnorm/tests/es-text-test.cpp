@@ -994,6 +994,7 @@ TEST(SpanishText, ThreadsNormalizeAtOnce) {
 TEST(SpanishText, Measures) {
     const Case cases[] = {
         {"5 km", "cinco kilómetros"},
+        {"Tubo de acero 316L.", "Tubo de acero trescientos dieciséis ele."},
         // The measure reading of an hour is cheaper than the time reading.
         {"8 h", "ocho horas"},
         {"1 km", "un kilómetro"},

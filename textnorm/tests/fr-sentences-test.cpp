@@ -409,6 +409,8 @@ TEST(FrenchSentences, Ranges) {
          "La guerre de mille neuf cent trente-neuf à mille neuf cent "
          "quarante-cinq, une baisse de cinq à dix pour cent"},
         {"entre 15-20 °C", "entre quinze et vingt degrés Celsius"},
+        {"Pentes de 30°–35°.", "Pentes de trente à trente-cinq degrés."},
+        {"Tube en acier 316L.", "Tube en acier trois cent seize elle."},
         // A dash with a blank on each side.
         {"de 5 – 10 km, entre 5 – 10 ans, 1939 – 1945",
          "de cinq à dix kilomètres, entre cinq et dix ans, mille neuf "

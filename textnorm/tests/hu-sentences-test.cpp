@@ -265,6 +265,7 @@ TEST(HuSentences, Measures) {
         {"1995s", "ezerkilencszázkilencvenöt másodperc"},
         {"9,81 m/s²", "kilenc egész nyolcvanegy század méter per másodperc négyzet"},
         {"2 mol/l", "két mól per liter"},
+        {"316L acélcső.", "háromszáztizenhat el acélcső."},
         {"2 h 15 min", "két óra tizenöt perc"},
         {"4K kijelző, 60 fps", "négy K kijelző, hatvan képkocka per másodperc"},
         {"4 K", "négy kelvin"},

@@ -564,6 +564,7 @@ TEST(ItalianSentences, Measures) {
          "Vingegaard, più quarantadue secondi; Roglič, più un minuto cinque "
          "secondi."},
         {"Bottiglia da 75 cl.", "Bottiglia da settantacinque centilitri."},
+        {"Tubo in acciaio 316L.", "Tubo in acciaio trecento sedici elle."},
         {"Scatto a 1/250 s e a 1/4000 s.",
          "Scatto a un duecentocinquantesimo di secondo e a un quattromillesimo di secondo."},
         {"Produce 5.800 kWh/anno e 480 kWh/mese.",

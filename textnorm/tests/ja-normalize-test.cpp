@@ -283,7 +283,8 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         // A block and a lot after a place's name; before a counter, a kanji or a score word
         // the pair is a range, a score or a chapter.
         {"東京都千代田1-1、3丁目2-1に住む", "東京都千代田一の一、三丁目二の一に住む"},
-        {"巨人3-2阪神、第1-3章、今年1-3月、阪神3-2で勝利", "巨人三対二阪神、第一-三章、今年一から三月、阪神三対二で勝利"},
+        {"巨人3-2阪神、第1-3章、今年1-3月、阪神3-2で勝利",
+         "巨人三対二阪神、第一-三章、今年一から三月、阪神三対二で勝利"},
         // An en dash between rising numbers is a range too: a lifespan, pages.
         {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
         {"10–20人", "十から二十人"},
@@ -294,8 +295,10 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         {"6–4 6–3で勝利", "六対四、六対三で勝利"},
         {"6–4, 3–6, 7–6", "六対四, 三対六, 七対六"},
         // An en dash with a blank on each side between rising numbers.
-        {"5 – 10 km、1990 – 2000年、0.5 – 1.5 mm", "五から十キロメートル、千九百九十から二千年、零点五から一点五ミリメートル"},
+        {"5 – 10 km、1990 – 2000年、0.5 – 1.5 mm",
+         "五から十キロメートル、千九百九十から二千年、零点五から一点五ミリメートル"},
         {"−5 – 10 °C、1 – 2 – 3", "マイナス五から十度、一 – 二 – 三"},
+        {"斜面の角度：30°–35°。", "斜面の角度：三十から三十五度。"},
         // Between blanks a falling pair is a score beside a score word, else a pause parts it.
         {"スコアは10 – 3、10 – 3で勝利", "スコアは十対三、十対三で勝利"},
         {"第1試合 10 – 3。", "第一試合十、三。"},

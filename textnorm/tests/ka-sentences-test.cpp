@@ -276,6 +276,7 @@ TEST(KaSentences, MoneyAndMeasures) {
         {"T+00:02:30, T−01:10:00", "T პლუს ორი წუთი ოცდაათი წამი, T მინუს ერთი საათი ათი წუთი"},
         // A heading's degrees, a wort's Plato and a climbing grade.
         {"კურსი 090°, 20 °P, UIAA VI+", "კურსი ოთხმოცდაათი გრადუსი, ოცი გრადუსი პლატო, UIAA ექვსი პლუს"},
+        {"ფერდობები 30°–35°.", "ფერდობები ოცდაათიდან ოცდათხუთმეტამდე გრადუსი."},
         {"Dec −05° 23′ 28″, +41° 16′",
          "Dec მინუს ხუთი გრადუსი ოცდასამი წუთი ოცდარვა წამი, პლუს ორმოცდაერთი გრადუსი თექვსმეტი წუთი"},
         // A wind's knots, a dose per millilitre and a lens's dioptres; a price after an equals sign in the dative.

@@ -218,6 +218,8 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"#1, № 7, § 5", "번호 일, 번호 칠, 제오절"},
         {"기온이 -5도", "기온이 마이너스 오도"},
         {"기온 −3…+5°, 밤 -8 ~ -2 °C", "기온 마이너스 삼 에서 플러스 오 도, 밤 마이너스 팔 에서 마이너스 이 도"},
+        {"경사 30°–35°", "경사 삼십에서 삼십오 도"},
+        {"316L 스테인리스 강관", "삼백십육 엘 스테인리스 강관"},
         // A floor over the building's floors is one of them.
         {"전용 85㎡, 4/9층, 3/15층에", "전용 팔십오 제곱미터, 구 층 중 사 층, 십오 층 중 삼 층에"},
         // Degrees Fahrenheit say 화씨 before the number.

@@ -124,6 +124,7 @@ TEST(MlSentences, ComparisonAndPlusSigns) {
 TEST(MlSentences, DegreesAccelerationAndScreens) {
     const std::pair<const char *, const char *> cases[] = {
         {"കോൺ 90° ആണ്", "കോൺ തൊണ്ണൂറ് ഡിഗ്രി ആണ്"},
+        {"ചരിവ് 30°–35° ആണ്", "ചരിവ് മുപ്പത് മുതൽ മുപ്പത്തിയഞ്ച് വരെ ഡിഗ്രി ആണ്"},
         {"45.5°", "നാൽപ്പത്തിയഞ്ച് ദശാംശം അഞ്ച് ഡിഗ്രി"},
         {"30°C", "മുപ്പത് ഡിഗ്രി സെൽഷ്യസ്"},
         // A range with its scale after each number says the scale once.

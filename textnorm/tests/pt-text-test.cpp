@@ -49,6 +49,8 @@ TEST(PortugueseText, RoundMillionsBeforeANounTakeDe) {
 TEST(PortugueseText, RangesAndScores) {
     expect_normalized({
         {"O Brasil venceu por 3-1.", "O Brasil venceu por três a um."},
+        {"Encostas de 30°–35°.", "Encostas de trinta a trinta e cinco graus."},
+        {"Tubo de aço 316L.", "Tubo de aço trezentos e dezesseis ele."},
         {"O filme está em 2,39:1.", "O filme está em dois vírgula trinta e nove para um."},
         // A basketball score after its word.
         {"Resultado 102-98, depois 98-102.",

@@ -330,6 +330,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 20 lei.", "Costă douăzeci de lei."},
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
         {"Vânt de 6 Bft, 20 Bft în rafale", "Vânt de șase Beaufort, douăzeci de Beaufort în rafale"},
+        {"Pante de 30°–35°.", "Pante de treizeci până la treizeci și cinci de grade."},
+        {"Țeavă din oțel 316L.", "Țeavă din oțel trei sute șaisprezece le."},
         // A menu's price for each guest.
         {"Meniu 65 € p.p., 150 lei p.p. copiii.",
          "Meniu șaizeci și cinci de euro de persoană, o sută cincizeci de lei de persoană copiii."},

@@ -89,6 +89,8 @@ TEST(TrText, WholeTexts) {
         {"Yarışı 2 saat 05 dakika 09 saniyede bitirdi.", "Yarışı iki saat beş dakika dokuz saniyede bitirdi."},
         {"Yol 1 mi ve 26,2 mi", "Yol bir mil ve yirmi altı virgül iki mil"},
         {"Hava -3 °C oldu", "Hava eksi üç derece oldu"},
+        {"Eğim 30°–35° arası.", "Eğim otuz ila otuz beş derece arası."},
+        {"316L çelik boru.", "üç yüz on altı le çelik boru."},
         {"Boy 10-20 cm arası", "Boy on ila yirmi santimetre arası"},
         {"Arayın tel: 0532 123 45 67", "Arayın telefon sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi"},
         // Four digits of a telephone number read as two pairs.

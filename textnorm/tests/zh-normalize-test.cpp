@@ -356,6 +356,7 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         // An en dash with a blank on each side joins rising numbers.
         {"5 – 10 km，0.5 – 1.5 mm", "五到十千米，零点五到一点五毫米"},
         {"−5 – 10 °C，1 – 2 – 3", "负五到十摄氏度，一 – 二 – 三"},
+        {"坡度：30°–35°。", "坡度：三十到三十五度。"},
         {"比分3–1", "比分三比一"},
         // Between blanks a falling pair is a score beside a word of a match, else a pause parts it.
         {"比分为10 – 3，以10 – 3获胜，10 – 3的比分", "比分为十比三，以十比三获胜，十比三的比分"},

@@ -10005,12 +10005,12 @@ std::optional<std::u32string> times_after_counted_word(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero, char32_t sign) {
+std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero) {
     const auto digit = [&](size_t at) { return at < chars.size() && digit_value(chars[at], zero) >= 0; };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos + 2 < chars.size(); ++pos) {
-        if (chars[pos] != sign || !digit(pos - 1) || (chars[pos + 1] != '-' && chars[pos + 1] != U'–')) {
+        if (chars[pos] != '%' || !digit(pos - 1) || (chars[pos + 1] != '-' && chars[pos + 1] != U'–')) {
             continue;
         }
         size_t at = pos + 2;
@@ -10022,7 +10022,7 @@ std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, 
                 ++at;
             }
         }
-        if (at > pos + 2 && char_at(chars, at) == sign) {
+        if (at > pos + 2 && char_at(chars, at) == '%') {
             insert_at(out, chars, copied, pos, U"");
             copied = pos + 1;
         }
@@ -29914,11 +29914,18 @@ std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const
 
 namespace talvex_textnorm::lang::common {
 
-std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_view chars) {
-    // The end of ASCII digits from `pos`, perhaps with a point or a comma and more digits.
+std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_view chars,
+                                                               std::u32string_view fraction_marks,
+                                                               std::u32string_view not_after, size_t most_digits) {
+    // The end of ASCII digits from `pos`, perhaps with a fraction mark and more digits; `pos` when
+    // the whole number has more than `most_digits`.
     const auto number_end = [&](size_t pos) {
         const size_t whole = digit_run_end(chars, pos);
-        if (whole > pos && text::among(U".,", char_at(chars, whole)) && is_ascii_digit(char_at(chars, whole + 1))) {
+        if (whole - pos > most_digits) {
+            return pos;
+        }
+        if (whole > pos && text::among(fraction_marks, char_at(chars, whole)) &&
+            is_ascii_digit(char_at(chars, whole + 1))) {
             return digit_run_end(chars, whole + 1);
         }
         return whole;
@@ -29930,11 +29937,12 @@ std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_vi
             continue;
         }
         size_t start = sign;
-        while (start > 0 && (is_ascii_digit(chars[start - 1]) || text::among(U".,", chars[start - 1]))) {
+        while (start > 0 && (is_ascii_digit(chars[start - 1]) || text::among(fraction_marks, chars[start - 1]))) {
             --start;
         }
         const size_t second_end = number_end(sign + 2);
-        if (start < copied || number_end(start) != sign || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+        if (start < copied || number_end(start) != sign ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(not_after, chars[start - 1]))) ||
             second_end == sign + 2 || char_at(chars, second_end) != U'°') {
             continue;
         }
@@ -29948,24 +29956,6 @@ std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_vi
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
-
-std::optional<std::u32string> steel_grades_as(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> words,
-                                              std::u32string_view letter) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 0; at + 3 < chars.size(); ++at) {
-        if (!is_ascii_digit(chars[at]) || digit_run_end(chars, at) != at + 3 || chars[at + 3] != 'L' ||
-            is_alphanumeric(char_at(chars, at + 4)) || !any_word_before(chars, at, words)) {
-            continue;
-        }
-        insert_at(out, chars, copied, at + 3, U" ");
-        out->append(letter);
-        copied = at + 4;
-        at += 3;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 std::optional<std::u32string> solution_shares_as(std::u32string_view chars,
                                                  std::initializer_list<WrittenAndSaid> shares) {
@@ -30013,18 +30003,25 @@ std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32s
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u32string_view l_name) {
+std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u32string_view letter,
+                                              std::initializer_list<std::u32string_view> words) {
+    const auto grade_at = [&](size_t start) {
+        if (words.size() > 0) {
+            return digit_run_end(chars, start) == start + 3 && any_word_before(chars, start, words);
+        }
+        const std::u32string_view grade = chars.substr(start, 3);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        return (grade == U"304" || grade == U"316" || grade == U"317") && !is_alphanumeric(before) &&
+               !text::among(U".,", before);
+    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t l = chars.find('L', 3); l != std::u32string_view::npos; l = chars.find('L', l + 1)) {
-        const std::u32string_view grade = chars.substr(l - 3, 3);
-        const char32_t before = l > 3 ? chars[l - 4] : U' ';
-        if ((grade != U"304" && grade != U"316" && grade != U"317") || is_alphanumeric(before) ||
-            text::among(U".,", before) || is_alphanumeric(char_at(chars, l + 1))) {
+        if (!grade_at(l - 3) || is_alphanumeric(char_at(chars, l + 1))) {
             continue;
         }
         insert_at(out, chars, copied, l, U" ");
-        out->append(l_name);
+        out->append(letter);
         copied = l + 1;
     }
     return with_rest(std::move(out), chars, copied);
@@ -30282,29 +30279,6 @@ std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view char
             copied = p + 3;
             p += 2;
         }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> degree_range_marks_joined(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U'\u00B0'); p != std::u32string_view::npos; p = chars.find(U'\u00B0', p + 1)) {
-        size_t start = p;
-        while (start > 0 && p - start < 3 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        size_t end = p + 2;
-        while (end < chars.size() && end - (p + 2) < 3 && is_ascii_digit(chars[end])) {
-            ++end;
-        }
-        if (start == p || start < copied ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,+-\u2212", chars[start - 1]))) ||
-            !text::among(U"\u2013-", char_at(chars, p + 1)) || end == p + 2 || char_at(chars, end) != U'\u00B0') {
-            continue;
-        }
-        insert_at(out, chars, copied, p, U"");
-        copied = p + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -3664,9 +3664,8 @@ std::optional<std::u32string> times_after_counted_word(std::u32string_view chars
 // hyphen or an en dash and no blank ("5%-20%" as "5-20%", "2.5%–3.5%" as "2.5–3.5%"), as a range
 // before one sign reads: a digit before the first sign, then after the dash digits, perhaps a
 // point and more digits, and the second sign; the digits ASCII or of the script whose zero is
-// `zero`; with `sign`, that sign in place of the percent sign ("30°–35°" as "30–35°"). Nothing when
-// it holds none.
-std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero, char32_t sign = U'%');
+// `zero`. Nothing when it holds none.
+std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero);
 
 // The text with a blank for the hyphen between a decimal and a word of letters that are not
 // ASCII ("6.5-इंच" as "6.5 इंच", "2.5-ਲੀਟਰ"): digits, a point and digits, ASCII or of the script
@@ -8708,11 +8707,6 @@ std::optional<std::u32string> signal_reports_as(std::u32string_view chars,
 // point or comma, no letter or digit after. Nothing when the text holds none.
 std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view chars, std::u32string_view plus);
 
-// The text with the first degree mark of each range of angles dropped ("30°–35°" as "30–35°"), so
-// that the range reads once with its unit: one to three ASCII digits after no letter, digit or
-// mark of a number, "°", "–" or "-", one to three digits and "°". Nothing when the text holds none.
-std::optional<std::u32string> degree_range_marks_joined(std::u32string_view chars);
-
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
@@ -8744,31 +8738,29 @@ std::optional<std::u32string> solution_shares_as(std::u32string_view chars,
 std::optional<std::u32string> zulu_times_as(std::u32string_view chars, std::u32string_view zone,
                                             bool hours_and_minutes_only = false);
 
-// The text with the "L" of each low-carbon stainless steel's grade ("316L", "304L") written as a
-// blank and `l_name`, so that no litre reads: "304", "316" or "317" after no letter, digit, point
-// or comma, then "L" before no letter or digit. Nothing when the text holds none.
-std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u32string_view l_name);
-
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
 
 // The text with the degree sign dropped before the dash of each range of angles that writes it on
-// both ends ("30°–35°" as "30–35°"), so that the range reads with one unit: ASCII digits (perhaps
-// a point or a comma and digits) after no letter, digit or mark of a number, "°", a glued "–" or
-// "-", such digits and "°". Nothing when the text holds none.
-std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_view chars);
+// both ends ("30°–35°" as "30–35°"), so that the range reads with one unit: ASCII digits (at most
+// `most_digits`, perhaps one of `fraction_marks` and more digits) after no letter, digit or one of
+// `not_after`, "°", a glued "–" or "-", such digits and "°". Nothing when the text holds none.
+std::optional<std::u32string> degree_range_first_signs_dropped(std::u32string_view chars,
+                                                               std::u32string_view fraction_marks = U".,",
+                                                               std::u32string_view not_after = U"",
+                                                               size_t most_digits = std::u32string_view::npos);
 
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
 
-// The text with each steel's grade after one of `words` and a blank ("Edelstahl 316L") written with
-// its letter apart as `letter` ("316 el"), so that no litre is heard: three ASCII digits, "L" and
-// no letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> steel_grades_as(std::u32string_view chars,
-                                              std::initializer_list<std::u32string_view> words,
-                                              std::u32string_view letter);
+// The text with the "L" of each low-carbon stainless steel's grade ("316L", "304L") written as a
+// blank and `letter` ("316 el"), so that no litre is heard: three ASCII digits after one of
+// `words` and a blank or, with no `words`, "304", "316" or "317" after no letter, digit, point or
+// comma; then "L" before no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u32string_view letter,
+                                              std::initializer_list<std::u32string_view> words = {});
 
 }  // namespace talvex_textnorm::lang::common
 

@@ -208,7 +208,7 @@ public:
              },
              common::degree_zeros_dropped,
              // "30°–35°": a range of slopes, one unit said.
-             common::degree_range_first_signs_dropped,
+             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
              // "50/60 Гц": either mains frequency.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"или"); },
              [](std::u32string_view c) {

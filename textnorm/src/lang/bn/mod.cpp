@@ -1813,6 +1813,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"লেফট", U"রাইট", U"সেন্টার"});
             },
+            // "316L": a steel's grade, no litres.
+            [](std::u32string_view c) { return common::steel_grades_as(c, U"এল"); },
             [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
             [](std::u32string_view c) {
                 return common::signal_reports_as(c, {U"RST", U"RS"}, U"প্লাস");

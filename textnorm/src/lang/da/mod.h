@@ -94,7 +94,7 @@ class Danish : public pipeline::Grammar {
              },
              // Stål 316L: a steel's grade, no litre.
              [](std::u32string_view c) {
-                 return common::steel_grades_as(c, {U"stål", U"Stål", U"AISI"}, U"æl");
+                 return common::steel_grades_as(c, U"æl", {U"stål", U"Stål", U"AISI"});
              },
              // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {

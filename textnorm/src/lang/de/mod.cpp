@@ -791,7 +791,7 @@ public:
         }
         // Edelstahl 316L: a steel's grade, no litre.
         if (std::optional<std::u32string> steels =
-                common::steel_grades_as(out ? *out : text, {U"Edelstahl", U"Stahl", U"AISI"}, U"El")) {
+                common::steel_grades_as(out ? *out : text, U"El", {U"Edelstahl", U"Stahl", U"AISI"})) {
             out = std::move(steels);
         }
         // −3…+5 °C: a range written with an ellipsis.

@@ -489,6 +489,8 @@ public:
              },
              // "Rumbo 090°": a heading's degrees without their leading zero.
              [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
+             // "316L": a steel's grade, no litres.
+             [](std::u32string_view c) { return common::steel_grades_as(c, U"ele"); },
              // A test statistic's symbol before its sign: "χ²(2) = 8,34" chi cuadrado dos igual a.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"chi cuadrado"}, {U"t", U"t"}, {U"F", U"F"}},

@@ -201,10 +201,10 @@ public:
              common::degree_zeros_dropped,
              // Teräs 316L: a steel's grade, no litre.
              [](std::u32string_view c) {
-                 return common::steel_grades_as(c, {U"teräs", U"Teräs", U"terästä", U"teräksestä", U"AISI"}, U"äl");
+                 return common::steel_grades_as(c, U"äl", {U"teräs", U"Teräs", U"terästä", U"teräksestä", U"AISI"});
              },
              // 30°–35°: a range of degrees read as one.
-             common::degree_range_first_signs_dropped,
+             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
              // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"yksi tunti", U"tuntia",       U"yksi minuutti",

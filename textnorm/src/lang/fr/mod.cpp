@@ -317,6 +317,10 @@ public:
              [](std::u32string_view c) { return common::zulu_times_as(c, U"zoulou", /*hours_and_minutes_only=*/true); },
              // "7a+": a sport climbing grade's plus.
              [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
+             // "30°–35°": a range of degrees, one unit said.
+             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
+             // "316L": a steel's grade, no litres.
+             [](std::u32string_view c) { return common::steel_grades_as(c, U"elle"); },
              // A test statistic's symbol before its sign: "χ²(2) = 8,34" khi carré deux égale.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"khi carré"}, {U"t", U"t"}, {U"F", U"F"}},

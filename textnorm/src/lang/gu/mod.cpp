@@ -1287,13 +1287,15 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"લેફ્ટ", U"રાઇટ", U"સેન્ટર"});
             },
+            // "316L": a steel's grade, no litres.
+            [](std::u32string_view c) { return common::steel_grades_as(c, U"એલ"); },
             [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
             [](std::u32string_view c) {
                 return common::signal_reports_as(c, {U"RST", U"RS"}, U"પ્લસ");
             },
             [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"પ્લસ"); },
             // "30°–35°": a range of angles, its unit said once.
-            [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
+            [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c, U"", U".,+-\u2212", 3); },
             // "090°": a heading, its degrees without their zero.
             [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.

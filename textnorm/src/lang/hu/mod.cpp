@@ -1276,7 +1276,9 @@ public:
                      c, {U"hajtókar", U"hajtókar:", U"lánckerék", U"lánckerekek", U"lánctányér"}, U" ");
              },
              // 30°–35°: a range of angles, its sign once.
-             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'0', U'°'); },
+             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c, U"."); },
+             // "316L": a steel's grade, no litres.
+             [](std::u32string_view c) { return common::steel_grades_as(c, U"el"); },
              // ±2 s/den: a watch's seconds a day.
              [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"nap"}, U"per"); },
              // 4,7 µF/25 V: a capacitor's capacity and its voltage.

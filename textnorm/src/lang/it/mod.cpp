@@ -536,6 +536,8 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"più"); },
              // "Prua 090°": a heading's degrees without their leading zero.
              [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
+             // "316L": a steel's grade, no litres.
+             [](std::u32string_view c) { return common::steel_grades_as(c, U"elle"); },
              // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {
                  return common::hour_minute_second_marks_as(

@@ -333,6 +333,8 @@ public:
              },
              // "090°": a heading's degrees, no digits apart.
              common::degree_zeros_dropped,
+             // "30°–35°": a range of degrees, one unit said.
+             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
              // "20 °P": a wort's degrees of Plato.
              [](std::u32string_view c) { return common::plato_degrees_as(c, U"度プラトー"); },
              // "UIAA VI+": a climbing grade by its number and sign.

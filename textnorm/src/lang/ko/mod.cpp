@@ -761,6 +761,10 @@ class Ko : public pipeline::Grammar {
              },
              // "090°": a heading's degrees, no digits apart.
              common::degree_zeros_dropped,
+             // "30°–35°": a range of degrees, one unit said.
+             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
+             // "316L": a steel's grade, no litres.
+             [](std::u32string_view c) { return common::steel_grades_as(c, U"엘"); },
              // "20 °P": a wort's degrees of Plato.
              [](std::u32string_view c) { return common::plato_degrees_as(c, U"도 플라토"); },
              // "UIAA VI+": a climbing grade by its number and sign.

@@ -1885,6 +1885,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"അല്ലെങ്കിൽ"); },
             // "316L": a steel's grade, no litres.
             [](std::u32string_view c) { return common::steel_grades_as(c, U"എൽ"); },
+            // "30°–35°": a range of degrees, one unit said.
+            [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c, U"", U".,+-\u2212", 3); },
             [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
             // "70% ethanol (v/v)": a solution's share by volume or by weight.
             [](std::u32string_view c) {

@@ -121,10 +121,10 @@ class Norwegian : public pipeline::Grammar {
              },
              // Stål 316L: a steel's grade, no litre.
              [](std::u32string_view c) {
-                 return common::steel_grades_as(c, {U"stål", U"Stål", U"AISI"}, U"ell");
+                 return common::steel_grades_as(c, U"ell", {U"stål", U"Stål", U"AISI"});
              },
              // 30°–35°: a range of degrees read as one.
-             common::degree_range_first_signs_dropped,
+             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
              // RA 05h 35m 17s: a right ascension's hours, minutes and seconds.
              [](std::u32string_view c) {
                  static constexpr common::ClockSpanWords WORDS = {U"en time",  U"timer",      U"ett minutt",

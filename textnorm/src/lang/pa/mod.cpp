@@ -1302,13 +1302,15 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::runway_sides_as(c, {U"RWY", U"runway", U"Runway"}, {U"ਲੈਫ਼ਟ", U"ਰਾਈਟ", U"ਸੈਂਟਰ"});
             },
+            // "316L": a steel's grade, no litres.
+            [](std::u32string_view c) { return common::steel_grades_as(c, U"ਐਲ"); },
             [](std::u32string_view c) { return common::zulu_times_as(c, U"UTC"); },
             [](std::u32string_view c) {
                 return common::signal_reports_as(c, {U"RST", U"RS"}, U"ਪਲੱਸ");
             },
             [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"ਪਲੱਸ"); },
             // "30°–35°": a range of angles, its unit said once.
-            [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
+            [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c, U"", U".,+-\u2212", 3); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"ਜਨਮ", U"ਮੌਤ"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"ਵਿਆਹ"); },

@@ -466,6 +466,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          },
          // "Proa 090°": a heading's degrees without their leading zero.
          [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
+         // "30°–35°": a range of degrees, one unit said.
+         [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
+         // "316L": a steel's grade, no litres.
+         [](std::u32string_view c) { return common::steel_grades_as(c, U"ele"); },
          // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
          [](std::u32string_view c) {
              return common::hour_minute_second_marks_as(

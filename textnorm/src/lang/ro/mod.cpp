@@ -1784,6 +1784,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          },
          // "Cap 090°": a heading's degrees without their leading zero.
          [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
+         // "30°–35°": a range of degrees, one unit said.
+         [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
+         // "316L": a steel's grade, no litres.
+         [](std::u32string_view c) { return common::steel_grades_as(c, U"le"); },
          // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.
          [](std::u32string_view c) {
              return common::hour_minute_second_marks_as(c, {U"1 h", U"h", U"1 min", U"min", U"1 s", U"s"},

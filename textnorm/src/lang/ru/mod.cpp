@@ -585,7 +585,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
              return common::signed_angles_as(c, {{}, {}, /*zeros_kept=*/true, /*primes_only=*/true, U" .,;:)"});
          },
          // "30°–35°": a range of slopes, one unit said.
-         common::degree_range_first_signs_dropped,
+         [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
          // "50/60 Гц": either mains frequency.
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"или", U"Гц"); },
          [](std::u32string_view c) {

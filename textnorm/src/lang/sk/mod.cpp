@@ -502,7 +502,7 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
              return common::ratio_colons_beside_words_as(c, {U"PSV", U"ČSV", U"SWR"}, 1, U" ku ");
          },
          // 30°–35°: a range of angles, its sign once.
-         [](std::u32string_view c) { return common::percent_range_one_sign(c, U'0', U'°'); },
+         [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c, U"."); },
          // ±2 s/den: a watch's seconds a day.
          [](std::u32string_view c) { return common::unit_slashes_before_words_as(c, {U"deň"}, U"za"); },
          // 4,7 µF/25 V: a capacitor's capacity and its voltage.

@@ -223,6 +223,10 @@ class Turkish : public pipeline::Grammar {
              },
              // "090°": a heading's degrees, no digits apart.
              common::degree_zeros_dropped,
+             // "30°–35°": a range of degrees, one unit said.
+             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
+             // "316L": a steel's grade, no litres.
+             [](std::u32string_view c) { return common::steel_grades_as(c, U"le"); },
              // "20 °P": a wort's degrees of Plato.
              [](std::u32string_view c) { return common::plato_degrees_as(c, U"derece Plato"); },
              // "UIAA VI+": a climbing grade by its number and sign.

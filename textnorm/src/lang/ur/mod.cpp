@@ -959,7 +959,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view written) cons
          },
          [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"پلس"); },
          // "30°–35°": a range of angles, its unit said once.
-         [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
+         [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c, U"", U".,+-\u2212", 3); },
          // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
          [](std::u32string_view c) { return common::life_signs_as(c, U"پیدائش", U"وفات"); },
          [](std::u32string_view c) { return common::marriage_signs_as(c, U"شادی"); },
