@@ -481,7 +481,9 @@ public:
              // "ETA 14:35Z": a clock in UTC before its zulu.
              [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulú"); },
              // "7a+": a sport climbing grade's plus.
-             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"más"); },
+             [](std::u32string_view c) {
+                 return common::sport_climbing_grades_as(c, {U"más", letter_name});
+             },
              // "UIAA VI+": a climbing grade in Roman numerals, its sign said.
              [](std::u32string_view c) {
                  return common::climbing_grades_said(c, {U"UIAA", U"grado", U"Grado"}, {}, true, true, U"más",

@@ -316,7 +316,9 @@ public:
              // "ETA 14:35Z": a clock in UTC before its zulu.
              [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zoulou"); },
              // "7a+": a sport climbing grade's plus.
-             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
+             [](std::u32string_view c) {
+                 return common::sport_climbing_grades_as(c, {U"plus", letter_name});
+             },
              // A test statistic's symbol before its sign: "χ²(2) = 8,34" khi carré deux égale.
              [](std::u32string_view c) {
                  return common::statistic_symbols_named(c, {{U"χ²", U"khi carré"}, {U"t", U"t"}, {U"F", U"F"}},

@@ -1291,7 +1291,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::signal_reports_apart(c, {U"RST", U"RS"});
             },
-            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"પ્લસ"); },
+            [](std::u32string_view c) {
+                return common::sport_climbing_grades_as(c, {U"પ્લસ", nullptr, true});
+            },
             // "30°–35°": a range of angles, its unit said once.
             [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
             // "090°": a heading, its degrees without their zero.

@@ -533,7 +533,9 @@ class It : public pipeline::Grammar {
              // "ETA 14:35Z": a clock in UTC before its zulu.
              [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulu"); },
              // "7a+": a sport climbing grade's plus.
-             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"più"); },
+             [](std::u32string_view c) {
+                 return common::sport_climbing_grades_as(c, {U"più", letter_name});
+             },
              // "Prua 090°": a heading's degrees without their leading zero.
              [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
              // "RA 05h 35m 17s": a right ascension's hours, minutes and seconds.

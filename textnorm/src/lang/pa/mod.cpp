@@ -1306,7 +1306,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::signal_reports_apart(c, {U"RST", U"RS"});
             },
-            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"ਪਲੱਸ"); },
+            [](std::u32string_view c) {
+                return common::sport_climbing_grades_as(c, {U"ਪਲੱਸ", nullptr, true});
+            },
             // "30°–35°": a range of angles, its unit said once.
             [](std::u32string_view c) { return common::degree_range_marks_joined(c); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
