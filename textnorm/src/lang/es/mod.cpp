@@ -478,6 +478,8 @@ public:
              },
              // "50/60 Hz": two mains frequencies, no fraction.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
+             // "−4/+6 s": a watch's rate, from its loss to its gain.
+             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"a"}); },
              // "ETA 14:35Z": a clock in UTC before its zulu.
              [](std::u32string_view c) { return common::zulu_clocks_as(c, U"zulú"); },
              // "7a+": a sport climbing grade's plus.
