@@ -2151,6 +2151,8 @@ TEST(TeSentences, FlightsWatchesBrewsMainsClimbsAndSignals) {
         {"50/60 Hz.", "యాభై లేదా అరవై హెర్ట్జ్."},
         {"↑ 850 m ↓ 850 m.", "ఆరోహణ ఎనిమిది వందల యాభై మీటర్లు అవరోహణ ఎనిమిది వందల యాభై మీటర్లు."},
         {"సిగ్నల్ S9+20 dB.", "సిగ్నల్ ఎస్ తొమ్మిది ప్లస్ ఇరవై డెసిబెల్స్."},
+        // A climbing grade, its parts and its plus read.
+        {"ఈ మార్గం 5.10a మరియు 7a+.", "ఈ మార్గం ఐదు పది ఎ మరియు ఏడు ఎ ప్లస్."},
     };
     check(cases, "te");
 }
