@@ -1689,6 +1689,8 @@ TEST(BnSentences, FlightRadioAndClimbingShapes) {
         {"ফ্লাইট BG 084 এর ETA 14:35Z।", "ফ্লাইট BG শূন্য আট চার এর ETA চৌদ্দটা পঁয়ত্রিশ মিনিট ইউ টি সি।"},
         // Climbing grades of the decimal and the French systems.
         {"এই রুটটি 5.10a আর 7a+।", "এই রুটটি পাঁচ দশ এ আর সাত এ প্লাস।"},
+        // A watch's rate from its loss to its gain.
+        {"হার −4/+6 s/d.", "হার ঋণ চার থেকে প্লাস ছয় সেকেন্ড প্রতি দিন."},
         // A signal report digit by digit and a standing wave ratio with its decimal.
         {"RST 599 রিপোর্ট পেলাম, SWR 1:1.5।", "RST পাঁচ নয় নয় রিপোর্ট পেলাম, SWR এক অনুপাত এক দশমিক পাঁচ।"},
         {"সিগন্যাল S9+20 dB।", "সিগন্যাল এস নয় প্লাস কুড়ি ডেসিবেল।"},

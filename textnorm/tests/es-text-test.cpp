@@ -1715,6 +1715,8 @@ TEST(SpanishText, RecordsLabsAndSpecs) {
         // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
         {"ETA 14:35Z; vía de 7a+ y grado V+.",
          "ETA catorce y treinta y cinco zulú; vía de siete a más y grado cinco más."},
+        // A watch's rate from its loss to its gain.
+        {"Marcha de −4/+6 s por día.", "Marcha de menos cuatro a más seis segundos por día."},
         // A transponder's code reads digit by digit.
         {"QNH 1013, transpondedor 7700.", "QNH mil trece, transpondedor siete siete cero cero."},
     };

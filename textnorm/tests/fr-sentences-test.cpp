@@ -1587,6 +1587,8 @@ TEST(FrenchSentences, RecordsLabsAndSpecs) {
         // A clock in UTC before its zoulou; a climbing grade's plus.
         {"ETA 14:35Z ; bloc en 7a+ et voie en 6c+.",
          "ETA quatorze heures trente-cinq zoulou; bloc en sept a plus et voie en six cé plus."},
+        // A watch's rate from its loss to its gain.
+        {"Marche −4/+6 s par jour.", "Marche moins quatre à plus six secondes par jour."},
     };
     check(cases, "fr");
 }

@@ -1587,6 +1587,8 @@ TEST(GuSentences, FlightRadioAndClimbingShapes) {
         {"હેડિંગ 090° પર વળો.", "હેડિંગ નેવું અંશ પર વળો."},
         // Climbing grades of the decimal and the French systems.
         {"આ માર્ગ 5.10a અને 7a+ નો છે.", "આ માર્ગ પાંચ દસ એ અને સાત એ પ્લસ નો છે."},
+        // A watch's rate from its loss to its gain.
+        {"દર −4/+6 s/d.", "દર નકારાત્મક ચાર થી પ્લસ છ સેકન્ડ પ્રતિ દિવસ."},
         // A signal report digit by digit.
         {"RST 599 નો રિપોર્ટ મળ્યો.", "RST પાંચ નવ નવ નો રિપોર્ટ મળ્યો."},
         {"સિગ્નલ S9+20 dB છે.", "સિગ્નલ એસ નવ પ્લસ વીસ ડેસિબલ છે."},

@@ -1960,6 +1960,8 @@ TEST(HiSentences, FlightRadioAndClimbingShapes) {
         {"हेडिंग 090° पर मुड़ें।", "हेडिंग नब्बे डिग्री पर मुड़ें।"},
         // Climbing grades of the decimal and the French systems.
         {"यह मार्ग 5.10a और 7a+ का है।", "यह मार्ग पाँच दस ए और सात ए प्लस का है।"},
+        // A watch's rate from its loss to its gain.
+        {"दर −4/+6 s/d.", "दर ऋणात्मक चार से प्लस छह सेकंड प्रति दिन."},
         // A signal report digit by digit and a standing wave ratio with its decimal.
         {"RST 599 की रिपोर्ट मिली, SWR 1:1.5 है।", "RST पाँच नौ नौ की रिपोर्ट मिली, SWR एक अनुपात एक दशमलव पाँच है।"},
         {"सिग्नल S9+20 dB है।", "सिग्नल एस नौ प्लस बीस डेसीबल है।"},

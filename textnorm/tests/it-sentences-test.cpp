@@ -1563,6 +1563,8 @@ TEST(ItalianSentences, RecordsLabsAndSpecs) {
         // A clock in UTC before its zulu; a climbing grade's plus.
         {"ETA 14:35Z; blocco di 7a+ e via di 6c+.",
          "ETA quattordici e trentacinque minuti zulu; blocco di sette a più e via di sei ci più."},
+        // A watch's rate from its loss to its gain.
+        {"Scarto di −4/+6 s al giorno.", "Scarto di meno quattro a più sei secondi al giorno."},
         // A standing wave ratio after its letters.
         {"QRP con 5 W e SWR 1:1,5.", "QRP con cinque watt e SWR uno a uno virgola cinque."},
         // A transponder's code reads digit by digit.

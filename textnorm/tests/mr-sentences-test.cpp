@@ -1684,6 +1684,8 @@ TEST(MrSentences, FlightRadioAndClimbingShapes) {
         {"हेडिंग 090° कडे वळा.", "हेडिंग नव्वद अंश कडे वळा."},
         // Climbing grades of the decimal and the French systems.
         {"हा मार्ग 5.10a आणि 7a+ चा आहे.", "हा मार्ग पाच दहा ए आणि सात ए प्लस चा आहे."},
+        // A watch's rate from its loss to its gain.
+        {"दर −4/+6 s/d.", "दर उणे चार ते प्लस सहा सेकंद प्रति दिवस."},
         // A signal report digit by digit.
         {"RST 599 असा अहवाल मिळाला.", "RST पाच नऊ नऊ असा अहवाल मिळाला."},
         {"सिग्नल S9+20 dB आहे.", "सिग्नल एस नऊ प्लस वीस डेसिबल आहे."},

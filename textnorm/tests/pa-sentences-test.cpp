@@ -1493,6 +1493,8 @@ TEST(PaSentences, FlightRadioAndClimbingShapes) {
         {"ਉਡਾਣ AI 101 ਦਾ ETA 14:35Z ਹੈ।", "ਉਡਾਣ AI ਇੱਕ ਸਿਫ਼ਰ ਇੱਕ ਦਾ ETA ਚੌਦਾਂ ਵੱਜ ਕੇ ਪੈਂਤੀ ਮਿੰਟ ਯੂ ਟੀ ਸੀ ਹੈ।"},
         // Climbing grades of the decimal and the French systems.
         {"ਇਹ ਰਸਤਾ 5.10a ਅਤੇ 7a+ ਦਾ ਹੈ।", "ਇਹ ਰਸਤਾ ਪੰਜ ਦਸ ਏ ਅਤੇ ਸੱਤ ਏ ਪਲੱਸ ਦਾ ਹੈ।"},
+        // A watch's rate from its loss to its gain.
+        {"ਦਰ −4/+6 s/d.", "ਦਰ ਰਿਣ ਚਾਰ ਤੋਂ ਪਲੱਸ ਛੇ ਸਕਿੰਟ ਪ੍ਰਤੀ ਦਿਨ."},
         // A signal report digit by digit and a standing wave ratio with its decimal.
         {"RST 599 ਦੀ ਰਿਪੋਰਟ ਮਿਲੀ, SWR 1:1.5 ਹੈ।", "RST ਪੰਜ ਨੌਂ ਨੌਂ ਦੀ ਰਿਪੋਰਟ ਮਿਲੀ, SWR ਇੱਕ ਅਨੁਪਾਤ ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਹੈ।"},
         {"ਸਿਗਨਲ S9+20 dB ਹੈ।", "ਸਿਗਨਲ ਐੱਸ ਨੌਂ ਪਲੱਸ ਵੀਹ ਡੈਸੀਬਲ ਹੈ।"},

@@ -1527,6 +1527,8 @@ TEST(PortugueseText, RecordsLabsAndSpecs) {
         // A clock in UTC before its zulu; a climbing grade's plus in French and in Roman numerals.
         {"ETA 14:35Z; via 7a+ e grau UIAA VI+.",
          "ETA catorze horas e trinta e cinco zulu; via sete a mais e grau UIAA seis mais."},
+        // A watch's rate from its loss to its gain.
+        {"Marcha de −4/+6 s por dia.", "Marcha de menos quatro a mais seis segundos por dia."},
         // A standing wave ratio after its letters.
         {"QRP com 5 W e ROE 1:1,5.", "QRP com cinco watts e ROE um para um vírgula cinco."},
         // A transponder's code reads digit by digit.

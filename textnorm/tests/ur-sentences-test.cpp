@@ -1546,6 +1546,8 @@ TEST(UrSentences, FlightRadioAndClimbingShapes) {
         {"پرواز PK 301 کا ETA 14:35Z ہے۔", "پرواز PK تین صفر ایک کا ETA چودہ بج کر پینتیس منٹ یو ٹی سی ہے۔"},
         // Climbing grades of the decimal and the French systems.
         {"یہ راستہ 5.10a اور 7a+ کا ہے۔", "یہ راستہ پانچ دس اے اور سات اے پلس کا ہے۔"},
+        // A watch's rate from its loss to its gain.
+        {"شرح −4/+6 s/d.", "شرح منفی چار سے پلس چھ سیکنڈ فی دن."},
         // A signal report digit by digit and a standing wave ratio with its decimal.
         {"RST 599 کی رپورٹ ملی، SWR 1:1.5 ہے۔", "RST پانچ نو نو کی رپورٹ ملی، SWR ایک نسبت ایک اعشاریہ پانچ ہے۔"},
         {"سگنل S9+20 dB ہے۔", "سگنل ایس نو پلس بیس ڈیسی بل ہے۔"},

@@ -30031,28 +30031,39 @@ std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u3
 
 namespace talvex_textnorm::lang::common {
 
-std::optional<std::u32string> climbing_grade_pluses_as(std::u32string_view chars,
-                                                       std::optional<std::string> (*letter)(std::string_view),
-                                                       std::u32string_view plus) {
+std::optional<std::u32string> sport_climbing_grades_as(std::u32string_view chars, const SportGradeWords & words) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t sign = chars.find(U'+'); sign != std::u32string_view::npos; sign = chars.find(U'+', sign + 1)) {
-        if (sign < 2) {
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,", chars[p - 1]))) {
             continue;
         }
-        const size_t digit = sign - 2;
-        const char32_t before = digit > 0 ? chars[digit - 1] : U' ';
-        const char32_t after = char_at(chars, sign + 1);
-        if (chars[digit] < '1' || chars[digit] > '9' || !text::among(U"abc", chars[sign - 1]) ||
-            is_alphanumeric(before) || text::among(U".,", before) || is_alphanumeric(after) ||
-            text::among(U"+-\u2212", after)) {
-            continue;
+        const char32_t letter = char_at(chars, p + 1);
+        const char32_t after = char_at(chars, p + 3);
+        if (words.decimal && chars[p] == U'5' && letter == U'.') {
+            const size_t number = p + 2;
+            const size_t grade_letter = number + 2;
+            if (char_at(chars, number) != U'1' || !text::among(U"012345", char_at(chars, number + 1)) ||
+                !text::among(U"abcd", char_at(chars, grade_letter)) ||
+                is_alphanumeric(char_at(chars, grade_letter + 1))) {
+                continue;
+            }
+            insert_at(out, chars, copied, p + 1, U" ");
+            copied = number;
+            p = grade_letter;
+        } else if (text::among(U"123456789", chars[p]) && text::among(U"abc", letter) &&
+                   char_at(chars, p + 2) == U'+' && !is_alphanumeric(after) && !text::among(U"+-\u2212", after)) {
+            insert_at(out, chars, copied, p + 1, U"");
+            if (words.letter) {
+                const std::string capital(1, static_cast<char>(letter - 'a' + 'A'));
+                out->append(U" ").append(text::decode_utf8(words.letter(capital).value_or(capital)));
+            } else {
+                out->push_back(letter);
+            }
+            out->append(U" ").append(words.plus);
+            copied = p + 3;
+            p += 2;
         }
-        const std::string capital(1, static_cast<char>(chars[sign - 1] - 'a' + 'A'));
-        const std::string name = letter(capital).value_or(capital);
-        insert_at(out, chars, copied, digit + 1, U" ");
-        out->append(text::decode_utf8(name)).append(U" ").append(plus);
-        copied = sign + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -30084,51 +30095,6 @@ std::optional<std::u32string> phase_marks_as(std::u32string_view chars, std::u32
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view between) {
-    // The end of a signed number at `pos`, or nothing: its sign, its digits and perhaps a decimal part.
-    const auto signed_end = [&](size_t pos) -> std::optional<size_t> {
-        if (!text::among(U"-\u2212+", char_at(chars, pos))) {
-            return std::nullopt;
-        }
-        size_t e = pos + 1;
-        while (e < chars.size() && e < pos + 4 && is_ascii_digit(chars[e])) {
-            ++e;
-        }
-        if (e == pos + 1 || is_ascii_digit(char_at(chars, e))) {
-            return std::nullopt;
-        }
-        // One decimal at most: a lens's "+1.00/-0.25" is no rate.
-        if (text::among(U".,", char_at(chars, e)) && is_ascii_digit(char_at(chars, e + 1))) {
-            e += 2;
-            if (is_ascii_digit(char_at(chars, e))) {
-                return std::nullopt;
-            }
-        }
-        return e;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 0; p < chars.size(); ++p) {
-        if (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,/", chars[p - 1]))) {
-            continue;
-        }
-        const std::optional<size_t> first = signed_end(p);
-        if (!first || char_at(chars, *first) != U'/') {
-            continue;
-        }
-        const std::optional<size_t> second = signed_end(*first + 1);
-        if (!second || (chars[p] == U'+') == (chars[*first + 1] == U'+') || is_alphanumeric(char_at(chars, *second)) ||
-            (text::among(U".,/", char_at(chars, *second)) && is_ascii_digit(char_at(chars, *second + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, *first, U" ");
-        out->append(between).append(U" ");
-        copied = *first + 1;
-        p = *second - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
@@ -30155,10 +30121,9 @@ std::optional<std::u32string> numbered_slashes_as(std::u32string_view chars,
 
 namespace talvex_textnorm::lang::common {
 
-std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view minus,
-                                                    std::u32string_view plus, std::u32string_view to) {
-    // The end of a signed whole number at `at`: its sign and one to three digits; `at` when none
-    // stands there.
+std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, const SignedPairWords & words) {
+    // The end of a signed number at `at`: its sign, one to three digits and perhaps a point or a
+    // comma and one digit; `at` when none stands there.
     const auto signed_end = [&](size_t at) {
         if (!text::among(U"\u2212-+", char_at(chars, at))) {
             return at;
@@ -30167,17 +30132,30 @@ std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, s
         while (end - at <= 3 && is_ascii_digit(char_at(chars, end))) {
             ++end;
         }
-        return end == at + 1 || is_ascii_digit(char_at(chars, end)) ? at : end;
+        if (end == at + 1 || is_ascii_digit(char_at(chars, end))) {
+            return at;
+        }
+        if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end += 2;
+        }
+        return is_ascii_digit(char_at(chars, end)) ? at : end;
     };
     const auto said = [&](size_t start, size_t end) {
-        return std::u32string(chars[start] == U'+' ? plus : minus) + U" " +
+        if (words.minus.empty()) {
+            return std::u32string(chars.substr(start, end - start));
+        }
+        return std::u32string(chars[start] == U'+' ? words.plus : words.minus) + U" " +
                std::u32string(chars.substr(start + 1, end - start - 1));
     };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
         size_t start = slash;
-        while (start > copied && slash - start < 3 && is_ascii_digit(chars[start - 1])) {
+        if (start >= copied + 2 && text::among(U".,", chars[start - 2]) && is_ascii_digit(chars[start - 1])) {
+            start -= 2;
+        }
+        const size_t digits_end = start;
+        while (start > copied && digits_end - start < 3 && is_ascii_digit(chars[start - 1])) {
             --start;
         }
         start -= start > copied ? 1 : 0;
@@ -30190,7 +30168,7 @@ std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, s
             continue;
         }
         insert_at(out, chars, copied, start,
-                  said(start, slash) + U" " + std::u32string(to) + U" " + said(slash + 1, end));
+                  said(start, slash) + U" " + std::u32string(words.to) + U" " + said(slash + 1, end));
         copied = end;
     }
     return with_rest(std::move(out), chars, copied);
@@ -30251,34 +30229,6 @@ std::optional<std::u32string> signal_reports_as(std::u32string_view chars,
         append_apart(*out, chars.substr(p, end - p));
         copied = end;
         p = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view chars, std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 0; p < chars.size(); ++p) {
-        if (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U".,", chars[p - 1]))) {
-            continue;
-        }
-        if (chars[p] == U'5' && char_at(chars, p + 1) == U'.') {
-            const size_t number = p + 2;
-            const size_t letter = number + 2;
-            if (char_at(chars, number) != U'1' || !text::among(U"012345", char_at(chars, number + 1)) ||
-                !text::among(U"abcd", char_at(chars, letter)) || is_alphanumeric(char_at(chars, letter + 1))) {
-                continue;
-            }
-            insert_at(out, chars, copied, p + 1, U" ");
-            copied = number;
-            p = letter;
-        } else if (text::among(U"3456789", chars[p]) && text::among(U"abc", char_at(chars, p + 1)) &&
-                   char_at(chars, p + 2) == U'+' && !is_alphanumeric(char_at(chars, p + 3))) {
-            insert_at(out, chars, copied, p + 2, U" ");
-            out->append(plus);
-            copied = p + 3;
-            p += 2;
-        }
     }
     return with_rest(std::move(out), chars, copied);
 }

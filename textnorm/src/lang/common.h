@@ -8677,13 +8677,6 @@ std::optional<std::u32string> hour_minute_second_marks_as(std::u32string_view ch
 std::optional<std::u32string> phase_marks_as(std::u32string_view chars, std::u32string_view three,
                                              std::u32string_view one);
 
-// The text with the slash between two signed numbers ("−4/+6 s", a watch's rate; "-0,5/+1,5")
-// written as `between` with blanks about it ("−4 sampai +6 s"), so that no fraction reads: "−",
-// "-" or "+" after no letter, digit or mark of a number, one to three ASCII digits (perhaps a point
-// or a comma and one more), "/", then the same with a sign of the other kind, and no letter, digit
-// or mark of a number after it. Nothing when the text holds none.
-std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view between);
-
 // The text with the side letter of each runway after one of `before` and a blank ("RWY 27L") written
 // after a blank as `sides` name it, left, right and centre ("RWY 27 लेफ़्ट"), so that no unit reads:
 // two ASCII digits, then "L", "R" or "C" and no letter or digit. Nothing when the text holds none.
@@ -8700,12 +8693,6 @@ std::optional<std::u32string> runway_sides_as(std::u32string_view chars,
 std::optional<std::u32string> signal_reports_as(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> before,
                                                 std::u32string_view plus = U"");
-
-// The text with each climbing grade of the decimal system or the French one written so that its
-// parts read ("5.10a" as "5 10a", "7a+" as "7a plus"): "5." and a number from 10 to 15 with a
-// letter from "a" to "d", or a digit from 3 to 9, "a", "b" or "c" and "+"; after no letter, digit,
-// point or comma, no letter or digit after. Nothing when the text holds none.
-std::optional<std::u32string> letter_climbing_grades_as(std::u32string_view chars, std::u32string_view plus);
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -8766,13 +8753,21 @@ std::optional<std::u32string> steel_grades_as(std::u32string_view chars, std::u3
 
 namespace talvex_textnorm::lang::common {
 
-// The text with each sport climbing grade with a plus ("7a+", "6c+") written as its digit, the name
-// `letter` gives its letter and `plus`, apart ("7 a plus"), so that no ordinal or unit is read: a
-// digit from 1 to 9 after no letter, digit, point or comma, "a", "b" or "c", "+", then no letter,
-// digit or sign. Nothing when the text holds none.
-std::optional<std::u32string> climbing_grade_pluses_as(std::u32string_view chars,
-                                                       std::optional<std::string> (*letter)(std::string_view),
-                                                       std::u32string_view plus);
+// The words that read a sport climbing grade: `plus` for its sign and, where given, `letter` naming
+// its letter apart ("7 a plus"), else the letter kept on its digit ("7a plus"); where `decimal`,
+// grades of the decimal system read too.
+struct SportGradeWords {
+    std::u32string_view plus;
+    std::optional<std::string> (*letter)(std::string_view) = nullptr;
+    bool decimal = false;
+};
+
+// The text with each sport climbing grade written so that its parts read and no ordinal or unit
+// is: a digit from 1 to 9, "a", "b" or "c" and "+" ("7a+" as "7a plus" or "7 a plus"), then no
+// letter, digit or sign; where `words.decimal`, also "5." and a number from 10 to 15 with a letter
+// from "a" to "d" and no letter or digit after ("5.10a" as "5 10a"). Each after no letter, digit,
+// point or comma. Nothing when the text holds none.
+std::optional<std::u32string> sport_climbing_grades_as(std::u32string_view chars, const SportGradeWords & words);
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -8789,12 +8784,20 @@ std::optional<std::u32string> numbered_slashes_as(std::u32string_view chars,
 
 namespace talvex_textnorm::lang::common {
 
-// The text with each pair of signed whole numbers parted by a slash ("−4/+6 s", a watch's rate a
-// day) written as their signs' words, their numbers and `to` between ("minus 4 to plus 6 s"): "−",
-// "-" or "+" after no ASCII letter or digit nor mark of a number, one to three ASCII digits, "/",
-// then such a signed number with no ASCII letter, slash, "×" or decimal's fraction after it (a
-// lens's "+1.00/-0.25x180" stays). Nothing when the text holds none.
-std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, std::u32string_view minus,
-                                                    std::u32string_view plus, std::u32string_view to);
+// The words that read a pair of signed numbers: `to` between them and, unless `minus` is empty,
+// each sign as `minus` or `plus` ("minus 4 to plus 6"); an empty `minus` keeps the signs written.
+struct SignedPairWords {
+    std::u32string_view to;
+    std::u32string_view minus = U"";
+    std::u32string_view plus = U"";
+};
+
+// The text with each pair of signed numbers parted by a slash ("−4/+6 s", a watch's rate a day;
+// "-0,5/+1,5") written with `words` ("minus 4 to plus 6 s", "−4 sampai +6 s"), so that no fraction
+// reads: "−", "-" or "+" after no ASCII letter or digit nor mark of a number, one to three ASCII
+// digits (perhaps a point or a comma and one more), "/", then such a signed number with no ASCII
+// letter, slash, "×" or further decimal after it (a lens's "+1.00/-0.25x180" stays). Nothing when
+// the text holds none.
+std::optional<std::u32string> signed_slash_pairs_as(std::u32string_view chars, const SignedPairWords & words);
 
 }  // namespace talvex_textnorm::lang::common

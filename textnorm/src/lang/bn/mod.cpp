@@ -1819,7 +1819,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::signal_reports_as(c, {U"RST", U"RS"}, U"প্লাস");
             },
-            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"প্লাস"); },
+            [](std::u32string_view c) {
+                return common::sport_climbing_grades_as(c, {U"প্লাস", nullptr, true});
+            },
+            // "−4/+6 s": a watch's rate, from its loss to its gain.
+            [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"থেকে"}); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.
             [](std::u32string_view c) { return common::life_signs_as(c, U"জন্ম", U"মৃত্যু"); },
             [](std::u32string_view c) { return common::marriage_signs_as(c, U"বিবাহ"); },

@@ -297,7 +297,9 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
              return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"συν", U"μείον");
          },
          // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
-         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"μείον", U"συν", U"έως"); },
+         [](std::u32string_view c) {
+             return common::signed_slash_pairs_as(c, {U"έως", U"μείον", U"συν"});
+         },
          // χ²(2) = 8,34, t(58) = 2,1: a test statistic by its name, its degrees of freedom apart.
          [](std::u32string_view c) {
              return common::statistic_symbols_named(

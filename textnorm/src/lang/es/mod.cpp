@@ -478,10 +478,14 @@ public:
              },
              // "50/60 Hz": two mains frequencies, no fraction.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
+             // "−4/+6 s": a watch's rate, from its loss to its gain.
+             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"a"}); },
              // "ETA 14:35Z": a clock in UTC before its zulu.
              [](std::u32string_view c) { return common::zulu_times_as(c, U"zulú", /*hours_and_minutes_only=*/true); },
              // "7a+": a sport climbing grade's plus.
-             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"más"); },
+             [](std::u32string_view c) {
+                 return common::sport_climbing_grades_as(c, {U"más", letter_name});
+             },
              // "UIAA VI+": a climbing grade in Roman numerals, its sign said.
              [](std::u32string_view c) {
                  return common::climbing_grades_said(c, {U"UIAA", U"grado", U"Grado"}, {}, true, true, U"más",

@@ -313,10 +313,14 @@ public:
              },
              // "50/60 Hz": two mains frequencies, no fraction.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"ou"); },
+             // "−4/+6 s": a watch's rate, from its loss to its gain.
+             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"à"}); },
              // "ETA 14:35Z": a clock in UTC before its zulu.
              [](std::u32string_view c) { return common::zulu_times_as(c, U"zoulou", /*hours_and_minutes_only=*/true); },
              // "7a+": a sport climbing grade's plus.
-             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
+             [](std::u32string_view c) {
+                 return common::sport_climbing_grades_as(c, {U"plus", letter_name});
+             },
              // "30°–35°": a range of degrees, one unit said.
              [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
              // "316L": a steel's grade, no litres.

@@ -2214,7 +2214,9 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
              return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"פלוס", U"מינוס");
          },
          // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
-         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"מינוס", U"פלוס", U"עד"); },
+         [](std::u32string_view c) {
+             return common::signed_slash_pairs_as(c, {U"עד", U"מינוס", U"פלוס"});
+         },
          // UN 1203, סקווק 7700: a dangerous good's number or a transponder's code digit by digit (אחת
          // שתיים אפס שלוש).
          [](std::u32string_view c) {

@@ -1407,7 +1407,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view written) c
             [](std::u32string_view c) {
                 return common::signal_reports_as(c, {U"RST", U"RS"}, U"प्लस");
             },
-            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"प्लस"); },
+            [](std::u32string_view c) {
+                return common::sport_climbing_grades_as(c, {U"प्लस", nullptr, true});
+            },
+            // "−4/+6 s": a watch's rate, from its loss to its gain.
+            [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"से"}); },
             // "30°–35°": a range of angles, its unit said once.
             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c, U"", U".,+-\u2212", 3); },
             // "090°": a heading, its degrees without their zero.

@@ -530,10 +530,14 @@ class It : public pipeline::Grammar {
              },
              // "50/60 Hz": two mains frequencies, no fraction.
              [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"o"); },
+             // "−4/+6 s": a watch's rate, from its loss to its gain.
+             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"a"}); },
              // "ETA 14:35Z": a clock in UTC before its zulu.
              [](std::u32string_view c) { return common::zulu_times_as(c, U"zulu", /*hours_and_minutes_only=*/true); },
              // "7a+": a sport climbing grade's plus.
-             [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"più"); },
+             [](std::u32string_view c) {
+                 return common::sport_climbing_grades_as(c, {U"più", letter_name});
+             },
              // "Prua 090°": a heading's degrees without their leading zero.
              [](std::u32string_view c) { return common::degree_zeros_dropped(c); },
              // "316L": a steel's grade, no litres.

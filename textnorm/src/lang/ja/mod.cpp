@@ -342,7 +342,9 @@ public:
                  return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"プラス", U"マイナス");
              },
              // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
-             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"マイナス", U"プラス", U"から"); },
+             [](std::u32string_view c) {
+                 return common::signed_slash_pairs_as(c, {U"から", U"マイナス", U"プラス"});
+             },
              // 比率1:16, 縮尺1:87, SWR 1:1.5: a ratio after its word (一対十六), no clock.
              [](std::u32string_view c) {
                  return common::ratio_colons_beside_words_as(c, {U"比率", U"縮尺", U"比", U"割合", U"スケール", U"SWR"},

@@ -1651,6 +1651,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::signal_reports_as(c, {U"RST", U"RS"}, U"ಪ್ಲಸ್");
             },
+            // "5.10a", "7a+": a climbing grade, its parts and its plus read.
+            [](std::u32string_view c) {
+                return common::sport_climbing_grades_as(c, {U"ಪ್ಲಸ್", nullptr, true});
+            },
             [](std::u32string_view c) { return kn_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"ಕ್ವಾರ್ಟರ್ ನೋಟ್"}, {U"♪", U"ಎಯ್ತ್ ನೋಟ್"}}, U"ಸಮ",

@@ -772,7 +772,9 @@ class Ko : public pipeline::Grammar {
                  return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"플러스", U"마이너스");
              },
              // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
-             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"마이너스", U"플러스", U"에서"); },
+             [](std::u32string_view c) {
+                 return common::signed_slash_pairs_as(c, {U"에서", U"마이너스", U"플러스"});
+             },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c,

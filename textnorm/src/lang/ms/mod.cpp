@@ -629,7 +629,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
          // "50/60 Hz": either mains frequency, no fraction.
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"atau"); },
          // "−4/+6 s": a rate's bounds, no fraction.
-         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"sampai"); },
+         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"sampai"}); },
          // "UIAA VI+": a climbing grade as a number and its sign, no Roman ordinal.
          [](std::u32string_view c) {
              return common::climbing_grades_said(c, {U"UIAA"}, {U"UIAA", U"(UIAA)"}, false, false, U"tambah", U"tolak");

@@ -1308,7 +1308,11 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view written) cons
             [](std::u32string_view c) {
                 return common::signal_reports_as(c, {U"RST", U"RS"}, U"ਪਲੱਸ");
             },
-            [](std::u32string_view c) { return common::letter_climbing_grades_as(c, U"ਪਲੱਸ"); },
+            [](std::u32string_view c) {
+                return common::sport_climbing_grades_as(c, {U"ਪਲੱਸ", nullptr, true});
+            },
+            // "−4/+6 s": a watch's rate, from its loss to its gain.
+            [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"ਤੋਂ"}); },
             // "30°–35°": a range of angles, its unit said once.
             [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c, U"", U".,+-\u2212", 3); },
             // "* 12.3.1845, † 1901", "⚭ 1870": birth, death and marriage.

@@ -1776,7 +1776,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          // "ETA 14:35Z": a clock in UTC before its zulu.
          [](std::u32string_view c) { return common::zulu_times_as(c, U"zulu", /*hours_and_minutes_only=*/true); },
          // "7a+": a sport climbing grade's plus.
-         [](std::u32string_view c) { return common::climbing_grade_pluses_as(c, letter_name, U"plus"); },
+         [](std::u32string_view c) {
+             return common::sport_climbing_grades_as(c, {U"plus", letter_name});
+         },
          // "UIAA VI+": a climbing grade in Roman numerals, its sign said.
          [](std::u32string_view c) {
              return common::climbing_grades_said(c, {U"UIAA", U"grad", U"gradul", U"Grad"}, {}, true, true, U"plus",

@@ -588,6 +588,8 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
          [](std::u32string_view c) { return common::degree_range_first_signs_dropped(c); },
          // "50/60 Гц": either mains frequency.
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"или", U"Гц"); },
+         // "−4/+6 s": a watch's rate, from its loss to its gain.
+         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"до"}); },
          [](std::u32string_view c) {
              // "5×1000 м @ 3:45" по три минуты сорок пять секунд.
              common::PaceAtWords pace;

@@ -470,6 +470,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view original) 
             [](std::u32string_view c) {
                 return common::signal_reports_as(c, {U"RST", U"RS"}, U"பிளஸ்");
             },
+            // "5.10a", "7a+": a climbing grade, its parts and its plus read.
+            [](std::u32string_view c) {
+                return common::sport_climbing_grades_as(c, {U"பிளஸ்", nullptr, true});
+            },
             [](std::u32string_view c) { return ta_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"குவார்ட்டர் நோட்"}, {U"♪", U"எய்த் நோட்"}}, U"சமம்",

@@ -1791,6 +1791,10 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view original) con
             [](std::u32string_view c) {
                 return common::signal_reports_as(c, {U"RST", U"RS"}, U"ప్లస్");
             },
+            // "5.10a", "7a+": a climbing grade, its parts and its plus read.
+            [](std::u32string_view c) {
+                return common::sport_climbing_grades_as(c, {U"ప్లస్", nullptr, true});
+            },
             [](std::u32string_view c) { return te_chord_symbols(c); },
             [](std::u32string_view c) {
                 return common::metronome_marks_as(c, {{U"♩", U"క్వార్టర్ నోట్"}, {U"♪", U"ఎయిత్ నోట్"}}, U"సమానం", {false, false});

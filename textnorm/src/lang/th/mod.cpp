@@ -3607,7 +3607,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          // "50/60 Hz": either mains frequency, no fraction.
          [](std::u32string_view c) { return common::slashed_frequencies_as(c, U"หรือ"); },
          // "−4/+6 s": a rate's bounds, no fraction.
-         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"ถึง"); },
+         [](std::u32string_view c) { return common::signed_slash_pairs_as(c, {U"ถึง"}); },
          // "UIAA VI+": a climbing grade as a number and its sign, no Roman ordinal.
          [](std::u32string_view c) {
              return common::climbing_grades_said(c, {U"UIAA"}, {U"UIAA", U"(UIAA)"}, false, false, U"บวก", U"ลบ");

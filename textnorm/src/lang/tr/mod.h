@@ -234,7 +234,9 @@ class Turkish : public pipeline::Grammar {
                  return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"artı", U"eksi");
              },
              // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
-             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"eksi", U"artı", U"ile"); },
+             [](std::u32string_view c) {
+                 return common::signed_slash_pairs_as(c, {U"ile", U"eksi", U"artı"});
+             },
              // ".308 Win.": a cartridge's calibre, no decimal.
              [](std::u32string_view c) {
                  return common::calibres_named(c, common::CALIBRE_MAKERS, {U"kalibre", U"Kalibre"});

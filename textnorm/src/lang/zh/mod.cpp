@@ -345,7 +345,9 @@ class Zh : public pipeline::Grammar {
                  return common::climbing_grades_said(c, {U"UIAA"}, {}, false, false, U"加", U"减");
              },
              // "−4/+6 s": a watch's rate a day, from its slowest to its fastest.
-             [](std::u32string_view c) { return common::signed_slash_pairs_as(c, U"负", U"正", U"到"); },
+             [](std::u32string_view c) {
+                 return common::signed_slash_pairs_as(c, {U"到", U"负", U"正"});
+             },
              // 粉水比1:16, 画幅比2.39:1, SWR 1:1.5: a ratio after its word (一比十六), no clock.
              [](std::u32string_view c) {
                  return common::ratio_colons_beside_words_as(c, {U"比", U"比例", U"比率", U"SWR"}, 1, U"比");
