@@ -715,9 +715,9 @@ public:
         std::optional<std::u32string> early = common::hex_literal_words(
             chars, {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"});
         // T+00:02:30: a launch's clock, its parts that are not zero with their units.
-        if (std::optional<std::u32string> clock =
-                common::countdown_clocks_as(early ? *early : chars, U"minus", U"plus",
-                                            {{U"Stunde", U"Minute", U"Sekunde"}, {U"Stunden", U"Minuten", U"Sekunden"}})) {
+        if (std::optional<std::u32string> clock = common::countdown_clocks_as(
+                early ? *early : chars, U"minus", U"plus",
+                {{U"Stunde", U"Minute", U"Sekunde"}, {U"Stunden", U"Minuten", U"Sekunden"}})) {
             early = std::move(clock);
         }
         // T−10 s: a launch's countdown, its sign said before the minus reads as a hyphen.
