@@ -1099,6 +1099,8 @@ TEST(ArSentences, EverydayTexts) {
         // A memory's speed after its kind; watts per kilogram.
         {"ذاكرة 32 غيغابايت DDR5-6000، وقوة 4.2 واط/كغ.",
          "ذاكرة اثنان وثلاثون غيغابايت دي دي آر خمسة ستة آلاف، وقوة أربعة واثنان من عشرة واط لكل كيلوغرام."},
+        // A radio signal's report digit by digit.
+        {"تقرير RST 599، ثم RS 57.", "تقرير RST خمسة تسعة تسعة، ثم RS خمسة سبعة."},
         // A runway's side, not litres.
         {"المدرج 27L والمدرج 18C.", "المدرج سبعة وعشرون يسار والمدرج ثمانية عشر وسط."},
         // Euros and dollars with a decimal comma, with their cents.

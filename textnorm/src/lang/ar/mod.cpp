@@ -2471,6 +2471,10 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, point_grouped_decimals, decimal_comma_amounts,
+         // ("RST 599": a radio signal's report, digit by digit.)
+         [](std::u32string_view c) {
+             return common::signal_reports_as(c, {U"RST", U"RS"});
+         },
          // ("المدرج 27L": a runway's side, no litres.)
          [](std::u32string_view c) {
              return common::runway_sides_as(c, {U"المدرج", U"مدرج", U"للمدرج", U"بالمدرج", U"والمدرج"},
