@@ -13020,9 +13020,20 @@ Rewrite en_metar_winds(std::string_view text) {
         return std::nullopt;
     }
     // A weather report's wind, "24015G25KT": its direction and speed digit by digit, "two four zero
-    // at one five gusting two five knots"; "00000KT" calm.
+    // at one five gusting two five knots"; "00000KT" calm. Its day and time before, "121250Z", digit
+    // by digit and Zulu.
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        if (!ascii_digit_at(c, i) || !starts_word(c, i) || short_run_end(c, i, 5) != i + 5) {
+        if (!ascii_digit_at(c, i) || !starts_word(c, i)) {
+            return i;
+        }
+        const size_t time_end = short_run_end(c, i, 6);
+        if (time_end == i + 6 && c.compare(time_end, 1, U"Z") == 0 && !word_at(c, time_end + 1) &&
+            c.compare(time_end + 1, 1, U" ") == 0 && short_run_end(c, time_end + 2, 5) == time_end + 7 &&
+            c.compare(time_end + 7 + (c.compare(time_end + 7, 1, U"G") == 0 ? 3 : 0), 2, U"KT") == 0) {
+            out += digits_said(c, i, time_end) + " Zulu";
+            return time_end + 1;
+        }
+        if (short_run_end(c, i, 5) != i + 5) {
             return i;
         }
         const size_t gust = c.compare(i + 5, 1, U"G") == 0 ? short_run_end(c, i + 6, 2) : i + 5;

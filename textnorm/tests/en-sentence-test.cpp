@@ -2184,7 +2184,7 @@ TEST(EnglishSentences, FlightsCraftsWatchesBrewsWiringTrainsAndRadio) {
         {"Two CFM56-7B engines; 5B doses.", "Two CFM fifty six-seven B engines; five billion doses."},
         // A weather report's wind.
         {"METAR EGLL 121250Z 24015G25KT, then 00000KT.",
-         "METAR EGLL one two one two five zero Z two four zero at one five gusting two five knots, then calm."},
+         "METAR EGLL one two one two five zero Zulu two four zero at one five gusting two five knots, then calm."},
     });
 }
 
