@@ -1027,6 +1027,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         // A heading keeps no leading zero, a speed in knots its unit, a standing wave ratio its colon as a ratio.
         {"Kurs 090°, V1 145 kt, SWR 1:1,5.",
          "Kurs halvfems grader, v et et hundrede og femogfyrre knob, SWR et til en komma fem."},
+        // A supply's phases before its voltage.
+        {"Tilslutning 3~400 V eller 1~230 V.",
+         "Tilslutning trefaset firehundrede volt eller enfaset tohundrede og tredive volt."},
         // A steel's grade is no litre; a file's number keeps its slash.
         {"Stål 316L, sag nr. 123/1887.",
          "Stål trehundrede og seksten æl, sag nummer hundrede og treogtyve skråstreg tusind ottehundrede og "

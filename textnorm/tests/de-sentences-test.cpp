@@ -769,6 +769,9 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // A heading keeps no leading zero, a speed in knots its unit, a standing wave ratio its colon as a ratio.
         {"Kurs 090°, V1 145 kt, SWR 1:1,5.",
          "Kurs null neunzig grad, V eins ein hundert fünf und vierzig knoten, SWR eins zu eins komma fünf."},
+        // A supply's phases before its voltage.
+        {"Anschluss 3~400 V oder 1~230 V.",
+         "Anschluss Drehstrom vier hundert volt oder Wechselstrom zwei hundert dreißig volt."},
         // A steel's grade is no litre; a range of degrees reads as one.
         {"Edelstahl 316L, Hangneigung 30°–35°.",
          "Edelstahl drei hundert sechzehn El, Hangneigung dreißig bis fünf und dreißig grad."},

@@ -994,6 +994,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         // A heading keeps no leading zero, a speed in knots its unit, a standing wave ratio its colon as a ratio.
         {"Kurs 090°, V1 145 kt, SWR 1:1,5.",
          "Kurs nitti grader, V en hundre og førtifem knop, SWR en til en komma fem."},
+        // A supply's phases before its voltage.
+        {"Tilkobling 3~400 V eller 1~230 V.",
+         "Tilkobling trefase fire hundre volt eller enfase to hundre og tretti volt."},
         // A steel's grade is no litre; a range of degrees reads as one; a file's number keeps its slash.
         {"Stål 316L, bratthenger på 30°–35°, sak nr. 123/1887.",
          "Stål tre hundre og seksten ell, bratthenger på tretti til trettifem grader, sak nummer hundre og tjuetre "

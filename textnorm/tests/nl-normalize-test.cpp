@@ -902,6 +902,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A heading keeps no leading zero, a speed in knots its unit, a standing wave ratio its colon as a ratio.
         {"Koers 090°, V1 145 kt, SWR 1:1,5.",
          "Koers negentig graden, V een honderdvijfenveertig knopen, SWR een op een komma vijf."},
+        // A supply's phases before its voltage.
+        {"Aansluiting 3~400 V of 1~230 V.",
+         "Aansluiting draaistroom vierhonderd volt of wisselstroom tweehonderddertig volt."},
         // A range of degrees reads as one.
         {"Hellingen van 30°–35°.", "Hellingen van dertig tot vijfendertig graden."},
         // A file's number is of a count, no fraction.

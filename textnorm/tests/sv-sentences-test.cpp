@@ -1037,6 +1037,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         // A heading keeps no leading zero, a standing wave ratio its colon as a ratio.
         {"Kurs 090°, V1 145 kt, SWR 1:1,5.",
          "Kurs nittio grader, V ett hundrafyrtiofem knop, SWR ett till ett komma fem."},
+        // A supply's phases before its voltage.
+        {"Anslutning 3~400 V eller 1~230 V.", "Anslutning trefas fyrahundra volt eller enfas tvåhundratrettio volt."},
         // A steel's grade is no litre; a range of degrees reads as one; a number before a date is no share.
         {"Stål 316L, sluttningar på 30°–35°, nr. 12/15.10.2026.",
          "Stål trehundrasexton ell, sluttningar på trettio till trettiofem grader, nummer tolv snedstreck femton punkt "

@@ -92,6 +92,8 @@ class Danish : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::shares_after_labels_as(c, {U"Nr.", U"nr.", U"Nr", U"nr"}, U"skråstreg", true);
              },
+             // 3~400 V: a supply's phases before its voltage.
+             [](std::u32string_view c) { return common::phase_marks_as(c, U"trefaset", U"enfaset"); },
              // Stål 316L: a steel's grade, no litre.
              [](std::u32string_view c) {
                  return common::steel_grades_as(c, U"æl", {U"stål", U"Stål", U"AISI"});

@@ -789,6 +789,11 @@ public:
                 common::ratio_colons_beside_words_as(out ? *out : text, {U"SWR", U"VSWR"}, 2, U" zu ")) {
             out = std::move(ratios);
         }
+        // 3~400 V: a supply's phases before its voltage, no "ungefähr".
+        if (std::optional<std::u32string> phases =
+                common::phase_marks_as(out ? *out : text, U"Drehstrom", U"Wechselstrom")) {
+            out = std::move(phases);
+        }
         // Edelstahl 316L: a steel's grade, no litre.
         if (std::optional<std::u32string> steels =
                 common::steel_grades_as(out ? *out : text, U"El", {U"Edelstahl", U"Stahl", U"AISI"})) {

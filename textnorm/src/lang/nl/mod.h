@@ -127,6 +127,11 @@ class Dutch : public pipeline::Grammar {
                 common::ratio_colons_beside_words_as(out ? *out : chars, {U"SWR", U"VSWR"}, 2, U" op ")) {
             out = std::move(ratios);
         }
+        // 3~400 V: a supply's phases before its voltage.
+        if (std::optional<std::u32string> phases =
+                common::phase_marks_as(out ? *out : chars, U"draaistroom", U"wisselstroom")) {
+            out = std::move(phases);
+        }
         // Koers 090°: a heading's degrees without its leading zero.
         if (std::optional<std::u32string> degrees = common::degree_zeros_dropped(out ? *out : chars)) {
             out = std::move(degrees);

@@ -103,6 +103,8 @@ class Swedish : public pipeline::Grammar {
              },
              // Kurs 090°: a heading's degrees without its leading zero.
              common::degree_zeros_dropped,
+             // 3~400 V: a supply's phases before its voltage.
+             [](std::u32string_view c) { return common::phase_marks_as(c, U"trefas", U"enfas"); },
              // Stål 316L: a steel's grade, no litre.
              [](std::u32string_view c) {
                  return common::steel_grades_as(c, U"ell", {U"stål", U"Stål", U"rostfritt", U"AISI"});
