@@ -29852,6 +29852,19 @@ PaceAtWords unit_paces(const ClockUnitWords & units) {
     return pace;
 }
 
+PaceAtWords worded_paces(std::u32string_view at, std::u32string_view minute, std::u32string_view minutes,
+                         std::u32string_view second, std::u32string_view seconds) {
+    PaceAtWords pace;
+    pace.at = at;
+    pace.minutes = minutes;
+    pace.seconds = seconds;
+    pace.minute = minute;
+    pace.second = second;
+    pace.minutes_unled = true;
+    pace.zero_seconds_dropped = true;
+    return pace;
+}
+
 std::optional<std::u32string> paces_after_at_as(std::u32string_view chars, const PaceAtWords & words,
                                                 std::initializer_list<std::u32string_view> distances) {
     // Whether one of `distances` ends at `blank`, after a number as `words.number` asks.

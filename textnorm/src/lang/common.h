@@ -8587,6 +8587,11 @@ struct ClockUnitWords {
 // after them.
 PaceAtWords unit_paces(const ClockUnitWords & units);
 
+// The words of a pace after "@" said with its `at` word and the words of minutes and seconds, as the
+// Romance grammars read it: minutes not led by a zero, zero seconds unsaid.
+PaceAtWords worded_paces(std::u32string_view at, std::u32string_view minute, std::u32string_view minutes,
+                         std::u32string_view second, std::u32string_view seconds);
+
 // The text with each clock of a launch after its "T" ("T+00:02:30", "T−01:10") written as `t_name`,
 // `minus` or `plus` and its parts that are not zero with their `units` ("T plus 2 minutes 30
 // seconds"): "T" after no letter or digit, "−", "-" or "+", then one or two ASCII digits of hours,

@@ -650,15 +650,8 @@ public:
              [](std::u32string_view c) { return common::marriage_signs_as(c, U"mariage"); },
              // "5×1000 m @ 3:45": a repetition's pace, no clock time.
              [](std::u32string_view c) {
-                 common::PaceAtWords pace;
-                 pace.at = U"à";
-                 pace.minutes = U"minutes";
-                 pace.seconds = U"secondes";
-                 pace.minute = U"minute";
-                 pace.second = U"seconde";
-                 pace.minutes_unled = true;
-                 pace.zero_seconds_dropped = true;
-                 return common::paces_after_at_as(c, pace);
+                 return common::paces_after_at_as(
+                     c, common::worded_paces(U"à", U"minute", U"minutes", U"seconde", U"secondes"));
              },
              // "10⁶ cellules/ml": a count per millilitre.
              [](std::u32string_view c) {

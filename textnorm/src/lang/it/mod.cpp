@@ -905,15 +905,8 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::marriage_signs_as(c, U"matrimonio"); },
              // "5×1000 m @ 3:45": a repetition's pace, no clock time.
              [](std::u32string_view c) {
-                 common::PaceAtWords pace;
-                 pace.at = U"a";
-                 pace.minutes = U"minuti";
-                 pace.seconds = U"secondi";
-                 pace.minute = U"minuto";
-                 pace.second = U"secondo";
-                 pace.minutes_unled = true;
-                 pace.zero_seconds_dropped = true;
-                 return common::paces_after_at_as(c, pace);
+                 return common::paces_after_at_as(
+                     c, common::worded_paces(U"a", U"minuto", U"minuti", U"secondo", U"secondi"));
              },
              // "10⁶ cellule/ml": a count per millilitre.
              [](std::u32string_view c) {

@@ -853,15 +853,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::marriage_signs_as(c, U"casamento"); },
          // "5×1000 m @ 3:45": a repetition's pace, no clock time.
          [](std::u32string_view c) {
-             common::PaceAtWords pace;
-             pace.at = U"a";
-             pace.minutes = U"minutos";
-             pace.seconds = U"segundos";
-             pace.minute = U"minuto";
-             pace.second = U"segundo";
-             pace.minutes_unled = true;
-             pace.zero_seconds_dropped = true;
-             return common::paces_after_at_as(c, pace);
+             return common::paces_after_at_as(
+                 c, common::worded_paces(U"a", U"minuto", U"minutos", U"segundo", U"segundos"));
          },
          // "10⁶ células/ml": a count per millilitre.
          [](std::u32string_view c) {

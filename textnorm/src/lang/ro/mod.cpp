@@ -2193,15 +2193,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::marriage_signs_as(c, U"căsătorie"); },
          // "5×1000 m @ 3:45": a repetition's pace, no clock time.
          [](std::u32string_view c) {
-             common::PaceAtWords pace;
-             pace.at = U"la";
-             pace.minutes = U"minute";
-             pace.seconds = U"secunde";
-             pace.minute = U"minut";
-             pace.second = U"secundă";
-             pace.minutes_unled = true;
-             pace.zero_seconds_dropped = true;
-             return common::paces_after_at_as(c, pace);
+             return common::paces_after_at_as(c,
+                                              common::worded_paces(U"la", U"minut", U"minute", U"secundă", U"secunde"));
          },
          // "10⁶ celule/ml": a count per millilitre.
          [](std::u32string_view c) {
